@@ -1,0 +1,29 @@
+// The 6-byte real of the office's files (the Turbo Pascal `Real`): byte 0 the exponent
+// biased by 129 (0 means the value 0), bytes 1..5 the mantissa little-endian without its
+// leading 1, the sign in the top bit of byte 5.
+//
+//   offset  width  field
+//   0       1      exponent e (value = 0 when e = 0)
+//   1       4      mantissa bits 1..32 (least significant first)
+//   5       1      bit 7 sign, bits 0..6 mantissa bits 33..39 (most significant)
+//
+// value = (-1)^sign x 2^(e - 129) x (1 + mantissa / 2^39)
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace payroll {
+
+using Real6Bytes = std::array<std::uint8_t, 6>;
+
+/// Exact decode; an exponent byte of 0 decodes as 0 whatever the other bytes hold.
+double decode_real6(std::span<const std::uint8_t, 6> bytes);
+
+/// Encode rounded to nearest (ties to even). Magnitudes below the smallest normal value and
+/// -0 encode as six zero bytes. A value too large for the format (or not finite) throws
+/// RuntimeFault{205} naming the value.
+Real6Bytes encode_real6(double value);
+
+}  // namespace payroll
