@@ -21,9 +21,10 @@ using Real6Bytes = std::array<std::uint8_t, 6>;
 /// Exact decode; an exponent byte of 0 decodes as 0 whatever the other bytes hold.
 double decode_real6(std::span<const std::uint8_t, 6> bytes);
 
-/// Encode rounded to nearest (ties to even). Magnitudes below the smallest normal value and
-/// -0 encode as six zero bytes. A value too large for the format (or not finite) throws
-/// RuntimeFault{205} naming the value.
+/// Encode rounded to nearest (ties to even) from the double's 52 fraction bits to 39, a carry
+/// moving into the exponent. Magnitudes below 2^-128 (before rounding) and -0 encode as six
+/// zero bytes. A value too large for the format after rounding (above (2 - 2^-39) x 2^126),
+/// or not finite, throws RuntimeFault{205, "<value> does not fit a 6-byte real"}.
 Real6Bytes encode_real6(double value);
 
 }  // namespace payroll
