@@ -1,0 +1,63 @@
+// Little-endian field codec shared by the fixed-layout records of the office's files
+// (employee records of both programs, register records). A field is read or written at
+// its byte offset inside the record's bytes; nothing is ever cast from a struct.
+//
+// Field types:
+//   word     2 bytes, unsigned 16-bit little-endian
+//   byte     1 byte, unsigned; a flag is a byte, 0 = no, 1 = yes (any non-zero reads yes)
+//   real     6 bytes, the 6-byte real (core/base/real6.h)
+//   date     6 bytes, day, month, year as signed 16-bit little-endian; all zero = not set
+//   text[N]  N + 1 bytes: a length byte, then N bytes of code-page-737 characters
+//
+// Text rule: a length byte above the capacity reads as the capacity (the text is then the
+// whole N bytes); bytes after the length are ignored when read and left untouched when a
+// shorter text is written, so an unchanged record writes back identical. Writing a text
+// longer than the capacity throws std::invalid_argument naming the field.
+// A field outside the record's bytes throws std::out_of_range (a layout mistake).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/base/date.h"
+
+namespace payroll {
+
+/// Where a text[N] field lies: its offset, its capacity N and its name for messages.
+struct TextField {
+  std::size_t offset;
+  std::size_t capacity;
+  std::string_view name;
+};
+
+std::uint8_t read_byte(std::span<const std::uint8_t> bytes, std::size_t offset);
+void write_byte(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value);
+
+std::uint16_t read_word(std::span<const std::uint8_t> bytes, std::size_t offset);
+void write_word(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value);
+
+/// A flag reads yes for any non-zero byte and is written as 0 or 1.
+bool read_flag(std::span<const std::uint8_t> bytes, std::size_t offset);
+void write_flag(std::span<std::uint8_t> bytes, std::size_t offset, bool value);
+
+double read_real(std::span<const std::uint8_t> bytes, std::size_t offset);
+/// Stores the value as it is given (callers round money with round_cents first).
+void write_real(std::span<std::uint8_t> bytes, std::size_t offset, double value);
+
+Date read_date(std::span<const std::uint8_t> bytes, std::size_t offset);
+void write_date(std::span<std::uint8_t> bytes, std::size_t offset, Date value);
+
+/// The text of a text[N] field (code-page-737 bytes), length byte clamped to the capacity.
+std::string read_text(std::span<const std::uint8_t> bytes, const TextField& field);
+/// Writes the length byte and the characters only; throws std::invalid_argument when the
+/// text is longer than the field's capacity.
+void write_text(std::span<std::uint8_t> bytes, const TextField& field, std::string_view text);
+
+/// Code-page-737 text of UTF-8 coming from outside (demo data, imports): throws
+/// std::invalid_argument naming the first character the code page lacks, or malformed UTF-8.
+std::string record_text_from_utf8(std::string_view utf8);
+
+}  // namespace payroll
