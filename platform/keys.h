@@ -18,6 +18,7 @@ inline constexpr int kRight = 77 * 256;
 inline constexpr int kEnd = 79 * 256;
 inline constexpr int kDown = 80 * 256;
 inline constexpr int kPgDn = 81 * 256;
+inline constexpr int kInsert = 82 * 256;
 inline constexpr int kDel = 83 * 256;
 
 /// Function keys F1..F10 (scan codes 59..68), for screens that use them.
