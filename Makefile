@@ -4,7 +4,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-DEMO       ?= $(BUILD)/demo-office
+DEMO       ?= demo
 PACKAGES   := g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev \
               libbenchmark-dev libxml2-utils tmux libsodium-dev locales
 
@@ -31,7 +31,7 @@ build: deps $(BUILD)/CMakeCache.txt
 
 run: build
 	@[ -d $(DEMO) ] || $(BUILD)/permpay --init $(DEMO) --demo
-	cd $(DEMO) && ../permpay
+	cd $(DEMO) && $(CURDIR)/$(BUILD)/permpay
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
