@@ -1,0 +1,48 @@
+// Numbers as the printouts and files write them, and the rounding every stored amount goes
+// through. Texts are right-aligned with blanks in the given width; a number wider than the
+// width is written in full. Conversion never depends on the C locale and never fails:
+// a width <= 0 means no padding, decimals are taken within 0..255, and a value that is not finite
+// (NaN, infinity) is written as a row of '*' as wide as the width (at least one).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace payroll {
+
+/// Amount rounded to cents, halves away from zero, in binary doubles:
+/// x > 0: trunc(x * 100 + 0.5) / 100, otherwise trunc(x * 100 - 0.5) / 100.
+/// A result of zero is +0 (never -0, so it prints and stores as a plain zero).
+double round_cents(double x);
+
+/// Amount rounded to whole euro, halves away from zero for negative amounts too.
+double round_euro(double x);
+
+/// n in decimal, right-aligned in `width`.
+std::string int_text(long n, int width);
+
+/// x with `decimals` decimals and "." as decimal point, right-aligned in `width`. The last
+/// decimal is rounded half away from zero the way round_cents() rounds (scaled in binary
+/// doubles), so amount_text(x, w, 2) shows exactly round_cents(x). A value that rounds to
+/// zero shows no minus sign.
+std::string amount_text(double x, int width, int decimals);
+
+/// amount_text() when x > 0, otherwise `width` blanks (zero amounts are left blank).
+std::string amount_text_or_blank(double x, int width, int decimals);
+
+/// amount_text() with "," as decimal point (tab-separated exports).
+std::string amount_text_with_comma(double x, int width, int decimals);
+
+/// Zero-padded number of hundredths (for decimals = 2) for fixed-width files: amount_text()
+/// with blanks turned into "0", the decimal point removed and one "0" put in front, so
+/// 12.34 in width 10 gives "0000001234". A number wider than the width keeps all its digits
+/// (only the point is removed); with no decimals there is no point and no "0" is added.
+std::string cents_text(double x, int width, int decimals);
+
+/// The k lowest decimal digits of n with leading zeros (empty when k <= 0).
+std::string digits(std::uint16_t n, int k);
+
+/// digits() for long numbers.
+std::string digits32(std::uint32_t n, int k);
+
+}  // namespace payroll

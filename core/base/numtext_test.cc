@@ -1,0 +1,119 @@
+#include "core/base/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace payroll {
+namespace {
+
+TEST(NumText, RoundCentsHalvesAwayFromZero) {
+  struct Case {
+    double x, expected;
+  };
+  const Case cases[] = {
+      {2.345, 2.35},   {-2.345, -2.35},  // 2.34500000000000019... in binary
+      {0.125, 0.13},   {-0.125, -0.13},  // exact binary halves
+      {1.005, 1.00},                     // 1.00499999... scales to just below 100.5
+      {12.344, 12.34}, {-12.344, -12.34}, {7.0, 7.0}, {0.0, 0.0}, {-0.004, 0.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(round_cents(c.x), c.expected) << c.x;
+  }
+  EXPECT_FALSE(std::signbit(round_cents(0.0)));
+  EXPECT_FALSE(std::signbit(round_cents(-0.004)));
+}
+
+TEST(NumText, RoundEuroHalvesAwayFromZero) {
+  struct Case {
+    double x, expected;
+  };
+  const Case cases[] = {{2.5, 3}, {-2.5, -3}, {2.49, 2}, {-2.49, -2}, {-0.4, 0}, {0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(round_euro(c.x), c.expected) << c.x;
+  }
+  EXPECT_FALSE(std::signbit(round_euro(-0.4)));
+}
+
+TEST(NumText, IntText) {
+  EXPECT_EQ(int_text(42, 5), "   42");
+  EXPECT_EQ(int_text(-42, 5), "  -42");
+  EXPECT_EQ(int_text(123456, 3), "123456");
+  EXPECT_EQ(int_text(0, 0), "0");
+  EXPECT_EQ(int_text(7, -3), "7");
+}
+
+TEST(NumText, AmountText) {
+  struct Case {
+    double x;
+    int width, decimals;
+    std::string expected;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {12.34, 10, 2, "     12.34"},
+      {-12.34, 8, 2, "  -12.34"},
+      {0, 6, 2, "  0.00"},
+      {-0.001, 6, 2, "  0.00"},  // rounds to zero: no minus sign
+      {2.345, 0, 2, "2.35"},     // the same digits as round_cents
+      {1234567.891, 5, 2, "1234567.89"},
+      {2.5, 3, 0, "  3"},
+      {-2.5, 3, 0, " -3"},
+      {0.001, 0, 3, "0.001"},
+      {3, 0, -1, "3"},
+      {1e20, 0, 2, "100000000000000000000.00"},
+      {nan, 6, 2, "******"},
+      {inf, 0, 2, "*"},
+      {-inf, 3, 2, "***"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(amount_text(c.x, c.width, c.decimals), c.expected)
+        << c.x << " width " << c.width << " decimals " << c.decimals;
+  }
+}
+
+TEST(NumText, AmountTextVariants) {
+  EXPECT_EQ(amount_text_or_blank(12.5, 8, 2), "   12.50");
+  EXPECT_EQ(amount_text_or_blank(0, 5, 2), "     ");
+  EXPECT_EQ(amount_text_or_blank(-3, 5, 2), "     ");
+  EXPECT_EQ(amount_text_or_blank(std::numeric_limits<double>::quiet_NaN(), 3, 2), "   ");
+  EXPECT_EQ(amount_text_with_comma(1234.5, 9, 2), "  1234,50");
+  EXPECT_EQ(amount_text_with_comma(-0.5, 0, 1), "-0,5");
+}
+
+TEST(NumText, CentsText) {
+  struct Case {
+    double x;
+    int width, decimals;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {12.34, 10, 2, "0000001234"},
+      {0, 10, 2, "0000000000"},
+      {0.07, 6, 2, "000007"},
+      {123456789.12, 10, 2, "012345678912"},  // too wide: every digit kept
+      {5, 4, 0, "0005"},                       // no decimals, no point to remove
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cents_text(c.x, c.width, c.decimals), c.expected)
+        << c.x << " width " << c.width << " decimals " << c.decimals;
+  }
+}
+
+TEST(NumText, Digits) {
+  EXPECT_EQ(digits(5, 2), "05");
+  EXPECT_EQ(digits(2024, 2), "24");
+  EXPECT_EQ(digits(65535, 5), "65535");
+  EXPECT_EQ(digits(123, 6), "000123");
+  EXPECT_EQ(digits(static_cast<std::uint16_t>(-1), 6), "065535");  // taken as unsigned
+  EXPECT_EQ(digits(7, 0), "");
+  EXPECT_EQ(digits(7, -1), "");
+  EXPECT_EQ(digits32(4000000000u, 10), "4000000000");
+  EXPECT_EQ(digits32(123456789, 4), "6789");
+}
+
+}  // namespace
+}  // namespace payroll
