@@ -32,7 +32,8 @@ int complete_year(int y);
 std::int32_t days(Date a, Date b);
 
 /// The test of a rule that holds "from D": the date typed in t lies strictly before the
-/// reference date (days(D, reference) <= 0). An unreadable t counts as its numbers read.
+/// reference date (days(D, reference) <= 0). A t that is no valid date is compared as far
+/// as parse_date() read it.
 bool before_reference(std::string_view t, Date reference);
 
 /// The exact complement: the date in t is on or after the reference date.

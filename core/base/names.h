@@ -13,7 +13,7 @@ namespace payroll {
 /// Any other k gives two blanks.
 std::string_view period_name(int k, Program program = Program::permpay);
 
-/// Name of weekday k (0 Sunday .. 6 Saturday), centred in 10 characters. Any other k gives
+/// Name of weekday k (0 Sunday .. 6 Saturday), padded to 10 characters. Any other k gives
 /// an empty view: the caller keeps the text it had.
 std::string_view weekday_name(int k);
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/base/text.h"
+
 namespace payroll {
 namespace {
 
@@ -23,9 +25,9 @@ double power_of_ten(int k) {
   return p;
 }
 
-// Digits of a whole number held in a double (exact: to_chars writes the exact value).
+// Digits of a whole number below 2^52 held in a double.
 std::string whole_number_text(double n) {
-  char buf[400];
+  char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed, 0);
   return std::string(buf, res.ptr);
 }
@@ -83,7 +85,7 @@ std::string amount_text(double x, int width, int decimals) {
 }
 
 std::string amount_text_or_blank(double x, int width, int decimals) {
-  return x > 0 ? amount_text(x, width, decimals) : std::string(std::max(width, 0), ' ');
+  return x > 0 ? amount_text(x, width, decimals) : blanks(width);
 }
 
 std::string amount_text_with_comma(double x, int width, int decimals) {

@@ -3,6 +3,7 @@
 // counts give empty or unpadded results as stated per function.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
