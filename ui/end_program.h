@@ -1,6 +1,7 @@
 // The end-of-program routine: back to the start folder, the closing screen with the banner
 // and a Greek message in a blinking alert box on row 20, the bell unless the end is normal.
-// It is itself the failure path: it throws nothing (the folder change's errors are dropped).
+// It is itself the failure path: the folder change's errors are dropped, and the routine
+// throws nothing unless the injected banner drawing does.
 #pragma once
 
 #include <exception>

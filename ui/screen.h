@@ -38,6 +38,7 @@ struct WindowState {
 struct SavedPopUp {
   WindowState state;
   std::vector<Cell> area;
+  Rect covered;  // the pop-up's window with its frame
 };
 
 class Screen {
@@ -132,7 +133,8 @@ class Screen {
   /// that window, frames it (title in the title colour, frame in normal) and shrinks.
   SavedPopUp popup(int x, int y, int width, int height, std::string_view frame,
                    std::string_view title);
-  /// Unshrinks, puts back the cells and the window state saved by popup.
+  /// Puts back the cells the pop-up covered and the window state saved by popup (whatever
+  /// window the dialog left behind inside it).
   void close_popup(const SavedPopUp& saved);
 
   // --- Terminal -------------------------------------------------------------------------
