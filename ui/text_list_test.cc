@@ -1,0 +1,111 @@
+#include "ui/text_list.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_terminal.h"
+#include "platform/keys.h"
+#include "ui/escape_flag.h"
+
+namespace payroll {
+namespace {
+
+struct TextListTest : ::testing::Test {
+  HeadlessTerminal terminal;
+  Screen screen{terminal};
+  TextList list;
+
+  void SetUp() override {
+    for (int n = 1; n <= 25; ++n) list.add_line("line " + std::to_string(n));
+    screen.set_window(1, 5, 40, 14);  // ten rows
+  }
+  std::string row(int window_row) { return terminal.row_text(4 + window_row).substr(0, 8); }
+};
+
+TEST_F(TextListTest, EndShowsTheLastPartialPageAndPgUpTheOneBefore) {
+  terminal.press({keys::kEnd, keys::kEnter});
+  list.browse(screen, {keys::kEnter});
+  EXPECT_EQ(list.top(), 21);
+  EXPECT_EQ(list.current(), 25);
+  EXPECT_EQ(row(1), "line 21 ");
+  EXPECT_EQ(row(5), "line 25 ");
+  EXPECT_EQ(row(6), "        ");
+  EXPECT_EQ(terminal.attr(1, 4 + 5), screen.colours().highlight);
+
+  terminal.press({keys::kPgUp, keys::kEnter});
+  list.browse(screen, {keys::kEnter});
+  EXPECT_EQ(list.top(), 11);
+  EXPECT_EQ(list.current(), 20);  // kept on the page shown
+  EXPECT_EQ(row(1), "line 11 ");
+  EXPECT_EQ(row(10), "line 20 ");
+}
+
+TEST_F(TextListTest, UpAndDownScrollAtTheEdgesOfThePage) {
+  terminal.press({keys::kDown});
+  for (int i = 0; i < 10; ++i) terminal.press(keys::kDown);  // from line 1 to line 12
+  terminal.press({keys::kUp, keys::kEnter});
+  list.browse(screen, {keys::kEnter});
+  EXPECT_EQ(list.current(), 11);
+  EXPECT_EQ(list.top(), 3);
+  EXPECT_EQ(row(1), "line 3  ");
+  EXPECT_FALSE(escape_pressed);
+
+  terminal.press({keys::kHome, keys::kUp, keys::kEsc});
+  list.browse(screen, {keys::kEnter});
+  EXPECT_EQ(list.current(), 1);
+  EXPECT_TRUE(escape_pressed);
+}
+
+TEST_F(TextListTest, EndKeysAreComparedUpperCased) {
+  terminal.press({keys::kDown, 'd'});
+  EXPECT_EQ(list.browse(screen, {'D'}), 'd');
+  EXPECT_EQ(list.current(), 2);
+}
+
+TEST_F(TextListTest, ViewNumbersTheLinesAndPagesUntilEsc) {
+  terminal.press({keys::kPgDn, keys::kPgDn, keys::kPgDn, keys::kEsc});
+  list.view(screen);
+  EXPECT_EQ(list.top(), 21);  // the third PgDn stays: 21 + 10 is not below 25
+  EXPECT_EQ(terminal.row_text(5).substr(0, 10), " 21line 21");
+  EXPECT_TRUE(escape_pressed);
+  EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
+TEST(TextList, ViewOfAnEmptyListReturnsAtOnce) {
+  HeadlessTerminal terminal;  // no keys: reading one would throw
+  Screen screen{terminal};
+  TextList list;
+  list.view(screen);
+  EXPECT_EQ(list.count(), 0);
+}
+
+TEST(TextList, KeepsEveryLineOfALongListAndPrintsThemWithAPageEnd) {
+  TextList list;
+  for (int n = 0; n < 4500; ++n) list.add_line("x");
+  list.add_line(std::string(90, 'y'));
+  EXPECT_EQ(list.count(), 4501);
+  EXPECT_EQ(list.line(4501).size(), 80u);
+
+  TextList small;
+  small.add_line("a");
+  small.add_line("b");
+  StringOutput out;
+  small.print(out);
+  EXPECT_EQ(out.text(), "a\r\nb\r\n\f");
+}
+
+TEST(TextList, NumberedListDrawsLinesAsTheyComeOnTheShownPage) {
+  HeadlessTerminal terminal;
+  Screen screen{terminal};
+  screen.set_window(1, 2, 80, 3);  // two rows
+  TextList list(0, true);
+  list.add_and_show_line(screen, "first");
+  list.add_and_show_line(screen, "second");
+  list.add_and_show_line(screen, "third");
+  screen.flush();
+  EXPECT_EQ(terminal.row_text(2).substr(0, 8), "  1first");
+  EXPECT_EQ(terminal.row_text(3).substr(0, 9), "  2second");
+  EXPECT_EQ(terminal.row_text(4).substr(0, 8), std::string(8, ' '));
+}
+
+}  // namespace
+}  // namespace payroll
