@@ -133,28 +133,28 @@ class EmployeeRecord {
   void set_pay_grade(std::uint8_t v) { write_byte(bytes_, 103, v); }
 
   double family_allowance() const { return read_real(bytes_, 105); }
-  void set_family_allowance(double v) { set_money(105, v); }
+  void set_family_allowance(double v) { write_money(bytes_, 105, v); }
   double personal_difference() const { return read_real(bytes_, 111); }
-  void set_personal_difference(double v) { set_money(111, v); }
+  void set_personal_difference(double v) { write_money(bytes_, 111, v); }
   double postgraduate_allowance() const { return read_real(bytes_, 117); }
-  void set_postgraduate_allowance(double v) { set_money(117, v); }
+  void set_postgraduate_allowance(double v) { write_money(bytes_, 117, v); }
   double position_allowance() const { return read_real(bytes_, 123); }
-  void set_position_allowance(double v) { set_money(123, v); }
+  void set_position_allowance(double v) { write_money(bytes_, 123, v); }
   double innovation_allowance() const { return read_real(bytes_, 129); }
-  void set_innovation_allowance(double v) { set_money(129, v); }
+  void set_innovation_allowance(double v) { write_money(bytes_, 129, v); }
   double executive_allowance() const { return read_real(bytes_, 135); }
-  void set_executive_allowance(double v) { set_money(135, v); }
+  void set_executive_allowance(double v) { write_money(bytes_, 135, v); }
   double remote_area_allowance() const { return read_real(bytes_, 141); }
-  void set_remote_area_allowance(double v) { set_money(141, v); }
+  void set_remote_area_allowance(double v) { write_money(bytes_, 141, v); }
 
   double income_tax() const { return read_real(bytes_, 148); }
-  void set_income_tax(double v) { set_money(148, v); }
+  void set_income_tax(double v) { write_money(bytes_, 148, v); }
   double mtpy_new_entrant() const { return read_real(bytes_, 154); }
-  void set_mtpy_new_entrant(double v) { set_money(154, v); }
+  void set_mtpy_new_entrant(double v) { write_money(bytes_, 154, v); }
   double teady_new_entrant() const { return read_real(bytes_, 160); }
-  void set_teady_new_entrant(double v) { set_money(160, v); }
+  void set_teady_new_entrant(double v) { write_money(bytes_, 160, v); }
   double pension_fund_amount() const { return read_real(bytes_, 166); }
-  void set_pension_fund_amount(double v) { set_money(166, v); }
+  void set_pension_fund_amount(double v) { write_money(bytes_, 166, v); }
 
   bool mtpy_member() const { return read_flag(bytes_, 172); }
   void set_mtpy_member(bool v) { write_flag(bytes_, 172, v); }
@@ -180,7 +180,7 @@ class EmployeeRecord {
   void set_special_cases(std::string_view v) { write_text(bytes_, kSpecialCases, v); }
 
   double special_education_allowance() const { return read_real(bytes_, 368); }
-  void set_special_education_allowance(double v) { set_money(368, v); }
+  void set_special_education_allowance(double v) { write_money(bytes_, 368, v); }
 
   std::string address() const { return read_text(bytes_, kAddress); }
   void set_address(std::string_view v) { write_text(bytes_, kAddress, v); }
@@ -194,9 +194,9 @@ class EmployeeRecord {
   void set_amka(std::string_view v) { write_text(bytes_, kAmka, v); }
 
   double alimony() const { return read_real(bytes_, 455); }
-  void set_alimony(double v) { set_money(455, v); }
+  void set_alimony(double v) { write_money(bytes_, 455, v); }
   double garnishment() const { return read_real(bytes_, 461); }
-  void set_garnishment(double v) { set_money(461, v); }
+  void set_garnishment(double v) { write_money(bytes_, 461, v); }
 
   friend bool operator==(const EmployeeRecord&, const EmployeeRecord&) = default;
 
@@ -216,8 +216,6 @@ class EmployeeRecord {
   static constexpr TextField kAmka{443, 11, "amka"};
 
  private:
-  void set_money(std::size_t offset, double v);
-
   Bytes bytes_{};
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/base/cp737.h"
+#include "core/base/numtext.h"
 #include "core/base/real6.h"
 
 namespace payroll {
@@ -59,6 +60,10 @@ void write_real(std::span<std::uint8_t> bytes, std::size_t offset, double value)
   check_bounds(bytes.size(), offset, 6);
   const Real6Bytes encoded = encode_real6(value);
   std::copy(encoded.begin(), encoded.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+void write_money(std::span<std::uint8_t> bytes, std::size_t offset, double amount) {
+  write_real(bytes, offset, round_cents(amount));
 }
 
 Date read_date(std::span<const std::uint8_t> bytes, std::size_t offset) {

@@ -44,8 +44,10 @@ bool read_flag(std::span<const std::uint8_t> bytes, std::size_t offset);
 void write_flag(std::span<std::uint8_t> bytes, std::size_t offset, bool value);
 
 double read_real(std::span<const std::uint8_t> bytes, std::size_t offset);
-/// Stores the value as it is given (callers round money with round_cents first).
+/// Stores the value as it is given (hours, rates, results already rounded).
 void write_real(std::span<std::uint8_t> bytes, std::size_t offset, double value);
+/// Stores a money amount rounded to cents (round_cents), as every stored amount is.
+void write_money(std::span<std::uint8_t> bytes, std::size_t offset, double amount);
 
 Date read_date(std::span<const std::uint8_t> bytes, std::size_t offset);
 void write_date(std::span<std::uint8_t> bytes, std::size_t offset, Date value);
