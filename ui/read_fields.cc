@@ -1,0 +1,72 @@
+// The read_* widgets: make the field of a kind, edit it, convert its text.
+#include <string>
+
+#include "core/base/dates.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+std::string edited_text(Screen& screen, FieldKind kind, int width) {
+  Field field = make_field(kind, width);
+  edit_field(screen, field);
+  return field.text;
+}
+
+}  // namespace
+
+DateReading read_date(Screen& screen, int current_short_year) {
+  std::string text = edited_text(screen, FieldKind::date, 8);
+  // A date typed without its year takes the current one: the parser reads three numbers and
+  // ignores what follows them.
+  ParsedDate parsed = parse_date(text + " " + std::to_string(current_short_year));
+  complete_date_text(text, current_short_year);
+  return {parsed.date, parsed.valid, text};
+}
+
+char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi) {
+  Field field = make_field(FieldKind::numbered_choice, width);
+  for (;;) {
+    edit_field(screen, field);
+    if (escape_pressed || field.empty) return ' ';
+    if (field.text == "+" || field.text == "-" || field.text == ".") return field.text[0];
+    std::optional<int> number = exact_integer_from_text(field.text);
+    // Wipe the entry and ask again.
+    screen.goto_xy(screen.where_x() - static_cast<int>(field.text.size()), screen.where_y());
+    screen.clear_to_eol();
+    field.text.clear();
+    if (number && *number >= lo && *number <= hi) {
+      value = *number;
+      return ' ';
+    }
+  }
+}
+
+std::int16_t read_integer(Screen& screen, int width) {
+  return integer_from_text(edited_text(screen, FieldKind::integer, width));
+}
+
+std::uint16_t read_whole_number(Screen& screen, int width) {
+  return whole_number_from_text(edited_text(screen, FieldKind::whole_number, width));
+}
+
+double read_amount(Screen& screen, int width) {
+  return amount_from_text(complete_amount_text(edited_text(screen, FieldKind::amount, width)));
+}
+
+double read_amount_with_default(Screen& screen, int width, double fallback) {
+  std::string text = edited_text(screen, FieldKind::amount, width);
+  return text.empty() ? fallback : amount_from_text(complete_amount_text(text));
+}
+
+std::string read_text(Screen& screen, int width, bool with_digits) {
+  return edited_text(screen, with_digits ? FieldKind::greek_text_digits : FieldKind::greek_text,
+                     width);
+}
+
+std::string read_path(Screen& screen, int width) {
+  return edited_text(screen, FieldKind::path, width);
+}
+
+}  // namespace payroll
