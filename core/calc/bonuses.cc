@@ -1,0 +1,72 @@
+#include "core/calc/bonuses.h"
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/calc/contributions.h"
+#include "core/calc/dated_rules.h"
+#include "core/calc/deductions.h"
+#include "core/calc/earnings.h"
+#include "core/calc/net.h"
+
+namespace payroll {
+
+CalcContext bonus_context(BonusKind kind, int year, CalcContext base) {
+  switch (kind) {
+    case BonusKind::easter:
+      base.reference = on(15, 4, year);
+      base.period_days = 120;
+      break;
+    case BonusKind::christmas:
+      base.reference = on(15, 12, year);
+      base.period_days = 240;
+      break;
+    case BonusKind::leave:
+      base.reference = on(1, 7, year);
+      base.period_days = 360;
+      break;
+  }
+  base.run_kind = RunKind::bonus;
+  return base;
+}
+
+PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const CalcContext& ctx,
+                        Prompts& prompts) {
+  PayResult pay;  // 1. every item starts at 0
+  ResultsVector& it = pay.items;
+  double a = allowance_a(ctx.reference);
+  // 2.–5. The basic salary of the bonus's date, 70 % of it (a flat 500.00 from 1/6/2010);
+  // the other earning items are not paid, so their questions are not asked.
+  pay.branch = parse_branch(record.branch());
+  it[0] = basic_salary(record.pay_grade(), pay.branch, ctx.staff_kind, ctx.reference);
+  it[0] = round_cents(it[0] * 0.7);
+  if (holds_from(on(1, 6, 2010), ctx.reference)) it[0] = 500.00;
+  // 6. Easter and the leave allowance are half a month.
+  if (kind != BonusKind::christmas) {
+    it[0] = round_cents(it[0] / 2);
+    a = round_cents(a / 2);
+  }
+  // 7. Days worked of the divisor.
+  pay.days_worked = ask_days_worked(ctx, prompts);
+  it[0] = round_cents(it[0] * pay.days_worked / ctx.period_days);
+  // 8. No holiday bonus for the marked employees.
+  if (record.special_cases().find("Δ"_cp) != std::string::npos) {
+    it[0] = 0;
+    a = 0;
+  }
+  // 9. Allowance A feeds the extended base only.
+  it[11] = it[0];
+  pay.allowance_a = a;
+  pay.bases = Bases{0, it[11], 0, round_cents(it[11] + a)};
+  // 10.–11. Contributions of run kind 1, then a flat 10 % tax in place of `income_tax`.
+  contributions_and_deductions(record, ctx, prompts, pay);
+  it[15] = round_cents(it[11] * 0.10);
+  // 12.–14. Unpaid leave and "α"; the net in whole euro, paid at once.
+  unpaid_leave_rules(record, pay);
+  totals(it);
+  round_net(kBonusNetUnit, it);
+  it[43] = it[42];
+  it[44] = 0;
+  return pay;
+}
+
+}  // namespace payroll

@@ -1,0 +1,189 @@
+#include "core/calc/contributions.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/base/numtext.h"
+#include "core/calc/dated_rules.h"
+#include "core/calc/deductions.h"
+#include "core/calc/income_tax.h"
+#include "core/calc/pension_funds.h"
+
+namespace payroll {
+namespace {
+
+bool one_of(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+double percent(double base, double rate) { return base * rate / 100; }
+
+bool monthly_kind(RunKind k) { return k == RunKind::regular || k == RunKind::strike; }
+
+constexpr std::array<DatedAmount, 5> kWelfareCeiling = {{
+    {on(1, 1, 2006), 2157.75},
+    {on(1, 1, 2007), 2265.64},
+    {on(1, 1, 2008), 2378.92},
+    {on(1, 1, 2009), 2497.87},
+    {on(1, 1, 2010), 2622.76},
+}};
+
+// The ΤΕΑΧ caps were set in drachmas; 340.75 drachmas to the euro.
+constexpr double kDrachmasPerEuro = 340.75;
+constexpr std::array<DatedAmount, 6> kTeachCapDrachmas = {{
+    {on(1, 1, 1997), 17200},
+    {on(1, 1, 1998), 17720},
+    {on(1, 1, 1999), 18320},
+    {on(1, 1, 2000), 18920},
+    {on(1, 1, 2001), 19552},
+    {on(1, 1, 2002), 20306},
+}};
+
+}  // namespace
+
+bool in_group1(int code) { return one_of(code, {0, 1, 3, 5, 7, 9, 12, 13}); }
+bool in_group2(int code) { return one_of(code, {2, 8, 10}); }
+bool in_group3(int code) { return one_of(code, {4, 6, 11}); }
+
+void health_care(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  const bool charged = ctx.run_kind != RunKind::bonus &&
+                       one_of(r.deduction_kind(), {0, 1, 2, 3, 7, 13});
+  pay.items[16] = charged ? round_cents(percent(pay.bases.partial, 2.55)) : 0;
+}
+
+void mtpy(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  const ResultsVector& it = pay.items;
+  double amount = 0;
+  if (ctx.run_kind == RunKind::bonus) {
+    amount = 0;
+  } else if (!r.mtpy_member()) {
+    amount = percent(it[11], 1);
+  } else if (monthly_kind(ctx.run_kind)) {
+    // Item 7 is taken off here in every year, though it joins the pension base only
+    // from 2008. One rounding for the whole formula.
+    amount = percent(it[11] + it[12] - pay.bases.basic - it[7], 1) +
+             percent(pay.bases.pension, 4);
+  } else {
+    amount = percent(pay.bases.partial, 2);
+  }
+  pay.items[17] = round_cents(amount);
+}
+
+void teady(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  const int code = r.deduction_kind();
+  const Date ref = ctx.reference;
+  const bool from_2004 = holds_from(on(1, 7, 2004), ref);
+  double p = 0;  // employee part
+  double e = 0;  // employer part
+  switch (ctx.run_kind) {
+    case RunKind::regular:
+    case RunKind::strike:
+      if (in_group1(code)) {
+        // (The old ceiling of 1666.00 × 1.6 on the basic base was never applied.)
+        const double q = from_2004 ? round_cents(percent(pay.bases.partial - pay.bases.basic, 2)) : 0;
+        e = round_cents(percent(pay.bases.basic, 3));
+        p = round_cents(e + q);
+      } else if (in_group2(code)) {
+        p = e = round_cents(percent(pay.bases.partial, 3));
+      }
+      break;
+    case RunKind::bonus:
+      if (in_group2(code)) p = e = round_cents(percent(pay.bases.partial, 3));
+      break;
+    case RunKind::local_authority:
+      p = from_2004 ? round_cents(percent(pay.bases.partial, 2)) : 0;
+      break;
+    case RunKind::overtime:
+      if (one_of(code, {0, 1, 2, 3, 5, 7, 8, 9, 10, 12, 13}))
+        p = round_cents(percent(pay.bases.partial, from_2004 ? 2 : 5));
+      break;
+  }
+  if (r.teach_member()) p = e = 0;
+  if (!r.teady_member() || ctx.run.quarterly) p = e = 0;
+  // Item 19 holds the employer part too; item 13 carries it into the gross.
+  pay.items[19] = round_cents(p + e);
+  pay.employer[kTeadyEmployer] = e;
+}
+
+void teady_buyback(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  const bool pays = r.teady_buyback() && ctx.run_kind == RunKind::regular && !ctx.run.quarterly;
+  pay.items[21] = pays ? round_cents(pay.items[19] / 2) : 0;
+}
+
+double welfare_cap(Date reference) {
+  return round_cents(percent(dated_amount(kWelfareCeiling, 2055.00, reference), 4));
+}
+
+void welfare_fund(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  const int code = r.deduction_kind();
+  double amount = 0;
+  if (ctx.run_kind != RunKind::overtime && ctx.run_kind != RunKind::local_authority) {
+    if (in_group1(code))
+      amount = std::min(percent(pay.bases.basic, 4), welfare_cap(ctx.reference));
+    else if (code == 2)
+      amount = percent(pay.bases.partial, 4);
+  }
+  // The 2011 addition holds in every run kind and for every code.
+  if (holds_from(on(1, 1, 2011), ctx.reference))
+    amount += percent(pay.items[11] + pay.items[12], 1);
+  pay.items[22] = ctx.run.quarterly ? 0 : round_cents(amount);
+}
+
+void pension_0824(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  const int code = r.deduction_kind();
+  double amount = 0;
+  if (in_group1(code))
+    amount = percent(pay.bases.pension, 6.67);
+  else if (code == 2)
+    amount = percent(pay.bases.extended, 6.67);
+  if (ctx.run.quarterly || ctx.run_kind == RunKind::overtime) amount = 0;
+  pay.items[23] = round_cents(amount);
+}
+
+double teach_cap(Date reference) {
+  if (holds_from(on(1, 1, 2003), reference)) return 62.00;
+  return round_cents(dated_amount(kTeachCapDrachmas, 0, reference) / kDrachmasPerEuro);
+}
+
+void teach_or_court(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  const int code = r.deduction_kind();
+  double p = 0;
+  double e = 0;
+  if (ctx.run_kind != RunKind::overtime) {
+    if (in_group1(code))
+      p = std::min(round_cents(percent(pay.bases.basic, 5)), teach_cap(ctx.reference));
+    else if (code == 2)
+      p = e = round_cents(percent(pay.bases.partial, 3));
+  }
+  if (r.teach_member()) {
+    if (ctx.run.quarterly) p = e = 0;
+    pay.items[24] = round_cents(p + e);
+    pay.employer[kTeachEmployer] = e;
+  } else {
+    // Non-members have the court orders withheld here instead, in the regular month only.
+    pay.items[24] =
+        ctx.run_kind == RunKind::regular ? round_cents(r.alimony() + r.garnishment()) : 0;
+    pay.employer[kTeachEmployer] = 0;
+  }
+}
+
+void contributions_and_deductions(const EmployeeRecord& r, const CalcContext& ctx,
+                                  Prompts& prompts, PayResult& pay) {
+  health_care(r, ctx, pay);
+  mtpy(r, ctx, pay);
+  teady(r, ctx, pay);
+  teady_buyback(r, ctx, pay);
+  welfare_fund(r, ctx, pay);
+  pension_0824(r, ctx, pay);
+  teach_or_court(r, ctx, pay);
+  pension_fund_scheme(r, ctx, pay);
+  pay.items[38] = 0;  // union dues are not withheld in permpay
+  solidarity_levy(ctx, pay);
+  if (ctx.startup.ola0) clear_deductions(pay);
+  employer_supplement(r, pay);
+  gross(pay);
+  strike_deduction(r, ctx, prompts, pay);
+  pay.items[15] = income_tax_item(r, ctx, pay.items[14] - overtime_tax_base(pay.items));
+}
+
+}  // namespace payroll

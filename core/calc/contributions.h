@@ -1,0 +1,39 @@
+// Contributions and deductions of one employee, items 13 to 40, in the order the monthly
+// computation applies them: health care, ΜΤΠΥ, ΤΕΑΔΥ and its buy-back, welfare fund,
+// pension 0824, ΤΕΑΧ or the court-ordered amounts, the pension-fund scheme
+// (pension_funds.h), solidarity levy, OLA0, employer supplement, gross, strike deduction
+// and income tax. Reads the prorated earnings and the bases in `pay`; nothing here fails.
+#pragma once
+
+#include "core/calc/calc_context.h"
+#include "core/calc/pay_result.h"
+#include "core/calc/prompts.h"
+#include "core/records/employee_record.h"
+
+namespace payroll {
+
+/// Deduction-kind groups of the contribution rules (`deduction_kind` 0..15).
+bool in_group1(int code);  // 0, 1, 3, 5, 7, 9, 12, 13
+bool in_group2(int code);  // 2, 8, 10
+bool in_group3(int code);  // 4, 6, 11
+
+/// Steps 1 to 7, one function each; each writes its item (and employer share).
+void health_care(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);      // 16
+void mtpy(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);             // 17
+void teady(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);            // 19, E0
+void teady_buyback(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);    // 21
+void welfare_fund(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);     // 22
+void pension_0824(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);     // 23
+void teach_or_court(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);   // 24, E1
+
+/// Welfare cap by date: 4 % of the yearly ceiling, rounded (82.20 before 2006 ...).
+double welfare_cap(Date reference);
+/// ΤΕΑΧ cap by date (the drachma amounts ÷ 340.75 up to 2002, 62.00 from 2003).
+double teach_cap(Date reference);
+
+/// Steps 1 to 15 of one employee: every contribution in order, item 13, the gross, the
+/// strike deduction (asked through `prompts`) and item 15 of the run kind.
+void contributions_and_deductions(const EmployeeRecord& r, const CalcContext& ctx,
+                                  Prompts& prompts, PayResult& pay);
+
+}  // namespace payroll

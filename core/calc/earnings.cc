@@ -1,0 +1,170 @@
+#include "core/calc/earnings.h"
+
+#include <array>
+#include <string>
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/calc/dated_rules.h"
+
+namespace payroll {
+namespace {
+
+constexpr int kCategories = 6;  // 0 ΥΕ, 1 ΔΕ, 2 ΤΕ, 3 ΠΕ, 4 ΠΕ/ΤΕ number 0, 5 reserved
+
+constexpr std::array<DatedAmount, 4> kStartingSalary = {{
+    {on(1, 1, 2004), 590.00},
+    {on(1, 1, 2005), 611.00},
+    {on(1, 1, 2006), 629.00},
+    {on(1, 1, 2007), 651.00},
+}};
+
+constexpr std::array<double, kCategories> kCategoryCoefficient = {1.00, 1.17, 1.31, 1.37, 1.17,
+                                                                  1.31 * 97 / 100};
+constexpr std::array<double, kCategories> kCategorySupplement = {29.00, 32.00, 45.00,
+                                                                 50.00, 40.00, 45.00};
+constexpr double kTeachingSupplement = 50.00;
+
+constexpr std::array<DatedAmount, 8> kPreparation = {{
+    {on(1, 1, 2007), 17.50},
+    {on(1, 7, 2007), 35.00},
+    {on(1, 1, 2008), 70.00},
+    {on(1, 1, 2009), 105.00},
+    {on(1, 1, 2010), 92.40},
+    {on(1, 4, 2010), 67.20},  // April 2010 only
+    {on(1, 5, 2010), 92.40},  // May 2010
+    {on(1, 6, 2010), 85.01},
+}};
+
+constexpr std::array<DatedAmount, 10> kExtracurricular = {{
+    {on(1, 1, 2004), 302.00},
+    {on(1, 1, 2005), 310.76},
+    {on(1, 1, 2006), 321.64},
+    {on(1, 1, 2007), 331.93},
+    {on(1, 1, 2008), 341.56},
+    {on(1, 1, 2009), 355.91},
+    {on(1, 1, 2010), 313.20},
+    {on(1, 4, 2010), 237.18},  // April 2010 only
+    {on(1, 5, 2010), 313.20},  // May 2010
+    {on(1, 6, 2010), 288.14},
+}};
+
+// Performance incentive by category: before 1/1/2008, from 1/1/2008.
+constexpr std::array<double, kCategories> kIncentiveBefore2008 = {86.00,  96.00,  135.00,
+                                                                  150.00, 120.00, 135.00};
+constexpr std::array<double, kCategories> kIncentiveFrom2008 = {57.00,  64.00, 90.00,
+                                                                100.00, 80.00, 90.00};
+
+constexpr double kAllowanceDaysBase = 30;
+
+}  // namespace
+
+double allowance_a(Date reference) { return holds_from(on(1, 7, 2007), reference) ? 140.80 : 0; }
+
+double basic_salary(int pay_grade, const Branch& branch, StaffKind staff, Date reference) {
+  const double start = dated_amount(kStartingSalary, 0, reference);
+  const double step = round_euro(start * 0.0424);
+  // The grade count is always 18 here, whatever the category's top grade.
+  const double s = round_euro((start + (18 - pay_grade) * step) *
+                              kCategoryCoefficient[branch.category]);
+  if (!holds_from(on(1, 1, 2008), reference)) return s;
+
+  const double supplement = staff == StaffKind::teaching || branch.de1
+                                ? kTeachingSupplement
+                                : kCategorySupplement[branch.category];
+  const double t = s + supplement;
+  // Both raises are worked on T.
+  double salary = t + round_euro(t * 2.5 / 100);
+  if (holds_from(on(1, 10, 2008), reference)) salary += round_euro(t * 2 / 100);
+  return salary;
+}
+
+double cut_factor(double amount, Date reference) {
+  if (holds_from(on(1, 1, 2010), reference)) amount = round_cents(amount * 0.88);
+  if (holds_from(on(1, 6, 2010), reference)) amount = round_cents(amount * 0.92);
+  return amount;
+}
+
+double preparation_allowance(Date reference) { return dated_amount(kPreparation, 0, reference); }
+
+double extracurricular_allowance(Date reference) {
+  return dated_amount(kExtracurricular, 0, reference);
+}
+
+double performance_incentive(const Branch& branch, int pay_grade, StaffKind staff,
+                             Date reference) {
+  const bool from_2008 = holds_from(on(1, 1, 2008), reference);
+  double amount;
+  if (staff == StaffKind::teaching) {
+    amount = from_2008 ? 100.00 : 150.00;  // whatever the category, no grade bonus
+  } else {
+    amount = (from_2008 ? kIncentiveFrom2008 : kIncentiveBefore2008)[branch.category];
+    if (branch.category <= 1 && pay_grade <= branch.top_grade - 13) amount += 10.00;
+  }
+  if (holds_from(on(1, 1, 2011), reference)) amount = round_cents(amount / 2);
+  return round_cents(amount);
+}
+
+void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
+                   ResultsVector& items) {
+  const Date ref = ctx.reference;
+  const bool teaching = ctx.staff_kind == StaffKind::teaching;
+  // The basic salary and items 1 and 2 are never cut; items 4 and 10 carry their cuts in
+  // their tables.
+  items[0] = basic_salary(record.pay_grade(), branch, ctx.staff_kind, ref);
+  items[1] = record.family_allowance();
+  items[2] = record.postgraduate_allowance();
+  items[3] = cut_factor(record.personal_difference(), ref);
+  items[4] = teaching ? preparation_allowance(ref) : 0;
+  items[5] = cut_factor(record.remote_area_allowance(), ref);
+  items[6] = teaching ? cut_factor(record.innovation_allowance(), ref)
+                      : record.innovation_allowance();
+  items[7] = cut_factor(record.position_allowance(), ref);
+  items[8] = cut_factor(record.executive_allowance(), ref);
+  items[9] = round_cents(cut_factor(record.special_education_allowance(), ref));
+  items[10] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
+  items[12] = performance_incentive(branch, record.pay_grade(), ctx.staff_kind, ref);
+}
+
+void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,
+                          ResultsVector& items) {
+  if (ctx.run.allowances_whole) return;
+  if (record.special_cases().find("κ"_cp) == std::string::npos) return;
+  const double d = prompts.allowance_days(allowance_days_prompt(), kAllowanceDaysBase);
+  // Not rounded here: the proration rounds.
+  for (int item : {12, 5, 9, 6}) items[item] = items[item] * d / kAllowanceDaysBase;
+}
+
+void apply_basic_pay_only(const CalcContext& ctx, ResultsVector& items) {
+  if (!ctx.run.quarterly) return;
+  for (int item = 2; item <= 10; ++item) items[item] = 0;
+  items[12] = 0;
+}
+
+double ask_days_worked(const CalcContext& ctx, Prompts& prompts) {
+  if (ctx.run.whole_period) return ctx.period_days;
+  return prompts.days_worked(days_worked_prompt(ctx.period_days), ctx.period_days);
+}
+
+void prorate(double days_worked, int period_days, ResultsVector& items) {
+  double partial = 0;
+  for (int item = 0; item <= 10; ++item) {
+    items[item] = round_cents(items[item] * days_worked / period_days);
+    partial += items[item];
+  }
+  items[12] = round_cents(items[12] * days_worked / period_days);
+  items[11] = round_cents(partial);
+}
+
+Bases contribution_bases(const ResultsVector& items, double allowance_a, Date reference) {
+  Bases b;
+  b.basic = items[0];
+  b.partial = items[11];
+  b.pension = b.basic + allowance_a;
+  if (holds_from(on(1, 1, 2008), reference)) b.pension += items[7];
+  b.pension = round_cents(b.pension);
+  b.extended = round_cents(b.partial + allowance_a);
+  return b;
+}
+
+}  // namespace payroll

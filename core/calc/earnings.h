@@ -1,0 +1,50 @@
+// Earnings of one employee: the basic salary from grade and branch, the cut factor, items 1
+// to 10 and 12, the allowance days of "κ" employees, basic pay only, days worked, the
+// proration and the contribution bases. Pure functions of the record and the context;
+// nothing here fails except parse_branch (ProgramEnd{7}).
+#pragma once
+
+#include "core/calc/calc_context.h"
+#include "core/calc/pay_result.h"
+#include "core/calc/prompts.h"
+#include "core/records/employee_record.h"
+
+namespace payroll {
+
+/// Allowance A: 140.80 from 1/7/2007, 0 before. Joins the pension and extended bases only.
+double allowance_a(Date reference);
+
+/// Item 0 before proration. `pay_grade` above 18 gives a negative grade term, as it stands.
+double basic_salary(int pay_grade, const Branch& branch, StaffKind staff, Date reference);
+
+/// The 2010 cuts: × 0.88 from 1/1/2010, then × 0.92 from 1/6/2010, rounded at each step.
+double cut_factor(double amount, Date reference);
+
+/// Item 4 "ΔΙΔ.ΠΡΟΕΤΟΙΜΑΣΙΑΣ" and item 10 "ΕΞΩΔΙΔΑΚΤΙΚΟ ΕΠ." of teaching staff by date.
+double preparation_allowance(Date reference);
+double extracurricular_allowance(Date reference);
+
+/// Item 12 "ΚΙΝΗΤΡΟ ΑΠΟΔΟΣΗΣ".
+double performance_incentive(const Branch& branch, int pay_grade, StaffKind staff, Date reference);
+
+/// Items 0 to 10 and 12 before any scaling.
+void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
+                   ResultsVector& items);
+
+/// "κ" employees with "Επιδόματα" off: items 12, 5, 9 and 6 × d / 30 (d asked, default 30).
+void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,
+                          ResultsVector& items);
+
+/// "Τρίμηνες Αποδοχές": items 2 to 10 and 12 become 0; items 0 and 1 stay.
+void apply_basic_pay_only(const CalcContext& ctx, ResultsVector& items);
+
+/// Days worked: the period days with "Ολο το διαστημα", otherwise the answer to the prompt.
+double ask_days_worked(const CalcContext& ctx, Prompts& prompts);
+
+/// Items 0 to 10 and 12 × days worked ÷ period days, rounded; item 11 = sum of items 0–10.
+void prorate(double days_worked, int period_days, ResultsVector& items);
+
+/// The bases from the prorated items (allowance A is never prorated).
+Bases contribution_bases(const ResultsVector& items, double allowance_a, Date reference);
+
+}  // namespace payroll

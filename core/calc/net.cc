@@ -1,0 +1,35 @@
+#include "core/calc/net.h"
+
+#include <cmath>
+
+#include "core/base/numtext.h"
+
+namespace payroll {
+
+void totals(ResultsVector& items) {
+  double deductions = 0;
+  for (int item = 15; item <= 40; ++item) deductions += items[item];
+  items[41] = round_cents(deductions);
+  items[42] = round_cents(items[14] - items[41]);
+}
+
+void round_net(double unit, ResultsVector& items) {
+  // fmod is the fractional part of net ÷ unit times the unit, truncated toward zero.
+  const double r = round_cents(std::fmod(items[42], unit));
+  double tax = items[15];
+  if (unit / 2 > r) {
+    tax += r;
+  } else {
+    tax += r - unit;
+    if (round_cents(tax) < 0) tax += unit;
+  }
+  items[15] = round_cents(tax);
+  totals(items);
+}
+
+void fortnights(bool basic_pay_only, ResultsVector& items) {
+  items[43] = basic_pay_only ? items[42] : round_cents(items[42] / 2);
+  items[44] = round_cents(items[42] - items[43]);
+}
+
+}  // namespace payroll
