@@ -1,0 +1,71 @@
+#include "exports/bank_list_file.h"
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+
+namespace payroll {
+namespace {
+
+constexpr double kListCharge = 0.30;
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string dashes() { return std::string(74, '-'); }
+
+}  // namespace
+
+double bank_list_amount(double net, double first_instalment, double second_instalment) {
+  return second_instalment != 0 ? first_instalment : net;
+}
+
+double bank_list_charge(double amount) { return amount < kListCharge ? amount : kListCharge; }
+
+std::string bank_list_heading(std::string_view service_name, std::string_view list_title) {
+  std::string out = pad(service_name, 29, 'L') + pad(list_title, 40, 'R');
+  out += kLineEnd;
+  out += kLineEnd;
+  out += "  ΟΝΟΜΑΤΕΠΩΝΥΜΟ         ΑΡ.ΛΟΓΑΡΙΑΣΜΟΥ        ΠΟΣΟ    ΚΡΑΤΗΣΗ     ΚΑΤΑΘΕΣΗ "_cp;
+  out += kLineEnd;
+  out += dashes();
+  out += kLineEnd;
+  return out;
+}
+
+std::string bank_list_line(std::string_view name, std::string_view account, double amount) {
+  double charge = bank_list_charge(amount);
+  std::string out = pad(name, 18, 'L') + blanks(6) + pad(account, 15, 'L');
+  out += amount_text(amount, 12, 2);
+  out += amount_text(charge, 10, 2);
+  out += amount_text(round_cents(amount - charge), 13, 2);
+  out += kLineEnd;
+  return out;
+}
+
+std::string bank_list_totals(double total_amount, double total_charge) {
+  std::string out = dashes();
+  out += kLineEnd;
+  out += blanks(3) + std::string("Σ Υ Ν Ο Λ Α"_cp) + blanks(25);
+  out += amount_text(total_amount, 12, 2);
+  out += amount_text(total_charge, 10, 2);
+  out += amount_text(round_cents(total_amount - total_charge), 13, 2);
+  out += kLineEnd;
+  return out;
+}
+
+BankListWriter::BankListWriter(std::ostream& out, std::string_view service_name,
+                               std::string_view list_title)
+    : out_(out), service_name_(service_name), list_title_(list_title) {}
+
+void BankListWriter::add(std::string_view name, std::string_view account, double amount) {
+  if (employees_ == 0) out_ << bank_list_heading(service_name_, list_title_);
+  out_ << bank_list_line(name, account, amount);
+  ++employees_;
+  total_amount_ = round_cents(total_amount_ + amount);
+  total_charge_ = round_cents(total_charge_ + bank_list_charge(amount));
+}
+
+void BankListWriter::finish() {
+  if (employees_ > 0) out_ << bank_list_totals(total_amount_, total_charge_);
+}
+
+}  // namespace payroll
