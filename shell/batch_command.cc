@@ -1,0 +1,23 @@
+#include "shell/batch_command.h"
+
+#include "shell/init_installation.h"
+#include "shell/program_traits.h"
+
+namespace payroll {
+
+bool is_batch_command(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && arguments[0].starts_with("--");
+}
+
+int run_batch_command(const std::vector<std::string>& arguments, Program program,
+                      std::ostream& out, std::ostream& err) {
+  std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  const std::string& command = arguments.at(0);
+  if (command == "--init") return init_installation(rest, program, out, err);
+  if (command == "--settings") return change_settings(rest, out, err);
+  err << traits(program).name << ": unknown command " << command
+      << " (commands: --init DIR [--demo], --settings DIR ...)\n";
+  return 2;
+}
+
+}  // namespace payroll

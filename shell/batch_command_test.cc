@@ -1,0 +1,23 @@
+#include "shell/batch_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace payroll {
+namespace {
+
+TEST(BatchCommandTest, OnlyArgumentsBeginningWithTwoDashesAreCommands) {
+  EXPECT_TRUE(is_batch_command({"--init", "x"}));
+  EXPECT_FALSE(is_batch_command({"EPSON", "--init"}));
+  EXPECT_FALSE(is_batch_command({}));
+}
+
+TEST(BatchCommandTest, UnknownCommand) {
+  std::ostringstream out, err;
+  EXPECT_EQ(run_batch_command({"--frobnicate"}, Program::subpay, out, err), 2);
+  EXPECT_NE(err.str().find("subpay: unknown command --frobnicate"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace payroll
