@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "ui/screen_testing.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+namespace {
+
+struct ReadTest : ::testing::Test {
+  void SetUp() override { t.screen.message_row(20); }
+  TestScreen t;
+};
+
+TEST_F(ReadTest, DateWithoutYearTakesTheCurrentYear) {
+  struct Case {
+    std::string typed;
+    Date date;
+    bool valid;
+    std::string text;
+  } cases[] = {
+      {"5/3", {5, 3, 2026}, true, "05/03/2026"},
+      {"31/12/99", {30, 12, 1999}, true, "30/12/1999"},
+      {"1.2.2024", {1, 2, 2024}, true, "01/02/2024"},
+      {"15/13/20", {15, 13, 2020}, false, "15/13/2020"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TestScreen s;
+    s.term.type(c.typed).press(keys::kEnter);
+    DateReading r = read_date(s.screen, 26);
+    EXPECT_EQ(r.date, c.date);
+    EXPECT_EQ(r.valid, c.valid);
+    EXPECT_EQ(r.text, c.text);
+  }
+  t.term.press(keys::kEnter);
+  EXPECT_FALSE(read_date(t.screen, 26).valid);  // nothing typed
+}
+
+TEST_F(ReadTest, NumberedChoiceAsksAgainUntilInRange) {
+  t.term.type("9").press(keys::kEnter).type("1-").press(keys::kEnter).type("3").press(keys::kEnter);
+  int value = 1;
+  EXPECT_EQ(read_numbered_choice(t.screen, 2, value, 1, 5), ' ');
+  EXPECT_EQ(value, 3);
+  // Each wrong entry was wiped; the field stayed at column 20.
+  EXPECT_EQ(t.text(20, 24, 3), "   ");
+  EXPECT_EQ(t.screen.where_x(), 20);
+  EXPECT_EQ(t.term.keys_left(), 0u);
+}
+
+TEST_F(ReadTest, NumberedChoiceSignsEmptyAndEsc) {
+  struct Case {
+    std::vector<int> keys;
+    char sign;
+  } cases[] = {
+      {{'+', keys::kEnter}, '+'},
+      {{'-', keys::kEnter}, '-'},
+      {{'.', keys::kEnter}, '.'},
+      {{keys::kEnter}, ' '},
+      {{'4', keys::kEsc}, ' '},
+  };
+  for (const Case& c : cases) {
+    TestScreen s;
+    s.term.press(c.keys);
+    int value = 2;
+    EXPECT_EQ(read_numbered_choice(s.screen, 2, value, 1, 5), c.sign);
+    EXPECT_EQ(value, 2);
+  }
+}
+
+TEST_F(ReadTest, AmountsAndNumbers) {
+  t.term.type(".5").press(keys::kEnter);
+  EXPECT_EQ(read_amount(t.screen, 10), 0.5);
+  t.term.type("-12.").press(keys::kEnter);
+  EXPECT_EQ(read_amount(t.screen, 10), -12);
+  t.term.press(keys::kEnter);
+  EXPECT_EQ(read_amount(t.screen, 10), 0);
+  t.term.press(keys::kEnter);
+  EXPECT_EQ(read_amount_with_default(t.screen, 10, 7.25), 7.25);
+  t.term.type("0").press(keys::kEnter);
+  EXPECT_EQ(read_amount_with_default(t.screen, 10, 7.25), 0);
+  t.term.type("-123").press(keys::kEnter);
+  EXPECT_EQ(read_integer(t.screen, 6), -123);
+  t.term.type("70000").press(keys::kEnter);
+  EXPECT_EQ(read_whole_number(t.screen, 6), 65535);
+}
+
+TEST_F(ReadTest, TextAndPath) {
+  t.term.type("Αλφα 1").press(keys::kEnter);
+  EXPECT_EQ(read_text(t.screen, 10), "Αλφα "_cp);  // digits refused
+  t.term.type("Αλφα 1").press(keys::kEnter);
+  EXPECT_EQ(read_text(t.screen, 10, true), "Αλφα 1"_cp);
+  t.term.type("c:\\Pay 2").press(keys::kEnter);
+  EXPECT_EQ(read_path(t.screen, 20), "c:\\Pay2");
+  t.term.type("ΑΒ").press(keys::kEsc);
+  EXPECT_EQ(read_text(t.screen, 10), "");
+  EXPECT_TRUE(escape_pressed);
+}
+
+}  // namespace
+}  // namespace payroll
