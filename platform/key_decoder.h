@@ -46,6 +46,8 @@ class KeyDecoder {
   /// Reads events until they make one key and returns its DOS code; events that make no key
   /// are skipped. Returns nothing when the input has ended.
   std::optional<int> read_key();
+  /// True when an event read ahead is waiting to be decoded.
+  bool has_pending() const { return pending_.has_value(); }
 
  private:
   std::optional<InputEvent> next(bool wait);

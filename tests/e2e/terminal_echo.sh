@@ -1,0 +1,88 @@
+#!/bin/bash
+# The terminal layer in a real terminal: tests/term_echo in tmux draws a double frame with a
+# Greek title and echoes key codes; we read the screen back. Also: the frame survives the
+# end (no alternate screen), and a small terminal or a non-UTF-8 locale is refused with a
+# message. Usage: terminal_echo.sh BUILD_DIR
+set -u
+build=${1:?usage: terminal_echo.sh BUILD_DIR}
+program=$build/tests/term_echo
+command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
+[ -x "$program" ] || { echo "missing $program"; exit 1; }
+
+socket=payroll-e2e-$$
+work=$(mktemp -d)
+config=$work/tmux.conf
+echo "set -g remain-on-exit on" >"$config"
+tm() { timeout 10 tmux -u -L "$socket" -f "$config" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# The screen and its history, wrapped lines joined.
+screen() { tm capture-pane -p -J -S - -t "$1"; }
+
+# wait_for SESSION TEXT: up to 5 s for TEXT to appear on the screen.
+wait_for() {
+  for _ in $(seq 50); do
+    screen "$1" | grep -qF -- "$2" && return 0
+    sleep 0.1
+  done
+  fail "session $1: \"$2\" did not appear; screen was:"
+  screen "$1"
+  return 1
+}
+
+wait_dead() {
+  for _ in $(seq 50); do
+    [ "$(tm display-message -p -t "$1" '#{pane_dead}')" = 1 ] && return 0
+    sleep 0.1
+  done
+  fail "session $1: the program did not end"
+  return 1
+}
+
+# start SESSION WIDTH HEIGHT LOCALE [TERM]
+start() {
+  tm new-session -d -s "$1" -x "$2" -y "$3" \
+    "env LANG=$4 LC_ALL=$4 TERM=${5:-xterm-256color} $program"
+}
+
+# The echo: Up, Esc (alone, so the decoder must not wait for a sequence), a Greek letter.
+start echo 80 25 C.UTF-8
+wait_for echo "ΔΟΚΙΜΗ" || exit 1
+tm send-keys -t echo Up
+wait_for echo "18432"
+tm send-keys -t echo Escape
+wait_for echo "18432 27"
+tm send-keys -t echo -l "α"
+wait_for echo "18432 27 152"
+for box in "╔═" "═╗" "║" "╚═" "═╝" "colours"; do
+  screen echo | grep -qF -- "$box" || fail "box character or scheme \"$box\" missing"
+done
+tm send-keys -t echo q
+wait_dead echo && {
+  screen echo | grep -qF "ΔΟΚΙΜΗ" || fail "the last screen was lost at the end"
+  screen echo | grep -qF "term_echo: end" || fail "the closing message is missing"
+}
+
+# A terminal without colours gets the monochrome scheme.
+start mono 80 25 C.UTF-8 vt100
+wait_for mono "monochrome"
+tm send-keys -t mono q
+
+# Refusals: a message in English and Greek, a distinct exit code, no screen drawn.
+start small 70 20 C.UTF-8
+wait_dead small && {
+  screen small | grep -qF "need at least 80 columns and 25 rows" || fail "no size message"
+  screen small | grep -qF "τουλάχιστον 80 στήλες" || fail "no Greek size message"
+  [ "$(tm display-message -p -t small '#{pane_dead_status}')" = 4 ] || fail "size: wrong exit code"
+}
+start ascii 80 25 C
+wait_dead ascii && {
+  screen ascii | grep -qF "not UTF-8" || fail "no locale message"
+  [ "$(tm display-message -p -t ascii '#{pane_dead_status}')" = 3 ] || fail "locale: wrong exit code"
+}
+
+[ "$failures" = 0 ] && echo "terminal echo: all checks passed"
+exit $((failures > 0))
