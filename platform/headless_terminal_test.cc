@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/cp737.h"
 #include "platform/keys.h"
 
 namespace payroll {
