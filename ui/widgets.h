@@ -72,11 +72,13 @@ Field make_field(FieldKind kind, int max_length);
 
 /// Edits the field at the cursor: insert-only editing with Backspace, Del, Left, Right;
 /// Enter takes the text, Esc sets escape_pressed and keeps the old value. Afterwards pads
-/// from the cursor so leftovers of a longer earlier text disappear.
+/// up to the maximum length so leftovers of a longer earlier text disappear, and leaves the
+/// cursor after the text.
 void edit_field(Screen& screen, Field& field);
 
 /// A date typed into a date field: the text completed with the current two-digit year when
 /// the year was left out, and rewritten as dd/mm/yyyy; `valid` as the date parser says.
+/// The screen keeps what was typed; the caller shows `text` where it wants it.
 struct DateReading {
   Date date;
   bool valid = false;
@@ -113,7 +115,8 @@ void help_line(Screen& screen, std::string_view text);
 /// deletes the cursor's line of the window (the question the caller wrote).
 bool yes_no(Screen& screen);
 
-/// "Πάτα ένα πλήκτρο ..." on the help line, one key; Esc sets escape_pressed.
+/// "Πάτα ένα πλήκτρο ..." on the help line, one key; Esc sets escape_pressed (any other key
+/// leaves the flag as it was, so an Esc given to the widget before still counts).
 void press_a_key(Screen& screen);
 
 /// The tone of a refused key (the terminal bell).
