@@ -13,7 +13,7 @@ BankTotals write_alpha(const BankList& list, const BankDialog& dialog,
   const std::string reason = text_field(dialog.reason, 20);
   BankTotals totals = bank_totals(list, dialog.charge);
 
-  out << "0000" << text_field(ids.alpha_customer_code, 7) << digits_field(date.year, 2)
+  out << "0000" << text_field(ids.alpha_sender_code, 7) << digits_field(date.year, 2)
       << digits_field(dialog.disk_number, 3) << "0001" << reason << "00EUR"
       << std::string(31, ' ') << digits_field(date.year, 4) << "\r\n";
   out << "100101" << text_field(ids.alpha_debit_account, 15) << date_yymmdd(date)

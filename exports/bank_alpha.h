@@ -4,7 +4,7 @@
 //   file header   width  content
 //   1             1      "0"
 //   2             3      "000"
-//   3             7      customer code ("4770114")
+//   3             7      sender code ("4770114")
 //   4             2      debit date yy
 //   5             3      diskette number, 3 digits
 //   6             4      "0001"

@@ -67,5 +67,15 @@ TEST(BankListReader, BadAmountsReadAsZeroWithTheirPlace) {
   EXPECT_EQ(list.warnings[1], "PRINTS\\SCH1.el3: line 4: amount \"-5.00\" is negative; nothing is sent");
 }
 
+TEST(BankListReader, EveryTruncationOfAListReads) {
+  const std::string full = testing::sample_bank_list();
+  for (std::size_t n = 0; n <= full.size(); ++n) {
+    BankList list = read(full.substr(0, n));
+    // A closing line cut to fewer than four dashes is one more employee line.
+    ASSERT_LE(list.entries.size(), 4u) << n;
+    for (const BankListEntry& entry : list.entries) ASSERT_EQ(entry.account.size(), 15u) << n;
+  }
+}
+
 }  // namespace
 }  // namespace payroll

@@ -21,7 +21,7 @@ struct BankIdentifiers {
   std::string piraeus_ordering_account = "2243599897002";
   std::string piraeus_charges_account = "5243008628813";
   std::string piraeus_code = "1365";               ///< field 6 of the Πειραιώς header
-  std::string alpha_customer_code = "4770114";     ///< field 3 of the Alpha Bank file header
+  std::string alpha_sender_code = "4770114";       ///< field 3 of the Alpha Bank file header
   std::string alpha_debit_account = "831002002007879";
   std::string agrotiki_code = "43";                ///< Αγροτική header and trailer
 };
