@@ -1,0 +1,22 @@
+// The layout of the two main menus, drawn anew every time a menu bar is shown: the top bar,
+// the double frame of rows 2-5 with the spaced menu title, the item labels on two lines and
+// the title of the current service over the frame. Leaves the window on the full screen.
+#pragma once
+
+#include <string_view>
+
+#include "shell/globals.h"
+#include "shell/settings.h"
+#include "ui/screen.h"
+
+namespace payroll {
+
+/// Each of the five items of a menu bar is 15 columns wide and 2 rows high.
+inline constexpr int kMenuItemWidth = 15;
+inline constexpr int kMenuItems = 5;
+
+/// `service_title` is the title field of the current service (trailing blanks are removed).
+void draw_menu_screen(Screen& screen, MenuKind kind, const Settings& settings,
+                      std::string_view service_title);
+
+}  // namespace payroll
