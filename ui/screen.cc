@@ -198,4 +198,9 @@ int Screen::read_key() {
   return terminal_.read_key();
 }
 
+bool Screen::key_waiting() {
+  flush();
+  return terminal_.key_waiting();
+}
+
 }  // namespace payroll

@@ -47,7 +47,6 @@ class Screen {
   /// `startup_attr` as the attribute to restore at the end. Window = full screen.
   explicit Screen(Terminal& terminal, std::uint8_t startup_attr = 0x07);
 
-  Terminal& terminal() { return terminal_; }
   const ColourScheme& colours() const { return scheme_; }
   bool monochrome() const { return scheme_.normal == kMonochromeScheme.normal; }
   std::uint8_t startup_attr() const { return startup_attr_; }
@@ -144,7 +143,8 @@ class Screen {
   void flush();
   /// Flushes, then waits for one key (DOS code, see platform/keys.h).
   int read_key();
-  bool key_waiting() { return terminal_.key_waiting(); }
+  /// Flushes, then tells whether a key is waiting (for the wait loops that poll).
+  bool key_waiting();
   void bell() { terminal_.bell(); }
 
  private:

@@ -88,6 +88,11 @@ TEST(Screen, StandardOutputWrapsAndScrollsInsideTheWindow) {
   EXPECT_EQ(t.screen.where_x(), 2);
   EXPECT_EQ(t.text(10, 3, 1), " ");  // nothing outside the window
   EXPECT_EQ(t.text(15, 4, 1), " ");
+  t.screen.write_line("K");  // at column 2 of the last row: the new line scrolls again
+  EXPECT_EQ(t.text(11, 3, 4), " K  ");
+  EXPECT_EQ(t.text(11, 4, 4), "    ");
+  EXPECT_EQ(t.screen.where_x(), 1);
+  EXPECT_EQ(t.screen.where_y(), 2);
   t.screen.write("\a");
   EXPECT_EQ(t.term.bell_count(), 1);
 }
@@ -164,7 +169,9 @@ TEST(Screen, FlushHandsOverOnlyChangedRowsAndTheCursor) {
   t.screen.goto_xy(3, 4);
   t.screen.cursor_block();
   t.term.press('k');
-  EXPECT_EQ(t.screen.read_key(), 'k');  // reading a key flushes first
+  EXPECT_TRUE(t.screen.key_waiting());  // polling for a key flushes first, as reading does
+  EXPECT_EQ(t.term.cell(5, 7).ch, 'x');
+  EXPECT_EQ(t.screen.read_key(), 'k');
   EXPECT_EQ(t.term.rows_written(), kScreenRows + 1);
   EXPECT_EQ(t.term.cell(5, 7).ch, 'x');
   EXPECT_EQ(t.term.cursor_x(), 3);
