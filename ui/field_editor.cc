@@ -18,7 +18,8 @@ void allow_digits(CharSet& set) { allow(set, "0123456789"); }
 // The editor's view of the field on the screen: where it starts and where the cursor is.
 class FieldView {
  public:
-  explicit FieldView(Screen& screen) : screen_(screen), x_(screen.where_x()), y_(screen.where_y()) {}
+  explicit FieldView(Screen& screen)
+      : screen_(screen), x_(screen.where_x()), y_(screen.where_y()) {}
 
   // Writes text (and `pads` pad characters after it) from the field start; cursor to index.
   void show(const std::string& text, int pads, char pad, std::size_t index) {

@@ -118,7 +118,8 @@ TEST(FieldKinds, AllowedCharacters) {
     for (char ch : c.allowed)
       EXPECT_TRUE(set.test(static_cast<std::uint8_t>(ch))) << static_cast<int>(c.kind) << " " << ch;
     for (char ch : c.refused)
-      EXPECT_FALSE(set.test(static_cast<std::uint8_t>(ch))) << static_cast<int>(c.kind) << " " << ch;
+      EXPECT_FALSE(set.test(static_cast<std::uint8_t>(ch)))
+          << static_cast<int>(c.kind) << " " << ch;
   }
   EXPECT_EQ(make_field(FieldKind::date, 20).max_length, 8);
   EXPECT_EQ(make_field(FieldKind::greek_text, 120).max_length, 80);

@@ -12,8 +12,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The sign at the start of the text: -1 for "-", 1 for "+" or none; `pos` steps over it.
 int read_sign(std::string_view text, std::size_t& pos) {
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) return text[pos++] == '-' ? -1 : 1;
-  return 1;
+  if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) return 1;
+  return text[pos++] == '-' ? -1 : 1;
 }
 
 // The digits from `pos` on as a magnitude that stops growing past `cap`.
@@ -24,7 +24,9 @@ std::int64_t read_digits(std::string_view text, std::size_t& pos, std::int64_t c
   return value;
 }
 
-std::int64_t clamp(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v < lo ? lo : v > hi ? hi : v; }
+std::int64_t clamp(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+  return v < lo ? lo : v > hi ? hi : v;
+}
 
 }  // namespace
 

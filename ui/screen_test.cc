@@ -46,7 +46,8 @@ TEST(Screen, WriteTextClipsToTheWindow) {
     TestScreen t;
     t.screen.set_window(c.window.left, c.window.top, c.window.right, c.window.bottom);
     t.screen.write_text(c.x, c.y, "ABCDEF", 0x1E);
-    SCOPED_TRACE(::testing::Message() << "window left " << c.window.left << " at " << c.x << "," << c.y);
+    SCOPED_TRACE(::testing::Message() << "window from column " << c.window.left << ", text at "
+                                      << c.x << "," << c.y);
     t.screen.flush();
     int written = 0;
     for (int y = 1; y <= kScreenRows; ++y)
