@@ -1,0 +1,489 @@
+#include "exports/psp_xml.h"
+
+#include "core/base/cp737.h"
+#include "core/base/dates.h"
+#include "core/base/names.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+
+namespace payroll {
+
+namespace {
+
+// The authority's code for every pay item; "--" marks items never sent.
+constexpr std::array<std::string_view, kPermpayItemCount> kAuthorityCodes = {
+    "1",       "4",       "9",       "7",       "41",      "11",      "203",     "6",
+    "19",      "22",      "10",      "--",      "5",       "4012501", "--",      "3011300",
+    "3081100", "4003101", "4003103", "4012501", "4012502", "4012503", "4013601", "3082400",
+    "5000100", "4033500", "4033701", "4033900", "4034000", "4033800", "4035501", "3082500",
+    "4008300", "4013500", "4012501", "4003101", "3082800", "4003700", "4999901", "3324100",
+    "3324300", "--",      "--",      "--",      "--"};
+
+// Commitments of the budget-code totals of the earnings, teaching and administrative staff;
+// index 11 stands for item 12, index 12 for the employer total.
+struct Commitment {
+  std::string_view teaching;
+  std::string_view administrative;
+};
+constexpr std::array<Commitment, 13> kCommitments = {{
+    {"00060279", "00000150"}, {"00060281", "00000153"}, {"00060276", "00000155"},
+    {"00000000", "00000163"}, {"00060266", "00088699"}, {"00060265", "00088706"},
+    {"00060266", "00000149"}, {"00060264", "00000162"}, {"00060264", "00088704"},
+    {"00060277", "00088699"}, {"00060267", "00000000"}, {"00060278", "00000154"},
+    {"00060270", "00000160"},
+}};
+constexpr int kEmployerCommitment = 12;
+
+constexpr int kEarningItems[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+
+std::string_view commitment(int index, bool administrative) {
+  const Commitment& c = kCommitments[index];
+  return administrative ? c.administrative : c.teaching;
+}
+
+// Amounts: two decimals, a point, no padding, a minus sign when negative.
+std::string amount(double x) { return amount_text(x, 0, 2); }
+
+void append_escaped(std::string& out, char c) {
+  switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    default: out += c;
+  }
+}
+
+bool converted_letter(std::uint8_t b) {
+  return (b >= 128 && b <= 175) || (b >= 224 && b <= 240) || b == 244 || b == 245;
+}
+
+// A record's text for the file: the Greek letters of the code page to UTF-8, other bytes above
+// 127 (box drawing, signs) dropped.
+std::string conv(std::string_view cp737) {
+  std::string out;
+  for (char c : cp737) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b < 128)
+      append_escaped(out, c);
+    else if (converted_letter(b))
+      out += cp737_to_utf8(std::string_view(&c, 1));
+  }
+  return out;
+}
+
+// A value written as stored (codes, numbers, the IBAN digits).
+std::string stored(std::string_view text) {
+  std::string out;
+  for (char c : text) append_escaped(out, c);
+  return out;
+}
+
+std::string date(Date d) { return date_text_iso(d); }
+
+std::string category(const EmployeeRecord& r) {
+  return conv(trim_right(r.branch()).substr(0, 2));
+}
+
+// The loan of slot 6 feeds item 34, that of slot 7 item 35; a reference of blanks is sent as 1.
+std::string loan_number(const EmployeeRecord& r, int item) {
+  const Loan loan = r.loan(item == 34 ? LoanSlot::teady : LoanSlot::mtpy);
+  if (trim_right(loan.loan_code).empty()) return "1";
+  return stored(loan.loan_code);
+}
+
+// Hours with one decimal, a trailing ".0" removed.
+std::string hours_text(double hours) {
+  std::string text = amount_text(hours, 0, 1);
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+std::string suffixes(const PspListKind& kind) {
+  std::string text;
+  if (kind.administrative) text += "  Διοικ"_cp;
+  if (kind.quarterly) text += "  Τρίμ Αποδ"_cp;
+  return text;
+}
+
+std::string file_name(std::string_view service_code, std::string_view middle,
+                      const PspListKind& kind) {
+  return "..\\xml\\" + trim_right(service_code) + " " + std::string(middle) + suffixes(kind) +
+         ".xml";
+}
+
+std::string today_digits(Date today) { return strip_slashes(date_text(today)); }
+
+}  // namespace
+
+PspEmployerAmounts& PspEmployerAmounts::operator+=(const PspEmployerAmounts& other) {
+  e13 += other.e13;
+  e1 += other.e1;
+  e2 += other.e2;
+  e3 += other.e3;
+  return *this;
+}
+
+PspEmployerAmounts psp_employer_amounts(const std::array<double, 6>& employer_shares) {
+  return {employer_shares[0], employer_shares[2], employer_shares[3], employer_shares[4]};
+}
+
+std::string psp_differences_income_type(Date start, Date end, int month, int year) {
+  return "\"01\" startDate= \"" + date(start) + "\" endDate= \"" + date(end) + "\" month= \"" +
+         std::to_string(month) + "\" year= \"" + std::to_string(year) + "\"";
+}
+
+std::string psp_monthly_file_name(std::string_view service_code, int period, int year,
+                                  const PspListKind& kind) {
+  return file_name(service_code,
+                   std::string(period_name(period)) + " " + digits(static_cast<std::uint16_t>(year), 4),
+                   kind);
+}
+
+std::string psp_overtime_file_name(std::string_view service_code, Date today,
+                                   const PspListKind& kind) {
+  return file_name(service_code, std::string("Υπερωρίες "_cp) + today_digits(today), kind);
+}
+
+std::string psp_differences_file_name(std::string_view service_code, Date today,
+                                      const PspListKind& kind) {
+  return file_name(service_code, std::string(" Διαφορές "_cp) + today_digits(today), kind);
+}
+
+PspWriter::PspWriter(ReportOutput& out, const PayItemsCatalogue& catalogue,
+                     PspAddresses addresses, PspListKind kind)
+    : out_(out), catalogue_(catalogue), addresses_(std::move(addresses)), kind_(kind) {
+  reset_codes(true);
+}
+
+// The working copy of the code table, reset at every employee.
+void PspWriter::reset_codes(bool bonus_rule) {
+  codes_ = kAuthorityCodes;
+  if (kind_.administrative) {
+    codes_[6] = "20";
+    codes_[9] = "12";
+  }
+  if (bonus_rule && kind_.bonus) codes_[0] = "149";
+}
+
+std::string PspWriter::kae(int item) const { return stored(catalogue_.electronic_code(item)); }
+
+// --- Monthly file -------------------------------------------------------------------------
+
+void PspWriter::monthly_header(int period, int year, std::string_view organisation_id) {
+  int month = period;
+  int period_type = 1;
+  if (period >= 13 && period <= 15) {
+    // Easter is sent as 13, Christmas as 15 and the leave allowance as 14.
+    static constexpr int kBonusMonth[] = {13, 15, 14};
+    month = kBonusMonth[period - 13];
+    period_type = 11;
+  }
+  write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><psp xmlns=\"" + addresses_.namespace_2_3 + "\" ");
+  write("xmlns:xsi=\"" + addresses_.xsi_namespace + "\" xsi:schemaLocation=\"" +
+        addresses_.namespace_unversioned + " psp-2.3.xsd\">");
+  end_line();
+  write("<header><schemaVersion value=\"2.3\"/><transaction>");
+  write("<period month=\"" + std::to_string(month) + "\" year=\"" + std::to_string(year) +
+        "\"/><periodType value=\"" + std::to_string(period_type) + "\"/>");
+  write("<appType>initial</appType></transaction></header>");
+  end_line();
+  write("<body><organizations><organization id=\"" + stored(trim_right(organisation_id)) +
+        "\"><employees>");
+  end_line();
+}
+
+void PspWriter::employee_identification(const EmployeeRecord& r) {
+  reset_codes(true);
+  write("<employee><identification><lastName>" + conv(trim_right(r.surname())) + "</lastName>");
+  write("<firstName>" + conv(trim_right(r.first_name())) + "</firstName>");
+  write("<policeId>" + conv(trim_right(r.id_card_no())) + "</policeId><tin>" +
+        stored(trim_right(r.tax_id())) + "</tin>");
+  end_line();
+  write("<amka>" + stored(r.amka()) + "</amka>");
+  write("<amm>" + stored(r.register_no()) + "</amm>");
+  write("<category value=\"" + category(r) + "\" />");
+  write("<scale> <mk>" + std::to_string(r.pay_grade()) + "</mk> </scale>");
+  if (r.deduction_kind() == 2) write("<newInsured/>");
+  write("<bankAccount iban=\"GR" + stored(r.iban()) + "\" /></identification>");
+  write("<payment contractType=\"1\" >");
+  end_line();
+}
+
+void PspWriter::de_element(std::string_view prefix, const EmployeeRecord& r, int item,
+                           double value) {
+  if (value <= 0) return;
+  std::string text = "<" + std::string(prefix) + "de code=\"" + std::string(codes_[item]) + "\"";
+  if (item == 34 || item == 35) text += " loanNumber=\"" + loan_number(r, item) + "\"";
+  write(text + " amount=\"" + amount(value) + "\"/>");
+  end_line();
+}
+
+void PspWriter::income(const EmployeeRecord& r, const ResultsVector& items,
+                       const PspEmployerAmounts& e) {
+  income(r, items, e, kind_.quarterly ? "\"02\"" : "\"00\"");
+}
+
+void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_items,
+                       const PspEmployerAmounts& e, std::string_view type) {
+  ResultsVector items = employee_items;  // the reductions below stay in this copy
+  write("<income type=" + std::string(type) + ">");
+  for (int item : kEarningItems) {
+    if (items[item] <= 0) continue;
+    write(" <gr code=\"" + std::string(codes_[item]) + "\" kae=\"" + kae(item) + "\"  amount=\"" +
+          amount(items[item]) + "\"/>");
+    end_line();
+  }
+  end_line();
+  employer_elements("", kae(13), e);
+  items[13] = e.e13;
+  if (items[13] > 0) {
+    write("<et code=\"" + std::string(codes_[13]) + "\" kae=\"" + kae(13) + "\" amount=\"" +
+          amount(items[13]) + "\"/>");
+    end_line();
+  }
+  items[19] -= items[13];  // the employee's own share of that fund remains
+  for (int item = 15; item <= 23; ++item) de_element("", r, item, items[item]);
+  if (items[24] > 0) {
+    // Court orders are sent as what they are rather than as the item that carries them.
+    if (r.garnishment() > 0) {
+      write("<de code=\"5000100\" amount=\"" + amount(r.garnishment()) + "\"/>");
+      end_line();
+    }
+    if (r.alimony() > 0) {
+      write("<de code=\"5000200\" amount=\"" + amount(r.alimony()) + "\"/>");
+      end_line();
+    }
+  }
+  items[25] -= e.e1;
+  items[28] -= e.e3;
+  items[29] -= e.e2;
+  for (int item = 25; item <= 40; ++item) de_element("", r, item, items[item]);
+  end_line();
+  write("</income>");
+}
+
+void PspWriter::deductions_only_income(const ResultsVector& items, std::string_view type) {
+  write("<income type=" + std::string(type) + ">");
+  if (items[15] > 0) {
+    write("<de code=\"" + std::string(codes_[15]) + "\" amount=\"" + amount(items[15]) + "\"/>");
+    end_line();
+  }
+  if (items[21] > 0) {
+    write("<de code=\"4012505\" amount=\"" + amount(items[21]) + "\"/>");
+    end_line();
+  }
+  end_line();
+  write("</income>");
+}
+
+void PspWriter::net_amounts(const ResultsVector& items) { net_amounts_with("", items); }
+
+void PspWriter::net_amounts_with(std::string_view ns, const ResultsVector& items) {
+  const std::string p(ns);
+  write("<" + p + "netAmount1 value=\"" + amount(items[43]) + "\"/>");
+  write("<" + p + "netAmount2 value=\"" + amount(items[44]) + "\"/>");
+  write("</" + p + "payment>");
+  write("</" + p + "employee>");
+  end_line();
+}
+
+// The pension fund's employer contributions, each when above zero.
+void PspWriter::employer_elements(std::string_view ns, std::string_view kae_text,
+                                  const PspEmployerAmounts& e) {
+  const std::pair<std::string_view, double> employer[] = {
+      {"4033500", e.e1}, {"4033800", e.e2}, {"4034000", e.e3}};
+  for (const auto& [code, value] : employer) {
+    if (value <= 0) continue;
+    write("<" + std::string(ns) + "et code=\"" + std::string(code) + "\" kae=\"" +
+          std::string(kae_text) + "\" amount=\"" + amount(value) + "\"/>");
+    end_line();
+  }
+}
+
+// gross = Σ14 − Σ13, deduction = Σ41 − Σ13, employerTax = Σ13, then the two instalments. The
+// monthly file breaks the line right after the employerTax value.
+void PspWriter::totals_attributes(std::string_view prefix, const ResultsVector& s,
+                                  bool split_line) {
+  write("<" + std::string(prefix) + "totals gross=\"" + amount(s[14] - s[13]) + "\" deduction=\"" +
+        amount(s[41] - s[13]) + "\" employerTax=\"" + amount(s[13]));
+  if (split_line) end_line();
+  write("\" netAmount1=\"" + amount(s[43]) + "\" netAmount2=\"" + amount(s[44]) + "\"/>");
+  end_line();
+}
+
+void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployerAmounts& e) {
+  ResultsVector s = list_sums;
+  write("</employees>");
+  end_line();
+  totals_attributes("", s, true);
+  write("<totalsKAE>");
+  end_line();
+  write("<grKAE>");
+  end_line();
+  // Items that share a budget line.
+  s[4] += s[6];
+  s[6] = 0;
+  s[7] += s[8];
+  s[8] = 0;
+  for (int index = 0; index < 12; ++index) {
+    const int item = kEarningItems[index];
+    if (s[item] <= 0) continue;
+    write("<KAE value=\"" + kae(item) + "\" amount=\"" + amount(s[item]) + "\" Commitment=\"" +
+          std::string(commitment(index, kind_.administrative)) + "\"/>");
+    end_line();
+  }
+  write("</grKAE>");
+  end_line();
+  // The deduction lines leave out the employer shares and merge the loans into their funds.
+  s[25] = s[25] - e.e1 - s[26] - s[27];
+  s[28] -= e.e3;
+  s[29] -= e.e2;
+  s[19] = s[19] + s[34] - e.e13;
+  s[20] = s[21] = s[34] = 0;
+  s[17] = s[17] + s[18] + s[35];
+  s[18] = s[35] = 0;
+  write("<deKAE>");
+  end_line();
+  for (int item = 15; item <= 40; ++item) {
+    if (s[item] <= 0) continue;
+    write("<KAE value=\"" + std::string(codes_[item].substr(1, 4)) + "\" amount=\"" +
+          amount(s[item]) + "\"/>");
+    end_line();
+  }
+  write("</deKAE>");
+  end_line();
+  write("<etKAE>");
+  end_line();
+  write("<KAE value=\"" + kae(13) + "\" amount=\"" + amount(s[13]) + "\" Commitment=\"" +
+        std::string(commitment(kEmployerCommitment, kind_.administrative)) + "\"/>");
+  end_line();
+  for (std::string_view tag : {"</etKAE>", "</totalsKAE>", "</organization>", "</organizations>",
+                               "</body>", "</psp>"}) {
+    write(tag);
+    end_line();
+  }
+}
+
+// --- Overtime file ------------------------------------------------------------------------
+
+void PspWriter::overtime_header(const PspOvertimeHeader& h) {
+  overtime_title_ = h.title;
+  overtime_start_ = h.start;
+  overtime_end_ = h.end;
+  write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ns:psp xmlns:ns=\"" + addresses_.namespace_2_2 +
+        "\">");
+  write("<ns:header><ns:schemaVersion value=\"2.2\"/><ns:transaction>");
+  write("<ns:period month=\"" + std::to_string(h.month) + "\" year=\"" + std::to_string(h.year) +
+        "\"/><ns:periodType value=\"3\"/>");
+  write("<ns:appType>initial</ns:appType>");
+  end_line();
+  write("<ns:orders><ns:type>1</ns:type><ns:deptName>" + conv(h.service_name));
+  end_line();
+  write("</ns:deptName><ns:startDate>" + date(h.start) + "</ns:startDate><ns:endDate>" + date(h.end));
+  end_line();
+  write("</ns:endDate><ns:decisionNo>" + conv("Αρ Απόφασης"_cp) + "</ns:decisionNo>");
+  end_line();
+  write("<ns:editor><ns:editorName>" + conv("ονομα Συντάκτη"_cp) +
+        "</ns:editorName><ns:editorTel>0000000000</ns:editorTel>");
+  end_line();
+  write("<ns:editorEmail>" + stored(addresses_.editor_email) + "</ns:editorEmail></ns:editor>");
+  end_line();
+  write(" <ns:orderAdditionalData><ns:title>" + conv(std::string("Υπερωρίες "_cp) + h.title) +
+        "</ns:title><ns:city>" + conv(h.service_city));
+  end_line();
+  write("</ns:city><ns:affirmText>");
+  end_line();
+  const std::string_view affirmation[] = {
+      "Υπεύθυνη Δήλωση"_cp,
+      "Οι υπάλληλοι που υπογράφουμε την κατάσταση αυτή δηλώνουμε ότι"_cp,
+      "εργαστήκαμε υπερωριακά κατά το χρονικό διάστημα που αναγραφεται στην"_cp,
+      "κατάσταση, τις ώρες που αναγράφονται πλάι στον καθένα μας και το"_cp,
+      "ωρομίσθιο του κλιμακίου μας"_cp,
+      "",
+      "Εξουσιοδότηση"_cp,
+      "",
+      "Εξουσιοδοτείται ο υπάλληλος .............................. για την είσπραξη του"_cp,
+      "πληρωτέου ποσού ............ Ευρώ."_cp,
+      ""};
+  for (std::string_view line : affirmation) {
+    write(conv(line));
+    end_line();
+  }
+  write(conv(h.service_city) + "..../..../.......");
+  end_line();
+  write(conv("Ο Διευθυντής"_cp));
+  for (int i = 0; i < 4; ++i) end_line();
+  write(conv(h.clearing_officer));
+  write("</ns:affirmText><ns:listNo>1");
+  end_line();
+  write("</ns:listNo></ns:orderAdditionalData>");
+  end_line();
+  write(" </ns:orders></ns:transaction></ns:header>");
+  end_line();
+  write("<ns:body><ns:organizations><ns:organization id=\"" + stored(trim_right(h.organisation_id)) +
+        "\"><ns:employees>");
+  end_line();
+}
+
+void PspWriter::overtime_employee_identification(const EmployeeRecord& r) {
+  reset_codes(false);
+  write("<ns:employee><ns:identification><ns:lastName>" + conv(trim_right(r.surname())) +
+        "</ns:lastName>");
+  write("<ns:firstName>" + conv(trim_right(r.first_name())) + "</ns:firstName>");
+  write("<ns:tin>" + stored(trim_right(r.tax_id())) + "</ns:tin>");
+  end_line();
+  write("<ns:amm>" + stored(r.register_no()) + "</ns:amm>");
+  write("<ns:category value=\"" + category(r) + "\" />");
+  write("<ns:scale> <ns:mk>" + std::to_string(r.pay_grade()) + "</ns:mk> </ns:scale>");
+  write("<ns:bankAccount iban=\"GR" + stored(r.iban()) + "\" /></ns:identification>");
+  write("<ns:payment contractType=\"1\" >");
+  end_line();
+}
+
+void PspWriter::overtime_income(const EmployeeRecord& r, const ResultsVector& employee_items,
+                                const PspEmployerAmounts& e) {
+  ResultsVector items = employee_items;
+  write("<ns:income type=\"0\" startDate=\"" + date(overtime_start_) + "\" endDate=\"" +
+        date(overtime_end_) + "\">");
+  write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[11]) + "\"");
+  end_line();
+  write("description=\"" + conv(overtime_title_) + "\" units=\"" + hours_text(items[0]) +
+        "\" payPerUnit=\"" + amount(items[1]) + "\"/>");
+  end_line();
+  if (items[12] > 0) {
+    write(" <ns:gr code=\"" + std::string(codes_[12]) + "\" kae=\"" + kae(12) + "\"  amount=\"" +
+          amount(items[12]) + "\"/>");
+    end_line();
+  }
+  end_line();
+  if (items[13] > 0) {
+    write("<ns:et code=\"" + std::string(codes_[13]) + "\" kae=\"" + kae(13) + "\" amount=\"" +
+          amount(items[13]) + "\"/>");
+    end_line();
+    items[19] -= items[13];
+  }
+  employer_elements("ns:", "0292", e);
+  items[25] -= e.e1;
+  items[28] -= e.e3;
+  items[29] -= e.e2;
+  for (int item = 15; item <= 40; ++item) de_element("ns:", r, item, items[item]);
+  end_line();
+  write("</ns:income>");
+}
+
+void PspWriter::overtime_net_amounts(const ResultsVector& items) {
+  net_amounts_with("ns:", items);
+}
+
+void PspWriter::overtime_totals(const ResultsVector& sums) {
+  write("</ns:employees>");
+  end_line();
+  totals_attributes("ns:", sums, false);
+  for (std::string_view tag : {"</ns:organization>", "</ns:organizations>", "</ns:body>", "</ns:psp>"}) {
+    write(tag);
+    end_line();
+  }
+}
+
+}  // namespace payroll
