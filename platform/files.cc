@@ -1,0 +1,304 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "core/base/failure.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr std::size_t kTextBuffer = 4096;
+constexpr char kCtrlZ = 0x1A;
+
+std::string folder_of(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int open_or_throw(const std::string& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) throw_io_error(errno, path);
+  struct stat st{};
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw_io_error(EISDIR, path);
+  }
+  return fd;
+}
+
+void write_all(int fd, const std::string& path, const std::uint8_t* data, std::size_t size, std::uint64_t offset,
+               bool positioned) {
+  while (size > 0) {
+    ssize_t n = positioned ? ::pwrite(fd, data, size, static_cast<off_t>(offset)) : ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw_io_error(errno, path);
+    if (n == 0) throw_io_error(ENOSPC, path);
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+}
+
+}  // namespace
+
+int dos_code_of_errno(int error) {
+  switch (error) {
+    case ENOENT: return 2;
+    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
+    case EMFILE: case ENFILE: return 4;
+    case EACCES: case EPERM: case EISDIR: case EEXIST: case ENOTEMPTY: case ETXTBSY: case EBUSY: return 5;
+    case EBADF: return 6;
+    case EINVAL: return 12;
+    case EXDEV: return 17;
+    case ENOSPC: case EDQUOT: case EFBIG: return 101;
+    case EROFS: return 150;
+    case ENXIO: case ENODEV: return 152;
+    case ESPIPE: return 156;
+    case EPIPE: return 160;
+    default: return 162;
+  }
+}
+
+void throw_io_error(int error, const std::string& path, PathRole role) {
+  int code = dos_code_of_errno(error);
+  if (error == ENOENT && (role == PathRole::folder || !folder_exists(folder_of(path)))) code = 3;
+  throw IoError{code, path + ": " + std::strerror(error)};
+}
+
+// --- BinaryFile ---
+
+BinaryFile BinaryFile::open(const std::string& path, Access access) {
+  return BinaryFile(open_or_throw(path, access == Access::read_only ? O_RDONLY : O_RDWR), path);
+}
+
+BinaryFile BinaryFile::create(const std::string& path) {
+  return BinaryFile(open_or_throw(path, O_RDWR | O_CREAT | O_TRUNC), path);
+}
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+BinaryFile::~BinaryFile() { close(); }
+
+void BinaryFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) const {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw_io_error(errno, path_);
+    if (n == 0) throw IoError{100, path_ + ": read past the end of the file"};
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> data) {
+  write_all(fd_, path_, data.data(), data.size(), offset, true);
+}
+
+std::uint64_t BinaryFile::size() const {
+  struct stat st{};
+  if (fstat(fd_, &st) != 0) throw_io_error(errno, path_);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+void BinaryFile::truncate(std::uint64_t size) {
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) throw_io_error(errno, path_);
+}
+
+void BinaryFile::flush() {
+  // Devices such as the null device cannot be synchronised; that loses nothing.
+  if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) throw_io_error(errno, path_);
+}
+
+void BinaryFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+// --- RecordFile ---
+
+void RecordFile::read(std::uint64_t n, std::span<std::uint8_t> record) const {
+  file_.read_at(n * record_size_, record.first(std::min(record.size(), record_size_)));
+}
+
+void RecordFile::write(std::uint64_t n, std::span<const std::uint8_t> record) {
+  file_.write_at(n * record_size_, record.first(std::min(record.size(), record_size_)));
+}
+
+// --- TextFile ---
+
+TextFile TextFile::open_read(const std::string& path) {
+  return TextFile(open_or_throw(path, O_RDONLY), path, false);
+}
+
+TextFile TextFile::create(const std::string& path) {
+  return TextFile(open_or_throw(path, O_WRONLY | O_CREAT | O_TRUNC), path, true);
+}
+
+TextFile TextFile::open_append(const std::string& path) {
+  return TextFile(open_or_throw(path, O_WRONLY | O_APPEND), path, true);
+}
+
+TextFile::TextFile(TextFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      path_(std::move(other.path_)),
+      buffer_(std::move(other.buffer_)),
+      read_pos_(other.read_pos_),
+      at_end_(other.at_end_),
+      writing_(other.writing_) {}
+
+TextFile& TextFile::operator=(TextFile&& other) noexcept {
+  if (this != &other) {
+    discard();
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    buffer_ = std::move(other.buffer_);
+    read_pos_ = other.read_pos_;
+    at_end_ = other.at_end_;
+    writing_ = other.writing_;
+  }
+  return *this;
+}
+
+TextFile::~TextFile() { discard(); }
+
+void TextFile::discard() {
+  try {
+    close();
+  } catch (const IoError&) {
+    // The destructor cannot report; callers that care call close() themselves.
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool TextFile::fill() {
+  if (at_end_) return false;
+  buffer_.erase(0, read_pos_);
+  read_pos_ = 0;
+  char chunk[kTextBuffer];
+  ssize_t n;
+  do {
+    n = ::read(fd_, chunk, sizeof chunk);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) throw_io_error(errno, path_);
+  if (n == 0) {
+    at_end_ = true;
+    return false;
+  }
+  buffer_.append(chunk, static_cast<std::size_t>(n));
+  return true;
+}
+
+std::optional<std::string> TextFile::read_line() {
+  std::size_t end;
+  while ((end = buffer_.find_first_of(std::string_view("\n\x1A", 2), read_pos_)) == std::string::npos)
+    if (!fill()) break;
+  if (end != std::string::npos && buffer_[end] == kCtrlZ) at_end_ = true;
+  if (end == std::string::npos || buffer_[end] == kCtrlZ) {
+    // The last line, without a line end (or cut by Ctrl-Z).
+    std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+    if (stop == read_pos_) {
+      buffer_.clear();
+      read_pos_ = 0;
+      return std::nullopt;
+    }
+    std::string line = buffer_.substr(read_pos_, stop - read_pos_);
+    buffer_.clear();
+    read_pos_ = 0;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+  std::string line = buffer_.substr(read_pos_, end - read_pos_);
+  read_pos_ = end + 1;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+void TextFile::write(std::string_view bytes) {
+  buffer_.append(bytes);
+  if (buffer_.size() >= kTextBuffer) flush();
+}
+
+void TextFile::flush() {
+  if (!writing_ || fd_ < 0) return;
+  std::string pending;
+  pending.swap(buffer_);
+  write_all(fd_, path_, reinterpret_cast<const std::uint8_t*>(pending.data()), pending.size(), 0, false);
+}
+
+void TextFile::close() {
+  if (fd_ < 0) return;
+  if (writing_) flush();
+  ::close(fd_);
+  fd_ = -1;
+}
+
+// --- Folders ---
+
+bool file_exists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool folder_exists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void rename_file(const std::string& from, const std::string& to) {
+  struct stat st{};
+  if (::lstat(to.c_str(), &st) == 0) throw_io_error(EEXIST, to);
+  if (::rename(from.c_str(), to.c_str()) != 0) throw_io_error(errno, from);
+}
+
+void delete_file(const std::string& path) {
+  if (::unlink(path.c_str()) != 0) throw_io_error(errno, path);
+}
+
+void make_folder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) != 0) throw_io_error(errno, path, PathRole::folder);
+}
+
+std::vector<FolderEntry> list_folder(const std::string& path) {
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) throw_io_error(errno, path, PathRole::folder);
+  std::vector<FolderEntry> entries;
+  while (dirent* e = ::readdir(dir)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    entries.push_back({name, folder_exists(path + "/" + name)});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+DateTime file_modification_time(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) throw_io_error(errno, path);
+  return local_date_time(st.st_mtime);
+}
+
+}  // namespace payroll

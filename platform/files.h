@@ -1,0 +1,153 @@
+// Files and folders over host paths, with every failure thrown as IoError{DOS code,
+// "<path>: <reason>"}. Host errors map onto the DOS codes the clerk's messages know:
+//
+//   host error                                     DOS code
+//   ENOENT                                         2 file not found (3 when its folder is missing)
+//   ENOTDIR, ENAMETOOLONG, ELOOP                   3 path not found
+//   EMFILE, ENFILE                                 4 too many open files
+//   EACCES, EPERM, EISDIR, EEXIST, ENOTEMPTY,
+//   ETXTBSY, EBUSY; a folder opened as a file      5 access denied
+//   EBADF                                          6 invalid handle
+//   EINVAL                                         12 invalid access
+//   EXDEV                                          17 not the same drive
+//   (read past the end)                            100
+//   ENOSPC, EDQUOT, EFBIG                          101 disk full
+//   EROFS                                          150 write protected
+//   ENXIO, ENODEV                                  152 drive not ready
+//   ESPIPE                                         156 seek error
+//   EPIPE                                          160 device write fault
+//   EIO and anything else                          162 general failure
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace payroll {
+
+/// The DOS code of a host errno (table above; ENOENT gives 2).
+int dos_code_of_errno(int error);
+
+/// Throws IoError for a failed operation on `path`; ENOENT becomes 3 when the folder that
+/// should hold `path` does not exist, or when `path` itself names a folder to be searched.
+enum class PathRole { file, folder };
+[[noreturn]] void throw_io_error(int error, const std::string& path, PathRole role = PathRole::file);
+
+/// A file of bytes read and written at offsets. Closing discards close errors (nothing is
+/// buffered here, so nothing can be lost by it); the destructor closes.
+class BinaryFile {
+ public:
+  enum class Access { read_only, read_write };
+
+  /// Opens an existing file (not a folder).
+  static BinaryFile open(const std::string& path, Access access = Access::read_write);
+  /// Creates the file, or empties it when it exists; opened for reading and writing.
+  static BinaryFile create(const std::string& path);
+
+  BinaryFile(BinaryFile&& other) noexcept;
+  BinaryFile& operator=(BinaryFile&& other) noexcept;
+  ~BinaryFile();
+
+  /// Fills `out` from `offset`; IoError{100} when the file ends first.
+  void read_at(std::uint64_t offset, std::span<std::uint8_t> out) const;
+  void write_at(std::uint64_t offset, std::span<const std::uint8_t> data);
+  std::uint64_t size() const;
+  void truncate(std::uint64_t size);
+  /// Makes what was written durable on the disk.
+  void flush();
+  void close();
+  bool is_open() const { return fd_ >= 0; }
+  const std::string& path() const { return path_; }
+
+ private:
+  BinaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  int fd_ = -1;
+  std::string path_;
+};
+
+/// A file of fixed-size records without header: record n (from 0) starts at n x size.
+/// A torn last record (the size not a multiple) is not counted, and the next append
+/// writes over it.
+class RecordFile {
+ public:
+  RecordFile(BinaryFile file, std::size_t record_size) : file_(std::move(file)), record_size_(record_size) {}
+
+  std::uint64_t count() const { return file_.size() / record_size_; }
+  /// `record` must be record_size bytes; IoError{100} past the last record.
+  void read(std::uint64_t n, std::span<std::uint8_t> record) const;
+  void write(std::uint64_t n, std::span<const std::uint8_t> record);
+  /// Writes the record after the last whole one.
+  void append(std::span<const std::uint8_t> record) { write(count(), record); }
+  std::size_t record_size() const { return record_size_; }
+  BinaryFile& file() { return file_; }
+
+ private:
+  BinaryFile file_;
+  std::size_t record_size_;
+};
+
+/// A text file read line by line or written through a buffer. Lines end in CR LF or LF;
+/// a Ctrl-Z byte ends the text, as DOS editors mark it. close() writes what is buffered and
+/// throws when that fails; the destructor does the same but discards the error.
+class TextFile {
+ public:
+  static TextFile open_read(const std::string& path);
+  /// Creates or empties the file for writing.
+  static TextFile create(const std::string& path);
+  /// Opens an existing file for writing at its end.
+  static TextFile open_append(const std::string& path);
+
+  TextFile(TextFile&& other) noexcept;
+  TextFile& operator=(TextFile&& other) noexcept;
+  ~TextFile();
+
+  /// The next line without its line end; nothing at the end of the text.
+  std::optional<std::string> read_line();
+  void write(std::string_view bytes);
+  void flush();
+  void close();
+  bool is_open() const { return fd_ >= 0; }
+  const std::string& path() const { return path_; }
+
+ private:
+  TextFile(int fd, std::string path, bool writing) : fd_(fd), path_(std::move(path)), writing_(writing) {}
+  bool fill();
+  void discard();
+
+  int fd_ = -1;
+  std::string path_;
+  std::string buffer_;  // bytes read ahead, or bytes not yet written
+  std::size_t read_pos_ = 0;
+  bool at_end_ = false;
+  bool writing_ = false;
+};
+
+/// True for an existing regular file, hidden (dot) and read-only ones included; a folder
+/// never. Never throws.
+bool file_exists(const std::string& path);
+/// True for an existing folder. Never throws.
+bool folder_exists(const std::string& path);
+
+/// Renames a file; IoError{5} when `to` already exists (DOS does not replace on rename).
+void rename_file(const std::string& from, const std::string& to);
+void delete_file(const std::string& path);
+void make_folder(const std::string& path);
+
+struct FolderEntry {
+  std::string name;
+  bool is_folder = false;
+  friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
+};
+
+/// The entries of a folder sorted by name, without "." and "..".
+std::vector<FolderEntry> list_folder(const std::string& path);
+
+/// The local date and time the file was last written.
+DateTime file_modification_time(const std::string& path);
+
+}  // namespace payroll

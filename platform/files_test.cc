@@ -1,0 +1,186 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "core/base/failure.h"
+#include "platform/testing_temp_folder.h"
+
+namespace payroll {
+namespace {
+
+using testing::TempFolder;
+
+template <typename F>
+int dos_code_of_failure(F&& operation) {
+  try {
+    operation();
+  } catch (const IoError& e) {
+    return e.code;
+  }
+  return 0;
+}
+
+std::span<const std::uint8_t> bytes_of(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(Files, HostErrorsMapToDosCodes) {
+  struct Case {
+    int error;
+    int code;
+  };
+  const Case cases[] = {
+      {ENOENT, 2},  {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},   {EACCES, 5},
+      {EPERM, 5},   {EISDIR, 5},   {EEXIST, 5},       {EBADF, 6},  {EINVAL, 12},  {EXDEV, 17},
+      {ENOSPC, 101}, {EDQUOT, 101}, {EROFS, 150},     {ENXIO, 152}, {ESPIPE, 156}, {EPIPE, 160},
+      {EIO, 162},   {ENOMEM, 162},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos_code_of_errno(c.error), c.code) << "errno " << c.error;
+}
+
+TEST(Files, MissingFileMissingFolderAndAFolderOpenedAsAFile) {
+  TempFolder dir;
+  dir.make_folders("mhtr");
+  EXPECT_EQ(dos_code_of_failure([&] { BinaryFile::open(dir / "mhtr/CODE.mtr"); }), 2);
+  EXPECT_EQ(dos_code_of_failure([&] { BinaryFile::open(dir / "MHTR/CODE.mtr"); }), 3);
+  EXPECT_EQ(dos_code_of_failure([&] { BinaryFile::create(dir / "prints/x.el1"); }), 3);
+  EXPECT_EQ(dos_code_of_failure([&] { BinaryFile::open(dir / "mhtr", BinaryFile::Access::read_only); }), 5);
+  EXPECT_EQ(dos_code_of_failure([&] { TextFile::open_read(dir / "mhtr"); }), 5);
+  EXPECT_EQ(dos_code_of_failure([&] { TextFile::open_append(dir / "missing.txt"); }), 2);
+  try {
+    TextFile::open_read(dir / "main1.dat");
+    FAIL() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.detail, dir / "main1.dat" + ": No such file or directory");
+  }
+}
+
+TEST(Files, FileExistsCountsHiddenAndReadOnlyFilesButNeverFolders) {
+  TempFolder dir;
+  dir.write("sxoleia.dat", "x");
+  dir.write(".hidden", "x");
+  dir.write("readonly.eap", "x");
+  chmod((dir / "readonly.eap").c_str(), 0444);
+  dir.make_folders("mhtr");
+  EXPECT_TRUE(file_exists(dir / "sxoleia.dat"));
+  EXPECT_TRUE(file_exists(dir / ".hidden"));
+  EXPECT_TRUE(file_exists(dir / "readonly.eap"));
+  EXPECT_FALSE(file_exists(dir / "mhtr"));
+  EXPECT_FALSE(file_exists(dir / "missing"));
+  EXPECT_FALSE(file_exists(dir / "sxoleia.dat/x"));
+  EXPECT_TRUE(folder_exists(dir / "mhtr"));
+  EXPECT_FALSE(folder_exists(dir / "sxoleia.dat"));
+}
+
+TEST(Files, ReadOnlyFileRefusesReadWriteOpen) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  TempFolder dir;
+  dir.write("readonly.eap", "x");
+  chmod((dir / "readonly.eap").c_str(), 0444);
+  EXPECT_EQ(dos_code_of_failure([&] { BinaryFile::open(dir / "readonly.eap"); }), 5);
+  EXPECT_NO_THROW(BinaryFile::open(dir / "readonly.eap", BinaryFile::Access::read_only));
+}
+
+TEST(Files, BinaryFileAtOffsetsAndReadPastTheEnd) {
+  TempFolder dir;
+  BinaryFile file = BinaryFile::create(dir / "a.bin");
+  file.write_at(4, bytes_of("wxyz"));
+  EXPECT_EQ(file.size(), 8u);
+  std::array<std::uint8_t, 6> out{};
+  file.read_at(2, out);
+  EXPECT_EQ(out, (std::array<std::uint8_t, 6>{0, 0, 'w', 'x', 'y', 'z'}));
+  EXPECT_EQ(dos_code_of_failure([&] { file.read_at(5, out); }), 100);
+  file.truncate(5);
+  EXPECT_EQ(file.size(), 5u);
+  file.flush();
+  file.close();
+  EXPECT_EQ(dir.read("a.bin"), std::string("\0\0\0\0w", 5));
+  // Creating an existing file empties it.
+  EXPECT_EQ(BinaryFile::create(dir / "a.bin").size(), 0u);
+}
+
+TEST(Files, RecordFileCountsWholeRecordsAndAppendsOverATornTail) {
+  TempFolder dir;
+  dir.write("code.eap", "AAAABBBBCC");  // two records of 4 and a torn one
+  RecordFile records(BinaryFile::open(dir / "code.eap"), 4);
+  EXPECT_EQ(records.count(), 2u);
+  std::array<std::uint8_t, 4> record{};
+  records.read(1, record);
+  EXPECT_EQ(record, (std::array<std::uint8_t, 4>{'B', 'B', 'B', 'B'}));
+  EXPECT_EQ(dos_code_of_failure([&] { records.read(2, record); }), 100);
+  records.append(bytes_of("DDDD"));
+  records.write(0, bytes_of("EEEE"));
+  EXPECT_EQ(records.count(), 3u);
+  records.file().close();
+  EXPECT_EQ(dir.read("code.eap"), "EEEEBBBBDDDD");
+}
+
+TEST(Files, TextFileLinesEndInCrLfOrLfAndCtrlZEndsTheText) {
+  TempFolder dir;
+  dir.write("main1.dat", "first\r\nsecond\n\nlast");
+  dir.write("dos.txt", "one\r\ntwo\x1A" "garbage\r\n");
+  TextFile text = TextFile::open_read(dir / "main1.dat");
+  EXPECT_EQ(text.read_line(), "first");
+  EXPECT_EQ(text.read_line(), "second");
+  EXPECT_EQ(text.read_line(), "");
+  EXPECT_EQ(text.read_line(), "last");
+  EXPECT_EQ(text.read_line(), std::nullopt);
+  TextFile dos = TextFile::open_read(dir / "dos.txt");
+  EXPECT_EQ(dos.read_line(), "one");
+  EXPECT_EQ(dos.read_line(), "two");
+  EXPECT_EQ(dos.read_line(), std::nullopt);
+}
+
+TEST(Files, TextFileWritesCreateAndAppend) {
+  TempFolder dir;
+  {
+    TextFile out = TextFile::create(dir / "list.txt");
+    out.write("line 1\r\n");
+  }  // the destructor writes what is buffered
+  TextFile more = TextFile::open_append(dir / "list.txt");
+  more.write(std::string(5000, 'x'));
+  more.write("\r\n");
+  more.close();
+  EXPECT_EQ(dir.read("list.txt"), "line 1\r\n" + std::string(5000, 'x') + "\r\n");
+}
+
+TEST(Files, AFullDiskIsReportedWhenTheTextIsClosed) {
+  TextFile full = TextFile::create("/dev/full");
+  full.write("a line\r\n");
+  EXPECT_EQ(dos_code_of_failure([&] { full.close(); }), 101);
+}
+
+TEST(Files, FolderOperations) {
+  TempFolder dir;
+  dir.write("temp.bak", "old");
+  dir.write("code.eap", "new");
+  EXPECT_EQ(dos_code_of_failure([&] { rename_file(dir / "code.eap", dir / "temp.bak"); }), 5);
+  delete_file(dir / "temp.bak");
+  rename_file(dir / "code.eap", dir / "temp.bak");
+  EXPECT_EQ(dir.read("temp.bak"), "new");
+  EXPECT_EQ(dos_code_of_failure([&] { delete_file(dir / "code.eap"); }), 2);
+  make_folder(dir / "mhtr");
+  EXPECT_EQ(dos_code_of_failure([&] { make_folder(dir / "mhtr"); }), 5);
+  EXPECT_EQ(dos_code_of_failure([&] { make_folder(dir / "xml/sub"); }), 3);
+  EXPECT_EQ(list_folder(dir.path()), (std::vector<FolderEntry>{{"mhtr", true}, {"temp.bak", false}}));
+  EXPECT_EQ(dos_code_of_failure([&] { list_folder(dir / "euro"); }), 3);
+}
+
+TEST(Files, ModificationTimeIsLocalDateAndTime) {
+  TempFolder dir;
+  dir.write("permpay.exe", "");
+  // 5 March 2024 09:07:00 UTC; the tests run with TZ=UTC.
+  timeval times[2] = {{1709629620, 0}, {1709629620, 0}};
+  ASSERT_EQ(utimes((dir / "permpay.exe").c_str(), times), 0);
+  EXPECT_EQ(file_modification_time(dir / "permpay.exe"), (DateTime{{5, 3, 2024}, 9, 7, 0}));
+  EXPECT_EQ(dos_code_of_failure([&] { file_modification_time(dir / "subpay.exe"); }), 2);
+}
+
+}  // namespace
+}  // namespace payroll
