@@ -29,25 +29,28 @@ CalcContext bonus_context(BonusKind kind, int year, CalcContext base) {
   return base;
 }
 
+double bonus_amount(double basic_salary, BonusKind kind, double days_worked,
+                    const CalcContext& ctx) {
+  double amount = round_cents(basic_salary * 0.7);
+  if (holds_from(on(1, 6, 2010), ctx.reference)) amount = 500.00;
+  // Easter and the leave allowance are half a month.
+  if (kind != BonusKind::christmas) amount = round_cents(amount / 2);
+  return round_cents(amount * days_worked / ctx.period_days);
+}
+
 PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const CalcContext& ctx,
                         Prompts& prompts) {
   PayResult pay;  // 1. every item starts at 0
   ResultsVector& it = pay.items;
   double a = allowance_a(ctx.reference);
-  // 2.–5. The basic salary of the bonus's date, 70 % of it (a flat 500.00 from 1/6/2010);
-  // the other earning items are not paid, so their questions are not asked.
+  // 2.–7. Only the basic salary counts (the other earning items are not paid, so their
+  // questions are not asked); then the days worked of the divisor.
   pay.branch = parse_branch(record.branch());
-  it[0] = basic_salary(record.pay_grade(), pay.branch, ctx.staff_kind, ctx.reference);
-  it[0] = round_cents(it[0] * 0.7);
-  if (holds_from(on(1, 6, 2010), ctx.reference)) it[0] = 500.00;
-  // 6. Easter and the leave allowance are half a month.
-  if (kind != BonusKind::christmas) {
-    it[0] = round_cents(it[0] / 2);
-    a = round_cents(a / 2);
-  }
-  // 7. Days worked of the divisor.
+  const double salary =
+      basic_salary(record.pay_grade(), pay.branch, ctx.staff_kind, ctx.reference);
+  if (kind != BonusKind::christmas) a = round_cents(a / 2);
   pay.days_worked = ask_days_worked(ctx, prompts);
-  it[0] = round_cents(it[0] * pay.days_worked / ctx.period_days);
+  it[0] = bonus_amount(salary, kind, pay.days_worked, ctx);
   // 8. No holiday bonus for the marked employees.
   if (record.special_cases().find("Δ"_cp) != std::string::npos) {
     it[0] = 0;

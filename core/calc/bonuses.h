@@ -19,6 +19,11 @@ inline constexpr double kBonusNetUnit = 1.00;
 /// period days (120, 240, 360) and run kind 1.
 CalcContext bonus_context(BonusKind kind, int year, CalcContext base);
 
+/// Item 0 of the bonus from the basic salary of the bonus's date: 70 % of it (a flat
+/// 500.00 from 1/6/2010), halved for Easter and the leave allowance, × days ÷ divisor.
+double bonus_amount(double basic_salary, BonusKind kind, double days_worked,
+                    const CalcContext& ctx);
+
 /// The bonus of `record` under a context made by bonus_context(). Days worked are asked
 /// (default the divisor) unless "Ολο το διαστημα" is on; nothing else is asked.
 PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const CalcContext& ctx,
