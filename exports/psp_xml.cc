@@ -85,10 +85,11 @@ std::string category(const EmployeeRecord& r) {
   return conv(trim_right(r.branch()).substr(0, 2));
 }
 
-// The loan of slot 6 feeds item 34, that of slot 7 item 35; a reference of blanks is sent as 1.
+// The loan of slot 6 feeds item 34, that of slot 7 item 35; a reference of ten blanks is sent
+// as 1.
 std::string loan_number(const EmployeeRecord& r, int item) {
   const Loan loan = r.loan(item == 34 ? LoanSlot::teady : LoanSlot::mtpy);
-  if (trim_right(loan.loan_code).empty()) return "1";
+  if (loan.loan_code == std::string(10, ' ')) return "1";
   return stored(loan.loan_code);
 }
 
@@ -108,7 +109,7 @@ std::string suffixes(const PspListKind& kind) {
 
 std::string file_name(std::string_view service_code, std::string_view middle,
                       const PspListKind& kind) {
-  return "..\\xml\\" + trim_right(service_code) + " " + std::string(middle) + suffixes(kind) +
+  return "..\\xml\\" + trim_right(service_code.substr(0, 8)) + " " + std::string(middle) + suffixes(kind) +
          ".xml";
 }
 
@@ -166,7 +167,11 @@ void PspWriter::reset_codes(bool bonus_rule) {
   if (bonus_rule && kind_.bonus) codes_[0] = "149";
 }
 
-std::string PspWriter::kae(int item) const { return stored(catalogue_.electronic_code(item)); }
+// A bonus list sends its basic salary under the bonus budget code.
+std::string PspWriter::kae(int item) const {
+  if (item == 0 && kind_.bonus) return "0218";
+  return stored(catalogue_.electronic_code(item));
+}
 
 // --- Monthly file -------------------------------------------------------------------------
 
@@ -243,6 +248,8 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_it
     end_line();
   }
   items[19] -= items[13];  // the employee's own share of that fund remains
+  // A ΤΕΑΧ member's item 24 and its employer share have no authority code: they reach the
+  // totals but no employee element.
   for (int item = 15; item <= 23; ++item) de_element("", r, item, items[item]);
   if (items[24] > 0) {
     // Court orders are sent as what they are rather than as the item that carries them.
@@ -321,11 +328,13 @@ void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployer
   end_line();
   write("<grKAE>");
   end_line();
-  // Items that share a budget line.
-  s[4] += s[6];
-  s[6] = 0;
-  s[7] += s[8];
-  s[8] = 0;
+  // Items that share a budget code share its line; administrative staff have codes of their
+  // own for items 6 and 8 and keep their lines.
+  for (const auto& [into, from] : {std::pair{4, 6}, std::pair{7, 8}}) {
+    if (kae(into) != kae(from)) continue;
+    s[into] += s[from];
+    s[from] = 0;
+  }
   for (int index = 0; index < 12; ++index) {
     const int item = kEarningItems[index];
     if (s[item] <= 0) continue;
@@ -336,12 +345,14 @@ void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployer
   write("</grKAE>");
   end_line();
   // The deduction lines leave out the employer shares and merge the loans into their funds.
+  // The sums already carry the credit note's merges (17 += 18, 19 += 20 + 21, 25 += 26 + 27),
+  // so item 18 is not added to the ΜΤΠΥ line a second time.
   s[25] = s[25] - e.e1 - s[26] - s[27];
   s[28] -= e.e3;
   s[29] -= e.e2;
   s[19] = s[19] + s[34] - e.e13;
   s[20] = s[21] = s[34] = 0;
-  s[17] = s[17] + s[18] + s[35];
+  s[17] = s[17] + s[35];
   s[18] = s[35] = 0;
   write("<deKAE>");
   end_line();

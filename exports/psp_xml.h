@@ -75,7 +75,8 @@ struct PspOvertimeHeader {
 /// "01" startDate= "yyyy-mm-dd" endDate= "yyyy-mm-dd" month= "m" year= "y".
 std::string psp_differences_income_type(Date start, Date end, int month, int year);
 
-/// The file's DOS name in ..\xml\ (cp737; the data-file layer makes it a UTF-8 host name).
+/// The file's DOS name in ..\xml\ (cp737; the data-file layer makes it a UTF-8 host name);
+/// the code is the first 8 characters of the service's file name, trailing blanks removed.
 /// `period` 1..15 names the regular and bonus lists.
 std::string psp_monthly_file_name(std::string_view service_code, int period, int year,
                                   const PspListKind& kind);
@@ -91,6 +92,8 @@ class PspWriter {
 
   // --- Monthly file (schema 2.3) ---------------------------------------------------------
   /// `period` is the list's period number (1..12 months, 13 Easter, 14 Christmas, 15 leave).
+  /// The engine calls it with the first printed employee, so a list that pays nobody leaves
+  /// the file empty.
   void monthly_header(int period, int year, std::string_view organisation_id);
   void employee_identification(const EmployeeRecord& record);
   /// One <income> element of the regular payroll or a bonus list (type "00", or "02" with the
@@ -103,8 +106,9 @@ class PspWriter {
   /// Pay differences: the income element with the deductions of items 15 and 21 only.
   void deductions_only_income(const ResultsVector& items, std::string_view type);
   void net_amounts(const ResultsVector& items);
-  /// `sums` holds the sums of the items over the listed employees, `employer_sums` those of
-  /// the employer amounts. The budget-code merges work on a copy.
+  /// `sums` holds the list's totals of the items as the credit note leaves them (items 18,
+  /// 20, 21, 26 and 27 merged into 17, 19 and 25), `employer_sums` the sums of the employer
+  /// amounts. The budget-code merges work on a copy.
   void monthly_totals(const ResultsVector& sums, const PspEmployerAmounts& employer_sums);
 
   // --- Overtime file (schema 2.2) --------------------------------------------------------

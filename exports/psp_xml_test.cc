@@ -59,10 +59,12 @@ ResultsVector teacher_items() {
 const std::array<double, 6> kTeacherEmployerShares = {30, 0, 60, 20, 40, 0};
 
 struct Fixture {
-  PayItemsCatalogue catalogue = permpay_catalogue({});
+  PayItemsCatalogue catalogue;
   StringOutput out;
   PspWriter writer;
-  explicit Fixture(PspListKind kind = {}) : writer(out, catalogue, PspAddresses{}, kind) {}
+  explicit Fixture(PspListKind kind = {})
+      : catalogue(permpay_catalogue({.administrative = kind.administrative})),
+        writer(out, catalogue, PspAddresses{}, kind) {}
 };
 
 std::string crlf(std::string_view lines) {
@@ -168,16 +170,21 @@ TEST(PspXml, AdministrativeStaffCodesCommitmentsAndMerges) {
   items[6] = 40;  // sent with code 20, merged into item 4's budget line
   items[9] = 30;  // sent with code 12
   f.writer.income(r, items, {});
-  EXPECT_NE(f.out.text().find(" <gr code=\"20\" kae=\"0229\"  amount=\"40.00\"/>"), std::string::npos);
-  EXPECT_NE(f.out.text().find(" <gr code=\"12\" kae=\"0224\"  amount=\"30.00\"/>"), std::string::npos);
+  EXPECT_NE(f.out.text().find(" <gr code=\"20\" kae=\"0225\"  amount=\"40.00\"/>"), std::string::npos);
+  EXPECT_NE(f.out.text().find(" <gr code=\"12\" kae=\"0229\"  amount=\"30.00\"/>"), std::string::npos);
 
   StringOutput totals;
   PspWriter writer(totals, f.catalogue, {}, {.administrative = true});
   writer.monthly_totals(items, {});
+  // Items 6 and 9 carry the administrative budget codes 0225 and 0229; item 6 no longer shares
+  // item 4's code, so its line stays apart.
   const std::string& t = totals.text();
-  EXPECT_NE(t.find("<KAE value=\"0229\" amount=\"50.00\" Commitment=\"00088699\"/>\r\n"), std::string::npos);
-  EXPECT_EQ(t.find("amount=\"40.00\""), std::string::npos);
-  EXPECT_NE(t.find("<KAE value=\"0224\" amount=\"30.00\" Commitment=\"00088699\"/>\r\n"), std::string::npos);
+  EXPECT_NE(t.find("<KAE value=\"0229\" amount=\"10.00\" Commitment=\"00088699\"/>\r\n"
+                   "<KAE value=\"0225\" amount=\"40.00\" Commitment=\"00000149\"/>\r\n"
+                   "<KAE value=\"0229\" amount=\"30.00\" Commitment=\"00088699\"/>\r\n"
+                   "</grKAE>"),
+            std::string::npos)
+      << t;
   EXPECT_NE(t.find("<KAE value=\"0292\" amount=\"0.00\" Commitment=\"00000160\"/>\r\n"), std::string::npos);
 }
 
@@ -190,7 +197,7 @@ TEST(PspXml, PeriodAndIncomeTypeByListKind) {
   };
   const Case cases[] = {
       {13, {.bonus = true}, "<period month=\"13\" year=\"2025\"/><periodType value=\"11\"/>",
-       "<income type=\"00\"> <gr code=\"149\" kae=\"0211\""},
+       "<income type=\"00\"> <gr code=\"149\" kae=\"0218\""},
       {14, {.bonus = true}, "<period month=\"15\" year=\"2025\"/><periodType value=\"11\"/>",
        "<income type=\"00\"> <gr code=\"149\""},
       {15, {.bonus = true}, "<period month=\"14\" year=\"2025\"/><periodType value=\"11\"/>",

@@ -43,7 +43,11 @@ class PayItemsCatalogue {
   /// Row 0..item_count + 2 of the header table.
   std::string_view header_row(int row) const;
 
-  void set_item(int item, const PayItem& entry) { at(item) = entry; }
+  /// Replaces an entry; its electronic code follows the new code.
+  void set_item(int item, const PayItem& entry) {
+    at(item) = entry;
+    electronic_codes_[index(item)] = entry.code;
+  }
   void set_name(int item, std::string_view name) { at(item).name = name; }
   void set_header(int item, std::string_view header) { at(item).header = header; }
   void set_electronic_code(int item, std::string_view code) { electronic_codes_.at(index(item)) = code; }

@@ -85,6 +85,8 @@ TEST(CatalogueTest, AdministrativeStaffRenameItems6To9) {
   EXPECT_EQ(utf8(c.item_name(9)), "Ε.Σ.Δ.Δ.");
   EXPECT_EQ(utf8(c.column_header(9)), "  0229 ");
   EXPECT_EQ(utf8(c.item_name(5)), "ΠΡΟΒΛ.& ΠΑΡΑΜΕΘ.");
+  // The electronic files send the renamed items under their new budget codes.
+  for (int i : {6, 7, 8, 9}) EXPECT_EQ(c.electronic_code(i), c.item_code(i)) << "item " << i;
 
   // Every rebuild starts from the default table: back to teaching staff, back to the defaults.
   const PayItemsCatalogue teaching = permpay_catalogue({});
@@ -100,6 +102,7 @@ TEST(CatalogueTest, TsayRenamesThePensionItemsAndTheTeadyCodesOfTheElectronicFil
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(utf8(c.item_name(25 + k)), names[k]);
     EXPECT_EQ(utf8(c.item_code(25 + k)), "82634");
+    EXPECT_EQ(c.electronic_code(25 + k), "82634");
   }
   EXPECT_EQ(utf8(c.column_header(25)), "ΤΣσύντ");
   EXPECT_EQ(utf8(c.column_header(29)), "Στέγη ");
