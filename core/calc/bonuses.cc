@@ -47,7 +47,7 @@ PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const Calc
   // questions are not asked); then the days worked of the divisor.
   pay.branch = parse_branch(record.branch());
   const double salary =
-      basic_salary(record.pay_grade(), pay.branch, ctx.staff_kind, ctx.reference);
+      basic_salary(record.pay_grade(), pay.branch, ctx.teaching_staff, ctx.reference);
   if (kind != BonusKind::christmas) a = round_cents(a / 2);
   pay.days_worked = ask_days_worked(ctx, prompts);
   it[0] = bonus_amount(salary, kind, pay.days_worked, ctx);

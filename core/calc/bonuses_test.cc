@@ -10,7 +10,7 @@ namespace payroll {
 namespace {
 
 CalcContext bonus(BonusKind kind, int year) {
-  return bonus_context(kind, year, month_context(1, year, StaffKind::teaching));
+  return bonus_context(kind, year, month_context(1, year, kTeachingStaff));
 }
 
 TEST(BonusesTest, ReferenceDateAndDivisorOfEachBonus) {

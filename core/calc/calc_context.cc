@@ -4,10 +4,10 @@
 
 namespace payroll {
 
-CalcContext month_context(int month, int year, StaffKind staff_kind) {
+CalcContext month_context(int month, int year, bool teaching_staff) {
   CalcContext ctx;
   ctx.reference = on(30, month, year);
-  ctx.staff_kind = staff_kind;
+  ctx.teaching_staff = teaching_staff;
   return ctx;
 }
 

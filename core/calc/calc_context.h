@@ -9,8 +9,6 @@
 
 namespace payroll {
 
-enum class StaffKind { teaching, administrative };
-
 /// The run that drives the calculation; several rules differ by it.
 enum class RunKind {
   regular = 0,          // a regular month (also the pay-differences runs)
@@ -38,9 +36,13 @@ struct StartupOptions {
   bool eex2 = false;             // EEX2: 40.00 more in item 31 for the marked employees
 };
 
+/// Values of CalcContext::teaching_staff, for the callers' readability.
+inline constexpr bool kTeachingStaff = true;
+inline constexpr bool kAdministrativeStaff = false;
+
 struct CalcContext {
   Date reference{};              // pay reference date: normally day 30 of the pay month
-  StaffKind staff_kind = StaffKind::teaching;
+  bool teaching_staff = true;    // staff kind: teaching staff, else administrative staff
   int period_days = 30;          // divisor of the proration (30 for a month)
   RunKind run_kind = RunKind::regular;
   RunOptions run;
@@ -48,6 +50,6 @@ struct CalcContext {
 };
 
 /// Context of a regular month: reference date 30/month/year, 30 period days.
-CalcContext month_context(int month, int year, StaffKind staff_kind);
+CalcContext month_context(int month, int year, bool teaching_staff);
 
 }  // namespace payroll

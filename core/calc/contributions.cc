@@ -80,7 +80,8 @@ void teady(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
     case RunKind::strike:
       if (in_group1(code)) {
         // (The old ceiling of 1666.00 × 1.6 on the basic base was never applied.)
-        const double q = from_2004 ? round_cents(percent(pay.bases.partial - pay.bases.basic, 2)) : 0;
+        const double q =
+            from_2004 ? round_cents(percent(pay.bases.partial - pay.bases.basic, 2)) : 0;
         e = round_cents(percent(pay.bases.basic, 3));
         p = round_cents(e + q);
       } else if (in_group2(code)) {

@@ -61,7 +61,7 @@ constexpr double kAllowanceDaysBase = 30;
 
 double allowance_a(Date reference) { return holds_from(on(1, 7, 2007), reference) ? 140.80 : 0; }
 
-double basic_salary(int pay_grade, const Branch& branch, StaffKind staff, Date reference) {
+double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff, Date reference) {
   const double start = dated_amount(kStartingSalary, 0, reference);
   const double step = round_euro(start * 0.0424);
   // The grade count is always 18 here, whatever the category's top grade.
@@ -69,7 +69,7 @@ double basic_salary(int pay_grade, const Branch& branch, StaffKind staff, Date r
                               kCategoryCoefficient[branch.category]);
   if (!holds_from(on(1, 1, 2008), reference)) return s;
 
-  const double supplement = staff == StaffKind::teaching || branch.de1
+  const double supplement = teaching_staff || branch.de1
                                 ? kTeachingSupplement
                                 : kCategorySupplement[branch.category];
   const double t = s + supplement;
@@ -91,11 +91,11 @@ double extracurricular_allowance(Date reference) {
   return dated_amount(kExtracurricular, 0, reference);
 }
 
-double performance_incentive(const Branch& branch, int pay_grade, StaffKind staff,
+double performance_incentive(const Branch& branch, int pay_grade, bool teaching_staff,
                              Date reference) {
   const bool from_2008 = holds_from(on(1, 1, 2008), reference);
   double amount;
-  if (staff == StaffKind::teaching) {
+  if (teaching_staff) {
     amount = from_2008 ? 100.00 : 150.00;  // whatever the category, no grade bonus
   } else {
     amount = (from_2008 ? kIncentiveFrom2008 : kIncentiveBefore2008)[branch.category];
@@ -108,10 +108,10 @@ double performance_incentive(const Branch& branch, int pay_grade, StaffKind staf
 void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
                    ResultsVector& items) {
   const Date ref = ctx.reference;
-  const bool teaching = ctx.staff_kind == StaffKind::teaching;
+  const bool teaching = ctx.teaching_staff;
   // The basic salary and items 1 and 2 are never cut; items 4 and 10 carry their cuts in
   // their tables.
-  items[0] = basic_salary(record.pay_grade(), branch, ctx.staff_kind, ref);
+  items[0] = basic_salary(record.pay_grade(), branch, ctx.teaching_staff, ref);
   items[1] = record.family_allowance();
   items[2] = record.postgraduate_allowance();
   items[3] = cut_factor(record.personal_difference(), ref);
@@ -123,7 +123,7 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
   items[8] = cut_factor(record.executive_allowance(), ref);
   items[9] = round_cents(cut_factor(record.special_education_allowance(), ref));
   items[10] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
-  items[12] = performance_incentive(branch, record.pay_grade(), ctx.staff_kind, ref);
+  items[12] = performance_incentive(branch, record.pay_grade(), ctx.teaching_staff, ref);
 }
 
 void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,

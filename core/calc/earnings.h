@@ -15,7 +15,8 @@ namespace payroll {
 double allowance_a(Date reference);
 
 /// Item 0 before proration. `pay_grade` above 18 gives a negative grade term, as it stands.
-double basic_salary(int pay_grade, const Branch& branch, StaffKind staff, Date reference);
+double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff,
+                    Date reference);
 
 /// The 2010 cuts: × 0.88 from 1/1/2010, then × 0.92 from 1/6/2010, rounded at each step.
 double cut_factor(double amount, Date reference);
@@ -25,7 +26,8 @@ double preparation_allowance(Date reference);
 double extracurricular_allowance(Date reference);
 
 /// Item 12 "ΚΙΝΗΤΡΟ ΑΠΟΔΟΣΗΣ".
-double performance_incentive(const Branch& branch, int pay_grade, StaffKind staff, Date reference);
+double performance_incentive(const Branch& branch, int pay_grade, bool teaching_staff,
+                             Date reference);
 
 /// Items 0 to 10 and 12 before any scaling.
 void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,

@@ -9,8 +9,8 @@
 namespace payroll {
 namespace {
 
-constexpr StaffKind kTeaching = StaffKind::teaching;
-constexpr StaffKind kAdmin = StaffKind::administrative;
+constexpr bool kTeaching = kTeachingStaff;
+constexpr bool kAdmin = kAdministrativeStaff;
 
 std::string date_trace(Date d) {
   return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
@@ -20,7 +20,7 @@ struct SalaryCase {
   const char* note;
   Branch branch;
   int grade;
-  StaffKind staff;
+  bool staff;
   Date reference;
   double salary;
 };
@@ -100,7 +100,7 @@ TEST(EarningsTest, PreparationAndExtracurricularByDate) {
 }
 
 TEST(EarningsTest, PerformanceIncentive) {
-  struct Case { const char* note; Branch branch; int grade; StaffKind staff; Date ref; double item12; }
+  struct Case { const char* note; Branch branch; int grade; bool staff; Date ref; double item12; }
   cases[] = {
       {"teacher before 2008", {0, 18, false}, 1, kTeaching, on(30, 12, 2007), 150.00},
       {"teacher from 2008, no grade bonus", {0, 18, false}, 1, kTeaching, on(30, 12, 2009), 100.00},
@@ -154,7 +154,7 @@ TEST(EarningsTest, ItemsOfTeacherAndAdministrativeIn2010) {
                               24.29,  8.10,  20.24, 288.14, 0, 100.00};
   for (int i = 0; i <= 12; ++i) EXPECT_DOUBLE_EQ(items[i], teacher[i]) << "item " << i;
 
-  ctx.staff_kind = kAdmin;
+  ctx.teaching_staff = kAdmin;
   items.clear();
   earning_items(r, parse_branch(r.branch()), ctx, items);
   // ΠΕ administrative: 892 + supplement 50 = 942 as for the teacher; no items 4 and 10,

@@ -24,7 +24,8 @@ TEST(HourlyRatesTest, OvertimeRateByCategoryThenByDate) {
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(overtime_hourly_rate(c.branch, c.ref, {}), c.rate)
-        << c.branch.category << "/" << c.branch.top_grade << " " << c.ref.month << "/" << c.ref.year;
+        << c.branch.category << "/" << c.branch.top_grade << " " << c.ref.month << "/"
+        << c.ref.year;
 }
 
 TEST(HourlyRatesTest, MishHalvesAndOraWins) {

@@ -32,7 +32,7 @@ EmployeeRecord teacher() {
 TEST(MonthlyTest, TeacherDecember2009) {
   RecordingPrompts prompts;
   const PayResult pay =
-      compute_month(teacher(), month_context(12, 2009, StaffKind::teaching), prompts);
+      compute_month(teacher(), month_context(12, 2009, kTeachingStaff), prompts);
   // Earnings: 985.00, 50.00, item 4 105.00, item 10 355.91, item 12 100.00;
   // item 11 = 1495.91. Bases: basic 985.00, pension 985 + 140.80 = 1125.80.
   // 16: 2.55 % × 1495.91 = 38.1457 -> 38.15.
@@ -65,7 +65,7 @@ TEST(MonthlyTest, AdministrativeEmployeeMay2010With20DaysAndAStrike) {
   r.set_mtpy_member(false);
   r.set_income_tax(80.00);
   r.set_alimony(30.00);  // not withheld from a ΤΕΑΧ member
-  CalcContext ctx = month_context(5, 2010, StaffKind::administrative);
+  CalcContext ctx = month_context(5, 2010, kAdministrativeStaff);
   ctx.run.whole_period = false;
   ctx.run.strikes = true;
   RecordingPrompts prompts;
@@ -102,7 +102,7 @@ TEST(MonthlyTest, TsayMemberJanuary2011) {
   r.set_pay_grade(10);
   r.set_deduction_kind(8);
   r.set_pension_fund_amount(120.00);
-  CalcContext ctx = month_context(1, 2011, StaffKind::teaching);
+  CalcContext ctx = month_context(1, 2011, kTeachingStaff);
   ctx.startup.tsay = true;
   RecordingPrompts prompts;
   const PayResult pay = compute_month(r, ctx, prompts);
@@ -129,7 +129,7 @@ TEST(MonthlyTest, TsayMemberJanuary2011) {
 }
 
 TEST(MonthlyTest, Ola0KeepsEmployerSharesAndCopiedAmounts) {
-  CalcContext ctx = month_context(12, 2009, StaffKind::teaching);
+  CalcContext ctx = month_context(12, 2009, kTeachingStaff);
   ctx.startup.ola0 = true;
   RecordingPrompts prompts;
   const PayResult pay = compute_month(teacher(), ctx, prompts);
@@ -147,7 +147,7 @@ TEST(MonthlyTest, Ola0KeepsEmployerSharesAndCopiedAmounts) {
 }
 
 TEST(MonthlyTest, BasicPayOnly) {
-  CalcContext ctx = month_context(12, 2009, StaffKind::teaching);
+  CalcContext ctx = month_context(12, 2009, kTeachingStaff);
   ctx.run.quarterly = true;
   RecordingPrompts prompts;
   EmployeeRecord r = teacher();
@@ -164,7 +164,7 @@ TEST(MonthlyTest, BasicPayOnly) {
 }
 
 TEST(MonthlyTest, FifteenOfThirtyDaysHalvesEveryEarningOnce) {
-  CalcContext ctx = month_context(12, 2008, StaffKind::teaching);
+  CalcContext ctx = month_context(12, 2008, kTeachingStaff);
   ctx.run.whole_period = false;
   RecordingPrompts prompts;
   prompts.days = 15;
@@ -182,7 +182,7 @@ TEST(MonthlyTest, FifteenOfThirtyDaysHalvesEveryEarningOnce) {
 TEST(MonthlyTest, NoDaysWorkedLeavesThePensionSchemeOut) {
   EmployeeRecord r = teacher();
   r.set_deduction_kind(4);
-  CalcContext ctx = month_context(12, 2009, StaffKind::teaching);
+  CalcContext ctx = month_context(12, 2009, kTeachingStaff);
   ctx.run.whole_period = false;
   ctx.run.strikes = true;
   RecordingPrompts prompts;
@@ -200,7 +200,7 @@ TEST(MonthlyTest, UnpaidLeaveWithholdsTheWholeMonth) {
   r.set_unpaid_leave(true);
   RecordingPrompts prompts;
   const PayResult pay =
-      compute_month(r, month_context(12, 2009, StaffKind::teaching), prompts);
+      compute_month(r, month_context(12, 2009, kTeachingStaff), prompts);
   // 14 = 1495.91 + 100 = 1595.91, all withheld in item 39: net 0.
   EXPECT_DOUBLE_EQ(pay.items[14], 1595.91);
   EXPECT_DOUBLE_EQ(pay.items[39], 1595.91);
@@ -214,7 +214,7 @@ TEST(MonthlyTest, BadBranchEndsTheProgram) {
   EmployeeRecord r = teacher();
   r.set_branch("ΠΕ7Χ"_cp);
   RecordingPrompts prompts;
-  EXPECT_THROW(compute_month(r, month_context(12, 2009, StaffKind::teaching), prompts),
+  EXPECT_THROW(compute_month(r, month_context(12, 2009, kTeachingStaff), prompts),
                ProgramEnd);
 }
 
