@@ -100,9 +100,9 @@ InstallationSettings default_installation_settings() {
   s.ministry_heading = "ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ"_cp;
   s.ministry_abbreviation = "ΥΠ.ΠΑΙ."_cp;
   s.signature = unscramble({kScrambledSignature.data(), kScrambledSignature.size()});
-  s.psp_namespace_2_3 = "https://psp.example.invalid/psp/2.3";
-  s.psp_namespace_2_2 = "https://psp.example.invalid/psp/2.2";
-  s.psp_schema_location = "https://psp.example.invalid/psp";
+  s.psp_namespace_2_3 = "http://www.gsis.gr/psp/2.3";
+  s.psp_namespace_2_2 = "http://www.gsis.gr/psp/2.2";
+  s.psp_schema_location = "http://www.gsis.gr/psp";
   s.xsi_namespace = "http://www.w3.org/2001/XMLSchema-instance";
   s.editor_email = "payroll@example.invalid";
   s.eurobank_detail_code = "00260";
