@@ -22,6 +22,10 @@ deps:
 	    echo "Missing packages; run: sudo apt-get install -y $$missing"; exit 1; \
 	  fi; \
 	fi
+	@# A decimal-comma locale lets the tests show that amounts never depend on the C locale.
+	@if ! locale -a 2>/dev/null | grep -qi '^el_GR.utf8$$' && [ "$$(id -u)" = 0 ]; then \
+	  sed -i 's/^# *el_GR.UTF-8 UTF-8/el_GR.UTF-8 UTF-8/' /etc/locale.gen && locale-gen >/dev/null || true; \
+	fi
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAYROLL_WERROR=ON
