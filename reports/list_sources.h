@@ -1,0 +1,42 @@
+// What a payroll list reads: the service's employee payroll file, the pay computation of
+// the list's kind and, for "Ορισμένων", the employees picked by the user. The shell supplies
+// file-backed ones; tests build small ones in memory. Failures are the implementations'
+// (a file error throws IoError, a calculation check ProgramEnd).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "core/records/employee_record.h"
+#include "core/records/results.h"
+
+namespace payroll {
+
+class EmployeeFile {
+ public:
+  virtual ~EmployeeFile() = default;
+  virtual std::size_t record_count() = 0;
+  /// Record n (0-based position in the file).
+  virtual EmployeeRecord read(std::size_t n) = 0;
+};
+
+/// One employee's pay for the list's period and the strike days the list prints.
+struct ComputedPay {
+  ResultsVector items;
+  double strike_days = 0;
+};
+
+class PayComputation {
+ public:
+  virtual ~PayComputation() = default;
+  virtual ComputedPay compute(const EmployeeRecord& record) = 0;
+};
+
+class EmployeePicker {
+ public:
+  virtual ~EmployeePicker() = default;
+  /// The record number of the next employee picked; nothing when the user pressed Esc.
+  virtual std::optional<std::size_t> next() = 0;
+};
+
+}  // namespace payroll
