@@ -1,0 +1,38 @@
+// The personal screen of the record form: the header (service title, α/α, the centred
+// title, "ΔΙΑΓΡΑΜΜΕΝΟΣ" blinking for a deleted record), the three frames and the 34 fields.
+// The form works on a copy: End stores what was typed into the record, Esc leaves the record
+// as it was and sets escape_pressed (the caller then writes nothing).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/records/catalogue.h"
+#include "core/records/employee_record.h"
+#include "shell/form_fields.h"
+#include "shell/globals.h"
+#include "ui/screen.h"
+
+namespace payroll {
+
+/// What the staff screens show around a record.
+struct StaffScreenContext {
+  std::string service_title;  // code-page-737, as in the services list
+  StaffKind staff_kind = StaffKind::teaching;
+  const PayItemsCatalogue* catalogue = nullptr;
+  int current_short_year = 0;  // two digits, for dates typed without a year
+};
+
+/// " εκπαιδευτικού" (teaching) or " υπαλλήλου" (administrative), leading blank included.
+std::string_view staff_noun_genitive(StaffKind kind);
+
+/// Draws the whole personal screen of the record at 1-based `position`.
+void show_personal_screen(Screen& screen, const EmployeeRecord& record, std::uint64_t position,
+                          const StaffScreenContext& context);
+
+/// Shows the personal screen and lets the clerk edit it from the first field.
+FormExit edit_personal_screen(Screen& screen, EmployeeRecord& record, std::uint64_t position,
+                              const StaffScreenContext& context);
+
+}  // namespace payroll

@@ -1,0 +1,33 @@
+#include "shell/employee_form_navigation.h"
+
+#include "platform/keys.h"
+#include "shell/employee_form_fields.h"
+
+namespace payroll {
+
+namespace {
+
+// The lower part: fields 12..22 on the left, 23..33 on the right, row by row.
+int across_columns(int field) {
+  if (field >= 12 && field <= 21) return field + 11;
+  if (field >= 23 && field <= 33) return field - 11;
+  if (field == 22 || field == 0) return kLoansButton;
+  return field;
+}
+
+}  // namespace
+
+int personal_screen_next(int field, int key) {
+  switch (key) {
+    case keys::kEnter:
+    case keys::kDown: return field < kPersonalFieldCount - 1 ? field + 1 : field;
+    case keys::kUp: return field > 0 ? field - 1 : field;
+    case keys::kTab:
+    case keys::kShiftTab:
+    case keys::kLeft:
+    case keys::kRight: return across_columns(field);
+    default: return field;
+  }
+}
+
+}  // namespace payroll
