@@ -1,0 +1,146 @@
+#include "shell/employee_selection.h"
+
+#include <algorithm>
+
+#include "core/base/cp737.h"
+#include "core/base/text.h"
+#include "platform/keys.h"
+#include "shell/employee_pick_list.h"
+#include "shell/loans_window.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kPromptColumn = 10;
+constexpr std::size_t kPositionDigits = 4;
+
+std::string trimmed(std::string_view t) { return trim_right(trim_left(t)); }
+
+// The number prompt: digits, pre-filled with the default; "+", "-", "." and Esc end it at
+// once, Enter ends it with what was typed. Returns the key that ended it.
+int read_position(Screen& screen, std::string_view prompt, std::string& text) {
+  screen.message_row(kPromptColumn);
+  screen.write(prompt);
+  const int x = screen.where_x();
+  for (;;) {
+    screen.goto_xy(x, 1);
+    screen.write(pad(text, static_cast<int>(kPositionDigits), 'L'));
+    screen.goto_xy(x + static_cast<int>(text.size()), 1);
+    const int key = screen.read_key();
+    if (key == keys::kEnter || key == keys::kEsc || key == '+' || key == '-' || key == '.')
+      return key;
+    if (key >= '0' && key <= '9' && text.size() < kPositionDigits)
+      text += static_cast<char>(key);
+    else if (key == keys::kBackspace && !text.empty())
+      text.pop_back();
+    else
+      beep(screen);
+  }
+}
+
+// Asks "Επώνυμο - Ονομα; " and searches; 0 when nothing was chosen.
+std::uint64_t search_by_name(Screen& screen, StaffFile& file) {
+  screen.message_row(kPromptColumn);
+  screen.write("Επώνυμο - Ονομα; "_cp);
+  const std::string answer = upper_text(read_text(screen, 20));
+  if (escape_pressed || trimmed(answer).empty()) {
+    escape_pressed = false;
+    return 0;
+  }
+  const std::vector<std::uint64_t> found = find_employees(file, parse_name_query(answer));
+  if (found.size() <= 1) return found.empty() ? 0 : found.front();
+  std::vector<std::string> lines;
+  for (std::uint64_t p : found) lines.push_back(pick_list_line(p, file.read(p - 1)));
+  const std::uint64_t chosen = pick_employee(screen, lines);
+  escape_pressed = false;
+  return chosen;
+}
+
+void show_loans_of(Screen& screen, StaffFile& file, std::uint64_t position,
+                   const StaffScreenContext& context) {
+  if (position < 1 || position > file.count()) return;
+  // A look at the loans only: the selection writes nothing.
+  EmployeeRecord copy = file.read(position - 1);
+  edit_loans(screen, copy, context.current_short_year);
+  escape_pressed = false;
+}
+
+}  // namespace
+
+NameQuery parse_name_query(std::string_view answer) {
+  NameQuery q;
+  const std::string whole = trimmed(answer);
+  if (whole == "ΟΛΑ"_cp) {
+    q.all = true;
+    return q;
+  }
+  const std::size_t dash = whole.find('-');
+  q.surname = trimmed(std::string_view(whole).substr(0, dash));
+  if (dash != std::string::npos) q.first_name = trimmed(std::string_view(whole).substr(dash + 1));
+  return q;
+}
+
+bool name_query_matches(const NameQuery& q, const EmployeeRecord& r) {
+  if (q.all) return true;
+  return r.surname().starts_with(q.surname) && r.first_name().starts_with(q.first_name);
+}
+
+std::vector<std::uint64_t> find_employees(StaffFile& file, const NameQuery& query) {
+  std::vector<std::uint64_t> found;
+  const std::uint64_t n = file.count();
+  for (std::uint64_t i = 0; i < n; ++i)
+    if (name_query_matches(query, file.read(i))) found.push_back(i + 1);
+  return found;
+}
+
+std::uint64_t select_employee(Screen& screen, StaffFile& file, const StaffScreenContext& context,
+                              EmployeeRecord& current) {
+  const WindowState outer = screen.save_state();
+  const std::string prompt = std::string("Δώσε τον α/α του"_cp) +
+                             std::string(staff_noun_genitive(context.staff_kind)) + " ";
+  std::uint64_t chosen = 0;
+  std::uint64_t position = last_selected_employee;
+  for (;;) {
+    escape_pressed = false;
+    const std::uint64_t count = file.count();
+    const std::uint64_t last = std::max<std::uint64_t>(count, 1);
+    position = std::clamp<std::uint64_t>(position, 1, last);
+    std::string text = std::to_string(position);
+    const int key = read_position(screen, prompt, text);
+    if (key == keys::kEsc) {
+      escape_pressed = true;
+      break;
+    }
+    const std::uint64_t typed = text.empty() ? 0 : std::stoull(text);
+    const bool in_range = typed >= 1 && typed <= count;
+    if (key == '+' || key == '-') {
+      const std::uint64_t from = in_range ? typed : position;
+      position = key == '+' ? std::min(from + 1, last) : std::max<std::uint64_t>(from, 2) - 1;
+      continue;
+    }
+    if (key == '.') {
+      show_loans_of(screen, file, typed, context);
+      continue;
+    }
+    if (text.empty()) {
+      chosen = search_by_name(screen, file);
+      if (chosen == 0) continue;
+    } else if (!in_range) {
+      beep(screen);
+      continue;
+    } else {
+      chosen = typed;
+    }
+    break;
+  }
+  screen.message_row(1);
+  screen.restore_state(outer);
+  if (chosen == 0) return 0;
+  current = file.read(chosen - 1);
+  last_selected_employee = chosen;
+  return chosen;
+}
+
+}  // namespace payroll

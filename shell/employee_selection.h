@@ -1,0 +1,41 @@
+// Choosing the employee of the current service that an operation works on: by its position
+// in the employee file ("α/α"), stepping with "+" and "-", or by a name search that opens
+// the pick list. The last selected position is remembered while the program runs and is
+// offered next time. File errors throw IoError (staff_file.h); nothing else fails.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/employee_record.h"
+#include "shell/employee_form.h"
+#include "shell/staff_file.h"
+#include "ui/screen.h"
+
+namespace payroll {
+
+/// The position (1-based) of the employee selected last, offered as the default.
+inline std::uint64_t last_selected_employee = 1;
+
+/// A name search as typed: "ΠΑΠ" (surnames beginning with ΠΑΠ), "ΠΑΠ-ΓΙ" (and first names
+/// beginning with ΓΙ), "ΟΛΑ" (every record, deleted ones included). Both parts trimmed.
+struct NameQuery {
+  std::string surname;
+  std::string first_name;
+  bool all = false;
+};
+
+/// `answer` is in capitals already (the prompt converts it).
+NameQuery parse_name_query(std::string_view answer);
+bool name_query_matches(const NameQuery& query, const EmployeeRecord& record);
+/// The 1-based positions of the matching records, in file order.
+std::vector<std::uint64_t> find_employees(StaffFile& file, const NameQuery& query);
+
+/// The whole selection dialog on the message line. Returns the chosen 1-based position with
+/// `current` loaded from it, or 0 when the clerk pressed Esc (escape_pressed set).
+std::uint64_t select_employee(Screen& screen, StaffFile& file, const StaffScreenContext& context,
+                              EmployeeRecord& current);
+
+}  // namespace payroll

@@ -1,0 +1,149 @@
+#include "shell/employee_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/cp737.h"
+#include "platform/keys.h"
+#include "shell/employee_pick_list.h"
+#include "shell/staff_file_testing.h"
+#include "ui/screen_testing.h"
+
+namespace payroll {
+namespace {
+
+using Positions = std::vector<std::uint64_t>;
+
+class EmployeeSelectionTest : public ::testing::Test {
+ protected:
+  EmployeeSelectionTest() {
+    EmployeeRecord deleted = staff_record(0, 3, "ΠΑΠΑΣ"_cp, "ΝΙΚΟΣ"_cp);
+    folder_.write_service("SCH1", {staff_record(1, 1, "ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp, "ΓΙΩΡΓΟΣ"_cp),
+                                   staff_record(2, 2, "ΠΑΠΑΣ"_cp, "ΓΙΑΝΝΗΣ"_cp), deleted,
+                                   staff_record(3, 4, "ΓΕΩΡΓΙΟΥ"_cp, "ΜΑΡΙΑ"_cp),
+                                   staff_record(4, 5, "ΑΠΑΠΑΣ"_cp, "ΓΙΑΝΝΗΣ"_cp)});
+    last_selected_employee = 1;
+    context_.current_short_year = 26;
+  }
+  std::uint64_t select() {
+    HostStaffFile file(folder_.path(), "SCH1");
+    return select_employee(t_.screen, file, context_, current_);
+  }
+  Positions find(std::string_view answer_utf8) {
+    HostStaffFile file(folder_.path(), "SCH1");
+    return find_employees(file, parse_name_query(utf8_to_cp737(answer_utf8)));
+  }
+
+  TempWorkingFolder folder_;
+  StaffScreenContext context_;
+  TestScreen t_;
+  EmployeeRecord current_;
+};
+
+TEST_F(EmployeeSelectionTest, NameSearches) {
+  struct Case {
+    const char* answer;
+    Positions found;
+  } cases[] = {
+      {"ΠΑΠ", {1, 2, 3}},        // deleted records are found too
+      {"ΠΑΠ-ΓΙ", {1, 2}},
+      {" ΠΑΠΑΣ - ΝΙ ", {3}},     // both parts trimmed
+      {"-ΓΙΑ", {2, 5}},          // no surname part: every surname
+      {"ΟΛΑ", {1, 2, 3, 4, 5}},
+      {"ΟΛ", {}},
+      {"ΑΠΑ-ΜΑ", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(find(c.answer), c.found) << c.answer;
+}
+
+TEST(EmployeePickList, LineLayout) {
+  EmployeeRecord r = staff_record(3, 12, "ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp, "ΓΙΩΡΓΟΣ"_cp);
+  r.set_branch("ΠΕ70"_cp);
+  r.set_pay_grade(7);
+  r.set_family_allowance(35.5);
+  EXPECT_EQ(cp737_to_utf8(pick_list_line(12, r)),
+            "  12      3  ΠΑΠΑΔΟΠΟΥΛΟΣ          ΓΙΩΡΓΟΣ         ΠΕ70        7   35.50 ");
+  r.set_list_order(0);
+  r.set_family_allowance(0);
+  r.set_pay_grade(255);
+  EXPECT_EQ(cp737_to_utf8(pick_list_line(1234, r)),
+            "1234 Δ    0  ΠΑΠΑΔΟΠΟΥΛΟΣ          ΓΙΩΡΓΟΣ         ΠΕ70      255-        ");
+  EXPECT_EQ(pick_list_line(1, r).size(), 73u);
+  EXPECT_EQ(position_of_line(pick_list_line(1234, r)), 1234u);
+  EXPECT_EQ(position_of_line("   7 Δ"), 7u);
+}
+
+TEST_F(EmployeeSelectionTest, NumberPromptOffersTheLastPositionAndSelectsIt) {
+  last_selected_employee = 4;
+  t_.term.press(keys::kEnter);
+  EXPECT_EQ(select(), 4u);
+  EXPECT_EQ(current_.surname(), "ΓΕΩΡΓΙΟΥ"_cp);
+  EXPECT_EQ(last_selected_employee, 4u);
+}
+
+TEST_F(EmployeeSelectionTest, PromptNamesTheStaffAndShowsTheDefault) {
+  last_selected_employee = 2;
+  try {
+    select();
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_EQ(t_.text(10, 24, 32), "Δώσε τον α/α του εκπαιδευτικού 2");
+}
+
+TEST_F(EmployeeSelectionTest, PlusAndMinusStepWithinTheFile) {
+  last_selected_employee = 5;
+  t_.term.press('+').press(keys::kEnter);  // the last stays the last
+  EXPECT_EQ(select(), 5u);
+  t_.term.press(keys::kBackspace).type("2").press('-').press('-').press('-').press(keys::kEnter);
+  EXPECT_EQ(select(), 1u);
+  t_.term.press(keys::kBackspace).type("3").press('+').press(keys::kEnter);
+  EXPECT_EQ(select(), 4u);
+}
+
+TEST_F(EmployeeSelectionTest, NumberOutsideTheFileIsAskedAgain) {
+  t_.term.press(keys::kBackspace).type("9").press(keys::kEnter);  // beeps, default again
+  t_.term.press(keys::kBackspace).type("3").press(keys::kEnter);  // a deleted one is selectable
+  EXPECT_EQ(select(), 3u);
+  EXPECT_TRUE(current_.is_deleted());
+  EXPECT_EQ(t_.term.bell_count(), 1);
+}
+
+TEST_F(EmployeeSelectionTest, EscCancels) {
+  last_selected_employee = 2;
+  t_.term.press(keys::kEsc);
+  EXPECT_EQ(select(), 0u);
+  EXPECT_TRUE(escape_pressed);
+  EXPECT_EQ(last_selected_employee, 2u);
+}
+
+TEST_F(EmployeeSelectionTest, SearchWithOneMatchSelectsIt) {
+  t_.term.press(keys::kBackspace).press(keys::kEnter).type("γεωρ").press(keys::kEnter);
+  EXPECT_EQ(select(), 4u);
+  EXPECT_EQ(last_selected_employee, 4u);
+}
+
+TEST_F(EmployeeSelectionTest, SearchWithoutMatchOrAnswerGoesBackToTheNumber) {
+  t_.term.press(keys::kBackspace).press(keys::kEnter).type("ΧΧΧ").press(keys::kEnter);
+  t_.term.press(keys::kBackspace).press(keys::kEnter).press(keys::kEnter);  // empty answer
+  t_.term.press(keys::kEnter);                                              // default 1
+  EXPECT_EQ(select(), 1u);
+}
+
+TEST_F(EmployeeSelectionTest, SearchWithSeveralMatchesOpensThePickList) {
+  t_.term.press(keys::kBackspace).press(keys::kEnter).type("ΠΑΠ-ΓΙ").press(keys::kEnter);
+  t_.term.press(keys::kDown);
+  try {
+    select();
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_EQ(t_.text(1, 2, 10), " α/α   σ.κ");
+  EXPECT_EQ(t_.text(1, 3, 3), "───");
+  EXPECT_EQ(t_.text(1, 4, 20), "   1      1  ΠΑΠΑΔΟΠ");
+  EXPECT_EQ(t_.text(1, 5, 20), "   2      2  ΠΑΠΑΣ  ");
+  EXPECT_EQ(t_.attr(1, 5), t_.screen.colours().highlight);
+  t_.term.press(keys::kBackspace).press(keys::kEnter).type("ΠΑΠ-ΓΙ").press(keys::kEnter);
+  t_.term.press(keys::kDown).press(keys::kEnter);
+  EXPECT_EQ(select(), 2u);
+}
+
+}  // namespace
+}  // namespace payroll
