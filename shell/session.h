@@ -4,12 +4,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
+#include "core/base/report_output.h"
+#include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/installation_settings.h"
 #include "shell/menu_actions.h"
 #include "shell/services_table.h"
 #include "shell/settings.h"
+#include "ui/printer_models.h"
 #include "ui/screen.h"
 
 namespace payroll {
@@ -23,8 +28,18 @@ struct Session {
   InstallationSettings installation;
   ServicesTable services;
   ActionTable actions;
+  /// The data files of the current folder; set by the start-up before any menu runs.
+  DataFiles* files = nullptr;
+  PrinterSequences printer_sequences = payroll::printer_sequences(PrinterModel::epson);
+  /// Opens the printer of `printer_port` (waiting until it is ready); unset: no printer.
+  std::function<std::unique_ptr<ReportOutput>(Session&)> open_printer;
   /// Rebuilds the pay-items catalogue for the current options (before every menu pass).
   std::function<void(Session&)> rebuild_catalogue;
+
+  DataFiles& data() {
+    if (!files) throw std::logic_error("the data files of the session are not set up");
+    return *files;
+  }
 
   /// The title of the current service, empty when none is loaded.
   std::string current_title() const { return services.title_or_empty(g.current_service); }

@@ -1,0 +1,158 @@
+#include "shell/choose_service.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "platform/keys.h"
+#include "ui/escape_flag.h"
+#include "ui/text_list.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+namespace {
+
+std::string help_text(int count) {
+  std::string h(1, kHelpNormal);
+  auto add = [&h](char colour, std::string_view piece) {
+    h += colour;
+    h += piece;
+  };
+  add(kHelpNormal, "Απο  "_cp);
+  add(kHelpHighlight, "1");
+  add(kHelpNormal, "   μέχρι  "_cp);
+  add(kHelpHighlight, digits(static_cast<std::uint16_t>(std::min(count, 999)), 3));
+  add(kHelpNormal, "       ");
+  add(kHelpHighlight, "Esc");
+  add(kHelpNormal, "  Menu        ");
+  add(kHelpHighlight, std::string(1, '\x11') + std::string("─┘"_cp));
+  add(kHelpNormal, "  Κατάλογος υπηρεσιών"_cp);
+  return h;
+}
+
+/// The pick list of step 5: browse the services, "T"/"Τ" prints the list. Returns the line
+/// chosen.
+int pick_from_list(Session& s) {
+  Screen& screen = s.screen;
+  int count = s.services.count();
+  screen.message_row(1);
+  screen.help_row();
+  WindowState saved = screen.save_state();
+  screen.message_box(10, 6, 70, 5 + std::min(17, count), 1);
+  TextList list;
+  for (int i = 1; i <= count; ++i)
+    list.add_line(digits(static_cast<std::uint16_t>(i), 3) + " " +
+                  pad(s.services.at(i).title(), 30, 'L') +
+                  pad(s.services.at(i).clearing_officer(), 25, 'L'));
+  int current = s.g.current_service;
+  list.set_current(current >= 1 && current <= count ? current : 1);
+  int key = list.browse(screen, {keys::kEnter, 'T', static_cast<std::uint8_t>("Τ"_cp[0])});
+  if (key != keys::kEnter && key != keys::kEsc) {
+    if (s.open_printer) {
+      std::unique_ptr<ReportOutput> printer = s.open_printer(s);
+      list.print(*printer);
+    }
+  }
+  screen.restore_state(saved);
+  return list.current();
+}
+
+}  // namespace
+
+bool choose_service(Session& s) {
+  Screen& screen = s.screen;
+  Globals& g = s.g;
+  int count = s.services.count();
+  if (count == 0) {
+    // The original went on with an empty record; there is no service to work on.
+    screen.message_row(20);
+    screen.write("Δεν υπάρχουν υπηρεσίες"_cp);
+    press_a_key(screen);
+    screen.message_row(1);
+    escape_pressed = true;
+    return false;
+  }
+  do {
+    help_line(screen, help_text(count));
+    screen.message_row(20);
+    screen.write("Δώσε τον α/α της υπηρεσίας "_cp);
+    int value = 0;  // outside 1..count: still 0 afterwards means an empty entry
+    char sign = read_numbered_choice(screen, 3, value, 1, count);
+    if (escape_pressed) return false;
+    if (sign == '+') {
+      g.current_service = std::min(g.current_service + 1, count);
+    } else if (sign == '-') {
+      g.current_service = std::max(g.current_service - 1, 0);
+    } else if (value != 0) {
+      g.current_service = value;
+    } else if (sign == ' ') {
+      g.current_service = pick_from_list(s);
+      if (escape_pressed) return false;
+    }
+  } while (g.current_service == 0);
+  g.service_code = s.services.at(g.current_service).service_code();
+  return true;
+}
+
+}  // namespace payroll
+
+namespace payroll {
+namespace {
+
+/// Row 24 from column 12: "Το αρχείο CODE ΔΕΝ ΥΠΑΡΧΕΙ. " and the question.
+bool ask_about_missing_file(Screen& screen, const std::string& code, std::string_view question) {
+  screen.message_row(12);
+  screen.write("Το αρχείο "_cp);
+  screen.write(code);
+  screen.write(" ΔΕΝ ΥΠΑΡΧΕΙ. "_cp);
+  screen.write(question);
+  return yes_no(screen);
+}
+
+std::string payroll_file_name(const Globals& g) { return g.service_code + ".eap"; }
+
+}  // namespace
+
+bool choose_and_open_or_create(Session& s) {
+  Globals& g = s.g;
+  if (!choose_service(s)) {
+    g.service_file_ok = false;
+    return false;
+  }
+  g.service_file_ok = s.data().file_exists(payroll_file_name(g));
+  if (!g.service_file_ok &&
+      ask_about_missing_file(s.screen, g.service_code, "Να ανοίξει; (N/O) "_cp)) {
+    s.data().create_service_files(g.service_code);
+    g.service_file_ok = true;
+  }
+  g.service_pending = false;
+  return true;
+}
+
+std::optional<RecordFile> choose_and_open(Session& s) {
+  Globals& g = s.g;
+  if (!choose_service(s)) {
+    g.service_file_ok = false;
+    return std::nullopt;
+  }
+  while (!escape_pressed) {
+    bool exists = s.data().file_exists(payroll_file_name(g));
+    s.screen.message_row(12);
+    if (exists) {
+      RecordFile file = s.data().open_payroll_file(g.service_code);
+      g.service_file_ok = true;
+      g.service_pending = false;
+      return file;
+    }
+    if (!ask_about_missing_file(s.screen, g.service_code, "Να ξαναπροσπαθήσω;(Ν/Ο) "_cp)) {
+      escape_pressed = true;
+      return std::nullopt;
+    }
+    g.service_pending = false;
+  }
+  return std::nullopt;
+}
+
+}  // namespace payroll

@@ -1,0 +1,139 @@
+#include "shell/choose_service.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/failure.h"
+#include "platform/keys.h"
+#include "shell/session_testing.h"
+
+namespace payroll {
+namespace {
+
+using namespace keys;
+
+class ChooseServiceTest : public ::testing::Test {
+ protected:
+  ChooseServiceTest() {
+    ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp, "ΤΡΙΤΟ"_cp});
+  }
+  Globals& g() { return ts.session.g; }
+  TestSession ts;
+};
+
+TEST_F(ChooseServiceTest, NumberPlusAndMinus) {
+  ts.t.term.type("2").press(kEnter);
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(g().current_service, 2);
+  EXPECT_EQ(g().service_code, "SCH2");
+  ts.t.term.type("+").press(kEnter);
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(g().current_service, 3);
+  ts.t.term.type("+").press(kEnter);  // not beyond the last
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(g().current_service, 3);
+  ts.t.term.type("-").press(kEnter);
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(g().current_service, 2);
+}
+
+TEST_F(ChooseServiceTest, MinusAtTheFirstGivesZeroAndAsksAgain) {
+  g().current_service = 1;
+  ts.t.term.type("-").press(kEnter);
+  ts.t.term.type("9").press(kEnter);  // out of range: wiped and asked again
+  ts.t.term.type("3").press(kEnter);
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(g().current_service, 3);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+}
+
+TEST_F(ChooseServiceTest, HelpLinePromptAndEsc) {
+  ts.t.term.press(kEsc);
+  EXPECT_FALSE(choose_service(ts.session));
+  EXPECT_TRUE(escape_pressed);
+  EXPECT_EQ(ts.t.text(20, 24, 27), "Δώσε τον α/α της υπηρεσίας ");
+  std::string help = ts.t.text(1, 25, 80);
+  EXPECT_NE(help.find("Απο  1   μέχρι  003       Esc  Menu        \x11─┘  Κατάλογος υπηρεσιών"),
+            std::string::npos) << help;
+}
+
+TEST_F(ChooseServiceTest, EnterAloneOpensThePickList) {
+  g().current_service = 2;
+  ts.t.term.press({kEnter, kDown, kEnter});
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(g().current_service, 3);
+  EXPECT_EQ(ts.t.text(10, 6, 42), "001 ΠΡΩΤΟ                         ΟΦΦΙΚΕΡ ");
+  EXPECT_EQ(ts.t.text(9, 5, 1), "╔");
+  EXPECT_EQ(ts.t.text(9, 9, 1), "╚");  // three lines: rows 6..8 inside
+}
+
+TEST_F(ChooseServiceTest, PickListPrintsWithT) {
+  std::string text;
+  ts.session.open_printer = [&](Session&) {
+    struct Capture : ReportOutput {
+      std::string* to;
+      void write(std::string_view b) override { to->append(b); }
+    };
+    auto c = std::make_unique<Capture>();
+    c->to = &text;
+    return std::unique_ptr<ReportOutput>(std::move(c));
+  };
+  ts.t.term.press({kEnter}).type("τ");
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(g().current_service, 1);
+  EXPECT_NE(text.find("002 ΔΕΥΤΕΡΟ"_cp), std::string::npos);
+}
+
+TEST_F(ChooseServiceTest, OpenOrCreateMakesBothFilesOnYes) {
+  ts.t.term.type("1").press(kEnter).type("ν");
+  EXPECT_TRUE(choose_and_open_or_create(ts.session));
+  EXPECT_TRUE(std::filesystem::exists(ts.in_folder("SCH1.eap")));
+  EXPECT_TRUE(std::filesystem::exists(ts.in_folder("mhtr/SCH1.mtr")));
+  EXPECT_TRUE(g().service_file_ok);
+  EXPECT_FALSE(g().service_pending);
+
+  ts.t.term.type("2").press(kEnter).type("o");
+  EXPECT_TRUE(choose_and_open_or_create(ts.session));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("SCH2.eap")));
+  EXPECT_FALSE(g().service_file_ok);
+
+  g().service_pending = true;
+  ts.t.term.press(kEsc);
+  EXPECT_FALSE(choose_and_open_or_create(ts.session));
+  EXPECT_TRUE(g().service_pending);  // asked again by the caller
+}
+
+TEST_F(ChooseServiceTest, OpenOrCreateQuestionAndMissingMhtrEnds) {
+  std::filesystem::remove_all(ts.root / "sxoleia" / "mhtr");
+  ts.t.term.type("3").press(kEnter);
+  EXPECT_THROW(choose_and_open_or_create(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(12, 24, 46), "Το αρχείο SCH3 ΔΕΝ ΥΠΑΡΧΕΙ. Να ανοίξει; (N/O) ");
+  ts.t.term.type("N");
+  ts.t.term.type("3").press(kEnter).type("N");
+  EXPECT_THROW(choose_and_open_or_create(ts.session), IoError);
+}
+
+TEST_F(ChooseServiceTest, ChooseAndOpenRetriesWhileMissing) {
+  write_whole_file(ts.in_folder("SCH2.eap"), std::string(514, 'x'));
+  ts.t.term.type("2").press(kEnter);
+  std::optional<RecordFile> f = choose_and_open(ts.session);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->count(), 1u);
+  EXPECT_TRUE(g().service_file_ok);
+
+  ts.t.term.type("1").press(kEnter).type("ο");
+  EXPECT_FALSE(choose_and_open(ts.session));
+  EXPECT_TRUE(escape_pressed);
+  ts.t.term.type("1").press(kEnter);
+  EXPECT_THROW(choose_and_open(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(12, 24, 52), "Το αρχείο SCH1 ΔΕΝ ΥΠΑΡΧΕΙ. Να ξαναπροσπαθήσω;(Ν/Ο) ");
+}
+
+TEST_F(ChooseServiceTest, EmptyListEndsTheChoice) {
+  ts.session.services.clear();
+  ts.t.term.press(kEnter);
+  EXPECT_FALSE(choose_service(ts.session));
+  EXPECT_TRUE(escape_pressed);
+}
+
+}  // namespace
+}  // namespace payroll
