@@ -41,7 +41,7 @@ double bonus_amount(double basic_salary, BonusKind kind, double days_worked,
 PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const CalcContext& ctx,
                         Prompts& prompts) {
   PayResult pay;  // 1. every item starts at 0
-  ResultsVector& it = pay.items;
+  Items& it = pay.items;
   double a = allowance_a(ctx.reference);
   // 2.–7. Only the basic salary counts (the other earning items are not paid, so their
   // questions are not asked); then the days worked of the divisor.

@@ -52,7 +52,7 @@ void health_care(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay
 }
 
 void mtpy(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
-  const ResultsVector& it = pay.items;
+  const Items& it = pay.items;
   double amount = 0;
   if (ctx.run_kind == RunKind::bonus) {
     amount = 0;

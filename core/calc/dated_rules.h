@@ -15,8 +15,17 @@ constexpr Date on(int day, int month, int year) {
               static_cast<std::int16_t>(year)};
 }
 
-/// True when the rule dated `from` holds on the pay reference date.
-bool holds_from(Date from, Date reference);
+/// Day number on the 30/360 calendar (day 31 counts as 30). Rule dates and reference dates
+/// carry four-digit years, so no year completion is needed; it orders dates as days() does.
+constexpr std::int32_t day_number(Date d) {
+  return d.year * 360 + d.month * 30 + (d.day > 30 ? 30 : d.day);
+}
+
+/// True when the rule dated `from` holds on the pay reference date. Inline: the monthly
+/// computation tests some fifty dated rules per employee.
+constexpr bool holds_from(Date from, Date reference) {
+  return day_number(from) < day_number(reference);
+}
 
 struct DatedAmount {
   Date from;

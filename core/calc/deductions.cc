@@ -4,13 +4,20 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "core/calc/dated_rules.h"
+#include "core/records/field_codec.h"
 
 namespace payroll {
 namespace {
 
 constexpr double kEexAddition = 40.00;
 
-void clear_items(ResultsVector& items, int first, int last) {
+// The instalment of loan slot 1..8 alone, read at its offset (slot k at 178 + 23 (k − 1),
+// the amount first) without decoding the slot's date and lender's code.
+double loan_amount(const EmployeeRecord& r, int slot) {
+  return read_real(r.bytes(), 178 + 23 * static_cast<std::size_t>(slot - 1));
+}
+
+void clear_items(Items& items, int first, int last) {
   for (int item = first; item <= last; ++item) items[item] = 0;
 }
 
@@ -39,7 +46,7 @@ void gross(PayResult& pay) {
   pay.items[14] = round_cents(pay.items[11] + pay.items[12] + pay.items[13]);
 }
 
-double strike_base(const ResultsVector& it) {
+double strike_base(const Items& it) {
   return it[16] + it[17] + it[19] + it[22] + it[23] + it[36] + it[25] + it[26] + it[27] + it[28] +
          it[24];
 }
@@ -59,7 +66,7 @@ void strike_deduction(const EmployeeRecord& r, const CalcContext& ctx, Prompts& 
   pay.items[40] = round_cents(daily * s);
 }
 
-double overtime_tax_base(const ResultsVector& it) {
+double overtime_tax_base(const Items& it) {
   return strike_base(it) + it[18] + it[20] + it[21] + it[39] + it[40];
 }
 
@@ -67,9 +74,11 @@ void copy_record_amounts(const EmployeeRecord& r, const CalcContext& ctx, PayRes
   if (pay.items[11] <= 0) return;
   pay.items[18] = round_cents(r.mtpy_new_entrant());
   pay.items[20] = round_cents(r.teady_new_entrant());
-  const auto loans = r.loans();
-  for (int slot = 0; slot < kLoanSlotCount; ++slot)
-    pay.items[kLoanPayItem[slot]] = round_cents(loans[slot].amount);
+  // A loan is withheld while its amount is not zero (its end date does not stop it).
+  for (int slot = 1; slot <= kLoanSlotCount; ++slot) {
+    const double amount = loan_amount(r, slot);
+    pay.items[kLoanPayItem[slot - 1]] = amount == 0 ? 0 : round_cents(amount);
+  }
   if (eex_marked(r)) {
     if (ctx.startup.eex1) pay.items[30] = round_cents(pay.items[30] + kEexAddition);
     if (ctx.startup.eex2) pay.items[31] = round_cents(pay.items[31] + kEexAddition);
@@ -77,7 +86,7 @@ void copy_record_amounts(const EmployeeRecord& r, const CalcContext& ctx, PayRes
 }
 
 void unpaid_leave_rules(const EmployeeRecord& r, PayResult& pay) {
-  ResultsVector& it = pay.items;
+  Items& it = pay.items;
   if (r.unpaid_leave()) {
     clear_items(it, 15, 40);
     it[13] = 0;

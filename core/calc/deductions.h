@@ -26,7 +26,7 @@ void employer_supplement(const EmployeeRecord& r, PayResult& pay);
 void gross(PayResult& pay);
 
 /// C: the contributions the strike deduction leaves out of its daily amount.
-double strike_base(const ResultsVector& items);
+double strike_base(const Items& items);
 
 /// Item 40: with "Εγιναν Απεργίες", no unpaid leave and days worked above 0, the strike
 /// days s are asked; daily amount = (item 14 − C) × 1.2 ÷ days worked, item 40 = daily × s.
@@ -34,7 +34,7 @@ void strike_deduction(const EmployeeRecord& r, const CalcContext& ctx, Prompts& 
                       PayResult& pay);
 
 /// D = C + items 18, 20, 21, 39 and 40: item 15 of the overtime run is taxed on item 14 − D.
-double overtime_tax_base(const ResultsVector& items);
+double overtime_tax_base(const Items& items);
 
 /// The name the strike-days prompt shows: surname and first name.
 std::string employee_name(const EmployeeRecord& r);

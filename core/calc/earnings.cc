@@ -80,6 +80,7 @@ double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff, Da
 }
 
 double cut_factor(double amount, Date reference) {
+  if (amount == 0) return 0;  // most hand-entered allowances are not paid at all
   if (holds_from(on(1, 1, 2010), reference)) amount = round_cents(amount * 0.88);
   if (holds_from(on(1, 6, 2010), reference)) amount = round_cents(amount * 0.92);
   return amount;
@@ -106,7 +107,7 @@ double performance_incentive(const Branch& branch, int pay_grade, bool teaching_
 }
 
 void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
-                   ResultsVector& items) {
+                   Items& items) {
   const Date ref = ctx.reference;
   const bool teaching = ctx.teaching_staff;
   // The basic salary and items 1 and 2 are never cut; items 4 and 10 carry their cuts in
@@ -127,7 +128,7 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
 }
 
 void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,
-                          ResultsVector& items) {
+                          Items& items) {
   if (ctx.run.allowances_whole) return;
   if (record.special_cases().find("κ"_cp) == std::string::npos) return;
   const double d = prompts.allowance_days(allowance_days_prompt(), kAllowanceDaysBase);
@@ -135,7 +136,7 @@ void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, 
   for (int item : {12, 5, 9, 6}) items[item] = items[item] * d / kAllowanceDaysBase;
 }
 
-void apply_basic_pay_only(const CalcContext& ctx, ResultsVector& items) {
+void apply_basic_pay_only(const CalcContext& ctx, Items& items) {
   if (!ctx.run.quarterly) return;
   for (int item = 2; item <= 10; ++item) items[item] = 0;
   items[12] = 0;
@@ -146,17 +147,20 @@ double ask_days_worked(const CalcContext& ctx, Prompts& prompts) {
   return prompts.days_worked(days_worked_prompt(ctx.period_days), ctx.period_days);
 }
 
-void prorate(double days_worked, int period_days, ResultsVector& items) {
+void prorate(double days_worked, int period_days, Items& items) {
   double partial = 0;
+  auto prorated = [&](double amount) {
+    return amount == 0 ? 0 : round_cents(amount * days_worked / period_days);
+  };
   for (int item = 0; item <= 10; ++item) {
-    items[item] = round_cents(items[item] * days_worked / period_days);
+    items[item] = prorated(items[item]);
     partial += items[item];
   }
-  items[12] = round_cents(items[12] * days_worked / period_days);
+  items[12] = prorated(items[12]);
   items[11] = round_cents(partial);
 }
 
-Bases contribution_bases(const ResultsVector& items, double allowance_a, Date reference) {
+Bases contribution_bases(const Items& items, double allowance_a, Date reference) {
   Bases b;
   b.basic = items[0];
   b.partial = items[11];

@@ -31,22 +31,22 @@ double performance_incentive(const Branch& branch, int pay_grade, bool teaching_
 
 /// Items 0 to 10 and 12 before any scaling.
 void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
-                   ResultsVector& items);
+                   Items& items);
 
 /// "κ" employees with "Επιδόματα" off: items 12, 5, 9 and 6 × d / 30 (d asked, default 30).
 void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,
-                          ResultsVector& items);
+                          Items& items);
 
 /// "Τρίμηνες Αποδοχές": items 2 to 10 and 12 become 0; items 0 and 1 stay.
-void apply_basic_pay_only(const CalcContext& ctx, ResultsVector& items);
+void apply_basic_pay_only(const CalcContext& ctx, Items& items);
 
 /// Days worked: the period days with "Ολο το διαστημα", otherwise the answer to the prompt.
 double ask_days_worked(const CalcContext& ctx, Prompts& prompts);
 
 /// Items 0 to 10 and 12 × days worked ÷ period days, rounded; item 11 = sum of items 0–10.
-void prorate(double days_worked, int period_days, ResultsVector& items);
+void prorate(double days_worked, int period_days, Items& items);
 
 /// The bases from the prorated items (allowance A is never prorated).
-Bases contribution_bases(const ResultsVector& items, double allowance_a, Date reference);
+Bases contribution_bases(const Items& items, double allowance_a, Date reference);
 
 }  // namespace payroll

@@ -145,7 +145,7 @@ EmployeeRecord record_with_allowances() {
 TEST(EarningsTest, ItemsOfTeacherAndAdministrativeIn2010) {
   const EmployeeRecord r = record_with_allowances();
   CalcContext ctx = month_context(6, 2010, kTeaching);
-  ResultsVector items;
+  Items items{};
   earning_items(r, parse_branch(r.branch()), ctx, items);
   // Cut × 0.88 then × 0.92: 100 -> 80.96, 60 -> 52.80 -> 48.58 (48.576), 20 -> 17.60 ->
   // 16.19 (16.192), 30 -> 26.40 -> 24.29 (24.288), 10 -> 8.80 -> 8.10 (8.096),
@@ -155,7 +155,7 @@ TEST(EarningsTest, ItemsOfTeacherAndAdministrativeIn2010) {
   for (int i = 0; i <= 12; ++i) EXPECT_DOUBLE_EQ(items[i], teacher[i]) << "item " << i;
 
   ctx.teaching_staff = kAdmin;
-  items.clear();
+  items.fill(0);
   earning_items(r, parse_branch(r.branch()), ctx, items);
   // ΠΕ administrative: 892 + supplement 50 = 942 as for the teacher; no items 4 and 10,
   // item 6 as entered; incentive of category 3.
@@ -167,7 +167,7 @@ TEST(EarningsTest, ItemsOfTeacherAndAdministrativeIn2010) {
 TEST(EarningsTest, AllowanceDaysAskedOnlyForKappaWithAllowancesInPart) {
   EmployeeRecord r = record_with_allowances();
   CalcContext ctx = month_context(12, 2009, kTeaching);
-  ResultsVector base;
+  Items base{};
   earning_items(r, parse_branch(r.branch()), ctx, base);
 
   struct Case { const char* note; std::string_view marks; bool whole; bool asked; } cases[] = {
@@ -182,7 +182,7 @@ TEST(EarningsTest, AllowanceDaysAskedOnlyForKappaWithAllowancesInPart) {
     ctx.run.allowances_whole = c.whole;
     RecordingPrompts prompts;
     prompts.allowance = 15;
-    ResultsVector items = base;
+    Items items = base;
     apply_allowance_days(r, ctx, prompts, items);
     ASSERT_EQ(prompts.asked.size(), c.asked ? 1u : 0u);
     const double f = c.asked ? 0.5 : 1.0;
@@ -197,7 +197,7 @@ TEST(EarningsTest, AllowanceDaysAskedOnlyForKappaWithAllowancesInPart) {
 }
 
 TEST(EarningsTest, BasicPayOnlyKeepsItems0And1) {
-  ResultsVector items;
+  Items items{};
   for (int i = 0; i <= 12; ++i) items[i] = 10 + i;
   CalcContext ctx;
   apply_basic_pay_only(ctx, items);
@@ -222,7 +222,7 @@ TEST(EarningsTest, DaysWorkedAskedUnlessWholePeriod) {
 }
 
 TEST(EarningsTest, ProrationRoundsEachItemThenSumsItem11) {
-  ResultsVector items;
+  Items items{};
   const double amounts[13] = {985.00, 50.00, 0, 33.33, 35.00, 0, 0, 0, 0, 0, 170.78, 999, 100};
   for (int i = 0; i <= 12; ++i) items[i] = amounts[i];
   prorate(15, 30, items);
@@ -245,7 +245,7 @@ TEST(EarningsTest, ProrationRoundsEachItemThenSumsItem11) {
 TEST(EarningsTest, BasesAndAllowanceA) {
   EXPECT_EQ(allowance_a(on(1, 7, 2007)), 0);
   EXPECT_EQ(allowance_a(on(30, 7, 2007)), 140.80);
-  ResultsVector items;
+  Items items{};
   items[0] = 985.00;
   items[7] = 44.00;
   items[11] = 1495.91;

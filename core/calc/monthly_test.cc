@@ -10,7 +10,7 @@
 namespace payroll {
 namespace {
 
-void expect_items(const ResultsVector& items, const std::array<double, 45>& expected) {
+void expect_items(const Items& items, const std::array<double, 45>& expected) {
   for (int i = 0; i <= 44; ++i) EXPECT_DOUBLE_EQ(items[i], expected[i]) << "item " << i;
 }
 

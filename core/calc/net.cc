@@ -6,28 +6,29 @@
 
 namespace payroll {
 
-void totals(ResultsVector& items) {
+void totals(Items& items) {
   double deductions = 0;
   for (int item = 15; item <= 40; ++item) deductions += items[item];
   items[41] = round_cents(deductions);
   items[42] = round_cents(items[14] - items[41]);
 }
 
-void round_net(double unit, ResultsVector& items) {
+void round_net(double unit, Items& items) {
   // fmod is the fractional part of net ÷ unit times the unit, truncated toward zero.
   const double r = round_cents(std::fmod(items[42], unit));
-  double tax = items[15];
-  if (unit / 2 > r) {
-    tax += r;
-  } else {
-    tax += r - unit;
+  const double old_tax = items[15];
+  double tax = old_tax + r;
+  if (unit / 2 <= r) {
+    tax -= unit;
     if (round_cents(tax) < 0) tax += unit;
   }
   items[15] = round_cents(tax);
-  totals(items);
+  // Only item 15 changed: items 41 and 42 follow it (the same as summing 15 to 40 again).
+  items[41] = round_cents(items[41] + items[15] - old_tax);
+  items[42] = round_cents(items[14] - items[41]);
 }
 
-void fortnights(bool basic_pay_only, ResultsVector& items) {
+void fortnights(bool basic_pay_only, Items& items) {
   items[43] = basic_pay_only ? items[42] : round_cents(items[42] / 2);
   items[44] = round_cents(items[42] - items[43]);
 }

@@ -7,8 +7,8 @@ namespace {
 
 // A results vector whose net is `net` before rounding, with item 15 = `tax` and one
 // other deduction of 100.00 (item 16).
-ResultsVector month_with_net(double net, double tax) {
-  ResultsVector items;
+Items month_with_net(double net, double tax) {
+  Items items{};
   items[15] = tax;
   items[16] = 100.00;
   items[14] = net + tax + 100.00;
@@ -17,7 +17,7 @@ ResultsVector month_with_net(double net, double tax) {
 }
 
 TEST(NetTest, TotalsSumItems15To40) {
-  ResultsVector items;
+  Items items{};
   items[14] = 2000.00;
   for (int i = 13; i <= 41; ++i) items[i] += 1.00;  // 13 and 41 are not deductions
   totals(items);
@@ -42,7 +42,7 @@ TEST(NetTest, RoundingToAUnitMovesItem15) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.note);
-    ResultsVector items = month_with_net(c.net, c.tax);
+    Items items = month_with_net(c.net, c.tax);
     round_net(c.unit, items);
     EXPECT_DOUBLE_EQ(items[15], c.new_tax);
     EXPECT_DOUBLE_EQ(items[42], c.new_net);
@@ -51,7 +51,7 @@ TEST(NetTest, RoundingToAUnitMovesItem15) {
 }
 
 TEST(NetTest, Fortnights) {
-  ResultsVector items;
+  Items items{};
   items[42] = 1203.00;
   fortnights(false, items);
   EXPECT_DOUBLE_EQ(items[43], 601.50);

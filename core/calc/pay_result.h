@@ -29,8 +29,11 @@ enum EmployerShare : int {
 };
 inline constexpr int kEmployerShareCount = 6;
 
+/// The 45 pay items of permpay while they are computed, index = item number.
+using Items = std::array<double, kPermpayItemCount>;
+
 struct PayResult {
-  ResultsVector items;
+  Items items{};
   std::array<double, kEmployerShareCount> employer{};
   /// The ΤΣΑΥ employer housing share: printed by the reports, not part of item 13.
   double tsay_extra_employer = 0;
@@ -38,6 +41,9 @@ struct PayResult {
   Branch branch;
   double days_worked = 0;
   double allowance_a = 0;
+
+  /// The items as the monthly results vector that lists, files and the register read.
+  ResultsVector results_vector() const;
 };
 
 }  // namespace payroll
