@@ -218,5 +218,48 @@ TEST(PayrollList, BonusListPostsIntoItsSlotAndPrintsItsTitle) {
   EXPECT_NE(t.find(utf8_to_cp737("ΑΡΙΘ.ΚΩΔ.ΕΞΟΔΟΥ       0218    ΕΥΡΩ        2450.00")), std::string::npos);
 }
 
+struct MemoryRegister : RegisterFile {
+  explicit MemoryRegister(std::size_t count) : records(count, RegisterRecord()) {}
+  RegisterRecord read(std::size_t n) override { return records.at(n); }
+  void write(std::size_t n, const RegisterRecord& r) override { records.at(n) = r; }
+  std::vector<RegisterRecord> records;
+};
+
+TEST(PayrollList, PostingTwiceOverAllAsksOnceAtListOrderOne) {
+  MemoryRegister file(4);
+  int questions = 0;
+  RegisterPosting posting(file, [&] { ++questions; return false; });
+  for (int pass = 0; pass < 2; ++pass) {
+    // Between the runs the March slots are marked so that an overwrite shows.
+    if (pass == 1)
+      for (auto& r : file.records) r.set_amount(3, 0, r.is_slot_written(3) ? 1 : 0);
+    ListRun run;
+    run.posting = &posting;
+    run.regular()->run();
+  }
+  EXPECT_EQ(questions, 1);  // the first pass found March empty
+  // Ο at A (record 1, list_order 1) kept the earlier amounts; the others were overwritten.
+  EXPECT_EQ(file.records[1].amount(3, 0), 1);
+  EXPECT_EQ(file.records[0].amount(3, 0), 800);
+  EXPECT_EQ(file.records[3].amount(3, 0), 650);
+  EXPECT_EQ(file.records[3].slot_mark(3), 1);
+  EXPECT_EQ(file.records[2], RegisterRecord());  // no gross, never posted
+}
+
+TEST(PayrollList, PickedEmployeesAreEachAskedWhenAlreadyPosted) {
+  MemoryRegister file(4);
+  for (auto& r : file.records) r.set_slot_mark(3, 1);
+  int questions = 0;
+  RegisterPosting posting(file, [&] { ++questions; return true; });
+  ListRun run;
+  testing::ScriptedPicker picker({0, 3});
+  run.picker = &picker;
+  run.posting = &posting;
+  run.options.scope = ListScope::picked;
+  run.regular()->run();
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(file.records[3].amount(3, 0), 650);
+}
+
 }  // namespace
 }  // namespace payroll
