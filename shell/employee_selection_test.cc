@@ -25,11 +25,11 @@ class EmployeeSelectionTest : public ::testing::Test {
     context_.current_short_year = 26;
   }
   std::uint64_t select() {
-    HostStaffFile file(folder_.path(), "SCH1");
+    StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
     return select_employee(t_.screen, file, context_, current_);
   }
   Positions find(std::string_view answer_utf8) {
-    HostStaffFile file(folder_.path(), "SCH1");
+    StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
     return find_employees(file, parse_name_query(utf8_to_cp737(answer_utf8)));
   }
 

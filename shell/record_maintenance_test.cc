@@ -14,9 +14,9 @@ using Orders = std::vector<std::uint16_t>;
 
 class RecordMaintenanceTest : public ::testing::Test {
  protected:
-  HostStaffFile service(const Orders& orders) {
+  StaffFile service(const Orders& orders) {
     folder_.write_service("SCH1", staff_with_orders(orders));
-    return HostStaffFile(folder_.path(), "SCH1");
+    return open_host_staff_file(folder_.path(), "SCH1");
   }
   TempWorkingFolder folder_;
 };
@@ -31,7 +31,7 @@ TEST_F(RecordMaintenanceTest, NewEmployeeIsNumberedAfterTheFileAndTheLargestOrde
       {{2, 0, 5, 1}, 6, 5},     // the largest order, wherever it stands
   };
   for (const Case& c : cases) {
-    HostStaffFile file = service(c.orders);
+    StaffFile file = service(c.orders);
     EmployeeRecord r = new_employee(file);
     EXPECT_EQ(r.list_order(), c.list_order) << ::testing::PrintToString(c.orders);
     EXPECT_EQ(r.record_no(), c.record_no) << ::testing::PrintToString(c.orders);
@@ -42,7 +42,7 @@ TEST_F(RecordMaintenanceTest, NewEmployeeIsNumberedAfterTheFileAndTheLargestOrde
 }
 
 TEST_F(RecordMaintenanceTest, CreateAppendsTheRecordAndAnEmptyRegisterRecord) {
-  HostStaffFile file = service({1, 2});
+  StaffFile file = service({1, 2});
   EmployeeRecord r = new_employee(file);
   r.set_surname("ΝΕΟΣ"_cp);
   create_employee(file, r);
@@ -52,35 +52,35 @@ TEST_F(RecordMaintenanceTest, CreateAppendsTheRecordAndAnEmptyRegisterRecord) {
 }
 
 TEST_F(RecordMaintenanceTest, OrdersNeverWrapPast65535) {
-  HostStaffFile file = service({65535, 7});
+  StaffFile file = service({65535, 7});
   EXPECT_THROW(new_employee(file), RecordRefused);
   EXPECT_THROW(create_employee(file, EmployeeRecord::new_record()), RecordRefused);
   EXPECT_THROW(move_in_employee(file, staff_record(3, 1)), RecordRefused);
-  HostStaffFile again = service({65535, 0});
+  StaffFile again = service({65535, 0});
   EXPECT_THROW(restore_employee(again, 1), RecordRefused);
   EXPECT_EQ(folder_.employee_file_size("SCH1"), 2u * 514u);
   EXPECT_EQ(list_orders(again), (Orders{65535, 0}));
 }
 
 TEST_F(RecordMaintenanceTest, DeleteKeepsTheListOrderGapFree) {
-  HostStaffFile file = service({1, 2, 3, 4, 5});
+  StaffFile file = service({1, 2, 3, 4, 5});
   EmployeeRecord before = file.read(2);
   EXPECT_EQ(delete_employee(file, 2), before);
   EXPECT_EQ(list_orders(file), (Orders{1, 2, 0, 3, 4}));
   // In a file whose list order differs from the file order, and with a deleted record.
-  HostStaffFile mixed = service({4, 0, 2, 5, 1, 3});
+  StaffFile mixed = service({4, 0, 2, 5, 1, 3});
   delete_employee(mixed, 0);
   EXPECT_EQ(list_orders(mixed), (Orders{0, 0, 2, 4, 1, 3}));
 }
 
 TEST_F(RecordMaintenanceTest, DeletingADeletedRecordChangesNothing) {
-  HostStaffFile file = service({1, 0, 2});
+  StaffFile file = service({1, 0, 2});
   delete_employee(file, 1);
   EXPECT_EQ(list_orders(file), (Orders{1, 0, 2}));
 }
 
 TEST_F(RecordMaintenanceTest, RestorePutsTheRecordAtTheEndOfTheList) {
-  HostStaffFile file = service({1, 0, 4, 2, 3});
+  StaffFile file = service({1, 0, 4, 2, 3});
   restore_employee(file, 1);
   EXPECT_EQ(list_orders(file), (Orders{1, 5, 4, 2, 3}));
   restore_employee(file, 2);  // live: left alone
@@ -106,7 +106,7 @@ TEST_F(RecordMaintenanceTest, RenumberShiftsTheRecordsBetweenTheOldAndNewPlace) 
       {{1, 0, 2}, 1, 2, false, {1, 0, 2}},
   };
   for (const Case& c : cases) {
-    HostStaffFile file = service(c.orders);
+    StaffFile file = service(c.orders);
     EXPECT_EQ(renumber_employee(file, c.position, c.to), c.done)
         << ::testing::PrintToString(c.orders) << " " << c.position << " -> " << c.to;
     EXPECT_EQ(list_orders(file), c.after)
@@ -116,8 +116,8 @@ TEST_F(RecordMaintenanceTest, RenumberShiftsTheRecordsBetweenTheOldAndNewPlace) 
 
 TEST_F(RecordMaintenanceTest, MovedRecordArrivesWithRecordNumberZeroAtTheEndOfTheList) {
   folder_.write_service("SCH2", staff_with_orders({2, 1, 0}));
-  HostStaffFile source = service({1, 2, 3});
-  HostStaffFile target(folder_.path(), "SCH2");
+  StaffFile source = service({1, 2, 3});
+  StaffFile target = open_host_staff_file(folder_.path(), "SCH2");
   EmployeeRecord kept = delete_employee(source, 0);
   move_in_employee(target, kept);
   EXPECT_EQ(list_orders(source), (Orders{0, 1, 2}));
@@ -138,7 +138,7 @@ TEST_F(RecordMaintenanceTest, DamagedFileReadsItsWholeRecordsAndRefusesAppends) 
   folder_.write_service("SCH1", {});
   TempWorkingFolder::write_bytes(folder_.path() / "SCH1.eap", bytes);
   TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH1.mtr", register_file_bytes(2));
-  HostStaffFile file(folder_.path(), "SCH1");
+  StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
   EXPECT_EQ(list_orders(file), (Orders{1, 2}));
   try {
     create_employee(file, EmployeeRecord::new_record());
@@ -152,13 +152,13 @@ TEST_F(RecordMaintenanceTest, DamagedFileReadsItsWholeRecordsAndRefusesAppends) 
 
 TEST_F(RecordMaintenanceTest, MissingFilesAreDosErrors) {
   try {
-    HostStaffFile file(folder_.path(), "NONE");
+    StaffFile file = open_host_staff_file(folder_.path(), "NONE");
     FAIL();
   } catch (const IoError& e) {
     EXPECT_EQ(e.code, 2);
   }
   try {
-    HostStaffFile file(folder_.path() / "nofolder", "NONE");
+    StaffFile file = open_host_staff_file(folder_.path() / "nofolder", "NONE");
     FAIL();
   } catch (const IoError& e) {
     EXPECT_EQ(e.code, 3);
@@ -168,7 +168,7 @@ TEST_F(RecordMaintenanceTest, MissingFilesAreDosErrors) {
 TEST_F(RecordMaintenanceTest, FileNamesMatchWithoutRegardToCase) {
   TempWorkingFolder::write_bytes(folder_.path() / "sch3.EAP", employee_file_bytes(staff_with_orders({1})));
   TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH3.mtr", register_file_bytes(1));
-  HostStaffFile file(folder_.path(), "SCH3");
+  StaffFile file = open_host_staff_file(folder_.path(), "SCH3");
   EXPECT_EQ(file.count(), 1u);
 }
 
