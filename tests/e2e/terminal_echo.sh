@@ -22,9 +22,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # The screen and its history, wrapped lines joined.
 screen() { tm capture-pane -p -J -S - -t "$1"; }
 
-# wait_for SESSION TEXT: up to 5 s for TEXT to appear on the screen.
+# wait_for SESSION TEXT: up to 15 s for TEXT to appear on the screen.
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     screen "$1" | grep -qF -- "$2" && return 0
     sleep 0.1
   done
@@ -33,9 +33,14 @@ wait_for() {
   return 1
 }
 
+# The exit code of the program of SESSION, empty while it runs. The shell of the pane
+# records it: tmux itself may take its time to notice that a pane's program has ended.
+status() { cat "$work/$1.status" 2>/dev/null; }
+
+# wait_dead SESSION: up to 15 s for the program to end and tmux to record its exit code.
 wait_dead() {
-  for _ in $(seq 50); do
-    [ "$(tm display-message -p -t "$1" '#{pane_dead}')" = 1 ] && return 0
+  for _ in $(seq 150); do
+    [ -n "$(status "$1")" ] && return 0
     sleep 0.1
   done
   fail "session $1: the program did not end"
@@ -45,7 +50,7 @@ wait_dead() {
 # start SESSION WIDTH HEIGHT LOCALE [TERM]
 start() {
   tm new-session -d -s "$1" -x "$2" -y "$3" \
-    "env LANG=$4 LC_ALL=$4 TERM=${5:-xterm-256color} $program"
+    "env LANG=$4 LC_ALL=$4 TERM=${5:-xterm-256color} $program; echo \$? >$work/$1.status"
 }
 
 # The echo: Up, Esc (alone, so the decoder must not wait for a sequence), a Greek letter.
@@ -61,9 +66,9 @@ for box in "╔═" "═╗" "║" "╚═" "═╝" "colours"; do
   screen echo | grep -qF -- "$box" || fail "box character or scheme \"$box\" missing"
 done
 tm send-keys -t echo q
-wait_dead echo && {
+wait_dead echo && wait_for echo "term_echo: end" && {
   screen echo | grep -qF "ΔΟΚΙΜΗ" || fail "the last screen was lost at the end"
-  screen echo | grep -qF "term_echo: end" || fail "the closing message is missing"
+  [ "$(status echo)" = 0 ] || fail "echo: exit code $(status echo)"
 }
 
 # A terminal without colours gets the monochrome scheme.
@@ -74,14 +79,14 @@ tm send-keys -t mono q
 # Refusals: a message in English and Greek, a distinct exit code, no screen drawn.
 start small 70 20 C.UTF-8
 wait_dead small && {
-  screen small | grep -qF "need at least 80 columns and 25 rows" || fail "no size message"
-  screen small | grep -qF "τουλάχιστον 80 στήλες" || fail "no Greek size message"
-  [ "$(tm display-message -p -t small '#{pane_dead_status}')" = 4 ] || fail "size: wrong exit code"
+  wait_for small "need at least 80 columns and 25 rows"
+  wait_for small "τουλάχιστον 80 στήλες"
+  [ "$(status small)" = 4 ] || fail "size: exit code $(status small)"
 }
 start ascii 80 25 C
 wait_dead ascii && {
-  screen ascii | grep -qF "not UTF-8" || fail "no locale message"
-  [ "$(tm display-message -p -t ascii '#{pane_dead_status}')" = 3 ] || fail "locale: wrong exit code"
+  wait_for ascii "not UTF-8"
+  [ "$(status ascii)" = 3 ] || fail "locale: exit code $(status ascii)"
 }
 
 [ "$failures" = 0 ] && echo "terminal echo: all checks passed"
