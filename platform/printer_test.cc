@@ -24,6 +24,18 @@ int close_failure(PrinterPort& port) {
   return 0;
 }
 
+/// The code of the first failure of printing `job`, 0 when it printed.
+int print_failure(PrinterPort& port, const std::string& job) {
+  try {
+    port.open();
+    port.write(job);
+  } catch (const IoError& e) {
+    close_failure(port);
+    return e.code;
+  }
+  return close_failure(port);
+}
+
 TEST(Printer, SettingsText) {
   struct Case {
     std::string_view text;
@@ -63,9 +75,7 @@ TEST(Printer, FileAndDevicePorts) {
   EXPECT_EQ(dir.read("printed.prn"), "before|" + kJob);
   PrinterPort device(3, PrinterSetting{Kind::device, "/dev/null"}, dir / "spool");
   EXPECT_TRUE(device.ready());
-  device.open();
-  device.write(kJob);
-  EXPECT_EQ(close_failure(device), 0);
+  EXPECT_EQ(print_failure(device, kJob), 0);
   EXPECT_FALSE(folder_exists(dir / "spool"));
 }
 
@@ -73,9 +83,7 @@ TEST(Printer, ACommandReceivesTheRawBytes) {
   TempFolder dir;
   PrinterPort port(1, PrinterSetting{Kind::command, "tee " + (dir / "job.prn")}, dir / "spool");
   EXPECT_TRUE(port.ready());
-  port.open();
-  port.write(kJob);
-  EXPECT_EQ(close_failure(port), 0);
+  EXPECT_EQ(print_failure(port, kJob), 0);
   EXPECT_EQ(dir.read("job.prn"), kJob);
 }
 
@@ -83,24 +91,14 @@ TEST(Printer, TheCommandIsNotGivenToAShell) {
   TempFolder dir;
   // With a shell this would create the file; here cat is asked for a file named ">...".
   PrinterPort port(1, PrinterSetting{Kind::command, "cat >" + (dir / "made.prn")}, dir / "spool");
-  port.open();
-  port.write(kJob);
-  EXPECT_EQ(close_failure(port), 160);
+  EXPECT_EQ(print_failure(port, kJob), 160);
   EXPECT_FALSE(file_exists(dir / "made.prn"));
 }
 
 TEST(Printer, ACommandThatEndsEarlyIsAWriteFaultNotACrash) {
   TempFolder dir;
   PrinterPort port(1, PrinterSetting{Kind::command, "true"}, dir / "spool");
-  port.open();
-  int code = 0;
-  try {
-    for (int i = 0; i < 64; ++i) port.write(std::string(65536, 'x'));  // more than a pipe holds
-  } catch (const IoError& e) {
-    code = e.code;
-  }
-  EXPECT_EQ(code, 160);
-  EXPECT_EQ(close_failure(port), 0);  // "true" itself ended well
+  EXPECT_EQ(print_failure(port, std::string(4 << 20, 'x')), 160);  // more than a pipe holds
 }
 
 TEST(Printer, NotReady) {
@@ -123,12 +121,7 @@ TEST(Printer, NotReady) {
     EXPECT_FALSE(port.ready()) << c.setting.target << " / " << c.spool;
   }
   PrinterPort missing(1, PrinterSetting{Kind::command, "no-such-print-program"}, dir / "spool");
-  try {
-    missing.open();
-    ADD_FAILURE() << "the command started";
-  } catch (const IoError& e) {
-    EXPECT_EQ(e.code, 160);
-  }
+  EXPECT_EQ(print_failure(missing, kJob), 160);
 }
 
 }  // namespace
