@@ -200,18 +200,27 @@ void PspWriter::monthly_header(int period, int year, std::string_view organisati
 
 void PspWriter::employee_identification(const EmployeeRecord& r) {
   reset_codes(true);
-  write("<employee><identification><lastName>" + conv(trim_right(r.surname())) + "</lastName>");
-  write("<firstName>" + conv(trim_right(r.first_name())) + "</firstName>");
-  write("<policeId>" + conv(trim_right(r.id_card_no())) + "</policeId><tin>" +
-        stored(trim_right(r.tax_id())) + "</tin>");
+  identification("", r, true);
+}
+
+// The identification of both flavours; the monthly file adds the identity card, the AMKA
+// and the new-entrant mark.
+void PspWriter::identification(std::string_view ns, const EmployeeRecord& r, bool monthly) {
+  const std::string p(ns);
+  write("<" + p + "employee><" + p + "identification><" + p + "lastName>" +
+        conv(trim_right(r.surname())) + "</" + p + "lastName>");
+  write("<" + p + "firstName>" + conv(trim_right(r.first_name())) + "</" + p + "firstName>");
+  if (monthly) write("<policeId>" + conv(trim_right(r.id_card_no())) + "</policeId>");
+  write("<" + p + "tin>" + stored(trim_right(r.tax_id())) + "</" + p + "tin>");
   end_line();
-  write("<amka>" + stored(r.amka()) + "</amka>");
-  write("<amm>" + stored(r.register_no()) + "</amm>");
-  write("<category value=\"" + category(r) + "\" />");
-  write("<scale> <mk>" + std::to_string(r.pay_grade()) + "</mk> </scale>");
-  if (r.deduction_kind() == 2) write("<newInsured/>");
-  write("<bankAccount iban=\"GR" + stored(r.iban()) + "\" /></identification>");
-  write("<payment contractType=\"1\" >");
+  if (monthly) write("<amka>" + stored(r.amka()) + "</amka>");
+  write("<" + p + "amm>" + stored(r.register_no()) + "</" + p + "amm>");
+  write("<" + p + "category value=\"" + category(r) + "\" />");
+  write("<" + p + "scale> <" + p + "mk>" + std::to_string(r.pay_grade()) + "</" + p + "mk> </" + p +
+        "scale>");
+  if (monthly && r.deduction_kind() == 2) write("<newInsured/>");
+  write("<" + p + "bankAccount iban=\"GR" + stored(r.iban()) + "\" /></" + p + "identification>");
+  write("<" + p + "payment contractType=\"1\" >");
   end_line();
 }
 
@@ -439,17 +448,7 @@ void PspWriter::overtime_header(const PspOvertimeHeader& h) {
 
 void PspWriter::overtime_employee_identification(const EmployeeRecord& r) {
   reset_codes(false);
-  write("<ns:employee><ns:identification><ns:lastName>" + conv(trim_right(r.surname())) +
-        "</ns:lastName>");
-  write("<ns:firstName>" + conv(trim_right(r.first_name())) + "</ns:firstName>");
-  write("<ns:tin>" + stored(trim_right(r.tax_id())) + "</ns:tin>");
-  end_line();
-  write("<ns:amm>" + stored(r.register_no()) + "</ns:amm>");
-  write("<ns:category value=\"" + category(r) + "\" />");
-  write("<ns:scale> <ns:mk>" + std::to_string(r.pay_grade()) + "</ns:mk> </ns:scale>");
-  write("<ns:bankAccount iban=\"GR" + stored(r.iban()) + "\" /></ns:identification>");
-  write("<ns:payment contractType=\"1\" >");
-  end_line();
+  identification("ns:", r, false);
 }
 
 void PspWriter::overtime_income(const EmployeeRecord& r, const ResultsVector& employee_items,

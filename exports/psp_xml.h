@@ -128,6 +128,7 @@ class PspWriter {
   void end_line() { out_.write("\r\n"); }
   std::string kae(int item) const;
   void de_element(std::string_view prefix, const EmployeeRecord& record, int item, double amount);
+  void identification(std::string_view ns, const EmployeeRecord& record, bool monthly);
   void net_amounts_with(std::string_view ns, const ResultsVector& items);
   void employer_elements(std::string_view ns, std::string_view kae_text,
                          const PspEmployerAmounts& employer);
