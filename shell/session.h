@@ -25,7 +25,7 @@ struct Session {
   Screen& screen;
   Globals g;
   Settings settings;
-  InstallationSettings installation;
+  InstallationSettings installation = default_installation_settings();
   ServicesTable services;
   ActionTable actions;
   /// The data files of the current folder; set by the start-up before any menu runs.

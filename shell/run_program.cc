@@ -1,0 +1,29 @@
+#include "shell/run_program.h"
+
+#include <exception>
+
+#include "shell/banner.h"
+#include "shell/main_menus.h"
+#include "shell/parameters_screen.h"
+
+namespace payroll {
+
+void install_shell_actions(Session& s) {
+  s.actions[MenuAction::parameters_screen] = parameters_screen;
+}
+
+EndReason run_program(Session& s, const StartUpInputs& inputs) {
+  EndReason reason;
+  try {
+    start_up(s, inputs);
+    run_main_menus(s);
+  } catch (...) {
+    reason = end_reason_of(std::current_exception());
+  }
+  EndHooks hooks{[&s] { s.data().mapper().change_folder("C:\\"); },
+                 [&s](Screen& screen) { draw_banner(screen, s.settings); }};
+  end_program(s.screen, reason, hooks);
+  return reason;
+}
+
+}  // namespace payroll
