@@ -30,6 +30,11 @@ void put_capability(const char* capability) {
   if (capability != nullptr) putp(capability);
 }
 
+/// A capability with parameters; terminals lacking it get nothing.
+void put_capability(const char* capability, int a, int b = 0) {
+  if (capability != nullptr) put_capability(tiparm(capability, a, b));
+}
+
 }  // namespace
 
 // ncurses shows the program on the terminal's alternate screen and switches back at the end,
@@ -37,9 +42,10 @@ void put_capability(const char* capability) {
 // the normal screen through the terminal's own capabilities, and the cursor is left where the
 // program put it: the closing message stays, as it did on the PC.
 void NcursesTerminal::paint_on_normal_screen() const {
+  if (cursor_address == nullptr) return;
   put_capability(clear_screen);
   for (int row = 0; row < kScreenRows; ++row) {
-    put_capability(tiparm(cursor_address, row, 0));
+    put_capability(cursor_address, row, 0);
     std::optional<CellStyle> current;
     for (int x = 0; x < kScreenColumns; ++x) {
       // Writing the bottom-right cell would scroll a terminal that wraps at once.
@@ -49,8 +55,8 @@ void NcursesTerminal::paint_on_normal_screen() const {
       if (style != current) {
         put_capability(exit_attribute_mode);
         if (depth_ != ColourDepth::none) {
-          put_capability(tiparm(set_a_foreground, style.foreground));
-          put_capability(tiparm(set_a_background, style.background));
+          put_capability(set_a_foreground, style.foreground);
+          put_capability(set_a_background, style.background);
         }
         if (style.bold) put_capability(enter_bold_mode);
         if (style.blink) put_capability(enter_blink_mode);
@@ -65,7 +71,7 @@ void NcursesTerminal::paint_on_normal_screen() const {
     }
   }
   put_capability(exit_attribute_mode);
-  put_capability(tiparm(cursor_address, cursor_y_ - 1, cursor_x_ - 1));
+  put_capability(cursor_address, cursor_y_ - 1, cursor_x_ - 1);
   std::fflush(stdout);
 }
 
