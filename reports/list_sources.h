@@ -4,9 +4,11 @@
 // (a file error throws IoError, a calculation check ProgramEnd).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
+#include "core/calc/pay_result.h"
 #include "core/records/employee_record.h"
 #include "core/records/results.h"
 
@@ -20,10 +22,12 @@ class EmployeeFile {
   virtual EmployeeRecord read(std::size_t n) = 0;
 };
 
-/// One employee's pay for the list's period and the strike days the list prints.
+/// One employee's pay for the list's period, the strike days the list prints and the
+/// employer shares E0..E5 the payment-authority file carries beside the items.
 struct ComputedPay {
   ResultsVector items;
   double strike_days = 0;
+  std::array<double, kEmployerShareCount> employer{};
 };
 
 class PayComputation {

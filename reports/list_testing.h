@@ -92,7 +92,7 @@ struct RecordingHooks : ListHooks {
   void bank_list_line(const EmployeeRecord& r, const ResultsVector&) override {
     calls.push_back("bank " + r.register_no());
   }
-  void xml_employee(const EmployeeRecord& r, const ResultsVector&, std::string_view type) override {
+  void xml_employee(const EmployeeRecord& r, const ComputedPay&, std::string_view type) override {
     calls.push_back("xml " + r.register_no() + " " + std::string(type));
   }
   void list_totals(const ResultsVector& t, bool) override {

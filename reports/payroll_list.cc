@@ -79,7 +79,7 @@ void PayrollList::employee_step() {
   print_employee();
   if (list_mode()) sources_.hooks.bank_list_line(record_, pay_.items);
   add_to_totals();
-  sources_.hooks.xml_employee(record_, pay_.items, options_.quarterly ? "02" : "00");
+  sources_.hooks.xml_employee(record_, pay_, options_.quarterly ? "02" : "00");
   if (on_page_ >= capacity_) on_page_ = 0;
 }
 
@@ -130,7 +130,11 @@ void PayrollList::run_all() {
   counted_ = static_cast<int>(tree.size());
   capacity_ = page_capacity(counted_);
   page_ = printed_ = on_page_ = 0;
-  for (const auto& [order, n] : tree) list_employee(n, false);
+  std::size_t done = 0;
+  for (const auto& [order, n] : tree) {
+    list_employee(n, false);
+    if (sources_.progress) sources_.progress(++done, tree.size());
+  }
   end_of_list();
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,13 +38,15 @@ struct ListOptions {
 };
 
 /// What the run reads and feeds. `posting` is null unless "Καταχ. σε Μητρώο" is on;
-/// `picker` is needed for "Ορισμένων" only.
+/// `picker` is needed for "Ορισμένων" only; `progress`, when set, hears after every
+/// employee of a run over all how many of the counted ones are done.
 struct ListSources {
   EmployeeFile& employees;
   PayComputation& computation;
   ListHooks& hooks;
   RegisterPosting* posting = nullptr;
   EmployeePicker* picker = nullptr;
+  std::function<void(std::size_t done, std::size_t total)> progress;
 };
 
 class PayrollList {

@@ -40,7 +40,7 @@ struct ListRun {
   std::unique_ptr<PayrollList> regular(int month = 3) {
     return std::make_unique<RegularPayrollList>(ctx, options, sources(), month);
   }
-  ListSources sources() { return {employees, pay, hooks, posting, picker}; }
+  ListSources sources() { return {employees, pay, hooks, posting, picker, progress}; }
 
   StringOutput out;
   ListPaper paper;
@@ -53,6 +53,7 @@ struct ListRun {
   RecordingHooks hooks;
   RegisterPosting* posting = nullptr;
   EmployeePicker* picker = nullptr;
+  std::function<void(std::size_t, std::size_t)> progress;
 };
 
 // First line where two printouts differ, for a readable failure.
@@ -89,8 +90,11 @@ TEST(PayrollList, WindowsModelWritesNoControlBytesButTheFormFeeds) {
 
 TEST(PayrollList, OnlyEmployeesWithGrossAreListedCountedAndHandedOn) {
   ListRun run;
+  std::vector<std::size_t> done;
+  run.progress = [&](std::size_t d, std::size_t total) { done.push_back(d * 10 + total); };
   auto list = run.regular();
   list->run();
+  EXPECT_EQ(done, (std::vector<std::size_t>{14, 24, 34, 44}));  // every counted record
   EXPECT_EQ(list->printed(), 3);
   EXPECT_EQ(list->capacity(), 2);  // 4 records counted, zero gross included
   EXPECT_EQ(run.hooks.calls,
