@@ -40,7 +40,8 @@ std::optional<int> device_of(std::string_view dos_name) {
   if (!last.empty() && last.back() == ':') last.pop_back();
   if (last == "NUL") return 0;
   if (last == "PRN") return 1;
-  if (last.size() == 4 && last.compare(0, 3, "LPT") == 0 && last[3] >= '1' && last[3] <= '4') return last[3] - '0';
+  if (last.size() == 4 && last.compare(0, 3, "LPT") == 0 && last[3] >= '1' && last[3] <= '4')
+    return last[3] - '0';
   return std::nullopt;
 }
 
@@ -48,7 +49,7 @@ std::optional<int> device_of(std::string_view dos_name) {
 // first (by byte order) whose capitals equal the capitals of `part`, otherwise `part` as given.
 std::string match_part(const std::string& folder, std::string_view part) {
   std::string exact = cp737_to_utf8(part);
-  struct stat st{};
+  struct stat st {};
   if (::lstat((folder + "/" + exact).c_str(), &st) == 0) return exact;
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return exact;
@@ -100,7 +101,8 @@ DosPathMapper::Resolved DosPathMapper::resolve(std::string_view dos_name) const 
       continue;
     }
     for (char c : part)
-      if (static_cast<unsigned char>(c) < 32) throw IoError{3, std::string(dos_name) + ": control byte in the name"};
+      if (static_cast<unsigned char>(c) < 32)
+        throw IoError{3, std::string(dos_name) + ": control byte in the name"};
     r.parts.push_back(match_part(host_of({r.drive, r.parts}), part));
   }
   return r;

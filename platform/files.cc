@@ -31,7 +31,7 @@ int open_or_throw(const std::string& path, int flags) {
     fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) throw_io_error(errno, path);
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     throw_io_error(EISDIR, path);
@@ -39,8 +39,8 @@ int open_or_throw(const std::string& path, int flags) {
   return fd;
 }
 
-void write_all(int fd, const std::string& path, const std::uint8_t* data, std::size_t size, std::uint64_t offset,
-               bool positioned) {
+void write_all(int fd, const std::string& path, const std::uint8_t* data, std::size_t size,
+               std::uint64_t offset, bool positioned) {
   while (size > 0) {
     ssize_t n = positioned ? ::pwrite(fd, data, size, static_cast<off_t>(offset)) : ::write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
@@ -57,15 +57,27 @@ void write_all(int fd, const std::string& path, const std::uint8_t* data, std::s
 int dos_code_of_errno(int error) {
   switch (error) {
     case ENOENT: return 2;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
-    case EMFILE: case ENFILE: return 4;
-    case EACCES: case EPERM: case EISDIR: case EEXIST: case ENOTEMPTY: case ETXTBSY: case EBUSY: return 5;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EEXIST:
+    case ENOTEMPTY:
+    case ETXTBSY:
+    case EBUSY: return 5;
     case EBADF: return 6;
     case EINVAL: return 12;
     case EXDEV: return 17;
-    case ENOSPC: case EDQUOT: case EFBIG: return 101;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return 101;
     case EROFS: return 150;
-    case ENXIO: case ENODEV: return 152;
+    case ENXIO:
+    case ENODEV: return 152;
     case ESPIPE: return 156;
     case EPIPE: return 160;
     default: return 162;
@@ -88,7 +100,8 @@ BinaryFile BinaryFile::create(const std::string& path) {
   return BinaryFile(open_or_throw(path, O_RDWR | O_CREAT | O_TRUNC), path);
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
@@ -117,7 +130,7 @@ void BinaryFile::write_at(std::uint64_t offset, std::span<const std::uint8_t> da
 }
 
 std::uint64_t BinaryFile::size() const {
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd_, &st) != 0) throw_io_error(errno, path_);
   return static_cast<std::uint64_t>(st.st_size);
 }
@@ -258,17 +271,17 @@ void TextFile::close() {
 // --- Folders ---
 
 bool file_exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool folder_exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 void rename_file(const std::string& from, const std::string& to) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(to.c_str(), &st) == 0) throw_io_error(EEXIST, to);
   if (::rename(from.c_str(), to.c_str()) != 0) throw_io_error(errno, from);
 }
@@ -291,12 +304,13 @@ std::vector<FolderEntry> list_folder(const std::string& path) {
     entries.push_back({name, folder_exists(path + "/" + name)});
   }
   ::closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
   return entries;
 }
 
 DateTime file_modification_time(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) throw_io_error(errno, path);
   return local_date_time(st.st_mtime);
 }

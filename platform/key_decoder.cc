@@ -20,10 +20,12 @@ int function_key_code(HostKey key) {
 /// The key of "ESC [ <number> ~" (vt220 editing and function keys).
 std::optional<HostKey> tilde_key(int number) {
   switch (number) {
-    case 1: case 7: return HostKey::home;
+    case 1:
+    case 7: return HostKey::home;
     case 2: return HostKey::insert;
     case 3: return HostKey::del;
-    case 4: case 8: return HostKey::end;
+    case 4:
+    case 8: return HostKey::end;
     case 5: return HostKey::page_up;
     case 6: return HostKey::page_down;
     case 11: return HostKey::f1;
@@ -60,13 +62,9 @@ std::optional<HostKey> letter_key(char final) {
   }
 }
 
-std::optional<int> code_of(std::optional<HostKey> key) {
-  return key ? dos_code_of(*key) : std::nullopt;
-}
+std::optional<int> code_of(std::optional<HostKey> key) { return key ? dos_code_of(*key) : std::nullopt; }
 
-bool is_byte(const std::optional<InputEvent>& e) {
-  return e && e->kind == InputEvent::Kind::byte;
-}
+bool is_byte(const std::optional<InputEvent>& e) { return e && e->kind == InputEvent::Kind::byte; }
 
 }  // namespace
 

@@ -49,7 +49,8 @@ void NcursesTerminal::paint_on_normal_screen() const {
     std::optional<CellStyle> current;
     for (int x = 0; x < kScreenColumns; ++x) {
       // Writing the bottom-right cell would scroll a terminal that wraps at once.
-      if (row == kScreenRows - 1 && x == kScreenColumns - 1 && auto_right_margin && !eat_newline_glitch) break;
+      if (row == kScreenRows - 1 && x == kScreenColumns - 1 && auto_right_margin && !eat_newline_glitch)
+        break;
       const Cell& cell = rows_[row][x];
       CellStyle style = cell_style(cell.attr, depth_);
       if (style != current) {
@@ -123,7 +124,8 @@ ColourDepth start_colours() {
   assume_default_colors(COLOR_BLACK, COLOR_BLACK);
   for (int fg = 0; fg < foregrounds; ++fg)
     for (int bg = 0; bg < 8; ++bg)
-      if (fg * 8 + bg != 0) init_pair(static_cast<short>(fg * 8 + bg), static_cast<short>(fg), static_cast<short>(bg));
+      if (fg * 8 + bg != 0)
+        init_pair(static_cast<short>(fg * 8 + bg), static_cast<short>(fg), static_cast<short>(bg));
   return depth;
 }
 
@@ -145,10 +147,16 @@ std::optional<HostKey> host_key_of_curses(int code) {
     case KEY_DOWN: return HostKey::down;
     case KEY_LEFT: return HostKey::left;
     case KEY_RIGHT: return HostKey::right;
-    case KEY_HOME: case KEY_A1: case KEY_FIND: return HostKey::home;
-    case KEY_END: case KEY_C1: case KEY_SELECT: return HostKey::end;
-    case KEY_PPAGE: case KEY_A3: return HostKey::page_up;
-    case KEY_NPAGE: case KEY_C3: return HostKey::page_down;
+    case KEY_HOME:
+    case KEY_A1:
+    case KEY_FIND: return HostKey::home;
+    case KEY_END:
+    case KEY_C1:
+    case KEY_SELECT: return HostKey::end;
+    case KEY_PPAGE:
+    case KEY_A3: return HostKey::page_up;
+    case KEY_NPAGE:
+    case KEY_C3: return HostKey::page_down;
     case KEY_IC: return HostKey::insert;
     case KEY_DC: return HostKey::del;
     case KEY_BTAB: return HostKey::back_tab;
@@ -188,8 +196,7 @@ struct NcursesTerminal::Session : InputSource {
 NcursesTerminal::NcursesTerminal() : session_(std::make_unique<Session>(*this)) {
   check_utf8_locale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw unusable(TerminalUnusable::Reason::not_a_terminal,
-                   "Standard input and output must be a terminal.",
+    throw unusable(TerminalUnusable::Reason::not_a_terminal, "Standard input and output must be a terminal.",
                    "Η είσοδος και η έξοδος του προγράμματος πρέπει να είναι τερματικό.");
   // Measured before ncurses starts, so that a refusal leaves the screen as it was.
   winsize size{};
@@ -239,7 +246,8 @@ void NcursesTerminal::draw_row(int row) const {
     if (style.blink) attrs |= A_BLINK;
     if (style.reverse) attrs |= A_REVERSE;
     if (style.underline) attrs |= A_UNDERLINE;
-    short pair = depth_ == ColourDepth::none ? 0 : static_cast<short>(style.foreground * 8 + style.background);
+    short pair =
+        depth_ == ColourDepth::none ? 0 : static_cast<short>(style.foreground * 8 + style.background);
     wchar_t text[2] = {static_cast<wchar_t>(screen_glyph(cell.ch)), L'\0'};
     setcchar(&line[x], text, attrs, pair, nullptr);
   }

@@ -37,7 +37,8 @@ std::vector<std::string> words_of(std::string_view text) {
 
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -76,8 +77,9 @@ std::optional<PrinterSetting> parse_printer_setting(std::string_view text) {
     std::string_view prefix;
     PrinterSetting::Kind kind;
   };
-  for (Form form : {Form{"command:", PrinterSetting::Kind::command}, Form{"device:", PrinterSetting::Kind::device},
-                    Form{"file:", PrinterSetting::Kind::file}}) {
+  for (Form form :
+       {Form{"command:", PrinterSetting::Kind::command}, Form{"device:", PrinterSetting::Kind::device},
+        Form{"file:", PrinterSetting::Kind::file}}) {
     if (text.substr(0, form.prefix.size()) != form.prefix) continue;
     std::string_view target = trimmed(text.substr(form.prefix.size()));
     if (target.empty()) return std::nullopt;
@@ -105,8 +107,7 @@ bool PrinterPort::ready() const {
   switch (setting_.kind) {
     case PrinterSetting::Kind::spool:
       return folder_exists(spool_folder_) ? can_write_file(spool_file()) : can_write_file(spool_folder_);
-    case PrinterSetting::Kind::file:
-      return can_write_file(setting_.target);
+    case PrinterSetting::Kind::file: return can_write_file(setting_.target);
     case PrinterSetting::Kind::device: {
       int fd = ::open(setting_.target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0) return false;
@@ -128,16 +129,12 @@ void PrinterPort::open() {
       if (!folder_exists(spool_folder_)) make_folder(spool_folder_);
       fd_ = open_for_append(spool_file());
       break;
-    case PrinterSetting::Kind::file:
-      fd_ = open_for_append(setting_.target);
-      break;
+    case PrinterSetting::Kind::file: fd_ = open_for_append(setting_.target); break;
     case PrinterSetting::Kind::device:
       fd_ = ::open(setting_.target.c_str(), O_WRONLY | O_CLOEXEC);
       if (fd_ < 0) throw_io_error(errno, setting_.target);
       break;
-    case PrinterSetting::Kind::command:
-      start_command();
-      break;
+    case PrinterSetting::Kind::command: start_command(); break;
   }
 }
 
@@ -162,7 +159,8 @@ void PrinterPort::start_command() {
   ::close(pipe_ends[0]);
   if (error != 0) {
     ::close(pipe_ends[1]);
-    throw IoError{kDeviceWriteFault, name() + ": cannot start \"" + words.front() + "\": " + std::strerror(error)};
+    throw IoError{kDeviceWriteFault,
+                  name() + ": cannot start \"" + words.front() + "\": " + std::strerror(error)};
   }
   command_ = child;
   fd_ = pipe_ends[1];
@@ -191,7 +189,8 @@ void PrinterPort::write(std::string_view bytes) {
     sigtimedwait(&pipe_signal, nullptr, &no_wait);
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  if (error != 0) throw_io_error(error, setting_.kind == PrinterSetting::Kind::command ? name() : setting_.target);
+  if (error != 0)
+    throw_io_error(error, setting_.kind == PrinterSetting::Kind::command ? name() : setting_.target);
 }
 
 void PrinterPort::close() {
