@@ -11,29 +11,9 @@ namespace payroll {
 
 /// Keys without a character, named independently of the terminal library.
 enum class HostKey {
-  up,
-  down,
-  left,
-  right,
-  home,
-  end,
-  page_up,
-  page_down,
-  insert,
-  del,
-  back_tab,
-  backspace,
-  enter,
-  f1,
-  f2,
-  f3,
-  f4,
-  f5,
-  f6,
-  f7,
-  f8,
-  f9,
-  f10,
+  up, down, left, right, home, end, page_up, page_down, insert, del,
+  back_tab, backspace, enter,
+  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10,
 };
 
 /// One unit of terminal input: a byte of typed text, or a key recognised by the terminal.
