@@ -1,0 +1,246 @@
+#include "shell/calc_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "core/base/cp737.h"
+#include "core/base/failure.h"
+#include "core/base/messages.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "core/calc/bonuses.h"
+#include "core/calc/monthly.h"
+#include "platform/dos_path.h"
+#include "shell/data_files.h"
+#include "shell/globals.h"
+#include "shell/options.h"
+#include "shell/program_traits.h"
+
+namespace payroll {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: permpay --calc --service CODE --month M --year Y [--admin] [--days D] "
+    "[--allowance-days D] [--strike-days D] [--quarterly] [--bonus easter|christmas|leave] "
+    "[WORD ...]\n";
+
+/// A flag that is not right: its message for err.
+struct BadArguments {
+  std::string message;
+};
+
+struct CalcRequest {
+  std::string service;  // cp737
+  int month = 0;
+  int year = 0;
+  bool admin = false;
+  std::optional<double> days, allowance_days, strike_days;
+  bool quarterly = false;
+  std::optional<BonusKind> bonus;
+  std::vector<std::string> words;  // start-up option words, as given
+};
+
+int whole_number(const std::string& flag, const std::string& text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw BadArguments{flag + " needs a whole number, not \"" + text + "\""};
+  return n;
+}
+
+double day_count(const std::string& flag, const std::string& text) {
+  double d = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(d) || d < 0)
+    throw BadArguments{flag + " needs a number of days (0 or more), not \"" + text + "\""};
+  return d;
+}
+
+BonusKind bonus_kind(const std::string& text) {
+  if (text == "easter") return BonusKind::easter;
+  if (text == "christmas") return BonusKind::christmas;
+  if (text == "leave") return BonusKind::leave;
+  throw BadArguments{"--bonus is easter, christmas or leave, not \"" + text + "\""};
+}
+
+CalcRequest parse_request(const std::vector<std::string>& arguments) {
+  CalcRequest req;
+  bool service = false, month = false, year = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw BadArguments{a + " needs a value"};
+      return arguments[++i];
+    };
+    if (a == "--service") {
+      req.service = utf8_to_cp737(value());
+      service = true;
+    } else if (a == "--month") {
+      req.month = whole_number(a, value());
+      month = true;
+    } else if (a == "--year") {
+      req.year = whole_number(a, value());
+      year = true;
+    } else if (a == "--admin") {
+      req.admin = true;
+    } else if (a == "--days") {
+      req.days = day_count(a, value());
+    } else if (a == "--allowance-days") {
+      req.allowance_days = day_count(a, value());
+    } else if (a == "--strike-days") {
+      req.strike_days = day_count(a, value());
+    } else if (a == "--quarterly") {
+      req.quarterly = true;
+    } else if (a == "--bonus") {
+      req.bonus = bonus_kind(value());
+    } else if (a.starts_with("--")) {
+      throw BadArguments{"unknown flag " + a};
+    } else {
+      req.words.push_back(a);
+    }
+  }
+  if (!service || !month || !year) throw BadArguments{"--service, --month and --year are needed"};
+  if (req.month < 1 || req.month > 12)
+    throw BadArguments{"--month " + std::to_string(req.month) + " is not a month (1..12)"};
+  if (req.year < 1901 || req.year > 9999)
+    throw BadArguments{"--year " + std::to_string(req.year) + " is not a four-digit year"};
+  return req;
+}
+
+StartupOptions startup_options(const std::vector<std::string>& words) {
+  Globals g;
+  g.program = Program::permpay;
+  read_option_words(words, g);
+  StartupOptions o;
+  o.mish = g.options.mish;
+  if (g.options.ora) o.ora = g.hourly_rate_override;
+  o.tsay = g.options.tsay;
+  o.ola0 = g.options.ola0;
+  o.eex1 = g.options.eex1;
+  o.eex2 = g.options.eex2;
+  return o;
+}
+
+CalcContext calc_context(const CalcRequest& req) {
+  CalcContext ctx = month_context(req.month, req.year, req.admin ? kAdministrativeStaff
+                                                                 : kTeachingStaff);
+  ctx.run.whole_period = !req.days;
+  ctx.run.allowances_whole = !req.allowance_days;
+  ctx.run.strikes = req.strike_days.has_value();
+  ctx.run.quarterly = req.quarterly;
+  ctx.startup = startup_options(req.words);
+  if (req.bonus) ctx = bonus_context(*req.bonus, req.year, ctx);
+  return ctx;
+}
+
+std::string comparable_code(std::string_view code) { return upper_text(trim_right(code)); }
+
+std::string json_text(std::string_view cp737) {
+  std::string out = "\"";
+  for (char c : cp737_to_utf8(cp737)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", u);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+template <typename Amounts>
+std::string json_amounts(const Amounts& amounts) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
+    if (i > 0) out += ',';
+    out += amount_text(amounts[i], 0, 2);
+  }
+  return out + "]";
+}
+
+std::string json_line(std::uint64_t position, const EmployeeRecord& r, const PayResult& pay) {
+  return "{\"position\":" + std::to_string(position) +
+         ",\"list_order\":" + std::to_string(r.list_order()) +
+         ",\"surname\":" + json_text(r.surname()) + ",\"items\":" + json_amounts(pay.items) +
+         ",\"employer\":" + json_amounts(pay.employer) + "}\n";
+}
+
+struct Employee {
+  std::uint64_t position;  // 1-based in the file
+  EmployeeRecord record;
+};
+
+/// The service's employees that are not deleted, in list order.
+std::vector<Employee> service_staff(const std::filesystem::path& installation,
+                                    const CalcRequest& req) {
+  const ProgramTraits& t = traits(Program::permpay);
+  DosPathMapper mapper(DosPathSettings{installation.string(), "", {}});
+  const std::string_view folder = req.admin ? t.administrative_folder : t.teaching_folder;
+  mapper.change_folder("\\" + std::string(folder));
+  DataFiles files(mapper, t);
+
+  const ServicesTable services = files.load_services_list();
+  std::string code;
+  for (int i = 1; i <= services.count() && code.empty(); ++i)
+    if (comparable_code(services.at(i).service_code()) == comparable_code(req.service))
+      code = trim_right(services.at(i).service_code());
+  if (code.empty())
+    throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
+                       std::string(folder) + "/" + kServicesListFile};
+
+  RecordFile eap = files.open_payroll_file(code);
+  std::vector<Employee> staff;
+  std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);
+  for (std::uint64_t n = 0; n < eap.count(); ++n) {
+    eap.read(n, bytes);
+    EmployeeRecord r(bytes);
+    if (!r.is_deleted()) staff.push_back({n + 1, r});
+  }
+  std::stable_sort(staff.begin(), staff.end(), [](const Employee& a, const Employee& b) {
+    return a.record.list_order() < b.record.list_order();
+  });
+  return staff;
+}
+
+}  // namespace
+
+int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
+                 std::ostream& err, const std::filesystem::path& installation) {
+  std::uint64_t position = 0;
+  try {
+    const CalcRequest req = parse_request(arguments);
+    const CalcContext ctx = calc_context(req);
+    FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
+    // Everything is computed before anything is written, so a failure writes nothing.
+    std::string lines;
+    for (const Employee& e : service_staff(installation, req)) {
+      position = e.position;
+      const PayResult pay = req.bonus ? compute_bonus(e.record, *req.bonus, ctx, prompts)
+                                      : compute_month(e.record, ctx, prompts);
+      lines += json_line(e.position, e.record, pay);
+    }
+    out << lines;
+    return 0;
+  } catch (const BadArguments& e) {
+    err << "permpay --calc: " << e.message << "\n" << kUsage;
+    return 2;
+  } catch (const IoError& e) {
+    err << "permpay --calc: " << e.detail << ": " << cp737_to_utf8(run_time_error_text(e.code))
+        << " (" << e.code << ")\n";
+    return 1;
+  } catch (const ProgramEnd& e) {
+    err << "permpay --calc: employee record " << position << ": "
+        << cp737_to_utf8(exit_code_text(e.exit_code)) << " (exit code " << e.exit_code << ")\n";
+    return 1;
+  }
+}
+
+}  // namespace payroll

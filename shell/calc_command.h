@@ -1,0 +1,33 @@
+// The batch command `permpay --calc`: the results vectors of one service's employees as
+// JSON lines, computed exactly as the payroll lists compute them.
+//
+//   permpay --calc --service CODE --month M --year Y [--admin] [--days D]
+//           [--allowance-days D] [--strike-days D] [--quarterly]
+//           [--bonus easter|christmas|leave] [WORD ...]
+//
+// Run in an installation folder. Every record of the service that is not deleted is
+// computed, in `list_order` order (file order among equal orders), and printed as
+//   {"position":P,"list_order":L,"surname":"…","items":[45 numbers],"employer":[E0,…,E5]}
+// with `position` 1-based in the file, amounts with two decimals, text in UTF-8. WORD are
+// start-up option words (TSAY, OLA0, EEX1, EEX2, MISH, ORA<amount>). Without --days the
+// whole period is paid, without --allowance-days allowances are whole, without
+// --strike-days no strike is deducted.
+//
+// Status: 0 done; 2 a bad flag, a month outside 1..12 or an unknown service code (a message
+// on err, nothing on out); 1 the job failed (a file missing or unreadable, a record whose
+// branch is not valid: message on err, nothing on out).
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace payroll {
+
+/// `arguments` are those after "--calc"; `installation` is the installation root.
+int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
+                 std::ostream& err,
+                 const std::filesystem::path& installation = std::filesystem::current_path());
+
+}  // namespace payroll

@@ -1,0 +1,171 @@
+#include "shell/calc_command.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/base/cp737.h"
+#include "core/records/employee_record.h"
+#include "shell/services_table.h"
+
+namespace payroll {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_file(const fs::path& path, std::string_view bytes) {
+  std::ofstream f(path, std::ios::binary);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// ΠΕ70 grade 18 teacher, code 0, family allowance 50.00, tax 100.00, loans 20.00 (slot 1)
+// and 30.00 (slot 2).
+EmployeeRecord teacher_a() {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_list_order(2);
+  r.set_surname("ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp);
+  r.set_branch("ΠΕ70"_cp);
+  r.set_pay_grade(18);
+  r.set_family_allowance(50.00);
+  r.set_income_tax(100.00);
+  r.set_loan(LoanSlot::overpayment_recovery, Loan{20.00, Date{}, ""});
+  r.set_loan(LoanSlot::postal_consumer, Loan{30.00, Date{}, ""});
+  return r;
+}
+
+// ΠΕ70 grade 18 teacher of the engineers' fund, code 4, with the reduced rates (5.00).
+EmployeeRecord teacher_b() {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_list_order(1);
+  r.set_surname("ΒΑΣΙΛΕΙΟΥ"_cp);
+  r.set_branch("ΠΕ70"_cp);
+  r.set_pay_grade(18);
+  r.set_deduction_kind(4);
+  r.set_pension_fund_amount(5.00);
+  r.set_income_tax(50.00);
+  return r;
+}
+
+class CalcCommandTest : public ::testing::Test {
+ protected:
+  CalcCommandTest() {
+    char pattern[] = "/tmp/calc_command_XXXXXX";
+    root_ = mkdtemp(pattern);
+    fs::create_directories(root_ / "sxoleia");
+    fs::create_directories(root_ / "dioik");
+    ServicesTable services;
+    for (const char* code : {"SCH1", "SCH2"}) {
+      ServicesRecord s;
+      s.set_title("1ο ΔΗΜΟΤΙΚΟ"_cp);
+      s.set_file_name(code);
+      services.append(s);
+    }
+    write_file(root_ / "sxoleia" / "sxoleia.dat", services.file_bytes());
+    EmployeeRecord deleted = teacher_a();
+    deleted.set_list_order(0);
+    deleted.set_branch("ΠΕ7Χ"_cp);  // never computed
+    std::string eap;
+    for (const EmployeeRecord& r : {teacher_a(), teacher_b(), deleted})
+      eap.append(reinterpret_cast<const char*>(r.bytes().data()), r.bytes().size());
+    write_file(root_ / "sxoleia" / "SCH1.eap", eap);
+  }
+  ~CalcCommandTest() override { fs::remove_all(root_); }
+
+  int run(const std::vector<std::string>& args) {
+    out_.str("");
+    err_.str("");
+    return calc_command(args, out_, err_, root_);
+  }
+
+  fs::path root_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(CalcCommandTest, OneLinePerEmployeeInListOrder) {
+  ASSERT_EQ(run({"--service", "sch1", "--month", "12", "--year", "2009"}), 0) << err_.str();
+  // B, worked by hand for 12/2009: items 0 985.00, 4 105.00, 10 355.91, 11 1445.91,
+  // 12 100.00. 17: 1 % × (1445.91 + 100 − 985) + 4 % × 1125.80 = 5.6091 + 45.032 -> 50.64.
+  // ΤΣΜΕΔΕ code 4 on 1445.91: W1 96.44 reduced to 96.44 × 3.34 / 6.67 = 48.29,
+  // W2 192.74, W3 83.20, W4 43.38 halved to 21.69, W5 43.38, W6 57.84, W7 31.09, W8 62.17:
+  // 25 = 241.03, 26 = 83.20, 27 = 57.84, 28 = 93.26, 29 = 65.07; 13 = 192.74 + 43.38 +
+  // 62.17 = 298.29; 14 = 1844.20. 41 = 50 + 50.64 + 241.03 + 83.20 + 57.84 + 93.26 + 65.07
+  // = 641.04, net 1203.16; r = 1.16 -> 15 = 49.16, 41 = 640.20, 42 = 1204.00.
+  // A: the December 2009 teacher of the monthly computation (net 1202.00).
+  const std::string expected =
+      "{\"position\":2,\"list_order\":1,\"surname\":\"ΒΑΣΙΛΕΙΟΥ\",\"items\":[985.00,0.00,"
+      "0.00,0.00,105.00,0.00,0.00,0.00,0.00,0.00,355.91,1445.91,100.00,298.29,1844.20,49.16,"
+      "0.00,50.64,0.00,0.00,0.00,0.00,0.00,0.00,0.00,241.03,83.20,57.84,93.26,65.07,0.00,0.00,"
+      "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,640.20,1204.00,602.00,602.00],"
+      "\"employer\":[0.00,0.00,192.74,43.38,62.17,0.00]}\n"
+      "{\"position\":1,\"list_order\":2,\"surname\":\"ΠΑΠΑΔΟΠΟΥΛΟΣ\",\"items\":[985.00,50.00,"
+      "0.00,0.00,105.00,0.00,0.00,0.00,0.00,0.00,355.91,1495.91,100.00,29.55,1625.46,100.36,"
+      "38.15,51.14,0.00,69.32,0.00,0.00,39.40,75.09,0.00,0.00,0.00,0.00,0.00,0.00,30.00,0.00,"
+      "0.00,0.00,0.00,0.00,0.00,0.00,0.00,20.00,0.00,423.46,1202.00,601.00,601.00],"
+      "\"employer\":[29.55,0.00,0.00,0.00,0.00,0.00]}\n";
+  EXPECT_EQ(out_.str(), expected);
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(CalcCommandTest, FlagsAndWordsReachTheComputation) {
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2008", "--days", "15",
+                 "OLA0"}),
+            0)
+      << err_.str();
+  // 12/2008, 15 of 30 days: item 0 = 985 / 2 = 492.50; OLA0 leaves no contribution.
+  EXPECT_NE(out_.str().find("\"items\":[492.50,"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("50.64"), std::string::npos);
+
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "1", "--year", "2009", "--bonus", "easter"}),
+            0);
+  // Easter 2009: 985 × 0.7 = 689.50, halved 344.75.
+  EXPECT_NE(out_.str().find("\"items\":[344.75,"), std::string::npos) << out_.str();
+}
+
+TEST_F(CalcCommandTest, BadRequestsWriteNothingAndGiveStatus2) {
+  const std::vector<std::vector<std::string>> requests = {
+      {"--service", "SCH1", "--month", "13", "--year", "2009"},
+      {"--service", "SCH1", "--month", "0", "--year", "2009"},
+      {"--service", "SCH1", "--month", "x", "--year", "2009"},
+      {"--service", "SCH1", "--month", "12"},
+      {"--service", "SCH1", "--month", "12", "--year", "2009", "--fast"},
+      {"--service", "SCH1", "--month", "12", "--year", "2009", "--days", "-1"},
+      {"--service", "SCH1", "--month", "12", "--year", "2009", "--bonus", "summer"},
+      {"--service", "SCH1", "--month", "12", "--year", "2009", "--days"},
+      {"--service", "SCH9", "--month", "12", "--year", "2009"},
+  };
+  for (const auto& args : requests) {
+    SCOPED_TRACE(args.size() > 3 ? args[3] : args.back());
+    EXPECT_EQ(run(args), 2);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(err_.str(), "");
+  }
+}
+
+TEST_F(CalcCommandTest, MissingFilesAndBadBranchesFailTheJob) {
+  // SCH2 is listed but has no employee file; the administrative folder has no list.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--service", "SCH2", "--month", "12", "--year", "2009"},
+        std::vector<std::string>{"--service", "SCH1", "--month", "12", "--year", "2009",
+                                 "--admin"}}) {
+    EXPECT_EQ(run(args), 1);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(err_.str(), "");
+  }
+
+  EmployeeRecord bad = teacher_b();
+  bad.set_branch("ΠΕ7Χ"_cp);
+  std::string eap;
+  for (const EmployeeRecord& r : {teacher_a(), bad})
+    eap.append(reinterpret_cast<const char*>(r.bytes().data()), r.bytes().size());
+  write_file(root_ / "sxoleia" / "SCH1.eap", eap);
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2009"}), 1);
+  EXPECT_EQ(out_.str(), "");  // the good employee is not written either
+  EXPECT_NE(err_.str().find("record 2"), std::string::npos) << err_.str();
+}
+
+}  // namespace
+}  // namespace payroll
