@@ -65,6 +65,11 @@ wait_for echo "18432 27 152"
 for box in "╔═" "═╗" "║" "╚═" "═╝" "colours"; do
   screen echo | grep -qF -- "$box" || fail "box character or scheme \"$box\" missing"
 done
+# Colours: the title yellow (bright brown, 93), the frame light cyan (96) on blue (44).
+colours=$(tm capture-pane -p -e -t echo)
+for sgr in $'\e[93m ΔΟΚΙΜΗ' $'\e[96m' $'\e[44m'; do
+  grep -qF -- "$sgr" <<<"$colours" || fail "colour ${sgr#?} missing"
+done
 tm send-keys -t echo q
 wait_dead echo && wait_for echo "term_echo: end" && {
   screen echo | grep -qF "ΔΟΚΙΜΗ" || fail "the last screen was lost at the end"
