@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "shell/batch_command.h"
+#include "shell/interactive.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (payroll::is_batch_command(arguments))
     return payroll::run_batch_command(arguments, payroll::Program::permpay, std::cout, std::cerr);
-  std::cerr << "permpay: the interactive program is not built yet\n";
-  return 1;
+  return payroll::run_interactive(arguments, payroll::Program::permpay);
 }

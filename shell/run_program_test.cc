@@ -34,7 +34,8 @@ class RunProgramTest : public ::testing::Test {
   ~RunProgramTest() override { fs::remove_all(root_); }
 
   EndReason run(std::vector<std::string> arguments = {}) {
-    StartUpInputs in{&clock_, std::move(arguments), {2024, 3, 5, 9, 7}, [] { return 'Q'; }};
+    StartUpInputs in{&clock_, std::move(arguments), [] { return ProgramStamp{2024, 3, 5, 9, 7}; },
+                     [] { return 'Q'; }};
     return run_program(session_, in);
   }
   void press_end_of_work() { t_.term.press({kRight, kRight, kRight, kEnter, kDown, kEnter}); }

@@ -25,7 +25,7 @@ void start_up(Session& s, const StartUpInputs& in) {
   g.whole_period = true;
   g.wide_paper = false;
   g.printer_model = 4;
-  read_settings_file(s, in.program_stamp);
+  read_settings_file(s, in.program_stamp());
   g.current_service = 1;
   g.service_pending = true;
 

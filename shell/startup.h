@@ -17,7 +17,8 @@ namespace payroll {
 struct StartUpInputs {
   const Clock* clock = nullptr;
   std::vector<std::string> arguments;  // the option words as the host gave them
-  ProgramStamp program_stamp;          // modification time of the program's own file
+  /// The modification time of the program's own file; throws IoError when it is missing.
+  std::function<ProgramStamp()> program_stamp;
   std::function<char()> random_letter; // the masked echo of the access code
 };
 

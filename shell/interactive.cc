@@ -1,0 +1,74 @@
+#include "shell/interactive.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "core/base/cp737.h"
+#include "core/base/messages.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/host_terminal.h"
+#include "shell/access_prompt.h"
+#include "shell/data_files.h"
+#include "shell/installation_settings.h"
+#include "shell/run_program.h"
+#include "shell/whole_file.h"
+
+namespace payroll {
+namespace {
+
+InstallationSettings read_installation_settings(const std::filesystem::path& root) {
+  std::filesystem::path path = root / kInstallationSettingsName;
+  if (!std::filesystem::exists(path)) return default_installation_settings();
+  return parse_installation_settings(read_whole_file(path), path.string());
+}
+
+/// The time stamp of the program's own file, as the operating system loaded it.
+ProgramStamp own_file_stamp() {
+  DateTime t = file_modification_time("/proc/self/exe");
+  return {t.date.year, t.date.month, t.date.day, t.hour, t.minute};
+}
+
+std::string closing_message(const EndReason& reason) {
+  return cp737_to_utf8(reason.run_time_error ? run_time_error_text(reason.code)
+                                             : exit_code_text(reason.code));
+}
+
+}  // namespace
+
+int run_interactive(const std::vector<std::string>& arguments, Program program) {
+  std::filesystem::path root = std::filesystem::current_path();
+  InstallationSettings installation;
+  try {
+    installation = read_installation_settings(root);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  std::unique_ptr<Terminal> terminal;
+  try {
+    terminal = make_host_terminal();
+  } catch (const TerminalUnusable& unusable) {
+    std::cerr << unusable.message << "\n";
+    return 1;
+  }
+  EndReason reason;
+  {
+    Screen screen(*terminal);
+    DosPathMapper mapper({root.string(), installation.diskette_folder, {}});
+    DataFiles files(mapper, traits(program));
+    Session session(screen);
+    session.g.program = program;
+    session.installation = installation;
+    session.files = &files;
+    install_shell_actions(session);
+    SystemClock clock;
+    reason = run_program(session, {&clock, arguments, own_file_stamp, random_capital_letters()});
+  }
+  terminal.reset();  // the last screen stays; the message goes under it as well
+  std::cout << closing_message(reason) << std::endl;
+  return exit_status(reason);
+}
+
+}  // namespace payroll

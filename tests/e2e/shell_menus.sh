@@ -1,0 +1,51 @@
+#!/bin/bash
+# The shell in a real terminal: the built permpay in a fresh --init installation shows the
+# top bar and the spaced title of the payroll menu, opens the register menu through the
+# end-of-work submenu and ends with the thanks message, exit code 0.
+# Usage: shell_menus.sh BUILD_DIR
+set -u
+build=${1:?usage: shell_menus.sh BUILD_DIR}
+program=$build/permpay
+command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
+[ -x "$program" ] || { echo "missing $program"; exit 1; }
+
+socket=payroll-shell-e2e-$$
+work=$(mktemp -d)
+config=$work/tmux.conf
+echo "set -g remain-on-exit on" >"$config"
+tm() { timeout 10 tmux -u -L "$socket" -f "$config" "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { tm capture-pane -p -J -S - -t office; }
+wait_for() {
+  for _ in $(seq 150); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "\"$1\" did not appear; screen was:"
+  screen
+  return 1
+}
+
+"$program" --init "$work/office" >/dev/null || { echo "FAIL: --init"; exit 1; }
+tm new-session -d -s office -x 80 -y 25 \
+  "cd $work/office && env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color $program; echo \$? >$work/status"
+
+wait_for "ΓΡΑΦΕΙΟ ΜΙΣΘΟΔΟΣΙΑΣ" || exit 1           # the top bar of the settings file
+wait_for "Μ Ι Σ Θ Ο Δ Ο Σ Ι Α" || exit 1           # the payroll menu's spaced title
+tm send-keys -t office Right Right Right Enter     # item 5: end of work
+wait_for " Μητρώο" || exit 1
+tm send-keys -t office Enter                       # " Μητρώο": the register menu
+wait_for "Μ Η Τ Ρ Ω Ο" || exit 1
+tm send-keys -t office End Enter                   # item 5: end of work
+wait_for " Μισθοδοσία" || exit 1
+tm send-keys -t office Down Enter                  # " Τέλος"
+wait_for "Ευχαριστούμε για τη συνεργασία" || exit 1
+for _ in $(seq 150); do [ -s "$work/status" ] && break; sleep 0.1; done
+[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$work/status" 2>/dev/null)"
+
+[ "$failures" = 0 ] && echo "shell menus: ok"
+exit $((failures > 0))
