@@ -33,8 +33,8 @@ int read_position(Screen& screen, std::string_view prompt, std::string& text) {
       return key;
     if (key >= '0' && key <= '9' && text.size() < kPositionDigits)
       text += static_cast<char>(key);
-    else if (key == keys::kBackspace && !text.empty())
-      text.pop_back();
+    else if (key == keys::kBackspace)
+      text = text.substr(0, text.empty() ? 0 : text.size() - 1);
     else
       beep(screen);
   }

@@ -1,0 +1,286 @@
+#include "shell/employee_file_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/records/catalogue.h"
+#include "core/records/record_file.h"
+#include "shell/choose_service.h"
+#include "shell/employee_form.h"
+#include "shell/employee_selection.h"
+#include "shell/menu_screen.h"
+#include "shell/pay_amounts_screen.h"
+#include "shell/record_maintenance.h"
+#include "shell/staff_file.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kMenuX = 4;
+constexpr int kMenuY = 6;
+constexpr int kMenuWidth = 22;
+
+std::vector<std::string> menu_labels(StaffKind kind) {
+  return {std::string(" Νέα εγγραφή"_cp),
+          std::string(" Κάρτα"_cp) + std::string(staff_noun_genitive(kind)),
+          std::string(" Διόρθωση κάρτας"_cp),
+          std::string(" Διαγραφή/Μεταφορά"_cp),
+          std::string(" Επαναφορά"_cp),
+          std::string(" Αλλαγή σειράς"_cp),
+          std::string(" Αλλαγή υπηρεσίας"_cp)};
+}
+
+// Everything one item works with: the screen, the context of the staff screens and the
+// files of the current service.
+class ItemRun {
+ public:
+  ItemRun(Session& s, const EmployeeFileMenuHooks& hooks)
+      : s_(s),
+        hooks_(hooks),
+        catalogue_(permpay_catalogue({.administrative = s.g.staff_kind == StaffKind::administrative,
+                                      .tsay = s.g.options.tsay})) {
+    context_.service_title = s.current_title();
+    context_.staff_kind = s.g.staff_kind;
+    context_.catalogue = &catalogue_;
+    const SystemClock system;
+    const Clock& clock = hooks.clock ? *hooks.clock : static_cast<const Clock&>(system);
+    context_.current_short_year = clock.today().year % 100;
+  }
+
+  void new_records();
+  void view_cards();
+  void edit_cards();
+  void delete_or_move();
+  void restore();
+  void renumber();
+
+ private:
+  StaffFile open() { return open_staff_file(s_.data(), s_.g.service_code); }
+  Screen& screen() { return s_.screen; }
+  /// The employee chosen by the clerk (its record in `current_`), or 0 on Esc.
+  std::uint64_t select(StaffFile& file) { return select_employee(screen(), file, context_, current_); }
+  bool ask(std::string_view question);
+  void tell_refusal(const RecordRefused& refusal);
+  void refuse_with_bells();
+  bool choose_target_service();
+
+  Session& s_;
+  const EmployeeFileMenuHooks& hooks_;
+  PayItemsCatalogue catalogue_;
+  StaffScreenContext context_;
+  EmployeeRecord current_;
+  std::string target_code_;
+};
+
+bool ItemRun::ask(std::string_view question) {
+  screen().message_row(10);
+  screen().write(question);
+  return yes_no(screen());
+}
+
+void ItemRun::tell_refusal(const RecordRefused& refusal) {
+  screen().message_row(2);
+  screen().write(std::string_view(refusal.what()).substr(0, 78));
+  press_a_key(screen());
+  screen().message_row(1);
+  escape_pressed = false;
+}
+
+// A deleted record chosen for deletion, or a live one for restoring: three bells, no text.
+void ItemRun::refuse_with_bells() {
+  for (int i = 0; i < 3; ++i) screen().bell();
+}
+
+void ItemRun::new_records() {
+  for (;;) {
+    StaffFile file = open();
+    EmployeeRecord record;
+    try {
+      record = new_employee(file);
+    } catch (const RecordRefused& refusal) {
+      return tell_refusal(refusal);
+    }
+    if (edit_personal_screen(screen(), record, file.count() + 1, context_) == FormExit::cancelled) return;
+    if (hooks_.compute_pay) {
+      ResultsVector results = hooks_.compute_pay(record);
+      if (edit_pay_amounts(screen(), results, catalogue_) == FormExit::cancelled) return;
+    }
+    try {
+      create_employee(file, record);
+    } catch (const RecordRefused& refusal) {
+      return tell_refusal(refusal);
+    }
+  }
+}
+
+void ItemRun::view_cards() {
+  for (;;) {
+    StaffFile file = open();
+    const std::uint64_t p = select(file);
+    if (p == 0) return;
+    show_personal_screen(screen(), current_, p, context_);
+    press_a_key(screen());
+    escape_pressed = false;
+  }
+}
+
+void ItemRun::edit_cards() {
+  for (;;) {
+    StaffFile file = open();
+    const std::uint64_t p = select(file);
+    if (p == 0) return;
+    if (edit_personal_screen(screen(), current_, p, context_) == FormExit::finished)
+      file.write(p - 1, current_);
+    escape_pressed = false;
+  }
+}
+
+// Chooses the service a deleted record goes to; false on Esc (a plain deletion). The
+// current service is the source again afterwards.
+bool ItemRun::choose_target_service() {
+  const std::string noun(s_.g.staff_kind == StaffKind::teaching ? "Σχολείο"_cp : "Υπηρεσία"_cp);
+  const int source = s_.g.current_service;
+  const std::string source_code = s_.g.service_code;
+  for (;;) {
+    screen().full_screen();
+    screen().write_text(15, 23, noun + std::string(" που θα πάει ( Esc = Διαγραφή )"_cp),
+                        screen().colours().normal);
+    const bool chosen = choose_service(s_);
+    const std::string target = s_.g.service_code;
+    s_.g.current_service = source;
+    s_.g.service_code = source_code;
+    if (!chosen) return false;
+    // The same service, or one without its files, cannot take the record.
+    if (target != source_code && s_.data().file_exists(target + ".eap")) {
+      target_code_ = target;
+      return true;
+    }
+    screen().bell();
+  }
+}
+
+void ItemRun::delete_or_move() {
+  for (;;) {
+    StaffFile file = open();
+    const std::uint64_t p = select(file);
+    if (p == 0) return;
+    if (current_.is_deleted()) {
+      refuse_with_bells();
+      continue;
+    }
+    show_personal_screen(screen(), current_, p, context_);
+    if (!ask("Θα διαγράψεις/μεταφέρεις  ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) continue;
+    const EmployeeRecord kept = delete_employee(file, p - 1);
+    if (!choose_target_service()) {
+      escape_pressed = false;
+      continue;
+    }
+    try {
+      StaffFile target = open_staff_file(s_.data(), target_code_);
+      move_in_employee(target, kept);
+    } catch (const RecordRefused& refusal) {
+      // The record stays deleted here and can be restored.
+      tell_refusal(refusal);
+    }
+  }
+}
+
+void ItemRun::restore() {
+  for (;;) {
+    StaffFile file = open();
+    const std::uint64_t p = select(file);
+    if (p == 0) return;
+    if (!current_.is_deleted()) {
+      refuse_with_bells();
+      continue;
+    }
+    show_personal_screen(screen(), current_, p, context_);
+    if (!ask("Θα επαναφέρεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) continue;
+    try {
+      restore_employee(file, p - 1);
+    } catch (const RecordRefused& refusal) {
+      tell_refusal(refusal);
+    }
+  }
+}
+
+void ItemRun::renumber() {
+  for (;;) {
+    StaffFile file = open();
+    const std::uint64_t p = select(file);
+    if (p == 0) return;
+    screen().set_window(1, 23, 80, 23);
+    screen().clear();
+    screen().write("Νέος Αριθμός Κατάστασης : "_cp);
+    const std::uint16_t to = read_whole_number(screen(), 4);
+    screen().clear();
+    screen().full_screen();
+    if (escape_pressed) {
+      escape_pressed = false;
+      continue;
+    }
+    renumber_employee(file, p - 1, to);
+  }
+}
+
+void redraw_menu(Session& s) {
+  draw_menu_screen(s.screen, s.g.menu_kind, s.settings, s.current_title());
+  int shown = -1;
+  menu_bar(s.screen, kMenuItemWidth, kMenuItems, shown);
+}
+
+bool choose_item(Session& s, int& item) {
+  Screen& screen = s.screen;
+  const std::vector<std::string> labels = menu_labels(s.g.staff_kind);
+  screen.box(kMenuX, kMenuY, kMenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
+  vertical_list(screen, kMenuWidth, item);
+  screen.full_screen();
+  return !escape_pressed;
+}
+
+}  // namespace
+
+void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks) {
+  if (item == EmployeeFileItem::change_service) {
+    choose_and_open_or_create(s);
+  } else {
+    ItemRun run(s, hooks);
+    switch (item) {
+      case EmployeeFileItem::new_record: run.new_records(); break;
+      case EmployeeFileItem::view_card: run.view_cards(); break;
+      case EmployeeFileItem::edit_card: run.edit_cards(); break;
+      case EmployeeFileItem::delete_or_move: run.delete_or_move(); break;
+      case EmployeeFileItem::restore: run.restore(); break;
+      case EmployeeFileItem::renumber: run.renumber(); break;
+      case EmployeeFileItem::change_service: break;
+    }
+  }
+  escape_pressed = false;
+}
+
+void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
+  while (s.g.service_pending) {
+    if (!choose_and_open_or_create(s)) {
+      escape_pressed = false;
+      return;
+    }
+  }
+  int item = 1;
+  for (;;) {
+    redraw_menu(s);
+    if (!choose_item(s, item)) break;
+    run_employee_file_item(s, static_cast<EmployeeFileItem>(item), hooks);
+  }
+  s.screen.set_window(1, 6, 80, 25);
+  s.screen.clear();
+  s.screen.full_screen();
+  escape_pressed = false;
+}
+
+}  // namespace payroll

@@ -1,0 +1,177 @@
+#include "shell/employee_file_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/cp737.h"
+#include "platform/keys.h"
+#include "shell/employee_selection.h"
+#include "shell/session_testing.h"
+#include "shell/staff_file_testing.h"
+
+namespace payroll {
+namespace {
+
+using Orders = std::vector<std::uint16_t>;
+
+std::vector<int> repeat(int key, int n) { return std::vector<int>(static_cast<std::size_t>(n), key); }
+
+class EmployeeFileMenuTest : public ::testing::Test {
+ protected:
+  EmployeeFileMenuTest() : clock_(Date{15, 3, 2026}) {
+    ts_.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+    hooks_.clock = &clock_;
+    last_selected_employee = 1;
+  }
+  /// Service `code` with records of these list orders, and the service chosen.
+  void given_service(const std::string& code, const Orders& orders) {
+    TempWorkingFolder::write_bytes(ts_.in_folder(code + ".eap"), employee_file_bytes(staff_with_orders(orders)));
+    TempWorkingFolder::write_bytes(ts_.in_folder("mhtr/" + code + ".mtr"), register_file_bytes(orders.size()));
+  }
+  void choose_first_service() {
+    ts_.session.g.service_pending = false;
+    ts_.session.g.current_service = 1;
+    ts_.session.g.service_code = "SCH1";
+  }
+  /// Keys that pick submenu item n (1-based) from item 1.
+  void menu_item(int n) { keys().press(repeat(keys::kDown, n - 1)).press(keys::kEnter); }
+  /// Keys that select the employee at `position` at the number prompt.
+  void select(int position) {
+    keys().press(repeat(keys::kBackspace, 4)).type(std::to_string(position)).press(keys::kEnter);
+  }
+  HeadlessTerminal& keys() { return ts_.t.term; }
+  void run() { employee_file_menu(ts_.session, hooks_); }
+  Orders orders(const std::string& code) {
+    StaffFile file = open_host_staff_file(ts_.root / "sxoleia", code);
+    return list_orders(file);
+  }
+  EmployeeRecord record(const std::string& code, std::uint64_t n) {
+    return open_host_staff_file(ts_.root / "sxoleia", code).read(n);
+  }
+  std::uintmax_t register_size(const std::string& code) {
+    return std::filesystem::file_size(ts_.in_folder("mhtr/" + code + ".mtr"));
+  }
+
+  TestSession ts_;
+  FixedClock clock_;
+  EmployeeFileMenuHooks hooks_;
+};
+
+TEST_F(EmployeeFileMenuTest, CreatesThreeEmployeesThroughTheFormAfterChoosingTheService) {
+  // service_pending: choose service 1, whose files are missing, and agree to create them.
+  keys().type("1").press(keys::kEnter).type("N");
+  menu_item(1);
+  for (const char* surname : {"ΑΛΦΑ", "ΒΗΤΑ", "ΓΑΜΜΑ"})
+    keys().press(repeat(keys::kEnter, 4)).type(surname).press(keys::kEnd);
+  keys().press(keys::kEsc);  // the fourth new record abandoned: nothing written
+  keys().press(keys::kEsc);  // leave the menu
+  run();
+  EXPECT_FALSE(ts_.session.g.service_pending);
+  ASSERT_EQ(orders("SCH1"), (Orders{1, 2, 3}));
+  for (std::uint64_t n = 0; n < 3; ++n) EXPECT_EQ(record("SCH1", n).record_no(), n + 1);
+  EXPECT_EQ(record("SCH1", 1).surname(), "ΒΗΤΑ"_cp);
+  EXPECT_EQ(record("SCH1", 2).branch(), "ΠΕ2"_cp);
+  EXPECT_EQ(register_size("SCH1"), 3u * 6775u);
+  EXPECT_EQ(keys().keys_left(), 0u);
+}
+
+TEST_F(EmployeeFileMenuTest, EscWhileChoosingThePendingServiceLeavesTheMenu) {
+  keys().press(keys::kEsc);
+  run();
+  EXPECT_TRUE(ts_.session.g.service_pending);
+  EXPECT_FALSE(escape_pressed);
+}
+
+TEST_F(EmployeeFileMenuTest, DeleteKeepsTheOrderGapFreeAndEscMakesItAPlainDeletion) {
+  given_service("SCH1", {1, 2, 3, 4, 5});
+  choose_first_service();
+  menu_item(4);
+  select(3);
+  keys().type("N");          // delete or move this record: yes
+  keys().press(keys::kEsc);  // no target service: a plain deletion
+  select(3);                 // now deleted: three bells, asked again
+  keys().press(keys::kEsc).press(keys::kEsc);
+  run();
+  EXPECT_EQ(orders("SCH1"), (Orders{1, 2, 0, 3, 4}));
+  EXPECT_EQ(ts_.t.term.bell_count(), 3);
+}
+
+TEST_F(EmployeeFileMenuTest, MovedRecordArrivesAtTheEndOfTheTargetWithRecordNumberZero) {
+  given_service("SCH1", {1, 2, 3});
+  given_service("SCH2", {1, 2});
+  choose_first_service();
+  menu_item(4);
+  select(1);
+  keys().type("N");
+  keys().type("2").press(keys::kEnter);  // target: service 2
+  keys().press(keys::kEsc).press(keys::kEsc);
+  run();
+  EXPECT_EQ(orders("SCH1"), (Orders{0, 1, 2}));
+  EXPECT_EQ(orders("SCH2"), (Orders{1, 2, 3}));
+  EXPECT_EQ(record("SCH2", 2).record_no(), 0);
+  EXPECT_EQ(register_size("SCH2"), 3u * 6775u);
+  EXPECT_EQ(ts_.session.g.service_code, "SCH1");  // back on the source service
+  EXPECT_EQ(ts_.session.g.current_service, 1);
+}
+
+TEST_F(EmployeeFileMenuTest, RenumberAndRestore) {
+  given_service("SCH1", {1, 2, 3, 4, 0, 5});
+  choose_first_service();
+  menu_item(6);
+  select(6);                             // list order 5 ...
+  keys().type("2").press(keys::kEnter);  // ... to 2: the old 2, 3, 4 become 3, 4, 5
+  select(1);
+  keys().type("9").press(keys::kEnter);  // above the largest order: nothing changes
+  keys().press(keys::kEsc);
+  keys().press(keys::kUp).press(keys::kEnter);  // the highlight stayed on item 6; 5 restores
+  select(1);                                    // a live record: three bells
+  select(5);
+  keys().type("N");
+  keys().press(keys::kEsc).press(keys::kEsc);
+  run();
+  EXPECT_EQ(orders("SCH1"), (Orders{1, 3, 4, 5, 6, 2}));
+  EXPECT_EQ(ts_.t.term.bell_count(), 3);
+}
+
+TEST_F(EmployeeFileMenuTest, EditCardWritesTheRecordBackAndViewCardWritesNothing) {
+  given_service("SCH1", {1, 2});
+  choose_first_service();
+  menu_item(3);
+  select(2);
+  keys().press(repeat(keys::kEnter, 4)).type("ΝΕΟ").press(keys::kEnd);
+  keys().press(keys::kEsc);
+  keys().press(keys::kUp).press(keys::kEnter);  // view card
+  keys().press(keys::kEnter);                   // the default: the last one selected, 2
+  keys().press('x');                            // press a key
+  keys().press(keys::kEsc).press(keys::kEsc);
+  run();
+  EXPECT_EQ(record("SCH1", 1).surname(), "ΝΕΟ"_cp);
+  EXPECT_EQ(record("SCH1", 0).surname(), "");
+  EXPECT_EQ(keys().keys_left(), 0u);
+}
+
+TEST_F(EmployeeFileMenuTest, NewRecordPastTheLastListOrderIsRefusedWithAMessage) {
+  given_service("SCH1", {65535});
+  choose_first_service();
+  menu_item(1);  // the keys end while the message waits for its key
+  try {
+    run();
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_NE(ts_.t.text(1, 24, 80).find("65"), std::string::npos) << ts_.t.text(1, 24, 80);
+  EXPECT_EQ(orders("SCH1"), (Orders{65535}));
+}
+
+TEST_F(EmployeeFileMenuTest, SubmenuListsTheItemsInOrder) {
+  choose_first_service();
+  try {
+    run();
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_EQ(ts_.t.text(4, 6, 12), " Νέα εγγραφή");
+  EXPECT_EQ(ts_.t.text(4, 7, 20), " Κάρτα εκπαιδευτικού");
+  EXPECT_EQ(ts_.t.text(4, 12, 17), " Αλλαγή υπηρεσίας");
+  EXPECT_EQ(ts_.t.attr(4, 6), ts_.t.screen.colours().highlight);
+}
+
+}  // namespace
+}  // namespace payroll
