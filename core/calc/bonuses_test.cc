@@ -64,6 +64,24 @@ void expect_items(const Items& items, const std::array<double, 45>& expected) {
   for (int i = 0; i <= 44; ++i) EXPECT_DOUBLE_EQ(items[i], expected[i]) << "item " << i;
 }
 
+TEST(BonusesTest, EasterExampleOfABasicSalaryOf1000) {
+  // ΤΕ1 grade 14 in 2007: S = 651 + 4 × 28 = 763, × 1.31 = 999.53 -> 1000.00.
+  EmployeeRecord r = teacher(0);
+  r.set_branch("ΤΕ1"_cp);
+  r.set_pay_grade(14);
+  RecordingPrompts prompts;
+  const PayResult pay =
+      compute_bonus(r, BonusKind::easter, bonus(BonusKind::easter, 2007), prompts);
+  // 1000 × 0.7 = 700.00, halved 350.00, all 120 days; code 0 pays nothing in a bonus run;
+  // the tax is 35.00 and the net 315.00 is already whole.
+  EXPECT_DOUBLE_EQ(pay.items[0], 350.00);
+  EXPECT_DOUBLE_EQ(pay.items[14], 350.00);
+  EXPECT_DOUBLE_EQ(pay.items[15], 35.00);
+  EXPECT_DOUBLE_EQ(pay.items[41], 35.00);
+  EXPECT_DOUBLE_EQ(pay.items[42], 315.00);
+  EXPECT_DOUBLE_EQ(pay.items[43], 315.00);
+}
+
 TEST(BonusesTest, Christmas2009WithCode2) {
   CalcContext ctx = bonus(BonusKind::christmas, 2009);
   ctx.run.whole_period = false;

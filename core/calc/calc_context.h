@@ -18,6 +18,11 @@ enum class RunKind {
   strike = 4,           // strike deductions
 };
 
+/// Run kinds 0 and 4 take the monthly contribution rules.
+constexpr bool monthly_rules(RunKind kind) {
+  return kind == RunKind::regular || kind == RunKind::strike;
+}
+
 /// Options of the payroll-list options screen.
 struct RunOptions {
   bool whole_period = true;      // "Ολο το διαστημα": days worked = period days, no question

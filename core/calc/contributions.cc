@@ -18,8 +18,6 @@ bool one_of(int code, std::initializer_list<int> codes) {
 
 double percent(double base, double rate) { return base * rate / 100; }
 
-bool monthly_kind(RunKind k) { return k == RunKind::regular || k == RunKind::strike; }
-
 constexpr std::array<DatedAmount, 5> kWelfareCeiling = {{
     {on(1, 1, 2006), 2157.75},
     {on(1, 1, 2007), 2265.64},
@@ -58,7 +56,7 @@ void mtpy(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
     amount = 0;
   } else if (!r.mtpy_member()) {
     amount = percent(it[11], 1);
-  } else if (monthly_kind(ctx.run_kind)) {
+  } else if (monthly_rules(ctx.run_kind)) {
     // Item 7 is taken off here in every year, though it joins the pension base only
     // from 2008. One rounding for the whole formula.
     amount = percent(it[11] + it[12] - pay.bases.basic - it[7], 1) +

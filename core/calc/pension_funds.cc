@@ -31,8 +31,6 @@ constexpr RateSet kTsayB = {0, 0, 0, 0, 0, 0, 0, 2.55, 5.10};
 constexpr RateSet kTsayC = {0, 6.67, 13.33, 0.88, 5, 0, 4, 2.55, 4.30};
 constexpr double kTsayHousingEmployerRate = 1.32;
 
-bool monthly_kind(RunKind k) { return k == RunKind::regular || k == RunKind::strike; }
-
 // Sets every amount the rate set gives (W3 of ΤΣΜΕΔΕ is a fixed amount, set apart).
 void apply(const RateSet& set, double partial, WorkingAmounts& w) {
   for (int i = 1; i <= 8; ++i)
@@ -49,7 +47,7 @@ double entered_pension(const EmployeeRecord& r) {
 WorkingAmounts tsmede_amounts(const EmployeeRecord& r, const CalcContext& ctx, double partial) {
   WorkingAmounts w{};
   const int code = r.deduction_kind();
-  if (monthly_kind(ctx.run_kind)) {
+  if (monthly_rules(ctx.run_kind)) {
     switch (code) {
       case 4:
         w[1] = entered_pension(r);
@@ -87,7 +85,7 @@ WorkingAmounts tsay_amounts(const EmployeeRecord& r, const CalcContext& ctx, dou
     apply(set, partial, w);
     extra_employer = round_cents(partial * kTsayHousingEmployerRate / 100);
   };
-  if (monthly_kind(ctx.run_kind)) {
+  if (monthly_rules(ctx.run_kind)) {
     switch (code) {
       case 8:
         w[1] = entered_pension(r);
