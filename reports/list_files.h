@@ -1,0 +1,54 @@
+// The payroll list over the data files: the employee payroll file and the register file as
+// record files, and a text file or a printer port as the list's output. Every failure is the
+// file's own IoError (a record past the end is IoError{100}).
+#pragma once
+
+#include "core/base/report_output.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "reports/list_sources.h"
+#include "reports/register_posting.h"
+
+namespace payroll {
+
+class RecordEmployeeFile final : public EmployeeFile {
+ public:
+  explicit RecordEmployeeFile(RecordFile& file) : file_(file) {}
+  std::size_t record_count() override { return static_cast<std::size_t>(file_.count()); }
+  EmployeeRecord read(std::size_t n) override;
+
+ private:
+  RecordFile& file_;
+};
+
+class RecordRegisterFile final : public RegisterFile {
+ public:
+  /// `item_count` 45 (permpay) or 39 (subpay) gives the record size.
+  RecordRegisterFile(RecordFile& file, int item_count) : file_(file), item_count_(item_count) {}
+  RegisterRecord read(std::size_t n) override;
+  void write(std::size_t n, const RegisterRecord& record) override;
+
+ private:
+  RecordFile& file_;
+  int item_count_;
+};
+
+class TextFileOutput final : public ReportOutput {
+ public:
+  explicit TextFileOutput(TextFile& file) : file_(file) {}
+  void write(std::string_view bytes) override { file_.write(bytes); }
+
+ private:
+  TextFile& file_;
+};
+
+class PrinterOutput final : public ReportOutput {
+ public:
+  explicit PrinterOutput(PrinterPort& port) : port_(port) {}
+  void write(std::string_view bytes) override { port_.write(bytes); }
+
+ private:
+  PrinterPort& port_;
+};
+
+}  // namespace payroll

@@ -1,0 +1,33 @@
+// The batch payroll list of permpay, the same engine as the menu without the screen:
+//
+//   --payroll --service CODE --month M --year Y [--bonus easter|christmas|leave]
+//             [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]
+//             [--positions 3,1,7] [--admin] [WORD ...]
+//
+// The list goes to PRINTS\<service file name>.mis (".dor" for a bonus) in the working folder
+// of the staff kind (--admin: the administrative one), or to the printer port of the option
+// words. --positions lists the chosen employees ("Ορισμένων") by their 1-based position in
+// the employee file, in the order given; otherwise all are listed ("Ολων"). --post posts the
+// register without the already-written question. Nothing is asked: every employee is paid for
+// the whole period, strike days 0. WORDs are the interactive option words (FARDY, KENHGRAM,
+// TSAY, printer words, ...). Progress goes to `err` for runs of 1,000 employees or more.
+//
+// Status: 0 done (a summary line on `out`); 1 the run ended early: a file error, a failed
+// balance check or a negative amount, with its Greek text and code on `err` (what was
+// written stays written); 2 bad arguments or subpay.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/base/program.h"
+
+namespace payroll {
+
+/// `arguments` are those after "--payroll"; `root` is the installation folder.
+int run_payroll_command(const std::vector<std::string>& arguments, Program program,
+                        const std::filesystem::path& root, std::ostream& out, std::ostream& err);
+
+}  // namespace payroll

@@ -1,0 +1,113 @@
+#include "reports/payroll_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/base/cp737.h"
+#include "core/records/register_record.h"
+#include "platform/testing_temp_folder.h"
+#include "shell/init_installation.h"
+#include "shell/staff_file.h"
+#include "shell/whole_file.h"
+
+namespace payroll {
+namespace fs = std::filesystem;
+namespace {
+
+EmployeeRecord teacher(std::uint16_t order, std::string_view surname) {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_list_order(order);
+  r.set_surname(utf8_to_cp737(surname));
+  r.set_first_name("A");
+  r.set_branch("ΠΕ70"_cp);
+  r.set_pay_grade(10);
+  return r;
+}
+
+struct PayrollCommandTest : ::testing::Test {
+  void SetUp() override {
+    std::ostringstream ignored;
+    ASSERT_EQ(init_installation({root.string()}, Program::permpay, ignored, ignored), 0);
+    ServicesRecord s;
+    s.set_title("SCHOOL");
+    s.set_file_name("SCH1");
+    s.set_public_fund(utf8_to_cp737("ΒΟΛΟΥ ΤΑΜΕΙΟ"));
+    write_whole_file(root / "sxoleia/sxoleia.dat",
+                     std::string(s.bytes().begin(), s.bytes().end()));
+    // File order: an employee without pay (deleted), then two in reverse list order.
+    const std::vector<EmployeeRecord> staff = {teacher(0, "ΔΙΑΓΡΑΜΜΕΝΟΣ"), teacher(2, "ΒΗΤΑ"),
+                                               teacher(1, "ΑΛΦΑ")};
+    write_whole_file(root / "sxoleia/SCH1.eap", employee_file_bytes(staff));
+    write_whole_file(root / "sxoleia/mhtr/SCH1.mtr", register_file_bytes(staff.size()));
+  }
+  int run(std::vector<std::string> args) {
+    out.str("");
+    err.str("");
+    return run_payroll_command(args, Program::permpay, root, out, err);
+  }
+  std::string list_file(const char* name) {
+    return cp737_to_utf8(read_whole_file(root / "sxoleia/prints" / name));
+  }
+  RegisterRecord register_record(std::size_t n) {
+    const std::string bytes = read_whole_file(root / "sxoleia/mhtr/SCH1.mtr");
+    const std::size_t size = RegisterRecord::record_size(kPermpayItemCount);
+    return RegisterRecord(kPermpayItemCount, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + n * size, size));
+  }
+
+  testing::TempFolder temp;
+  fs::path root = fs::path(temp.path()) / "office";
+  std::ostringstream out, err;
+};
+
+TEST_F(PayrollCommandTest, ListsTheServiceIntoItsFileAndPostsTheMonth) {
+  ASSERT_EQ(run({"--service", "sch1", "--month", "3", "--year", "2010", "--post"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Payroll list of sch1: 2 employees into PRINTS\\SCH1.mis\n");
+  const std::string list = list_file("SCH1.mis");
+  EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
+  EXPECT_EQ(list.find("ΔΙΑΓΡΑΜΜΕΝΟΣ"), std::string::npos);
+  EXPECT_NE(list.find("ΜΑΡΤΙΟΣ 2010"), std::string::npos);
+  EXPECT_NE(list.find("ΒΟΛΟ               2010\r\n"), std::string::npos);
+  EXPECT_EQ(list.back(), '\f');
+  EXPECT_EQ(register_record(0), RegisterRecord());
+  for (std::size_t n : {1u, 2u}) {
+    EXPECT_EQ(register_record(n).slot_mark(3), 1) << n;
+    EXPECT_GT(register_record(n).amount(3, 14), 0) << n;
+  }
+}
+
+TEST_F(PayrollCommandTest, BonusPositionsAndWideAnalysis) {
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2010", "--bonus", "christmas",
+                 "--positions", "2", "KENHGRAM"}),
+            0)
+      << err.str();
+  const std::string list = list_file("SCH1.dor");
+  EXPECT_EQ(list.substr(0, 2), "\r\n");  // KENHGRAM opens the page header with an empty line
+  EXPECT_NE(list.find("Δ.ΧΡΙΣΤΟΥΓΕΝΝΩΝ 2010"), std::string::npos);
+  EXPECT_NE(list.find("│1  ΒΗΤΑ A"), std::string::npos);
+  EXPECT_EQ(list.find("ΑΛΦΑ"), std::string::npos);
+  EXPECT_EQ(register_record(1), RegisterRecord());  // not posted without --post
+
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--mode", "analysis"}), 0);
+  EXPECT_NE(list_file("SCH1.mis").find("ΑΛΦΑ A (ΜΚ10)"), std::string::npos);
+}
+
+TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--month", "3", "--year", "2010"},
+      {"--service", "SCH1", "--month", "13", "--year", "2010"},
+      {"--service", "SCH1", "--month", "3", "--year", "2010", "--bonus", "summer"},
+      {"--service", "SCH1", "--month", "3", "--year", "2010", "--positions", "1,,2"},
+      {"--service", "SCH1", "--month", "3", "--year", "2010", "--frobnicate"},
+      {"--service", "NONE", "--month", "3", "--year", "2010"},
+  };
+  for (const auto& args : bad) EXPECT_EQ(run(args), 2) << args[0] << " " << args.back();
+  // A missing register file ends the run with the file-not-found text.
+  fs::remove(root / "sxoleia/mhtr/SCH1.mtr");
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--post"}), 1);
+  EXPECT_NE(err.str().find("(2: "), std::string::npos) << err.str();
+  EXPECT_EQ(run_payroll_command({"--service", "SCH1"}, Program::subpay, root, out, err), 2);
+}
+
+}  // namespace
+}  // namespace payroll
