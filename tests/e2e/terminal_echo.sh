@@ -94,5 +94,11 @@ wait_dead ascii && {
   [ "$(status ascii)" = 3 ] || fail "locale: exit code $(status ascii)"
 }
 
+# Not a terminal at all (input from a file): refused before ncurses starts.
+message=$(LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color timeout 10 "$program" </dev/null 2>&1 >/dev/null)
+code=$?
+[ "$code" = 2 ] || fail "not a terminal: exit code $code"
+grep -qF "must be a terminal" <<<"$message" || fail "not a terminal: message \"$message\""
+
 [ "$failures" = 0 ] && echo "terminal echo: all checks passed"
 exit $((failures > 0))
