@@ -12,7 +12,7 @@ constexpr double kSmallestAmount = 10.00;     // up to this, the field is no amo
 // Rates on the partial base, each amount rounded. Index = W number; 0 = not set by the set.
 using RateSet = std::array<double, 9>;
 
-//                        -  W1    W2     W3  W4 W5 W6 W7    W8
+//                                   W1    W2     W3 W4 W5 W6 W7    W8
 constexpr RateSet kTsmedeFull = {0, 6.67, 13.33, 0, 3, 3, 4, 2.15, 4.30};
 constexpr RateSet kTsmedeHealth = {0, 0, 0, 0, 0, 0, 0, 2.15, 4.30};
 
@@ -124,7 +124,6 @@ void pension_fund_scheme(const EmployeeRecord& r, const CalcContext& ctx, PayRes
   WorkingAmounts w = ctx.startup.tsay ? tsay_amounts(r, ctx, partial, pay.tsay_extra_employer)
                                       : tsmede_amounts(r, ctx, partial);
   if (r.special_cases().find("Τ"_cp) != std::string::npos) w[3] = 0;
-  if (ctx.startup.tsay) w[5] = 0;  // E3 is always 0 under ΤΣΑΥ
 
   pay.items[25] = round_cents(w[1] + w[2]);
   pay.items[26] = round_cents(w[3]);
