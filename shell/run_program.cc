@@ -5,11 +5,13 @@
 #include "shell/banner.h"
 #include "shell/main_menus.h"
 #include "shell/parameters_screen.h"
+#include "shell/services_maintenance.h"
 
 namespace payroll {
 
 void install_shell_actions(Session& s) {
   s.actions[MenuAction::parameters_screen] = parameters_screen;
+  s.actions[MenuAction::services_maintenance] = maintain_services_list;
 }
 
 EndReason run_program(Session& s, const StartUpInputs& inputs) {

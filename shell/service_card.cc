@@ -1,0 +1,91 @@
+#include "shell/service_card.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "platform/keys.h"
+#include "shell/card_field.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+namespace {
+
+enum class Set { g, n, d, f };
+
+struct CardField {
+  ServicesRecord::TextField field;
+  std::string_view label;
+  int row;
+  Set set;
+  bool capitals;
+};
+
+/// In editing order: the record's order with the file name last.
+const CardField kFields[] = {
+    {ServicesRecord::kTitle, "Τίτλος υπηρεσίας"_cp, 6, Set::g, false},
+    {ServicesRecord::kEapCode, "Κωδικός ΕΑΠ"_cp, 9, Set::g, true},
+    {ServicesRecord::kCity, "Πόλη"_cp, 10, Set::n, true},
+    {ServicesRecord::kPublicFund, "Δημ. Ταμείο"_cp, 11, Set::n, true},
+    {ServicesRecord::kClearingOfficer, "Ον/νυμο Εκκαθαριστή"_cp, 12, Set::n, false},
+    {ServicesRecord::kDebitAccount, "Αρ. Λογ. Χρέωσης"_cp, 13, Set::d, true},
+    {ServicesRecord::kCustomerCode, "Κωδικός Πελάτη"_cp, 14, Set::d, true},
+    {ServicesRecord::kContractNumber, "Αριθμός Σύμβασης"_cp, 15, Set::d, false},
+    {ServicesRecord::kFileName, "Ονομα Αρχείου"_cp, 16, Set::f, true},
+};
+constexpr int kFieldCount = 9;
+constexpr int kLabelColumn = 3;
+constexpr int kInputColumn = 25;
+
+CharSet characters(Set set) {
+  if (set == Set::g) return allowed_characters(FieldKind::greek_text_digits);
+  if (set == Set::n) return allowed_characters(FieldKind::greek_text);
+  CharSet chars;
+  for (char c : std::string_view(" '-./0123456789\\_")) chars.set(static_cast<std::uint8_t>(c));
+  if (set == Set::f)
+    for (int c = 'A'; c <= 'Z'; ++c) chars.set(c).set(c + 32);
+  return chars;
+}
+
+}  // namespace
+
+void show_service_card(Screen& screen, const ServicesRecord& record, int index) {
+  const ColourScheme& c = screen.colours();
+  screen.lower_screen();
+  screen.clear();
+  screen.full_screen();
+  screen.write_text(64, 4, "α/α"_cp, c.normal);
+  screen.write_text(70, 4, digits(static_cast<std::uint16_t>(index), 4), c.title);
+  screen.write_text(20, 3, spread(upper_text(std::string("ΣΤΟΙΧΕΙΑ "_cp) + std::string(" υπηρεσίας"_cp))),
+                    c.form_heading);
+  screen.frame_at(1, 8, 62, 17, kSingleFrame);
+  screen.write_text(3, 7, "( α/α είδος πολη )"_cp, c.normal);
+  for (const CardField& f : kFields) {
+    screen.write_text(kLabelColumn, f.row, f.label, c.normal);
+    screen.write_text(kInputColumn, f.row, record.text(f.field), c.normal);
+  }
+}
+
+bool edit_service_card(Screen& screen, ServicesRecord& record, bool creating) {
+  const int last = creating ? kFieldCount - 1 : kFieldCount - 2;
+  int i = 0;
+  for (;;) {
+    const CardField& f = kFields[i];
+    const int width = static_cast<int>(f.field.capacity);
+    std::string text = trim_right(record.text(f.field));
+    int key = edit_card_field(screen, kInputColumn, f.row, width, characters(f.set), text);
+    if (key == keys::kEsc) return false;
+    record.set_text(f.field, pad(f.capitals ? upper_text(text) : text, width, 'L'));
+    screen.write_text(kInputColumn, f.row, record.text(f.field), screen.colours().normal);
+    if (key == keys::kEnd) return true;
+    if (key == keys::kUp)
+      i = i > 0 ? i - 1 : 0;
+    else
+      i = i < last ? i + 1 : last;
+  }
+}
+
+}  // namespace payroll

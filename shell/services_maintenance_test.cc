@@ -1,0 +1,98 @@
+#include "shell/services_maintenance.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "shell/session_testing.h"
+
+namespace payroll {
+namespace {
+
+using namespace keys;
+
+class ServicesMaintenanceTest : public ::testing::Test {
+ protected:
+  std::string list_bytes() { return read_whole_file(ts.in_folder("sxoleia.dat")); }
+  ServicesRecord stored(int index) {
+    ServicesTable t;
+    t.load(list_bytes());
+    return t.at(index);
+  }
+  TestSession ts;
+};
+
+TEST_F(ServicesMaintenanceTest, NewCardAbandonedWithEscWritesNothingAndEndsTheScreen) {
+  ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+  std::string before = list_bytes();
+  ts.t.term.press({kUp, kEnter}).type("ΝΕΟ").press(kEsc);
+  maintain_services_list(ts.session);
+  EXPECT_EQ(list_bytes(), before);
+  EXPECT_EQ(ts.session.services.count(), 2);
+  EXPECT_FALSE(escape_pressed);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+}
+
+TEST_F(ServicesMaintenanceTest, NewCardIsAppendedPaddedWithCapitalsWhereKept) {
+  ts.write_services({"ΠΡΩΤΟ"_cp});
+  ts.t.term.press({kUp, kEnter});
+  ts.t.term.type("Νέο σχολείο").press(kEnter);  // title, as typed
+  ts.t.term.type("12").press(kEnter);           // eap_code
+  ts.t.term.type("βόλος").press(kEnter);        // city, in capitals
+  ts.t.term.press({kEnter, kEnter, kEnter, kEnter, kEnter});
+  ts.t.term.type("new1x").press(kUp).press(kDown);  // file_name, then back and forth
+  ts.t.term.press({kEnter, kEnter});  // Enter on the last field stays on it
+  ts.t.term.press(kEnd);
+  ts.t.term.press(kEsc);  // leaves the maintenance
+  maintain_services_list(ts.session);
+  ASSERT_EQ(list_bytes().size(), 2 * ServicesRecord::kSize);
+  ServicesRecord r = stored(2);
+  EXPECT_EQ(r.title(), "Νέο σχολείο              "_cp);
+  EXPECT_EQ(r.eap_code(), "12       ");
+  EXPECT_EQ(r.city(), "ΒΟΛΟΣ          "_cp);
+  EXPECT_EQ(r.file_name(), "NEW1X     ");
+  EXPECT_EQ(r.service_code(), "NEW1X   ");
+  EXPECT_EQ(r.contract_number(), "    ");
+  EXPECT_EQ(ts.session.services.count(), 2);
+}
+
+TEST_F(ServicesMaintenanceTest, EditingReachesTheContractNumberButNotTheFileName) {
+  ts.write_services({"ΠΡΩΤΟ"_cp});
+  ts.session.g.services_item = 3;
+  ts.t.term.press(kEnter).type("1").press(kEnter);
+  for (int i = 0; i < 10; ++i) ts.t.term.press(kDown);
+  ts.t.term.type("77").press({kEnd, kEsc});
+  maintain_services_list(ts.session);
+  ServicesRecord r = stored(1);
+  EXPECT_EQ(r.contract_number(), "77  ");
+  EXPECT_EQ(r.file_name(), "SCH1");
+  EXPECT_EQ(ts.session.services.at(1).contract_number(), "77  ");
+}
+
+TEST_F(ServicesMaintenanceTest, DeletingTheOnlyServiceTruncatesTheFile) {
+  ts.write_services({"ΜΟΝΟ"_cp});
+  write_whole_file(ts.in_folder("SCH1.eap"), "keep");
+  ts.t.term.press({kDown, kDown, kEnter}).type("1").press(kEnter).type("N").press(kEsc);
+  maintain_services_list(ts.session);
+  EXPECT_EQ(list_bytes(), "");
+  EXPECT_EQ(ts.session.services.count(), 0);
+  EXPECT_EQ(read_whole_file(ts.in_folder("SCH1.eap")), "keep");  // its files stay
+}
+
+TEST_F(ServicesMaintenanceTest, ShowCardLayout) {
+  ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+  ts.t.term.press(kEnter).type("2").press(kEnter);  // item 2 is where it starts
+  EXPECT_THROW(maintain_services_list(ts.session), OutOfKeys);  // waiting for a key
+  EXPECT_EQ(ts.t.text(20, 3, 37), "Σ Τ Ο Ι Χ Ε Ι Α     Υ Π Η Ρ Ε Σ Ι Α Σ");  // two blanks, spread
+  EXPECT_EQ(ts.t.attr(20, 3), kColourScheme.form_heading);
+  EXPECT_EQ(ts.t.text(64, 4, 10), "α/α   0002");
+  EXPECT_EQ(ts.t.attr(70, 4), kColourScheme.title);
+  EXPECT_EQ(ts.t.text(3, 6, 29), "Τίτλος υπηρεσίας      ΔΕΥΤΕΡΟ");
+  EXPECT_EQ(ts.t.text(3, 7, 18), "( α/α είδος πολη )");
+  EXPECT_EQ(ts.t.text(1, 8, 1), "┌");
+  EXPECT_EQ(ts.t.text(62, 17, 1), "┘");
+  EXPECT_EQ(ts.t.text(3, 16, 26), "Ονομα Αρχείου         SCH2");
+  EXPECT_NE(ts.t.text(1, 25, 80).find("Πάτα ένα πλήκτρο"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace payroll
