@@ -50,10 +50,8 @@ int pick_from_list(Session& s) {
   list.set_current(current >= 1 && current <= count ? current : 1);
   int key = list.browse(screen, {keys::kEnter, 'T', static_cast<std::uint8_t>("Τ"_cp[0])});
   if (key != keys::kEnter && key != keys::kEsc) {
-    if (s.open_printer) {
-      std::unique_ptr<ReportOutput> printer = s.open_printer(s);
-      list.print(*printer);
-    }
+    if (s.open_printer)
+      if (std::unique_ptr<ReportOutput> printer = s.open_printer(s)) list.print(*printer);
   }
   screen.restore_state(saved);
   return list.current();

@@ -1,6 +1,7 @@
 #include "shell/installation_settings.h"
 
 #include "core/base/cp737.h"
+#include "platform/printer.h"
 #include "shell/scramble.h"
 #include "shell/secret.h"
 
@@ -137,6 +138,9 @@ InstallationSettings parse_installation_settings(std::string_view text,
     std::string converted = key->cp737 ? utf8_to_cp737(value, '\0') : std::string(value);
     if (converted.find('\0') != std::string::npos)
       fail(file_name, number, "\"" + std::string(name) + "\" holds a character outside the Greek code page");
+    if (name.starts_with("lpt") && !parse_printer_setting(converted))
+      fail(file_name, number, "\"" + std::string(name) +
+                                  "\" is not \"command: ...\", \"device: ...\", \"file: ...\" or empty");
     key->field(s) = converted;
   }
   return s;

@@ -32,8 +32,9 @@ TEST(InstallationSettingsTest, ValuesCommentsAndMissingKeys) {
 
 TEST(InstallationSettingsTest, BadLinesNameFileAndLine) {
   struct Case { const char* text; const char* message; };
-  for (Case c : {Case{"lpt1 = a\nbogus = 1\n", "x.conf: line 2: unknown setting \"bogus\""},
+  for (Case c : {Case{"lpt1 = file: a\nbogus = 1\n", "x.conf: line 2: unknown setting \"bogus\""},
                  {"\n\njust words\n", "x.conf: line 3: expected \"key = value\""},
+                 {"lpt2 = printer please\n", "x.conf: line 1: \"lpt2\" is not \"command: ...\", \"device: ...\", \"file: ...\" or empty"},
                  {"signature = 日本\n", "x.conf: line 1: \"signature\" holds a character outside the Greek code page"}}) {
     try {
       parse_installation_settings(c.text, "x.conf");

@@ -5,6 +5,7 @@
 #include "shell/banner.h"
 #include "shell/main_menus.h"
 #include "shell/parameters_screen.h"
+#include "shell/printer_output.h"
 #include "shell/services_maintenance.h"
 
 namespace payroll {
@@ -12,6 +13,7 @@ namespace payroll {
 void install_shell_actions(Session& s) {
   s.actions[MenuAction::parameters_screen] = parameters_screen;
   s.actions[MenuAction::services_maintenance] = maintain_services_list;
+  s.open_printer = open_printer;
 }
 
 EndReason run_program(Session& s, const StartUpInputs& inputs) {

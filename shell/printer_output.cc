@@ -1,0 +1,48 @@
+#include "shell/printer_output.h"
+
+#include "core/base/failure.h"
+#include "platform/printer.h"
+#include "ui/escape_flag.h"
+#include "ui/printer_wait.h"
+
+namespace payroll {
+namespace {
+
+class PrinterOutput : public ReportOutput {
+ public:
+  PrinterOutput(int port, PrinterSetting setting, std::string spool_folder)
+      : port_(port, std::move(setting), std::move(spool_folder)) {}
+  ~PrinterOutput() override {
+    try {
+      port_.close();
+    } catch (const IoError&) {
+      // The printout has been handed over; a job that fails at its end is the spooler's.
+    }
+  }
+  PrinterPort& port() { return port_; }
+  void write(std::string_view bytes) override { port_.write(bytes); }
+
+ private:
+  PrinterPort port_;
+};
+
+}  // namespace
+
+std::unique_ptr<ReportOutput> open_printer(Session& s) {
+  const int port = s.g.printer_port;
+  const std::string& text = s.installation.printers[static_cast<std::size_t>(port - 1)];
+  std::optional<PrinterSetting> setting = parse_printer_setting(text);
+  if (!setting) throw IoError{5, "lpt" + std::to_string(port) + ": not a printer setting: " + text};
+  auto out = std::make_unique<PrinterOutput>(port, *setting,
+                                             s.data().mapper().map("C:\\spool").path);
+  wait_for_printer(s.screen, [&out] {
+    return static_cast<std::uint8_t>(out->port().ready() ? kPrinterSelected : 0x08);
+  });
+  if (escape_pressed) return nullptr;
+  out->port().open();
+  const auto model = static_cast<PrinterModel>(s.g.printer_model);
+  out->write(printer_initialisation(model, s.printer_sequences));
+  return out;
+}
+
+}  // namespace payroll
