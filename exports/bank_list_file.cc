@@ -52,20 +52,20 @@ std::string bank_list_totals(double total_amount, double total_charge) {
   return out;
 }
 
-BankListWriter::BankListWriter(std::ostream& out, std::string_view service_name,
+BankListWriter::BankListWriter(ReportOutput& out, std::string_view service_name,
                                std::string_view list_title)
     : out_(out), service_name_(service_name), list_title_(list_title) {}
 
 void BankListWriter::add(std::string_view name, std::string_view account, double amount) {
-  if (employees_ == 0) out_ << bank_list_heading(service_name_, list_title_);
-  out_ << bank_list_line(name, account, amount);
+  if (employees_ == 0) out_.write(bank_list_heading(service_name_, list_title_));
+  out_.write(bank_list_line(name, account, amount));
   ++employees_;
   total_amount_ = round_cents(total_amount_ + amount);
   total_charge_ = round_cents(total_charge_ + bank_list_charge(amount));
 }
 
 void BankListWriter::finish() {
-  if (employees_ > 0) out_ << bank_list_totals(total_amount_, total_charge_);
+  if (employees_ > 0) out_.write(bank_list_totals(total_amount_, total_charge_));
 }
 
 }  // namespace payroll

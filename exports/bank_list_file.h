@@ -23,9 +23,10 @@
 // failed write); nothing here fails.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
+
+#include "core/base/report_output.h"
 
 namespace payroll {
 
@@ -49,7 +50,7 @@ std::string bank_list_totals(double total_amount, double total_charge);
 /// leaves the file empty; finish() writes the totals when at least one employee was written.
 class BankListWriter {
  public:
-  BankListWriter(std::ostream& out, std::string_view service_name, std::string_view list_title);
+  BankListWriter(ReportOutput& out, std::string_view service_name, std::string_view list_title);
 
   void add(std::string_view name, std::string_view account, double amount);
   void finish();
@@ -57,7 +58,7 @@ class BankListWriter {
   int employees() const { return employees_; }
 
  private:
-  std::ostream& out_;
+  ReportOutput& out_;
   std::string service_name_;
   std::string list_title_;
   int employees_ = 0;

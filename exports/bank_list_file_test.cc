@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "core/base/cp737.h"
 #include "exports/bank_test_list.h"
@@ -32,21 +31,21 @@ TEST(BankListFile, EmployeeLineColumns) {
 }
 
 TEST(BankListFile, WriterProducesTheWholeFile) {
-  std::ostringstream out;
+  StringOutput out;
   BankListWriter writer(out, "1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ"_cp, "ΙΑΝΟΥΑΡΙΟΣ 2025"_cp);
   writer.add("ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓΟΣ"_cp, "012345678901234", 1234.56);
   writer.add("ΝΙΚΑ ΜΑΡΙΑ"_cp, "987654321098765", 0.20);
   writer.add("ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ ΑΘΑΝΑΣΙΟΣ"_cp, "111122223333444", 0.30);
   writer.finish();
   EXPECT_EQ(writer.employees(), 3);
-  EXPECT_EQ(out.str(), testing::sample_bank_list());
+  EXPECT_EQ(out.text(), testing::sample_bank_list());
 }
 
 TEST(BankListFile, NobodyPaidLeavesTheFileEmpty) {
-  std::ostringstream out;
+  StringOutput out;
   BankListWriter writer(out, "ΣΧΟΛΕΙΟ"_cp, "ΙΑΝΟΥΑΡΙΟΣ 2025"_cp);
   writer.finish();
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(out.text(), "");
 }
 
 }  // namespace
