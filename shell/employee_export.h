@@ -1,0 +1,39 @@
+// The batch command `permpay --employees`: every record of one service's employee payroll
+// file, in file order and deleted ones included, with all its fields in UTF-8, so that an
+// office can take its staff into a spreadsheet.
+//
+//   permpay --employees --service CODE [--admin] --format csv|json
+//
+// Run in an installation folder (--admin: the administrative staff's folder). JSON is one
+// object per line: "position" (1-based in the file), then the fields of the record under
+// their names (list_order, register_no, ..., garnishment) in record order; amounts as numbers
+// with two decimals, dates as "dd/mm/yyyy" ("" when not set), flags as 0 or 1, bytes and
+// words as numbers (pay_grade as the byte holds it), iban as stored (without "GR"), and
+// "loans" as a list of eight {"amount","end_date","loan_code"} in record order. CSV has the
+// same columns under a header line, the loans as loan1_amount ... loan8_loan_code, texts
+// quoted.
+//
+// Status: 0 done (a damaged file's whole records are listed and its partial tail is reported
+// on err); 2 a bad flag or an unknown service code; 1 the file is missing or unreadable.
+// On failure nothing is written to out.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/records/employee_record.h"
+
+namespace payroll {
+
+/// `arguments` are those after "--employees"; `installation` is the installation root.
+int employee_export(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    const std::filesystem::path& installation = std::filesystem::current_path());
+
+/// One record as its JSON line (without the line end), and as a CSV line with its header.
+std::string employee_json(std::uint64_t position, const EmployeeRecord& record);
+std::string employee_csv_header();
+std::string employee_csv(std::uint64_t position, const EmployeeRecord& record);
+
+}  // namespace payroll
