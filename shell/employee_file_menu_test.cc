@@ -173,5 +173,26 @@ TEST_F(EmployeeFileMenuTest, SubmenuListsTheItemsInOrder) {
   EXPECT_EQ(ts_.t.attr(4, 6), ts_.t.screen.colours().highlight);
 }
 
+TEST_F(EmployeeFileMenuTest, NewRecordShowsThePayScreenWhenTheMonthCanBeComputed) {
+  given_service("SCH1", {});
+  choose_first_service();
+  std::vector<std::string> computed;
+  hooks_.compute_pay = [&](const EmployeeRecord& r) {
+    computed.push_back(r.surname());
+    ResultsVector v;
+    v[0] = 1000;
+    return v;
+  };
+  menu_item(1);
+  keys().press(repeat(keys::kEnter, 4)).type("ΑΛΦΑ").press(keys::kEnd);
+  keys().press(keys::kEnd);  // the pay screen: kept
+  keys().press(repeat(keys::kEnter, 4)).type("ΒΗΤΑ").press(keys::kEnd);
+  keys().press(keys::kEsc);  // the pay screen abandoned: this one is not written
+  keys().press(keys::kEsc).press(keys::kEsc);
+  run();
+  EXPECT_EQ(computed, (std::vector<std::string>{std::string("ΑΛΦΑ"_cp), std::string("ΒΗΤΑ"_cp)}));
+  EXPECT_EQ(orders("SCH1"), (Orders{1}));
+}
+
 }  // namespace
 }  // namespace payroll

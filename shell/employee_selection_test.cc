@@ -145,5 +145,22 @@ TEST_F(EmployeeSelectionTest, SearchWithSeveralMatchesOpensThePickList) {
   EXPECT_EQ(select(), 2u);
 }
 
+TEST_F(EmployeeSelectionTest, DotShowsTheLoansOfTheTypedPositionAndWritesNothing) {
+  EmployeeRecord with_loan = staff_record(1, 1, "ΠΑΠΑΣ"_cp);
+  with_loan.set_loan(LoanSlot::teady, {85.4, {30, 6, 2027}, "ΤΕ1"});
+  folder_.write_service("SCH1", {with_loan, staff_record(2, 2)});
+  t_.term.press('.');
+  try {
+    select();
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_EQ(t_.text(3, 3, 14), " Δάνειο ΤΕΑΔΥ ");
+  EXPECT_EQ(t_.text(25, 3, 5), "85.40");  // the first field is being edited
+  t_.term.press('.').press(keys::kBackspace).type("0").press(keys::kEnd);  // typed, not kept
+  t_.term.press(keys::kBackspace).type("2").press(keys::kEnter);
+  EXPECT_EQ(select(), 2u);
+  EXPECT_NEAR(open_host_staff_file(folder_.path(), "SCH1").read(0).loan(LoanSlot::teady).amount, 85.4, 1e-6);
+}
+
 }  // namespace
 }  // namespace payroll
