@@ -2,12 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "platform/keys.h"
-#include "shell/card_field.h"
+#include "shell/form_fields.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
 
@@ -37,7 +38,7 @@ const CardField kFields[] = {
     {ServicesRecord::kFileName, "Ονομα Αρχείου"_cp, 16, Set::f, true},
 };
 constexpr int kFieldCount = 9;
-constexpr int kLabelColumn = 3;
+constexpr int kLabelColumn = 2;  // the form draws a label with a blank on each side
 constexpr int kInputColumn = 25;
 
 CharSet characters(Set set) {
@@ -48,6 +49,24 @@ CharSet characters(Set set) {
   if (set == Set::f)
     for (int c = 'A'; c <= 'Z'; ++c) chars.set(c).set(c + 32);
   return chars;
+}
+
+/// The card as a form of the record's texts, trailing blanks removed for typing.
+Form card_form(const ServicesRecord& record) {
+  Form form;
+  for (const CardField& f : kFields) {
+    FormField field;
+    field.label = std::string(f.label);
+    field.label_x = kLabelColumn;
+    field.label_y = f.row;
+    field.input_x = kInputColumn;
+    field.width = static_cast<int>(f.field.capacity);
+    field.allowed = characters(f.set);
+    field.capitals = f.capitals;
+    form.fields.push_back(field);
+    form.values.push_back(trim_right(record.text(f.field)));
+  }
+  return form;
 }
 
 }  // namespace
@@ -63,29 +82,28 @@ void show_service_card(Screen& screen, const ServicesRecord& record, int index) 
                     c.form_heading);
   screen.frame_at(1, 8, 62, 17, kSingleFrame);
   screen.write_text(3, 7, "( α/α είδος πολη )"_cp, c.normal);
-  for (const CardField& f : kFields) {
-    screen.write_text(kLabelColumn, f.row, f.label, c.normal);
-    screen.write_text(kInputColumn, f.row, record.text(f.field), c.normal);
-  }
+  draw_form(screen, card_form(record));
 }
 
 bool edit_service_card(Screen& screen, ServicesRecord& record, bool creating) {
   const int last = creating ? kFieldCount - 1 : kFieldCount - 2;
-  int i = 0;
-  for (;;) {
-    const CardField& f = kFields[i];
-    const int width = static_cast<int>(f.field.capacity);
-    std::string text = trim_right(record.text(f.field));
-    int key = edit_card_field(screen, kInputColumn, f.row, width, characters(f.set), text);
-    if (key == keys::kEsc) return false;
-    record.set_text(f.field, pad(f.capitals ? upper_text(text) : text, width, 'L'));
-    screen.write_text(kInputColumn, f.row, record.text(f.field), screen.colours().normal);
-    if (key == keys::kEnd) return true;
-    if (key == keys::kUp)
-      i = i > 0 ? i - 1 : 0;
-    else
-      i = i < last ? i + 1 : last;
+  Form form = card_form(record);
+  FormControl control;
+  control.next = [last](int field, int key) {
+    if (key == keys::kUp) return field > 0 ? field - 1 : 0;
+    if (key == keys::kEnter || key == keys::kDown) return field < last ? field + 1 : last;
+    return field;
+  };
+  // Only the fields the clerk left are padded; the others keep their bytes.
+  std::vector<bool> left(kFieldCount, false);
+  control.after_field = [&left](Screen&, Form&, int field) { left[static_cast<std::size_t>(field)] = true; };
+  if (run_form(screen, form, control) == FormExit::cancelled) return false;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!left[static_cast<std::size_t>(i)]) continue;
+    const ServicesRecord::TextField& f = kFields[i].field;
+    record.set_text(f, pad(form.values[static_cast<std::size_t>(i)], static_cast<int>(f.capacity), 'L'));
   }
+  return true;
 }
 
 }  // namespace payroll
