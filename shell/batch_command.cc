@@ -1,5 +1,7 @@
 #include "shell/batch_command.h"
 
+#include "shell/calc_command.h"
+#include "shell/employee_export.h"
 #include "shell/init_installation.h"
 #include "shell/program_traits.h"
 
@@ -15,8 +17,10 @@ int run_batch_command(const std::vector<std::string>& arguments, Program program
   const std::string& command = arguments.at(0);
   if (command == "--init") return init_installation(rest, program, out, err);
   if (command == "--settings") return change_settings(rest, out, err);
+  if (command == "--calc") return calc_command(rest, out, err);
+  if (command == "--employees") return employee_export(rest, out, err);
   err << traits(program).name << ": unknown command " << command
-      << " (commands: --init DIR [--demo], --settings DIR ...)\n";
+      << " (commands: --init DIR [--demo], --settings DIR ..., --calc ..., --employees ...)\n";
   return 2;
 }
 

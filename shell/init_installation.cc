@@ -8,6 +8,7 @@
 #include "core/base/cp737.h"
 #include "shell/access_code.h"
 #include "shell/demo_office.h"
+#include "shell/demo_staff.h"
 #include "shell/installation_settings.h"
 #include "shell/program_traits.h"
 #include "shell/secret.h"
@@ -37,15 +38,24 @@ void make_working_folder(const fs::path& folder) {
   write_if_missing(folder / kServicesListName, "");
 }
 
-/// The demo services with their empty employee and register files, into a folder whose
-/// services list is still empty (an office already in use is never touched).
-void add_demo_services(const fs::path& folder, StaffKind kind) {
+/// The demo services with their employee and register files, into a folder whose services
+/// list is still empty (an office already in use is never touched). permpay's services get
+/// the demo staff and one empty register record per employee; subpay's start empty.
+void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTraits& t) {
   if (fs::file_size(folder / kServicesListName) != 0) return;
   std::string list;
-  for (const ServicesRecord& r : demo_services(kind)) {
+  std::vector<ServicesRecord> services = demo_services(kind);
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    const ServicesRecord& r = services[i];
     list.append(r.bytes().begin(), r.bytes().end());
-    write_if_missing(folder / (r.service_code() + ".eap"), "");
-    write_if_missing(folder / "mhtr" / (r.service_code() + ".mtr"), "");
+    std::string staff;
+    if (t.program == Program::permpay)
+      for (const EmployeeRecord& e : demo_staff(kind, static_cast<int>(i)))
+        staff.append(e.bytes().begin(), e.bytes().end());
+    std::size_t employees = staff.size() / t.employee_record_size;
+    write_if_missing(folder / (r.service_code() + ".eap"), staff);
+    write_if_missing(folder / "mhtr" / (r.service_code() + ".mtr"),
+                     std::string(employees * t.register_record_size, '\0'));
   }
   write_whole_file(folder / kServicesListName, list);
 }
@@ -64,8 +74,8 @@ void create(const fs::path& root, Program program, bool demo) {
   make_working_folder(root / t.teaching_folder);
   make_working_folder(root / t.administrative_folder);
   if (demo) {
-    add_demo_services(root / t.teaching_folder, StaffKind::teaching);
-    add_demo_services(root / t.administrative_folder, StaffKind::administrative);
+    add_demo_services(root / t.teaching_folder, StaffKind::teaching, t);
+    add_demo_services(root / t.administrative_folder, StaffKind::administrative, t);
   }
 }
 

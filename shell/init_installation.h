@@ -2,7 +2,8 @@
 //   --init DIR [--demo]   the settings file (empty access code), the installation settings
 //                         with every default, both working folders of the program with their
 //                         mhtr and prints folders and an empty services list, xml and euro;
-//                         with --demo a few services with their (empty) files.
+//                         with --demo a few services with their files (permpay: with
+//                         plausible staff and an empty register record per employee).
 //   --settings DIR [--organisation T] [--banner-1 T] [--banner-2 T] [--version T]
 //              [--access-code T] [--employees-per-page N] [--year-end-code T]
 //              [--year-end-code-latin T]

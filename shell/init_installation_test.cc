@@ -64,14 +64,18 @@ TEST_F(InitInstallationTest, DemoOfficeAndASecondProgramInTheSameInstallation) {
   ASSERT_EQ(run({root_.string(), "--demo"}), 0) << err_.str();
   EXPECT_EQ(fs::file_size(root_ / "sxoleia/sxoleia.dat"), 3 * ServicesRecord::kSize);
   EXPECT_EQ(fs::file_size(root_ / "dioik/sxoleia.dat"), ServicesRecord::kSize);
-  EXPECT_TRUE(fs::exists(root_ / "sxoleia/DIM1VOL.eap"));
-  EXPECT_TRUE(fs::exists(root_ / "sxoleia/mhtr/DIM1VOL.mtr"));
+  // Every employee has its register record: both files number the records alike.
+  std::uintmax_t employees = fs::file_size(root_ / "sxoleia/DIM1VOL.eap") / 514;
+  EXPECT_GT(employees, 0u);
+  EXPECT_EQ(fs::file_size(root_ / "sxoleia/DIM1VOL.eap") % 514, 0u);
+  EXPECT_EQ(fs::file_size(root_ / "sxoleia/mhtr/DIM1VOL.mtr"), employees * 6775);
 
   std::string settings_before = read_whole_file(root_ / kSettingsFileName);
   ASSERT_EQ(run({root_.string(), "--demo"}, Program::subpay), 0) << err_.str();
   EXPECT_EQ(read_whole_file(root_ / kSettingsFileName), settings_before);  // kept
   EXPECT_EQ(fs::file_size(root_ / "anapl/sxoleia.dat"), 3 * ServicesRecord::kSize);
   EXPECT_TRUE(fs::is_directory(root_ / "danapl/mhtr"));
+  EXPECT_EQ(fs::file_size(root_ / "anapl/DIM1VOL.eap"), 0u);  // no substitute staff yet
 
   // A demo run over an office in use leaves its services list alone.
   write_whole_file(root_ / "sxoleia/sxoleia.dat", std::string(166, 'x'));

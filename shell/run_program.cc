@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "shell/banner.h"
+#include "shell/employee_file_menu.h"
 #include "shell/main_menus.h"
 #include "shell/parameters_screen.h"
 #include "shell/printer_output.h"
@@ -11,6 +12,7 @@
 namespace payroll {
 
 void install_shell_actions(Session& s) {
+  s.actions[MenuAction::employee_file] = [](Session& session) { employee_file_menu(session); };
   s.actions[MenuAction::parameters_screen] = parameters_screen;
   s.actions[MenuAction::services_maintenance] = maintain_services_list;
   s.open_printer = open_printer;
