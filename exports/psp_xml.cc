@@ -167,11 +167,8 @@ void PspWriter::reset_codes(bool bonus_rule) {
   if (bonus_rule && kind_.bonus) codes_[0] = "149";
 }
 
-// A bonus list sends its basic salary under the bonus budget code.
-std::string PspWriter::kae(int item) const {
-  if (item == 0 && kind_.bonus) return "0218";
-  return stored(catalogue_.electronic_code(item));
-}
+// The budget codes follow the catalogue of the run (a bonus list's own names item 0 0218).
+std::string PspWriter::kae(int item) const { return stored(catalogue_.electronic_code(item)); }
 
 // --- Monthly file -------------------------------------------------------------------------
 

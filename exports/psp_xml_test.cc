@@ -197,7 +197,7 @@ TEST(PspXml, PeriodAndIncomeTypeByListKind) {
   };
   const Case cases[] = {
       {13, {.bonus = true}, "<period month=\"13\" year=\"2025\"/><periodType value=\"11\"/>",
-       "<income type=\"00\"> <gr code=\"149\" kae=\"0218\""},
+       "<income type=\"00\"> <gr code=\"149\" kae=\"0211\""},
       {14, {.bonus = true}, "<period month=\"15\" year=\"2025\"/><periodType value=\"11\"/>",
        "<income type=\"00\"> <gr code=\"149\""},
       {15, {.bonus = true}, "<period month=\"14\" year=\"2025\"/><periodType value=\"11\"/>",
