@@ -22,11 +22,12 @@ using namespace keys;
 /// 15 December 2024.
 class RunProgramTest : public ::testing::Test {
  protected:
-  RunProgramTest() : root_(make_root()), mapper_({root_.string(), "", {}}),
-                     files_(mapper_, traits(Program::permpay)), session_(t_.screen),
-                     clock_(Date{15, 12, 2024}) {
+  explicit RunProgramTest(Program program = Program::permpay)
+      : root_(make_root()), mapper_({root_.string(), "", {}}), files_(mapper_, traits(program)),
+        session_(t_.screen), clock_(Date{15, 12, 2024}) {
     std::ostringstream out, err;
-    EXPECT_EQ(init_installation({root_.string(), "--demo"}, Program::permpay, out, err), 0);
+    EXPECT_EQ(init_installation({root_.string(), "--demo"}, program, out, err), 0);
+    session_.g.program = program;
     session_.files = &files_;
     install_shell_actions(session_);
     escape_pressed = false;
@@ -115,6 +116,26 @@ TEST_F(RunProgramTest, MissingSettingsFileEnds) {
   EndReason reason = run();
   EXPECT_EQ(reason, (EndReason{true, 2}));
   EXPECT_TRUE(shows(20, " Δε βρίσκω το αρχείο")) << box_row();
+}
+
+class SubpayRunProgramTest : public RunProgramTest {
+ protected:
+  SubpayRunProgramTest() : RunProgramTest(Program::subpay) {}
+};
+
+TEST_F(SubpayRunProgramTest, StartsInItsOwnFolderOnTodaysMonthUnlessSameYear) {
+  press_end_of_work();
+  EXPECT_EQ(run(), (EndReason{false, 0}));
+  EXPECT_EQ(session_.g.pay_month, 12);
+  EXPECT_EQ(session_.g.pay_year, 2024);
+  EXPECT_EQ(session_.services.count(), 3);  // the list of "anapl"
+  EXPECT_FALSE(session_.g.administrative_output);
+
+  press_end_of_work();
+  run({"eidika"});
+  EXPECT_EQ(session_.g.pay_month, 1);
+  EXPECT_EQ(session_.g.pay_year, 2025);
+  EXPECT_TRUE(session_.g.administrative_output);
 }
 
 }  // namespace
