@@ -19,11 +19,18 @@ int difference_month_tag(int pay_month) { return pay_month == 1 ? 12 : pay_month
 
 bool RegisterPosting::post_replace(std::size_t n, int slot, const ResultsVector& amounts,
                                    bool may_ask) {
-  RegisterRecord record = file_.read(n);
-  if (may_ask && record.is_slot_written(slot) && !confirm_overwrite_()) return false;
+  // Without the question nothing of the old record is needed: the whole slot is replaced
+  // and only its bytes are written (the record must still be in the file).
+  RegisterRecord record(amounts.item_count());
+  if (may_ask) {
+    record = file_.read(n);
+    if (record.is_slot_written(slot) && !confirm_overwrite_()) return false;
+  } else {
+    file_.check_record(n);
+  }
   record.set_slot_mark(slot, 1);
   record.set_slot_amounts(slot, amounts);
-  file_.write(n, record);
+  file_.write_slot(n, record, slot);
   return true;
 }
 
@@ -35,7 +42,7 @@ void RegisterPosting::post_add(std::size_t n, int slot, const ResultsVector& amo
   const double rate = amounts[kHourlyRateItem];
   add_into(record, slot, amounts);
   if (overtime_run) record.set_amount(slot, kHourlyRateItem, rate);
-  file_.write(n, record);
+  file_.write_slot(n, record, slot);
 }
 
 int RegisterPosting::post_difference(std::size_t n, const ResultsVector& amounts, int pay_month) {
@@ -50,7 +57,7 @@ int RegisterPosting::post_difference(std::size_t n, const ResultsVector& amounts
   record.set_slot_mark(slot, static_cast<std::uint8_t>(difference_month_tag(pay_month)));
   if (slot == kFirstDifferenceSlot) add_into(record, slot, amounts);
   else record.set_slot_amounts(slot, amounts);
-  file_.write(n, record);
+  file_.write_slot(n, record, slot);
   return slot;
 }
 

@@ -19,7 +19,17 @@ class RegisterFile {
   virtual ~RegisterFile() = default;
   /// Register record n; the record size follows the program's item count.
   virtual RegisterRecord read(std::size_t n) = 0;
+  /// Throws as read(n) would when record n is not in the file (IoError{100} past the end).
+  virtual void check_record(std::size_t n) { read(n); }
   virtual void write(std::size_t n, const RegisterRecord& record) = 0;
+  /// Writes slot `slot` of `record` into record n, leaving its other slots as stored. A file
+  /// may write just the slot's bytes; this default reads, merges and writes the record.
+  virtual void write_slot(std::size_t n, const RegisterRecord& record, int slot) {
+    RegisterRecord stored = read(n);
+    stored.set_slot_mark(slot, record.slot_mark(slot));
+    stored.set_slot_amounts(slot, record.slot_amounts(slot));
+    write(n, stored);
+  }
 };
 
 /// The slot mark and amounts of one register slot.

@@ -11,6 +11,7 @@ namespace {
 struct MemoryRegister : RegisterFile {
   explicit MemoryRegister(std::size_t count) : records(count, RegisterRecord()) {}
   RegisterRecord read(std::size_t n) override { return records.at(n); }
+  void check_record(std::size_t n) override { records.at(n); }
   void write(std::size_t n, const RegisterRecord& r) override {
     records.at(n) = r;
     ++writes;
@@ -46,6 +47,12 @@ TEST(RegisterPosting, ReplaceAsksOnlyWhenAllowedAndTheSlotIsWritten) {
   EXPECT_EQ(file.records[0].amount(3, 0), 400);
   EXPECT_EQ(file.records[0].slot_mark(3), 1);
   EXPECT_EQ(file.records[1], RegisterRecord());  // the other employee untouched
+  // Without the question the other slots stay as they were.
+  file.records[0].set_slot_mark(5, 1);
+  posting.post_replace(0, 3, amounts(500), false);
+  EXPECT_EQ(file.records[0].slot_mark(5), 1);
+  EXPECT_EQ(file.records[0].amount(3, 0), 500);
+  EXPECT_THROW(posting.post_replace(2, 3, amounts(1), false), std::out_of_range);
 }
 
 TEST(RegisterPosting, SlotTwentyCountsAsWrittenEvenWhenEmpty) {
