@@ -50,7 +50,8 @@ TEST(DemoStaff, CoversTheBranchesAndTheRarerCases) {
       EXPECT_LE(r.pay_grade(), 18);
       EXPECT_FALSE(r.surname().empty());
     }
-  for (const char* b : {"ΠΕ70", "ΠΕ2", "ΠΕ11", "ΤΕ0", "ΔΕ1", "ΥΕ"}) EXPECT_TRUE(branches.count(b)) << b;
+  for (const char* b : {"ΠΕ70", "ΠΕ2", "ΠΕ11", "ΤΕ0", "ΔΕ1", "ΥΕ"})
+    EXPECT_TRUE(branches.count(b)) << b;
   EXPECT_GE(with_loans, 5);
   EXPECT_GE(with_court_orders, 2);
   EXPECT_GE(markers, 2);
@@ -67,7 +68,8 @@ TEST(BenchmarkStaff, GivesThatManyLiveEmployeesUpToTheLastListOrder) {
   ASSERT_EQ(staff.size(), 1500u);
   EXPECT_EQ(staff.back().list_order(), 1500);
   EXPECT_EQ(staff.back().record_no(), 1500);
-  EXPECT_TRUE(std::none_of(staff.begin(), staff.end(), [](const EmployeeRecord& r) { return r.is_deleted(); }));
+  EXPECT_TRUE(std::none_of(staff.begin(), staff.end(),
+                           [](const EmployeeRecord& r) { return r.is_deleted(); }));
   EXPECT_THROW(benchmark_staff(65536), std::invalid_argument);
 }
 

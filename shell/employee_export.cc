@@ -47,7 +47,8 @@ ExportRequest parse_request(const std::vector<std::string>& arguments) {
       req.admin = true;
     } else if (a == "--format") {
       const std::string& f = value();
-      if (f != "csv" && f != "json") throw BadArguments{"--format is csv or json, not \"" + f + "\""};
+      if (f != "csv" && f != "json")
+        throw BadArguments{"--format is csv or json, not \"" + f + "\""};
       req.format = f == "csv" ? Format::csv : Format::json;
       format = true;
     } else {
@@ -115,7 +116,8 @@ const std::vector<Column>& columns_before_loans() {
 const std::vector<Column>& columns_after_loans() {
   static const std::vector<Column> c = {
       {"special_cases", [](const R& r) { return text(r.special_cases()); }},
-      {"special_education_allowance", [](const R& r) { return amount(r.special_education_allowance()); }},
+      {"special_education_allowance",
+       [](const R& r) { return amount(r.special_education_allowance()); }},
       {"address", [](const R& r) { return text(r.address()); }},
       {"phone", [](const R& r) { return text(r.phone()); }},
       {"iban", [](const R& r) { return text(r.iban()); }},
@@ -239,7 +241,8 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
     for (std::uint64_t n = 0; n < eap.count(); ++n) {
       eap.read(n, bytes);
       const EmployeeRecord r(bytes);
-      listing += (req.format == Format::csv ? employee_csv(n + 1, r) : employee_json(n + 1, r)) + "\n";
+      listing +=
+          (req.format == Format::csv ? employee_csv(n + 1, r) : employee_json(n + 1, r)) + "\n";
     }
     out << listing;
     const std::uint64_t tail = eap.file().size() % EmployeeRecord::kSize;

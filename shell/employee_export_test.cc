@@ -29,8 +29,10 @@ class EmployeeExportTest : public ::testing::Test {
     for (const ServicesRecord& r : demo_services(StaffKind::teaching)) table.append(r);
     TempWorkingFolder::write_bytes(root_.path() / "sxoleia" / "sxoleia.dat", table.file_bytes());
   }
-  void write_staff(const std::string& code, const std::vector<EmployeeRecord>& staff, std::string extra = "") {
-    TempWorkingFolder::write_bytes(root_.path() / "sxoleia" / (code + ".eap"), employee_file_bytes(staff) + extra);
+  void write_staff(const std::string& code, const std::vector<EmployeeRecord>& staff,
+                   std::string extra = "") {
+    TempWorkingFolder::write_bytes(root_.path() / "sxoleia" / (code + ".eap"),
+                                   employee_file_bytes(staff) + extra);
   }
   int run(const std::vector<std::string>& args) {
     out_.str("");
@@ -61,7 +63,8 @@ TEST(EmployeeExportLine, JsonHasEveryFieldInRecordOrder) {
   std::string loans = "[";
   for (int slot = 1; slot <= 8; ++slot) {
     if (slot > 1) loans += ",";
-    loans += slot == 6 ? R"({"amount":85.40,"end_date":"30/06/2027","loan_code":"ΤΕ1"})" : empty_loan;
+    loans +=
+        slot == 6 ? R"({"amount":85.40,"end_date":"30/06/2027","loan_code":"ΤΕ1"})" : empty_loan;
   }
   loans += "]";
   const std::string expected =
@@ -72,7 +75,8 @@ TEST(EmployeeExportLine, JsonHasEveryFieldInRecordOrder) {
       R"("executive_allowance":0.00,"remote_area_allowance":0.00,"income_tax":0.00,)"
       R"("mtpy_new_entrant":0.00,"teady_new_entrant":0.00,"pension_fund_amount":0.00,)"
       R"("mtpy_member":1,"teach_member":0,"teady_member":1,"teady_buyback":0,"unpaid_leave":0,)"
-      R"("deduction_kind":0,"loans":)" + loans +
+      R"("deduction_kind":0,"loans":)" +
+      loans +
       R"(,"special_cases":"κ","special_education_allowance":0.00,"address":"","phone":"",)"
       R"("iban":"","id_card_no":"","amka":"","alimony":0.00,"garnishment":-12.30})";
   EXPECT_EQ(employee_json(3, sample()), expected);
@@ -80,13 +84,17 @@ TEST(EmployeeExportLine, JsonHasEveryFieldInRecordOrder) {
 
 TEST(EmployeeExportLine, CsvHasTheSameColumnsUnderAHeader) {
   const std::string header = employee_csv_header();
-  EXPECT_TRUE(header.starts_with("position,list_order,register_no,bank_account,record_no,")) << header;
-  EXPECT_NE(header.find(",deduction_kind,loan1_amount,loan1_end_date,loan1_loan_code,loan2_amount,"),
-            std::string::npos);
-  EXPECT_TRUE(header.ends_with(",loan8_loan_code,special_cases,special_education_allowance,address,"
-                               "phone,iban,id_card_no,amka,alimony,garnishment"));
+  EXPECT_TRUE(header.starts_with("position,list_order,register_no,bank_account,record_no,"))
+      << header;
+  EXPECT_NE(
+      header.find(",deduction_kind,loan1_amount,loan1_end_date,loan1_loan_code,loan2_amount,"),
+      std::string::npos);
+  EXPECT_TRUE(
+      header.ends_with(",loan8_loan_code,special_cases,special_education_allowance,address,"
+                       "phone,iban,id_card_no,amka,alimony,garnishment"));
   const std::string line = employee_csv(3, sample());
-  EXPECT_TRUE(line.starts_with(R"(3,2,"","",1,"","","ΠΑΠΑΣ","ΓΙΑΝΝΗΣ","","ΠΕ2",255,35.50,0.00,)")) << line;
+  EXPECT_TRUE(line.starts_with(R"(3,2,"","",1,"","","ΠΑΠΑΣ","ΓΙΑΝΝΗΣ","","ΠΕ2",255,35.50,0.00,)"))
+      << line;
   EXPECT_NE(line.find(R"(,85.40,"30/06/2027","ΤΕ1",)"), std::string::npos) << line;
   EXPECT_TRUE(line.ends_with(R"(,"","",0.00,-12.30)")) << line;
   auto commas = [](const std::string& s) { return std::count(s.begin(), s.end(), ','); };
@@ -108,10 +116,12 @@ TEST_F(EmployeeExportTest, DemoServiceListsEveryRecordWithItsGreekText) {
   ASSERT_EQ(lines.size(), staff.size());
   for (std::size_t p = 0; p < staff.size(); ++p) {
     EXPECT_EQ(lines[p], employee_json(p + 1, staff[p]));
-    EXPECT_NE(lines[p].find("\"surname\":\"" + cp737_to_utf8(staff[p].surname()) + "\""), std::string::npos);
+    EXPECT_NE(lines[p].find("\"surname\":\"" + cp737_to_utf8(staff[p].surname()) + "\""),
+              std::string::npos);
   }
   int deleted = 0;
-  for (const std::string& line : lines) deleted += line.find("\"list_order\":0,") != std::string::npos;
+  for (const std::string& line : lines)
+    deleted += line.find("\"list_order\":0,") != std::string::npos;
   EXPECT_EQ(deleted, 1);
 
   ASSERT_EQ(run({"--format", "csv", "--service", "DIM1VOL"}), 0);
@@ -137,7 +147,7 @@ TEST_F(EmployeeExportTest, BadRequestsWriteNothing) {
       {{"--service", "DIM1VOL", "--format", "xml"}, 2},
       {{"--service", "NOSUCH", "--format", "json"}, 2},
       {{"--service", "DIM1VOL", "--format", "json", "--extra"}, 2},
-      {{"--service", "DIM1VOL", "--format", "json"}, 1},  // the payroll file is missing
+      {{"--service", "DIM1VOL", "--format", "json"}, 1},             // the payroll file is missing
       {{"--service", "DIM1VOL", "--format", "json", "--admin"}, 1},  // no administrative folder
   };
   for (const Case& c : cases) {

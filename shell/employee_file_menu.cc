@@ -62,7 +62,9 @@ class ItemRun {
   StaffFile open() { return open_staff_file(s_.data(), s_.g.service_code); }
   Screen& screen() { return s_.screen; }
   /// The employee chosen by the clerk (its record in `current_`), or 0 on Esc.
-  std::uint64_t select(StaffFile& file) { return select_employee(screen(), file, context_, current_); }
+  std::uint64_t select(StaffFile& file) {
+    return select_employee(screen(), file, context_, current_);
+  }
   bool ask(std::string_view question);
   void tell_refusal(const RecordRefused& refusal);
   void refuse_with_bells();
@@ -104,7 +106,8 @@ void ItemRun::new_records() {
     } catch (const RecordRefused& refusal) {
       return tell_refusal(refusal);
     }
-    if (edit_personal_screen(screen(), record, file.count() + 1, context_) == FormExit::cancelled) return;
+    if (edit_personal_screen(screen(), record, file.count() + 1, context_) == FormExit::cancelled)
+      return;
     if (hooks_.compute_pay) {
       ResultsVector results = hooks_.compute_pay(record);
       if (edit_pay_amounts(screen(), results, catalogue_) == FormExit::cancelled) return;

@@ -37,6 +37,7 @@ enum class EmployeeFileItem {
 void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks = {});
 
 /// One item of the menu, repeated until Esc (the menu's own loop calls it).
-void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks = {});
+void run_employee_file_item(Session& s, EmployeeFileItem item,
+                            const EmployeeFileMenuHooks& hooks = {});
 
 }  // namespace payroll

@@ -13,7 +13,9 @@ namespace {
 
 using Orders = std::vector<std::uint16_t>;
 
-std::vector<int> repeat(int key, int n) { return std::vector<int>(static_cast<std::size_t>(n), key); }
+std::vector<int> repeat(int key, int n) {
+  return std::vector<int>(static_cast<std::size_t>(n), key);
+}
 
 class EmployeeFileMenuTest : public ::testing::Test {
  protected:
@@ -24,8 +26,10 @@ class EmployeeFileMenuTest : public ::testing::Test {
   }
   /// Service `code` with records of these list orders, and the service chosen.
   void given_service(const std::string& code, const Orders& orders) {
-    TempWorkingFolder::write_bytes(ts_.in_folder(code + ".eap"), employee_file_bytes(staff_with_orders(orders)));
-    TempWorkingFolder::write_bytes(ts_.in_folder("mhtr/" + code + ".mtr"), register_file_bytes(orders.size()));
+    TempWorkingFolder::write_bytes(ts_.in_folder(code + ".eap"),
+                                   employee_file_bytes(staff_with_orders(orders)));
+    TempWorkingFolder::write_bytes(ts_.in_folder("mhtr/" + code + ".mtr"),
+                                   register_file_bytes(orders.size()));
   }
   void choose_first_service() {
     ts_.session.g.service_pending = false;

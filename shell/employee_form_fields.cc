@@ -46,7 +46,8 @@ CharSet digit_set() { return chars(kDigits); }
 CharSet name_set() { return greek_letters() | chars(kMarks); }
 CharSet account_set() { return chars(kDigits) | chars(kMarks); }
 CharSet card_set() {
-  return chars(kDigits) | greek_letters() | chars("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return chars(kDigits) | greek_letters() |
+         chars("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 }
 CharSet address_set() { return name_set() | chars(kDigits); }
 CharSet branch_set() { return greek_letters() | chars(kDigits) | chars("/"); }
@@ -71,7 +72,8 @@ std::vector<FormField> personal_screen_fields(const PayItemsCatalogue& c) {
   };
   // The hand-entered allowances, labelled with the names of pay items 1, 3, 2, 7, 8, 6, 5, 9.
   const int allowance_items[] = {1, 3, 2, 7, 8, 6, 5, 9};
-  for (int k = 0; k < 8; ++k) f.push_back(of_kind(name(c, allowance_items[k]), 3, 15 + k, 29, K::money, 7));
+  for (int k = 0; k < 8; ++k)
+    f.push_back(of_kind(name(c, allowance_items[k]), 3, 15 + k, 29, K::money, 7));
   f.push_back(of_kind(std::string("Φόρος "_cp), 43, 12, 69, K::money, 7));
   f.push_back(of_kind(name(c, 17) + std::string(" (Ν/Ο)"_cp), 43, 13, 73, K::flag));
   f.push_back(of_kind(name(c, 19) + std::string(" (Ν/Ο)"_cp), 43, 14, 73, K::flag));
@@ -107,10 +109,9 @@ Transfer text_of(Get get, Set set) {
 
 template <typename Get, typename Set>
 Transfer money_of(Get get, Set set) {
-  return {[get](const EmployeeRecord& r) { return money((r.*get)()); },
-          [set](EmployeeRecord& r, const std::string& v) {
-            (r.*set)(money_from_text(v).value_or(0));
-          }};
+  return {
+      [get](const EmployeeRecord& r) { return money((r.*get)()); },
+      [set](EmployeeRecord& r, const std::string& v) { (r.*set)(money_from_text(v).value_or(0)); }};
 }
 
 template <typename Get, typename Set>

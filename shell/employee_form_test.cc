@@ -11,7 +11,9 @@
 namespace payroll {
 namespace {
 
-std::vector<int> repeat(int key, int n) { return std::vector<int>(static_cast<std::size_t>(n), key); }
+std::vector<int> repeat(int key, int n) {
+  return std::vector<int>(static_cast<std::size_t>(n), key);
+}
 
 class EmployeeFormTest : public ::testing::Test {
  protected:
@@ -35,15 +37,16 @@ TEST(PersonalScreenNavigation, KeysLeadAsTheTableSays) {
   struct Case {
     int field, key, next;
   } cases[] = {
-      {3, keys::kEnter, 4},    {3, keys::kDown, 4},       {33, keys::kEnter, 33},
-      {33, keys::kDown, 33},   {4, keys::kUp, 3},         {0, keys::kUp, 0},
-      {12, keys::kTab, 23},    {14, keys::kTab, 25},      {21, keys::kRight, 32},
-      {22, keys::kTab, 33},    {23, keys::kShiftTab, 12}, {32, keys::kLeft, 21},
-      {33, keys::kTab, 22},    {0, keys::kTab, 33},       {5, keys::kTab, 5},
-      {11, keys::kRight, 11},  {3, keys::kEnd, 3},
+      {3, keys::kEnter, 4},   {3, keys::kDown, 4},       {33, keys::kEnter, 33},
+      {33, keys::kDown, 33},  {4, keys::kUp, 3},         {0, keys::kUp, 0},
+      {12, keys::kTab, 23},   {14, keys::kTab, 25},      {21, keys::kRight, 32},
+      {22, keys::kTab, 33},   {23, keys::kShiftTab, 12}, {32, keys::kLeft, 21},
+      {33, keys::kTab, 22},   {0, keys::kTab, 33},       {5, keys::kTab, 5},
+      {11, keys::kRight, 11}, {3, keys::kEnd, 3},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(personal_screen_next(c.field, c.key), c.next) << "field " << c.field << " key " << c.key;
+    EXPECT_EQ(personal_screen_next(c.field, c.key), c.next)
+        << "field " << c.field << " key " << c.key;
 }
 
 TEST_F(EmployeeFormTest, ScreenShowsHeaderFramesAndFieldsAtTheirPlaces) {
@@ -60,7 +63,7 @@ TEST_F(EmployeeFormTest, ScreenShowsHeaderFramesAndFieldsAtTheirPlaces) {
   EXPECT_EQ(t_.attr(25, 6), t_.screen.colours().highlight);
   EXPECT_EQ(t_.text(3, 15, 17), " ΟΙΚΟΓΕΝ. ΠΑΡΟΧΗ ");  // labelled with the name of pay item 1
   EXPECT_EQ(t_.text(29, 15, 7), "  35.50");
-  EXPECT_EQ(t_.text(73, 13, 1), "Ν");                  // ΜΤΠΥ member by default
+  EXPECT_EQ(t_.text(73, 13, 1), "Ν");  // ΜΤΠΥ member by default
   EXPECT_EQ(t_.text(32, 12, 3), "ΠΕ2");
   EXPECT_EQ(t_.text(1, 3, 1), "┌");
   EXPECT_EQ(t_.text(41, 11, 1), "┌");
@@ -93,9 +96,9 @@ TEST_F(EmployeeFormTest, ValuesOfEachKindAreCheckedAndStored) {
   go_to(1);                                                        // family allowance
   t_.term.press(repeat(keys::kBackspace, 4)).type("1.2.3").press(keys::kEnter);  // refused
   t_.term.press(repeat(keys::kBackspace, 2)).type("45").press(keys::kEnter);     // "1.245"
-  go_to(8);                                                        // field 24, ΜΤΠΥ member
+  go_to(8);  // field 24, ΜΤΠΥ member
   t_.term.type("ο").press(keys::kEnter);
-  t_.term.type("x").press(keys::kEnd);                             // not a yes/no letter
+  t_.term.type("x").press(keys::kEnd);  // not a yes/no letter
   ASSERT_EQ(edit(r), FormExit::finished);
   EXPECT_EQ(r.pay_grade(), 255);
   EXPECT_DOUBLE_EQ(r.family_allowance(), 1.25);  // stored rounded to cents
@@ -110,9 +113,9 @@ TEST_F(EmployeeFormTest, TextIsCapitalisedOnLeavingButTheSpecialCasesKeepTheirCa
   t_.term.type("12a3").press(keys::kEnter);  // ΑΦΜ takes digits only: "a" beeps
   go_to(1);
   t_.term.type("παπάς").press(keys::kEnter);
-  t_.term.press(keys::kTab);                  // field 5: Tab does nothing
+  t_.term.press(keys::kTab);  // field 5: Tab does nothing
   t_.term.type("γιώργος").press(keys::kEnter);
-  go_to(26);                                  // field 32
+  go_to(26);  // field 32
   t_.term.type("κΤ").press(keys::kEnd);
   ASSERT_EQ(edit(r), FormExit::finished);
   EXPECT_EQ(r.tax_id(), "123");
@@ -159,9 +162,9 @@ TEST_F(EmployeeFormTest, LoansWindowEditsTheSlotsInTheClerksOrder) {
   t_.term.press(repeat(keys::kBackspace, 4)).type("120.5").press(keys::kEnter);
   t_.term.type("1/9").press(keys::kEnter);
   t_.term.type("ab12").press(keys::kEnter);
-  t_.term.press(repeat(keys::kDown, 7));          // last line: Διατροφη
+  t_.term.press(repeat(keys::kDown, 7));  // last line: Διατροφη
   t_.term.press(repeat(keys::kBackspace, 4)).type("80").press(keys::kEnd);
-  t_.term.press(keys::kEnd);                      // leave the personal screen
+  t_.term.press(keys::kEnd);  // leave the personal screen
   ASSERT_EQ(edit(r), FormExit::finished);
   const Loan teady = r.loan(LoanSlot::teady);
   EXPECT_DOUBLE_EQ(teady.amount, 120.5);

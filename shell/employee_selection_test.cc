@@ -44,12 +44,10 @@ TEST_F(EmployeeSelectionTest, NameSearches) {
     const char* answer;
     Positions found;
   } cases[] = {
-      {"ΠΑΠ", {1, 2, 3}},        // deleted records are found too
-      {"ΠΑΠ-ΓΙ", {1, 2}},
-      {" ΠΑΠΑΣ - ΝΙ ", {3}},     // both parts trimmed
-      {"-ΓΙΑ", {2, 5}},          // no surname part: every surname
-      {"ΟΛΑ", {1, 2, 3, 4, 5}},
-      {"ΟΛ", {}},
+      {"ΠΑΠ", {1, 2, 3}},                               // deleted records are found too
+      {"ΠΑΠ-ΓΙ", {1, 2}},       {" ΠΑΠΑΣ - ΝΙ ", {3}},  // both parts trimmed
+      {"-ΓΙΑ", {2, 5}},                                 // no surname part: every surname
+      {"ΟΛΑ", {1, 2, 3, 4, 5}}, {"ΟΛ", {}},
       {"ΑΠΑ-ΜΑ", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(find(c.answer), c.found) << c.answer;
@@ -159,7 +157,8 @@ TEST_F(EmployeeSelectionTest, DotShowsTheLoansOfTheTypedPositionAndWritesNothing
   t_.term.press('.').press(keys::kBackspace).type("0").press(keys::kEnd);  // typed, not kept
   t_.term.press(keys::kBackspace).type("2").press(keys::kEnter);
   EXPECT_EQ(select(), 2u);
-  EXPECT_NEAR(open_host_staff_file(folder_.path(), "SCH1").read(0).loan(LoanSlot::teady).amount, 85.4, 1e-6);
+  EXPECT_NEAR(open_host_staff_file(folder_.path(), "SCH1").read(0).loan(LoanSlot::teady).amount,
+              85.4, 1e-6);
 }
 
 }  // namespace

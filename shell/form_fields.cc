@@ -20,7 +20,7 @@ constexpr std::string_view kYes = "Ν"_cp;
 constexpr std::string_view kNo = "Ο"_cp;
 
 // The keys that leave a field; the form's navigation decides where they lead.
-constexpr int kLeavingKeys[] = {keys::kEnter, keys::kEsc,  keys::kUp,   keys::kDown, keys::kTab,
+constexpr int kLeavingKeys[] = {keys::kEnter,    keys::kEsc,  keys::kUp,    keys::kDown, keys::kTab,
                                 keys::kShiftTab, keys::kLeft, keys::kRight, keys::kEnd};
 
 bool leaves_field(int key) {
@@ -62,7 +62,8 @@ std::string shown_value(const FormField& f, const std::string& text) {
 
 void draw_label(Screen& screen, const FormField& f, bool active) {
   const auto& colours = screen.colours();
-  screen.write_text(f.label_x, f.label_y, " " + f.label + " ", active ? colours.highlight : colours.normal);
+  screen.write_text(f.label_x, f.label_y, " " + f.label + " ",
+                    active ? colours.highlight : colours.normal);
   if (f.kind != FormFieldKind::button)
     screen.write_text(f.input_x - 1, f.label_y, active ? ">" : " ", colours.normal);
 }
@@ -197,7 +198,8 @@ void draw_form_value(Screen& screen, const Form& form, int field) {
   const FormField& f = form.fields[static_cast<std::size_t>(field)];
   if (f.kind == FormFieldKind::button) return;
   const std::uint8_t attr = f.emphasised ? screen.colours().highlight : screen.colours().normal;
-  screen.write_text(f.input_x, f.label_y, shown_value(f, form.values[static_cast<std::size_t>(field)]), attr);
+  screen.write_text(f.input_x, f.label_y,
+                    shown_value(f, form.values[static_cast<std::size_t>(field)]), attr);
 }
 
 void draw_form(Screen& screen, const Form& form) {

@@ -34,9 +34,9 @@ struct FormField {
   int label_x = 1;
   int label_y = 1;
   int input_x = 1;
-  int width = 0;      // cells of the input area
+  int width = 0;  // cells of the input area
   FormFieldKind kind = FormFieldKind::text;
-  CharSet allowed;    // text fields only; the other kinds have fixed sets
+  CharSet allowed;  // text fields only; the other kinds have fixed sets
   bool capitals = true;
   bool emphasised = false;  // the value in the highlight colour (surname, first name)
 };

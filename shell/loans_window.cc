@@ -30,23 +30,32 @@ std::string_view slot_label(LoanSlot slot) {
   return {};
 }
 
+FormField loan_field(std::string label, int label_x, int row, int input_x, FormFieldKind kind,
+                     CharSet allowed = {}) {
+  return {std::move(label), label_x, row, input_x, kind == FormFieldKind::money ? 7 : 10, kind,
+          allowed};
+}
+
 Form loans_form(const EmployeeRecord& record) {
   Form form;
   const CharSet code_set = card_set() | account_set();
   for (int line = 0; line < kLoanSlotCount; ++line) {
     const int row = kFirstRow + line;
-    const Loan loan = record.loan(kLoansWindowOrder[static_cast<std::size_t>(line)]);
-    form.fields.push_back({std::string(slot_label(kLoansWindowOrder[static_cast<std::size_t>(line)])),
-                           3, row, kAmountColumn, 7, FormFieldKind::money, {}});
-    form.fields.push_back({"", kDateColumn - 3, row, kDateColumn, 10, FormFieldKind::date, {}});
-    form.fields.push_back({"", kCodeColumn - 3, row, kCodeColumn, 10, FormFieldKind::text, code_set});
+    const LoanSlot slot = kLoansWindowOrder[static_cast<std::size_t>(line)];
+    const Loan loan = record.loan(slot);
+    form.fields.push_back(
+        loan_field(std::string(slot_label(slot)), 3, row, kAmountColumn, FormFieldKind::money));
+    form.fields.push_back(loan_field("", kDateColumn - 3, row, kDateColumn, FormFieldKind::date));
+    form.fields.push_back(
+        loan_field("", kCodeColumn - 3, row, kCodeColumn, FormFieldKind::text, code_set));
     form.values.push_back(money_value_text(loan.amount));
     form.values.push_back(date_value_text(loan.end_date));
     form.values.push_back(loan.loan_code);
   }
-  form.fields.push_back({std::string("Διατροφη"_cp), 3, kCourtRow, kAmountColumn, 7, FormFieldKind::money, {}});
-  form.fields.push_back({std::string("Κατάσχεση"_cp), kDateColumn - 3, kCourtRow, kCodeColumn, 7,
-                         FormFieldKind::money, {}});
+  form.fields.push_back(
+      loan_field(std::string("Διατροφη"_cp), 3, kCourtRow, kAmountColumn, FormFieldKind::money));
+  form.fields.push_back(loan_field(std::string("Κατάσχεση"_cp), kDateColumn - 3, kCourtRow,
+                                   kCodeColumn, FormFieldKind::money));
   form.values.push_back(money_value_text(record.alimony()));
   form.values.push_back(money_value_text(record.garnishment()));
   return form;
@@ -54,7 +63,9 @@ Form loans_form(const EmployeeRecord& record) {
 
 void store_loans(const Form& form, EmployeeRecord& record) {
   for (int line = 0; line < kLoanSlotCount; ++line) {
-    const auto v = [&](int k) -> const std::string& { return form.values[static_cast<std::size_t>(3 * line + k)]; };
+    const auto v = [&](int k) -> const std::string& {
+      return form.values[static_cast<std::size_t>(3 * line + k)];
+    };
     const LoanSlot slot = kLoansWindowOrder[static_cast<std::size_t>(line)];
     Loan loan = record.loan(slot);
     Loan typed{money_from_text(v(0)).value_or(0), date_from_text(v(1)), v(2)};
@@ -66,7 +77,8 @@ void store_loans(const Form& form, EmployeeRecord& record) {
   }
   const std::string& alimony = form.values[kFieldCount - 2];
   const std::string& garnishment = form.values[kFieldCount - 1];
-  if (alimony != money_value_text(record.alimony())) record.set_alimony(money_from_text(alimony).value_or(0));
+  if (alimony != money_value_text(record.alimony()))
+    record.set_alimony(money_from_text(alimony).value_or(0));
   if (garnishment != money_value_text(record.garnishment()))
     record.set_garnishment(money_from_text(garnishment).value_or(0));
 }

@@ -16,9 +16,14 @@ namespace payroll {
 
 /// The slots in the order of the window's lines.
 inline constexpr std::array<LoanSlot, kLoanSlotCount> kLoansWindowOrder = {
-    LoanSlot::teady,    LoanSlot::mtpy,           LoanSlot::postal_savings,
-    LoanSlot::deposits, LoanSlot::postal_consumer, LoanSlot::insurance_0832,
-    LoanSlot::overpayment_recovery, LoanSlot::oddy};
+    LoanSlot::teady,
+    LoanSlot::mtpy,
+    LoanSlot::postal_savings,
+    LoanSlot::deposits,
+    LoanSlot::postal_consumer,
+    LoanSlot::insurance_0832,
+    LoanSlot::overpayment_recovery,
+    LoanSlot::oddy};
 
 FormExit edit_loans(Screen& screen, EmployeeRecord& record, int current_short_year);
 

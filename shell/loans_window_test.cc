@@ -50,8 +50,8 @@ TEST(LoansWindow, KeysMoveAlongTheLineAndDownTheColumn) {
   struct Case {
     int field, key, next;
   } cases[] = {
-      {0, keys::kEnter, 1}, {2, keys::kRight, 3}, {3, keys::kLeft, 2}, {1, keys::kDown, 4},
-      {22, keys::kDown, 25}, {25, keys::kEnter, 25}, {1, keys::kUp, 1}, {0, keys::kLeft, 0},
+      {0, keys::kEnter, 1},  {2, keys::kRight, 3},   {3, keys::kLeft, 2}, {1, keys::kDown, 4},
+      {22, keys::kDown, 25}, {25, keys::kEnter, 25}, {1, keys::kUp, 1},   {0, keys::kLeft, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(loans_window_next(c.field, c.key), c.next) << c.field << " " << c.key;

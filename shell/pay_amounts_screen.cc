@@ -66,7 +66,8 @@ Form pay_form(const ResultsVector& results, const PayItemsCatalogue& catalogue) 
 void frame_with_title(Screen& screen, int x1, int y1, int x2, int y2, std::string_view title) {
   screen.frame_at(x1, y1, x2, y2, kSingleFrame);
   const int width = x2 - x1 + 1;
-  screen.write_text(x1 + (width - static_cast<int>(title.size())) / 2, y1, title, screen.colours().title);
+  screen.write_text(x1 + (width - static_cast<int>(title.size())) / 2, y1, title,
+                    screen.colours().title);
 }
 
 void draw_frames(Screen& screen) {
@@ -129,13 +130,14 @@ int pay_amounts_next(int item, int key) {
   }
 }
 
-void show_pay_amounts(Screen& screen, const ResultsVector& results, const PayItemsCatalogue& catalogue) {
+void show_pay_amounts(Screen& screen, const ResultsVector& results,
+                      const PayItemsCatalogue& catalogue) {
   draw_frames(screen);
   draw_form(screen, pay_form(results, catalogue));
 }
 
-FormExit edit_pay_amounts(Screen& screen, ResultsVector& results, const PayItemsCatalogue& catalogue,
-                          bool overtime) {
+FormExit edit_pay_amounts(Screen& screen, ResultsVector& results,
+                          const PayItemsCatalogue& catalogue, bool overtime) {
   const PayAmountsOptions options{overtime, results[44] != 0};
   ResultsVector working = results;
   Form form = pay_form(working, catalogue);

@@ -29,10 +29,11 @@ void recompute_pay_totals(ResultsVector& results, const PayAmountsOptions& optio
 int pay_amounts_next(int item, int key);
 
 /// Shows the vector and lets the clerk correct it.
-FormExit edit_pay_amounts(Screen& screen, ResultsVector& results, const PayItemsCatalogue& catalogue,
-                          bool overtime = false);
+FormExit edit_pay_amounts(Screen& screen, ResultsVector& results,
+                          const PayItemsCatalogue& catalogue, bool overtime = false);
 
 /// Draws the screen without editing.
-void show_pay_amounts(Screen& screen, const ResultsVector& results, const PayItemsCatalogue& catalogue);
+void show_pay_amounts(Screen& screen, const ResultsVector& results,
+                      const PayItemsCatalogue& catalogue);
 
 }  // namespace payroll

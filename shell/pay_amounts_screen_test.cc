@@ -8,7 +8,9 @@
 namespace payroll {
 namespace {
 
-std::vector<int> repeat(int key, int n) { return std::vector<int>(static_cast<std::size_t>(n), key); }
+std::vector<int> repeat(int key, int n) {
+  return std::vector<int>(static_cast<std::size_t>(n), key);
+}
 
 ResultsVector month() {
   ResultsVector r;
@@ -55,7 +57,8 @@ TEST(PayAmountsNavigation, SkipsTheTotalsAndJumpsBetweenTheColumns) {
       {31, keys::kRight, 3},  {3, keys::kLeft, 31},   {31, keys::kLeft, 18}, {18, keys::kLeft, 3},
       {27, keys::kRight, 40}, {40, keys::kRight, 10}, {40, keys::kLeft, 27}, {10, keys::kLeft, 38},
   };
-  for (const Case& c : cases) EXPECT_EQ(pay_amounts_next(c.item, c.key), c.next) << c.item << " " << c.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(pay_amounts_next(c.item, c.key), c.next) << c.item << " " << c.key;
 }
 
 class PayAmountsScreenTest : public ::testing::Test {
@@ -89,12 +92,12 @@ TEST_F(PayAmountsScreenTest, TotalsFollowEveryFieldAndEndKeepsTheAmounts) {
   ResultsVector r = month();
   recompute_pay_totals(r, {});
   t_.term.press(repeat(keys::kBackspace, 7)).type("1000").press(keys::kRight);  // item 0 -> 15
-  t_.term.press(repeat(keys::kBackspace, 4)).type("20").press(keys::kEnter);   // item 15
+  t_.term.press(repeat(keys::kBackspace, 4)).type("20").press(keys::kEnter);    // item 15
   try {
     edit_pay_amounts(t_.screen, r, catalogue_);
   } catch (const OutOfKeys&) {
   }
-  EXPECT_EQ(t_.text(21, 15, 7), "1035.50");  // item 11 at once
+  EXPECT_EQ(t_.text(21, 15, 7), "1035.50");    // item 11 at once
   EXPECT_EQ(t_.text(48, 21, 9), "   990.00");  // net 1050 - 60
   t_.term.press(repeat(keys::kBackspace, 7)).type("1000").press(keys::kRight);
   t_.term.press(repeat(keys::kBackspace, 4)).type("20").press(keys::kEnd);

@@ -27,8 +27,8 @@ TEST_F(RecordMaintenanceTest, NewEmployeeIsNumberedAfterTheFileAndTheLargestOrde
     std::uint16_t list_order, record_no;
   } cases[] = {
       {{}, 1, 1},
-      {{0, 0}, 1, 3},           // only deleted records: their 0 counts
-      {{2, 0, 5, 1}, 6, 5},     // the largest order, wherever it stands
+      {{0, 0}, 1, 3},        // only deleted records: their 0 counts
+      {{2, 0, 5, 1}, 6, 5},  // the largest order, wherever it stands
   };
   for (const Case& c : cases) {
     StaffFile file = service(c.orders);
@@ -95,12 +95,12 @@ TEST_F(RecordMaintenanceTest, RenumberShiftsTheRecordsBetweenTheOldAndNewPlace) 
     bool done;
     Orders after;
   } cases[] = {
-      {{1, 2, 3, 4, 5}, 4, 2, true, {1, 3, 4, 5, 2}},           // up: old 2, 3, 4 become 3, 4, 5
-      {{1, 2, 3, 4, 5}, 1, 4, true, {1, 4, 2, 3, 5}},           // down: old 3, 4 become 2, 3
-      {{3, 0, 1, 2}, 0, 1, true, {1, 0, 2, 3}},                 // deleted records stay 0
-      {{1, 2, 3}, 1, 2, true, {1, 2, 3}},                       // same place
-      {{1, 2, 3, 4, 5}, 4, 0, false, {1, 2, 3, 4, 5}},          // 0: nothing
-      {{1, 2, 3, 4, 5}, 4, 6, false, {1, 2, 3, 4, 5}},          // above the largest: nothing
+      {{1, 2, 3, 4, 5}, 4, 2, true, {1, 3, 4, 5, 2}},   // up: old 2, 3, 4 become 3, 4, 5
+      {{1, 2, 3, 4, 5}, 1, 4, true, {1, 4, 2, 3, 5}},   // down: old 3, 4 become 2, 3
+      {{3, 0, 1, 2}, 0, 1, true, {1, 0, 2, 3}},         // deleted records stay 0
+      {{1, 2, 3}, 1, 2, true, {1, 2, 3}},               // same place
+      {{1, 2, 3, 4, 5}, 4, 0, false, {1, 2, 3, 4, 5}},  // 0: nothing
+      {{1, 2, 3, 4, 5}, 4, 6, false, {1, 2, 3, 4, 5}},  // above the largest: nothing
       // A deleted record is not renumbered: with order 0 the shift would give the live
       // record 1 the order 0 and so delete it.
       {{1, 0, 2}, 1, 2, false, {1, 0, 2}},
@@ -166,7 +166,8 @@ TEST_F(RecordMaintenanceTest, MissingFilesAreDosErrors) {
 }
 
 TEST_F(RecordMaintenanceTest, FileNamesMatchWithoutRegardToCase) {
-  TempWorkingFolder::write_bytes(folder_.path() / "sch3.EAP", employee_file_bytes(staff_with_orders({1})));
+  TempWorkingFolder::write_bytes(folder_.path() / "sch3.EAP",
+                                 employee_file_bytes(staff_with_orders({1})));
   TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH3.mtr", register_file_bytes(1));
   StaffFile file = open_host_staff_file(folder_.path(), "SCH3");
   EXPECT_EQ(file.count(), 1u);

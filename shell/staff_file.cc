@@ -21,7 +21,8 @@ constexpr std::size_t kRegisterSize = RegisterRecord::record_size(kPermpayItemCo
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -83,6 +84,8 @@ std::string employee_file_bytes(std::span<const EmployeeRecord> records) {
   return bytes;
 }
 
-std::string register_file_bytes(std::size_t count) { return std::string(count * kRegisterSize, '\0'); }
+std::string register_file_bytes(std::size_t count) {
+  return std::string(count * kRegisterSize, '\0');
+}
 
 }  // namespace payroll

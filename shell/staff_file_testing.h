@@ -56,7 +56,8 @@ class TempWorkingFolder {
 
 /// A live record with this list order and record number and the surname given (cp737).
 inline EmployeeRecord staff_record(std::uint16_t list_order, std::uint16_t record_no,
-                                   std::string_view surname = {}, std::string_view first_name = {}) {
+                                   std::string_view surname = {},
+                                   std::string_view first_name = {}) {
   EmployeeRecord r = EmployeeRecord::new_record();
   r.set_list_order(list_order);
   r.set_record_no(record_no);
