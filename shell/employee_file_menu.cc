@@ -268,6 +268,8 @@ void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFil
 }
 
 void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
+  // The forms and files here are those of the 514-byte permpay record.
+  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::employee_file);
   while (s.g.service_pending) {
     if (!choose_and_open_or_create(s)) {
       escape_pressed = false;

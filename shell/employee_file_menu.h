@@ -3,7 +3,8 @@
 // been chosen since the working folder changed (service_pending) the service is chosen, and
 // its files created when missing, first. Each item repeats until Esc. A refused change (a
 // list order that would pass 65,535, a damaged file) is shown on the message line and
-// nothing is written; file errors end the program (IoError).
+// nothing is written; file errors end the program (IoError). The forms are those of the
+// permpay record: in subpay the menu says that it is not available yet.
 #pragma once
 
 #include <functional>

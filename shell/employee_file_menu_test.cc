@@ -198,5 +198,13 @@ TEST_F(EmployeeFileMenuTest, NewRecordShowsThePayScreenWhenTheMonthCanBeComputed
   EXPECT_EQ(orders("SCH1"), (Orders{1}));
 }
 
+TEST(EmployeeFileMenuSubpay, IsNotAvailableYet) {
+  TestSession ts(Program::subpay);
+  ts.t.term.press(keys::kEnter);
+  employee_file_menu(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  EXPECT_TRUE(ts.session.g.service_pending);
+}
+
 }  // namespace
 }  // namespace payroll
