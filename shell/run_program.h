@@ -11,8 +11,8 @@
 namespace payroll {
 
 /// Puts the shell's own operations into the session's table (parameters screen, services
-/// list maintenance), the employee file menu and the printer opener; the operations of the
-/// other parts are added by their owners.
+/// list maintenance), the employee file menu, the printer opener and the rebuilding of the
+/// pay-items catalogue; the operations of the other parts are added by their owners.
 void install_shell_actions(Session& s);
 
 EndReason run_program(Session& s, const StartUpInputs& inputs);

@@ -68,6 +68,8 @@ TEST_F(RunProgramTest, StartWithoutCodeAndEndWithTelos) {
   EXPECT_EQ(session_.services.count(), 3);
   EXPECT_EQ(mapper_.current_folder(), "C:\\");  // back in the start folder
   EXPECT_TRUE(shows(18, "(C) 2024 Εκκαθάριση Μισθών"));  // the banner of the settings
+  ASSERT_TRUE(session_.catalogue);
+  EXPECT_EQ(session_.catalogue->item_count(), 45);
 }
 
 TEST_F(RunProgramTest, TheAccessCodeIsAskedAndThreeFailuresEndWithCode6) {
@@ -130,6 +132,8 @@ TEST_F(SubpayRunProgramTest, StartsInItsOwnFolderOnTodaysMonthUnlessSameYear) {
   EXPECT_EQ(session_.g.pay_year, 2024);
   EXPECT_EQ(session_.services.count(), 3);  // the list of "anapl"
   EXPECT_FALSE(session_.g.administrative_output);
+  ASSERT_TRUE(session_.catalogue);
+  EXPECT_EQ(session_.catalogue->item_count(), 39);
 
   press_end_of_work();
   run({"eidika"});

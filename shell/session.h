@@ -7,7 +7,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include <optional>
+
 #include "core/base/report_output.h"
+#include "core/records/catalogue.h"
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/installation_settings.h"
@@ -33,7 +36,9 @@ struct Session {
   PrinterSequences printer_sequences = payroll::printer_sequences(PrinterModel::epson);
   /// Opens the printer of `printer_port` (waiting until it is ready); unset: no printer.
   std::function<std::unique_ptr<ReportOutput>(Session&)> open_printer;
-  /// Rebuilds the pay-items catalogue for the current options (before every menu pass).
+  /// The pay-items catalogue of the current staff kind and options; rebuilt before every
+  /// pass of a main menu by `rebuild_catalogue`.
+  std::optional<PayItemsCatalogue> catalogue;
   std::function<void(Session&)> rebuild_catalogue;
 
   DataFiles& data() {
