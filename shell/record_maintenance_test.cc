@@ -132,46 +132,5 @@ TEST_F(RecordMaintenanceTest, MovedRecordArrivesWithRecordNumberZeroAtTheEndOfTh
   EXPECT_EQ(arrived, kept);
 }
 
-TEST_F(RecordMaintenanceTest, DamagedFileReadsItsWholeRecordsAndRefusesAppends) {
-  std::string bytes = employee_file_bytes(staff_with_orders({1, 2}));
-  bytes.append(100, 'x');
-  folder_.write_service("SCH1", {});
-  TempWorkingFolder::write_bytes(folder_.path() / "SCH1.eap", bytes);
-  TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH1.mtr", register_file_bytes(2));
-  StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
-  EXPECT_EQ(list_orders(file), (Orders{1, 2}));
-  try {
-    create_employee(file, EmployeeRecord::new_record());
-    FAIL() << "append to a damaged file";
-  } catch (const RecordRefused& e) {
-    EXPECT_NE(std::string(e.what()).find("SCH1.eap"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(folder_.employee_file_size("SCH1"), 2u * 514u + 100u);
-  EXPECT_EQ(folder_.register_file_size("SCH1"), 2u * 6775u);
-}
-
-TEST_F(RecordMaintenanceTest, MissingFilesAreDosErrors) {
-  try {
-    StaffFile file = open_host_staff_file(folder_.path(), "NONE");
-    FAIL();
-  } catch (const IoError& e) {
-    EXPECT_EQ(e.code, 2);
-  }
-  try {
-    StaffFile file = open_host_staff_file(folder_.path() / "nofolder", "NONE");
-    FAIL();
-  } catch (const IoError& e) {
-    EXPECT_EQ(e.code, 3);
-  }
-}
-
-TEST_F(RecordMaintenanceTest, FileNamesMatchWithoutRegardToCase) {
-  TempWorkingFolder::write_bytes(folder_.path() / "sch3.EAP",
-                                 employee_file_bytes(staff_with_orders({1})));
-  TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH3.mtr", register_file_bytes(1));
-  StaffFile file = open_host_staff_file(folder_.path(), "SCH3");
-  EXPECT_EQ(file.count(), 1u);
-}
-
 }  // namespace
 }  // namespace payroll

@@ -1,0 +1,82 @@
+#include "shell/staff_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/failure.h"
+#include "core/records/record_file.h"
+#include "shell/staff_file_testing.h"
+
+namespace payroll {
+namespace {
+
+using Orders = std::vector<std::uint16_t>;
+
+class StaffFileTest : public ::testing::Test {
+ protected:
+  TempWorkingFolder folder_;
+};
+
+TEST_F(StaffFileTest, AppendWritesTheRecordAndAnEmptyRegisterRecord) {
+  folder_.write_service("SCH1", staff_with_orders({1}));
+  StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
+  const EmployeeRecord r = staff_record(2, 2);
+  file.append(r);
+  EXPECT_EQ(file.count(), 2u);
+  EXPECT_EQ(file.read(1), r);
+  EXPECT_EQ(folder_.register_file_size("SCH1"), 2u * 6775u);
+  EXPECT_THROW(file.read(2), IoError);
+  EXPECT_THROW(file.write(2, r), IoError);
+}
+
+TEST_F(StaffFileTest, DamagedFileReadsItsWholeRecordsAndRefusesAppends) {
+  std::string bytes = employee_file_bytes(staff_with_orders({1, 2}));
+  bytes.append(100, 'x');
+  folder_.write_service("SCH1", {});
+  TempWorkingFolder::write_bytes(folder_.path() / "SCH1.eap", bytes);
+  TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH1.mtr", register_file_bytes(2));
+  StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
+  EXPECT_EQ(list_orders(file), (Orders{1, 2}));
+  try {
+    file.append(staff_record(3, 3));
+    FAIL() << "append to a damaged file";
+  } catch (const RecordRefused& e) {
+    EXPECT_NE(std::string(e.what()).find("SCH1.eap"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(folder_.employee_file_size("SCH1"), 2u * 514u + 100u);
+  EXPECT_EQ(folder_.register_file_size("SCH1"), 2u * 6775u);
+}
+
+TEST_F(StaffFileTest, MissingFilesAreDosErrors) {
+  try {
+    StaffFile file = open_host_staff_file(folder_.path(), "NONE");
+    FAIL();
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code, 2);
+  }
+  try {
+    StaffFile file = open_host_staff_file(folder_.path() / "nofolder", "NONE");
+    FAIL();
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code, 3);
+  }
+}
+
+TEST_F(StaffFileTest, FileNamesMatchWithoutRegardToCase) {
+  TempWorkingFolder::write_bytes(folder_.path() / "sch3.EAP",
+                                 employee_file_bytes(staff_with_orders({1})));
+  TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH3.mtr", register_file_bytes(1));
+  StaffFile file = open_host_staff_file(folder_.path(), "SCH3");
+  EXPECT_EQ(file.count(), 1u);
+}
+
+TEST_F(StaffFileTest, DamagedRegisterFileRefusesAppendsToo) {
+  folder_.write_service("SCH1", staff_with_orders({1}));
+  TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "SCH1.mtr",
+                                 register_file_bytes(1) + "x");
+  StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
+  EXPECT_THROW(file.append(staff_record(2, 2)), RecordRefused);
+  EXPECT_EQ(folder_.employee_file_size("SCH1"), 514u);
+}
+
+}  // namespace
+}  // namespace payroll
