@@ -57,6 +57,18 @@ int pick_from_list(Session& s) {
   return list.current();
 }
 
+/// Row 24 from column 12: "Το αρχείο CODE ΔΕΝ ΥΠΑΡΧΕΙ. " and the question.
+bool ask_about_missing_file(Screen& screen, const std::string& code, std::string_view question) {
+  screen.message_row(12);
+  screen.write("Το αρχείο "_cp);
+  screen.write(code);
+  screen.write(" ΔΕΝ ΥΠΑΡΧΕΙ. "_cp);
+  screen.write(question);
+  return yes_no(screen);
+}
+
+std::string payroll_file_name(const Globals& g) { return g.service_code + ".eap"; }
+
 }  // namespace
 
 bool choose_service(Session& s) {
@@ -85,7 +97,7 @@ bool choose_service(Session& s) {
       g.current_service = std::max(g.current_service - 1, 0);
     } else if (value != 0) {
       g.current_service = value;
-    } else if (sign == ' ') {
+    } else if (sign == ' ') {  // Enter alone; a "." changes nothing
       g.current_service = pick_from_list(s);
       if (escape_pressed) return false;
     }
@@ -94,24 +106,6 @@ bool choose_service(Session& s) {
   return true;
 }
 
-}  // namespace payroll
-
-namespace payroll {
-namespace {
-
-/// Row 24 from column 12: "Το αρχείο CODE ΔΕΝ ΥΠΑΡΧΕΙ. " and the question.
-bool ask_about_missing_file(Screen& screen, const std::string& code, std::string_view question) {
-  screen.message_row(12);
-  screen.write("Το αρχείο "_cp);
-  screen.write(code);
-  screen.write(" ΔΕΝ ΥΠΑΡΧΕΙ. "_cp);
-  screen.write(question);
-  return yes_no(screen);
-}
-
-std::string payroll_file_name(const Globals& g) { return g.service_code + ".eap"; }
-
-}  // namespace
 
 bool choose_and_open_or_create(Session& s) {
   Globals& g = s.g;
