@@ -1,0 +1,264 @@
+#include "reports/payroll_menu.h"
+
+#include <memory>
+#include <optional>
+
+#include "core/base/cp737.h"
+#include "core/base/names.h"
+#include "core/base/text.h"
+#include "reports/list_computation.h"
+#include "reports/list_files.h"
+#include "shell/choose_service.h"
+#include "shell/employee_selection.h"
+#include "ui/colours.h"
+#include "ui/destination.h"
+#include "ui/escape_flag.h"
+#include "ui/option_dialog.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+std::string cp(std::string_view t) { return std::string(t); }
+
+// A framed pick list of one column; the chosen item (1-based) or 0 on Esc.
+int pick(Screen& screen, int x, int y, int width, const std::vector<std::string_view>& items,
+         int start) {
+  const SavedPopUp saved =
+      screen.popup(x, y, width, static_cast<int>(items.size()), kSingleFrame, "");
+  for (std::size_t i = 0; i < items.size(); ++i)
+    screen.write_text(1, static_cast<int>(i) + 1, items[i], screen.colours().normal);
+  int item = start;
+  vertical_list(screen, width, item);
+  screen.close_popup(saved);
+  return escape_pressed ? 0 : item;
+}
+
+// A number asked on the message line; false on Esc.
+bool ask_number(Screen& screen, std::string_view question, int width, int lo, int hi, int& value) {
+  screen.message_row(20);
+  screen.write(question);
+  read_numbered_choice(screen, width, value, lo, hi);
+  screen.message_row(1);
+  return !escape_pressed;
+}
+
+bool ask_period(Screen& screen, ListChoices& c) {
+  if (c.kind == ListKind::bonuses) {
+    const int bonus = pick(screen, 30, 12, 20,
+                           {"Δώρο Πάσχα"_cp, "Δώρο Χριστουγέννων"_cp, "Επίδομα Αδειας"_cp},
+                           c.period >= 13 && c.period <= 15 ? c.period - 12 : 1);
+    if (bonus == 0) return false;
+    c.period = 12 + bonus;
+  } else {
+    if (c.period > 12) c.period = 12;
+    if (!ask_number(screen, "Μήνας : "_cp, 2, 1, 12, c.period)) return false;
+  }
+  return ask_number(screen, "Ετος : "_cp, 4, 1901, 9999, c.year);
+}
+
+OptionRow yes_no_row(std::string_view label, bool value) {
+  OptionRow row = choice_row(cp(label), {{1, cp(yes_no_text(true))}, {0, cp(yes_no_text(false))}});
+  row.select(value ? 1 : 0);
+  return row;
+}
+
+// The days asked by the calculation, each on the message line with its default.
+class MessageLinePrompts final : public Prompts {
+ public:
+  explicit MessageLinePrompts(Screen& screen) : screen_(screen) {}
+  double days_worked(std::string_view prompt, double d) override { return ask(prompt, d); }
+  double allowance_days(std::string_view prompt, double d) override { return ask(prompt, d); }
+  double strike_days(std::string_view prompt, double d) override { return ask(prompt, d); }
+
+ private:
+  double ask(std::string_view prompt, double fallback) {
+    screen_.message_row(1);
+    screen_.write(prompt);
+    const double value = read_amount_with_default(screen_, 5, fallback);
+    screen_.message_row(1);
+    return value;
+  }
+  Screen& screen_;
+};
+
+// The employees picked one at a time through the selection dialog, until Esc.
+class SelectionPicker final : public EmployeePicker {
+ public:
+  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context)
+      : screen_(screen), file_(file), context_(context) {}
+  std::optional<std::size_t> next() override {
+    EmployeeRecord current;
+    const std::uint64_t position = select_employee(screen_, file_, context_, current);
+    if (position == 0) {
+      escape_pressed = false;  // Esc ends the picking, not the list
+      return std::nullopt;
+    }
+    return static_cast<std::size_t>(position - 1);
+  }
+
+ private:
+  Screen& screen_;
+  StaffFile& file_;
+  const StaffScreenContext& context_;
+};
+
+CalcContext calc_context(const Globals& g, const ListChoices& c) {
+  const int month = c.kind == ListKind::bonuses ? g.pay_month : c.period;
+  CalcContext ctx = month_context(month >= 1 && month <= 12 ? month : 1, c.year, g.teaching());
+  ctx.run = c.run;
+  ctx.startup.mish = g.options.mish;
+  ctx.startup.tsay = g.options.tsay;
+  ctx.startup.ola0 = g.options.ola0;
+  ctx.startup.eex1 = g.options.eex1;
+  ctx.startup.eex2 = g.options.eex2;
+  if (g.options.ora) ctx.startup.ora = g.hourly_rate_override;
+  if (c.kind == ListKind::bonuses)
+    return bonus_context(static_cast<BonusKind>(c.period - 12), c.year, ctx);
+  return ctx;
+}
+
+void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
+  Globals& g = s.g;
+  const ServicesRecord& service = s.services.at(g.current_service);
+  const std::string code = g.service_code;
+  const bool list_mode = c.mode == ListMode::list;
+
+  std::optional<RecordFile> register_records;
+  if (c.post && list_mode) register_records.emplace(s.data().open_register_file(code));
+  std::optional<StaffFile> staff;
+  if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), code));
+
+  const PrinterModel model = static_cast<PrinterModel>(g.printer_model);
+  const ListPaper paper = list_paper(g.wide_paper, model, g.options.kenhgram);
+  PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
+  if (c.kind == ListKind::bonuses) apply_bonus_item(catalogue);
+  const ListHeader header{s.installation.ministry_heading, !g.teaching(), c.year, service,
+                          list_title(c.period, c.year), cp(payroll_heading_title()),
+                          c.run.quarterly};
+
+  MessageLinePrompts answers(s.screen);
+  const CalcContext ctx = calc_context(g, c);
+  std::unique_ptr<PayComputation> computation;
+  if (c.kind == ListKind::bonuses)
+    computation = std::make_unique<BonusComputation>(static_cast<BonusKind>(c.period - 12), ctx, answers);
+  else computation = std::make_unique<MonthlyComputation>(ctx, answers);
+
+  RecordEmployeeFile employees(employee_records);
+  std::optional<RecordRegisterFile> register_file;
+  std::optional<RegisterPosting> posting;
+  if (register_records) {
+    register_file.emplace(*register_records, kPermpayItemCount);
+    posting.emplace(*register_file, [&s] {
+      s.screen.message_row(1);
+      s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ; (Ν/Ο) "_cp);
+      return yes_no(s.screen);
+    });
+  }
+  const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
+  std::optional<SelectionPicker> picker;
+  if (staff) picker.emplace(s.screen, *staff, selection);
+  ListHooks hooks;
+  const ListSources sources{employees, *computation, hooks, posting ? &*posting : nullptr,
+                            picker ? &*picker : nullptr, {}};
+  const ListOptions options{c.mode, c.scope, c.run.quarterly, s.settings.employees_per_page};
+  const std::string_view extension = c.kind == ListKind::bonuses ? "dor" : "mis";
+
+  const DestinationOpeners openers{
+      [] { return std::make_unique<TextListOutput>(); },
+      [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
+      [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
+        struct OwnedFile final : ReportOutput {
+          explicit OwnedFile(TextFile f) : file(std::move(f)) {}
+          void write(std::string_view bytes) override { file.write(bytes); }
+          TextFile file;
+        };
+        return std::make_unique<OwnedFile>(s.data().create_text_file(name));
+      }};
+  std::unique_ptr<ReportOutput> out =
+      open_destination(c.output_choice, openers, list_file_name(code, extension));
+  if (!out || escape_pressed) return;
+  const ListContext list_ctx{*out, paper, header, catalogue};
+  std::unique_ptr<PayrollList> list;
+  if (c.kind == ListKind::bonuses) list = std::make_unique<BonusList>(list_ctx, options, sources, c.period);
+  else list = std::make_unique<RegularPayrollList>(list_ctx, options, sources, c.period);
+  list->run();
+  if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
+    const WindowState saved = s.screen.save_state();
+    s.screen.work_area();
+    screen_out->lines().view(s.screen);
+    s.screen.restore_state(saved);
+  }
+}
+
+}  // namespace
+
+bool ask_list_options(Screen& screen, ListChoices& c) {
+  const bool list_mode = c.mode == ListMode::list;
+  std::vector<OptionChoice> outputs;
+  if (!list_mode) outputs.push_back({0, cp("Οθόνη"_cp)});
+  outputs.push_back({1, cp("Εκτυπωτής"_cp)});
+  outputs.push_back({2, cp("Αρχείο"_cp)});
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(cp(" Εξοδος            : "_cp), outputs));
+  rows.back().select(c.output_choice);
+  if (list_mode) rows.push_back(yes_no_row(" Καταχ. σε Μητρώο  : "_cp, c.post));
+  rows.push_back(choice_row(cp(" Κατάσταση         : "_cp), {{0, cp("Ορισμένων"_cp)}, {1, cp("Ολων"_cp)}}));
+  rows.back().select(c.scope == ListScope::all ? 1 : 0);
+  rows.push_back(yes_no_row(" Ολο το διαστημα   : "_cp, c.run.whole_period));
+  rows.push_back(choice_row(cp(" Επιδόματα         : "_cp), {{0, cp("Μέρος"_cp)}, {1, cp("Ολόκληρα"_cp)}}));
+  rows.back().select(c.run.allowances_whole ? 1 : 0);
+  rows.push_back(yes_no_row(" Εγιναν Απεργίες   : "_cp, c.run.strikes));
+  rows.push_back(yes_no_row(" Τρίμηνες Αποδοχές : "_cp, c.run.quarterly));
+  const int height = static_cast<int>(rows.size()) + 1;
+  OptionDialog dialog({11, 9, 31, height, 31, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(screen)) return false;
+  int r = 0;
+  c.output_choice = dialog.row(r++).code();
+  if (list_mode) c.post = dialog.row(r++).code() == 1;
+  c.scope = dialog.row(r++).code() == 1 ? ListScope::all : ListScope::picked;
+  c.run.whole_period = dialog.row(r++).code() == 1;
+  c.run.allowances_whole = dialog.row(r++).code() == 1;
+  c.run.strikes = dialog.row(r++).code() == 1;
+  c.run.quarterly = dialog.row(r++).code() == 1;
+  return true;
+}
+
+bool ask_list_choices(Session& s, ListChoices& c) {
+  Screen& screen = s.screen;
+  const int mode = pick(screen, 30, 8, 14, {" Αναλύσεις"_cp, " Καταστάσεις"_cp},
+                        c.mode == ListMode::list ? 2 : 1);
+  if (mode == 0) return false;
+  c.mode = mode == 2 ? ListMode::list : ListMode::analysis;
+  const std::vector<std::string_view> kinds = {
+      " Κανονική Μισθοδοσία "_cp, " Δώρα "_cp,          " Κρατήσεις Απεργίας "_cp,
+      " Υπερωρίες "_cp,           " Ειδικές αμοιβές "_cp, " Αύξηση Έτους "_cp,
+      " Αναδρομικά "_cp};
+  int kind = static_cast<int>(c.kind);
+  for (;;) {
+    kind = pick(screen, 30, 8, 22, kinds, kind);
+    if (kind == 0) return false;
+    if (kind <= static_cast<int>(ListKind::bonuses)) break;
+    beep(screen);  // the other kinds come with the differences runs
+  }
+  c.kind = static_cast<ListKind>(kind);
+  if (!ask_period(screen, c)) return false;
+  if (c.mode == ListMode::list && c.output_choice == 0) c.output_choice = 1;
+  return ask_list_options(screen, c);
+}
+
+void payroll_lists(Session& s) {
+  ListChoices c;
+  c.period = s.g.pay_month;
+  c.year = s.g.pay_year;
+  c.output_choice = s.g.output_choice;
+  c.run.whole_period = s.g.whole_period;
+  if (!ask_list_choices(s, c)) return;
+  s.g.output_choice = c.output_choice;
+  std::optional<RecordFile> employees = choose_and_open(s);
+  if (!employees) return;
+  run_list(s, c, *employees);
+}
+
+}  // namespace payroll

@@ -1,0 +1,37 @@
+// The payroll-lists menu ("Μισθοδοτικές καταστάσεις"): the mode, the list kind, the period,
+// the print options and the service, then the run to the printer, a file in PRINTS or (in
+// analysis mode) the screen. Esc at any choice returns to the menu without output. The
+// run's failures end the program as the list engine states (IoError, ProgramEnd).
+#pragma once
+
+#include "core/calc/calc_context.h"
+#include "reports/list_kinds.h"
+#include "shell/session.h"
+
+namespace payroll {
+
+/// What the clerk chose before the service.
+struct ListChoices {
+  ListMode mode = ListMode::list;
+  ListKind kind = ListKind::regular;
+  int period = 1;  // the month, or 13..15 for the bonuses
+  int year = 0;
+  int output_choice = 1;  // 0 screen (analysis mode only), 1 printer, 2 file
+  bool post = false;      // "Καταχ. σε Μητρώο", list mode only
+  ListScope scope = ListScope::all;
+  RunOptions run;
+};
+
+/// The options dialog of the mode (box 11, 9, 31 wide): "Εξοδος" (list mode: printer and
+/// file only), "Καταχ. σε Μητρώο" (list mode only), "Κατάσταση", "Ολο το διαστημα",
+/// "Επιδόματα", "Εγιναν Απεργίες", "Τρίμηνες Αποδοχές". False on Esc.
+bool ask_list_options(Screen& screen, ListChoices& choices);
+
+/// Mode, kind, period and options, starting from the session's payroll month and year.
+/// False on Esc. The kinds of the menu not built yet are refused with a beep.
+bool ask_list_choices(Session& s, ListChoices& choices);
+
+/// The menu action: the choices, the service, the run.
+void payroll_lists(Session& s);
+
+}  // namespace payroll

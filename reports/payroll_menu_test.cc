@@ -1,0 +1,83 @@
+#include "reports/payroll_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/cp737.h"
+#include "platform/keys.h"
+#include "shell/session_testing.h"
+#include "shell/staff_file.h"
+
+namespace payroll {
+namespace {
+
+using keys::kEnter;
+using keys::kEsc;
+using keys::kHome;
+
+EmployeeRecord teacher(std::uint16_t order, std::string_view surname) {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_list_order(order);
+  r.set_surname(utf8_to_cp737(surname));
+  r.set_first_name("A");
+  r.set_branch("ΠΕ70"_cp);
+  r.set_pay_grade(10);
+  return r;
+}
+
+struct PayrollMenuTest : ::testing::Test {
+  void SetUp() override {
+    ts.write_services({"ΠΡΩΤΟ"_cp});
+    const std::vector<EmployeeRecord> staff = {teacher(2, "ΒΗΤΑ"), teacher(1, "ΑΛΦΑ")};
+    write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_file_bytes(staff.size()));
+    ts.session.g.pay_month = 3;
+    ts.session.g.pay_year = 2010;
+  }
+  std::string list_file(const char* name) {
+    return cp737_to_utf8(read_whole_file(ts.in_folder(std::string("prints/") + name)));
+  }
+  TestSession ts;
+};
+
+TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter});               // list mode, regular payroll
+  term.press(kEnter).press(kEnter);           // month 3 and year 2010 as offered
+  term.press({kHome, kEnter});                // output: printer -> file
+  term.press({kHome, keys::kDown, kEnter});   // post to the register: no -> yes
+  term.press(kEnter);                         // Συνέχεια..
+  term.type("1").press(kEnter);               // the service
+  payroll_lists(ts.session);
+  const std::string list = list_file("SCH1.mis");
+  EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
+  EXPECT_NE(list.find("ΜΑΡΤΙΟΣ 2010"), std::string::npos);
+  EXPECT_EQ(ts.session.g.output_choice, 2);
+  const std::string reg = read_whole_file(ts.in_folder("mhtr/SCH1.mtr"));
+  EXPECT_EQ(reg[2 * 271], 1);  // slot 3 of the first record is marked
+}
+
+TEST_F(PayrollMenuTest, KindsNotBuiltAreRefusedAndEscLeavesWithoutOutput) {
+  auto& term = ts.t.term;
+  term.press({kEnter, keys::kDown, keys::kDown, kEnter});  // strike deductions: refused
+  term.press(kEsc);
+  const int bells = term.bell_count();
+  payroll_lists(ts.session);
+  EXPECT_EQ(bells + 1, term.bell_count());
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mis")));
+}
+
+TEST_F(PayrollMenuTest, AnalysisOfABonusOnTheScreen) {
+  auto& term = ts.t.term;
+  term.press({keys::kUp, kEnter});            // analysis mode
+  term.press({keys::kDown, kEnter});          // bonuses
+  term.press({keys::kDown, kEnter});          // Christmas
+  term.press(kEnter);                         // year 2010
+  term.press(kEnter);                         // the screen, as offered
+  term.type("1").press(kEnter);
+  term.press(kEsc);                           // leaves the preview
+  payroll_lists(ts.session);
+  EXPECT_NE(ts.t.text(1, 2, 40).find("ΠΡΩΤΟ"), std::string::npos) << ts.t.text(1, 2, 80);
+}
+
+}  // namespace
+}  // namespace payroll
