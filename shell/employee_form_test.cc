@@ -70,6 +70,26 @@ TEST_F(EmployeeFormTest, ScreenShowsHeaderFramesAndFieldsAtTheirPlaces) {
   EXPECT_EQ(t_.text(66, 2, 12), std::string(12, ' '));  // a live record has no mark
 }
 
+TEST_F(EmployeeFormTest, TheActiveFieldIsMarkedAndItsLabelComesBackWhole) {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_iban("4301193646194753074152253");
+  t_.term.press(repeat(keys::kEnter, 9));  // to "Iban GR", whose input meets its label
+  try {
+    edit(r);
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_EQ(t_.text(45, 8, 8), " Iban G>");
+  EXPECT_EQ(t_.attr(46, 8), t_.screen.colours().highlight);
+  t_.term.press(repeat(keys::kEnter, 10));  // a second pass, past it to field 10
+  try {
+    edit(r);
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_EQ(t_.text(45, 8, 33), " Iban GR4301193646194753074152253");
+  EXPECT_EQ(t_.attr(46, 8), t_.screen.colours().normal);
+  EXPECT_EQ(t_.text(14, 9, 1), ">");  // field 10, Α.Δ.Τ.
+}
+
 TEST_F(EmployeeFormTest, DeletedRecordOpensWithTheBlinkingMark) {
   EmployeeRecord r = EmployeeRecord::new_record();  // list_order 0
   show_personal_screen(t_.screen, r, 1, context_);

@@ -22,7 +22,7 @@ std::string pick_list_line(std::uint64_t position, const EmployeeRecord& r) {
   line += pad(r.first_name(), 16, 'L');
   line += pad(r.branch(), 8, 'L');
   line += int_text(r.pay_grade(), 5);
-  line += r.family_allowance() == 0 ? pad("-   ", 9, 'L')
+  line += r.family_allowance() == 0 ? pad("-   ", 9, 'R')
                                     : amount_text(r.family_allowance(), 8, 2) + " ";
   return line;
 }

@@ -11,7 +11,8 @@
 //   16     first name, padded
 //   8      branch, padded
 //   5      pay_grade, right-aligned (the byte as stored)
-//   9      family_allowance with 2 decimals in 8 and a blank; "-" padded when it is 0
+//   9      family_allowance with 2 decimals in 8 and a blank; when it is 0 "-   "
+//          right-aligned, so the dash stands under the decimal points
 #pragma once
 
 #include <cstdint>

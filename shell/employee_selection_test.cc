@@ -64,7 +64,7 @@ TEST(EmployeePickList, LineLayout) {
   r.set_family_allowance(0);
   r.set_pay_grade(255);
   EXPECT_EQ(cp737_to_utf8(pick_list_line(1234, r)),
-            "1234 Δ    0  ΠΑΠΑΔΟΠΟΥΛΟΣ          ΓΙΩΡΓΟΣ         ΠΕ70      255-        ");
+            "1234 Δ    0  ΠΑΠΑΔΟΠΟΥΛΟΣ          ΓΙΩΡΓΟΣ         ΠΕ70      255     -   ");
   EXPECT_EQ(pick_list_line(1, r).size(), 73u);
   EXPECT_EQ(position_of_line(pick_list_line(1234, r)), 1234u);
   EXPECT_EQ(position_of_line("   7 Δ"), 7u);

@@ -60,12 +60,19 @@ std::string shown_value(const FormField& f, const std::string& text) {
   return pad(text, width, 'L');
 }
 
+// The label with its blanks, never over the input area; the ">" of the active field stands
+// just left of the input, over the label's last cell where the two meet.
 void draw_label(Screen& screen, const FormField& f, bool active) {
   const auto& colours = screen.colours();
-  screen.write_text(f.label_x, f.label_y, " " + f.label + " ",
-                    active ? colours.highlight : colours.normal);
-  if (f.kind != FormFieldKind::button)
-    screen.write_text(f.input_x - 1, f.label_y, active ? ">" : " ", colours.normal);
+  std::string label = " " + f.label + " ";
+  const bool before_input = f.kind != FormFieldKind::button && f.input_x > f.label_x;
+  if (before_input) label = label.substr(0, static_cast<std::size_t>(f.input_x - f.label_x));
+  const int marker_x = f.input_x - 1;
+  const bool marker_outside = marker_x >= f.label_x + static_cast<int>(label.size());
+  if (before_input && !active && marker_outside)
+    screen.write_text(marker_x, f.label_y, " ", colours.normal);
+  screen.write_text(f.label_x, f.label_y, label, active ? colours.highlight : colours.normal);
+  if (before_input && active) screen.write_text(marker_x, f.label_y, ">", colours.normal);
 }
 
 // Edits the text at the field's input area; returns the key that left the field.
