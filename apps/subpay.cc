@@ -1,15 +1,14 @@
 // Entry point of subpay. Arguments beginning with "--" choose a batch command; all others are
 // the option words of an interactive run.
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "shell/batch_command.h"
+#include "apps/operations.h"
 #include "shell/interactive.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (payroll::is_batch_command(arguments))
-    return payroll::run_batch_command(arguments, payroll::Program::subpay, std::cout, std::cerr);
-  return payroll::run_interactive(arguments, payroll::Program::subpay);
+    return payroll::run_command(arguments, payroll::Program::subpay);
+  return payroll::run_interactive(arguments, payroll::Program::subpay, payroll::install_operations);
 }

@@ -37,7 +37,8 @@ std::string closing_message(const EndReason& reason) {
 
 }  // namespace
 
-int run_interactive(const std::vector<std::string>& arguments, Program program) {
+int run_interactive(const std::vector<std::string>& arguments, Program program,
+                    const std::function<void(Session&)>& install_operations) {
   std::filesystem::path root = std::filesystem::current_path();
   InstallationSettings installation;
   try {
@@ -63,6 +64,7 @@ int run_interactive(const std::vector<std::string>& arguments, Program program) 
     session.installation = installation;
     session.files = &files;
     install_shell_actions(session);
+    if (install_operations) install_operations(session);
     SystemClock clock;
     reason = run_program(session, {&clock, arguments, own_file_stamp, random_capital_letters()});
   }

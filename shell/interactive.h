@@ -5,6 +5,7 @@
 // before the screen is taken (status 1).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 
 namespace payroll {
 
-int run_interactive(const std::vector<std::string>& arguments, Program program);
+struct Session;
+
+/// `install_operations` puts the operations of the layers above the shell (payroll lists,
+/// printouts, ...) into the session's table before the start-up.
+int run_interactive(const std::vector<std::string>& arguments, Program program,
+                    const std::function<void(Session&)>& install_operations = {});
 
 }  // namespace payroll

@@ -5,7 +5,7 @@
 # Usage: shell_menus.sh BUILD_DIR
 set -u
 build=${1:?usage: shell_menus.sh BUILD_DIR}
-program=$build/permpay
+program=$(cd "$build" && pwd)/permpay
 command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
 [ -x "$program" ] || { echo "missing $program"; exit 1; }
 

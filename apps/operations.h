@@ -1,0 +1,29 @@
+// What the two entry points add above the shell: the operations of the reports and exports
+// layers in the menus' table, and their batch commands.
+#pragma once
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "reports/payroll_command.h"
+#include "reports/payroll_menu.h"
+#include "shell/batch_command.h"
+#include "shell/session.h"
+
+namespace payroll {
+
+inline void install_operations(Session& s) {
+  s.actions[MenuAction::payroll_lists] = payroll_lists;
+}
+
+/// The batch commands of every layer; the shell's own are dispatched by it.
+inline int run_command(const std::vector<std::string>& arguments, Program program) {
+  if (arguments[0] == "--payroll")
+    return run_payroll_command({arguments.begin() + 1, arguments.end()}, program,
+                               std::filesystem::current_path(), std::cout, std::cerr);
+  return run_batch_command(arguments, program, std::cout, std::cerr);
+}
+
+}  // namespace payroll
