@@ -12,6 +12,7 @@
 #include "reports/list_computation.h"
 #include "reports/list_files.h"
 #include "reports/list_kinds.h"
+#include "reports/list_run_files.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/options.h"
@@ -199,9 +200,12 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
     register_file.emplace(*register_records, kPermpayItemCount);
     posting.emplace(*register_file, [] { return true; });  // batch posts without asking
   }
-  ListHooks hooks;
+  ListRunFiles run_files(data, installation, service, catalogue,
+                         {a.mode == ListMode::list, a.admin, a.bonus.has_value(), a.quarterly,
+                          period, a.year, header.list_title});
   PositionPicker picker(a.positions);
-  ListSources sources{employees, *computation, hooks, posting ? &*posting : nullptr, &picker, {}};
+  ListSources sources{employees, *computation, run_files.hooks(), posting ? &*posting : nullptr,
+                      &picker, {}};
   sources.progress = [&err](std::size_t done, std::size_t total) {
     if (total >= kProgressStep && (done % kProgressStep == 0 || done == total))
       err << "payroll: " << done << " of " << total << " employees\n";
@@ -226,6 +230,7 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
     out.write(printer_initialisation(model, paper.sequences));
     const std::size_t printed = print(out);
     port.close();
+    run_files.close();
     written_to = "LPT" + std::to_string(port_number);
     return printed;
   }
@@ -234,6 +239,7 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
   TextFileOutput out(file);
   const std::size_t printed = print(out);
   file.close();
+  run_files.close();
   return printed;
 }
 

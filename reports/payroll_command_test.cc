@@ -69,6 +69,11 @@ TEST_F(PayrollCommandTest, ListsTheServiceIntoItsFileAndPostsTheMonth) {
   EXPECT_NE(list.find("ΜΑΡΤΙΟΣ 2010"), std::string::npos);
   EXPECT_NE(list.find("ΒΟΛΟ               2010\r\n"), std::string::npos);
   EXPECT_EQ(list.back(), '\f');
+  // The electronic files beside the list.
+  const std::string xml = read_whole_file(root / "xml/SCH1 ΜΑΡΤΙΟΣ 2010.xml");
+  EXPECT_EQ(xml.substr(0, 5), "<?xml");
+  EXPECT_NE(xml.find("</psp>"), std::string::npos);
+  EXPECT_NE(read_whole_file(root / "sxoleia/prints/SCH1.el1").find("ΑΛΦΑ A"_cp), std::string::npos);
   EXPECT_EQ(register_record(0), RegisterRecord());
   for (std::size_t n : {1u, 2u}) {
     EXPECT_EQ(register_record(n).slot_mark(3), 1) << n;
@@ -90,6 +95,9 @@ TEST_F(PayrollCommandTest, BonusPositionsAndWideAnalysis) {
 
   ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--mode", "analysis"}), 0);
   EXPECT_NE(list_file("SCH1.mis").find("ΑΛΦΑ A (ΜΚ10)"), std::string::npos);
+  // Analysis mode leaves no electronic files.
+  EXPECT_FALSE(fs::exists(root / "xml/SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
+  EXPECT_FALSE(fs::exists(root / "sxoleia/prints/SCH1.el2"));
 }
 
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {

@@ -8,6 +8,7 @@
 #include "core/base/text.h"
 #include "reports/list_computation.h"
 #include "reports/list_files.h"
+#include "reports/list_run_files.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
 #include "ui/colours.h"
@@ -159,9 +160,11 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
   const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
   std::optional<SelectionPicker> picker;
   if (staff) picker.emplace(s.screen, *staff, selection);
-  ListHooks hooks;
-  const ListSources sources{employees, *computation, hooks, posting ? &*posting : nullptr,
-                            picker ? &*picker : nullptr, {}};
+  ListRunFiles run_files(s.data(), s.installation, service, catalogue,
+                         {list_mode, !g.teaching(), c.kind == ListKind::bonuses, c.run.quarterly,
+                          c.period, c.year, header.list_title});
+  const ListSources sources{employees, *computation, run_files.hooks(),
+                            posting ? &*posting : nullptr, picker ? &*picker : nullptr, {}};
   const ListOptions options{c.mode, c.scope, c.run.quarterly, s.settings.employees_per_page};
   const std::string_view extension = c.kind == ListKind::bonuses ? "dor" : "mis";
 
@@ -184,6 +187,7 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
   if (c.kind == ListKind::bonuses) list = std::make_unique<BonusList>(list_ctx, options, sources, c.period);
   else list = std::make_unique<RegularPayrollList>(list_ctx, options, sources, c.period);
   list->run();
+  run_files.close();
   if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
     const WindowState saved = s.screen.save_state();
     s.screen.work_area();

@@ -27,6 +27,7 @@ EmployeeRecord teacher(std::uint16_t order, std::string_view surname) {
 struct PayrollMenuTest : ::testing::Test {
   void SetUp() override {
     ts.write_services({"ΠΡΩΤΟ"_cp});
+    std::filesystem::create_directories(ts.root / "xml");
     const std::vector<EmployeeRecord> staff = {teacher(2, "ΒΗΤΑ"), teacher(1, "ΑΛΦΑ")};
     write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_file_bytes(staff.size()));
@@ -54,6 +55,8 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
   EXPECT_EQ(ts.session.g.output_choice, 2);
   const std::string reg = read_whole_file(ts.in_folder("mhtr/SCH1.mtr"));
   EXPECT_EQ(reg[2 * 271], 1);  // slot 3 of the first record is marked
+  EXPECT_TRUE(std::filesystem::exists(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
+  EXPECT_TRUE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
 }
 
 TEST_F(PayrollMenuTest, KindsNotBuiltAreRefusedAndEscLeavesWithoutOutput) {

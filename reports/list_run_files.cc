@@ -1,0 +1,51 @@
+#include "reports/list_run_files.h"
+
+namespace payroll {
+
+namespace {
+
+// The data-file layer appends ".xml" itself.
+std::string without_extension(std::string name) {
+  if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".xml") == 0) name.resize(name.size() - 4);
+  return name;
+}
+
+}  // namespace
+
+PspAddresses psp_addresses(const InstallationSettings& installation) {
+  PspAddresses a;
+  a.namespace_2_3 = installation.psp_namespace_2_3;
+  a.namespace_unversioned = installation.psp_schema_location;
+  a.namespace_2_2 = installation.psp_namespace_2_2;
+  a.xsi_namespace = installation.xsi_namespace;
+  a.editor_email = installation.editor_email;
+  return a;
+}
+
+ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installation,
+                           const ServicesRecord& service, const PayItemsCatalogue& catalogue,
+                           const ListRunKind& kind)
+    : xml_(data.open_xml_file(
+          without_extension(psp_monthly_file_name(
+              service.service_code(), kind.period, kind.year,
+              PspListKind{kind.administrative, kind.bonus, kind.quarterly})),
+          kind.list_mode)),
+      bank_list_(data.open_bank_list_file(service.service_code(), kind.list_mode)),
+      xml_out_(xml_.file) {
+  if (bank_list_) bank_list_out_.emplace(*bank_list_);
+  const ElectronicFilesSetup setup{psp_addresses(installation),
+                                   PspListKind{kind.administrative, kind.bonus, kind.quarterly},
+                                   kind.period,
+                                   kind.year,
+                                   service.eap_code(),
+                                   service.title(),
+                                   kind.list_title};
+  files_.emplace(setup, catalogue, xml_out_, bank_list_out_ ? &*bank_list_out_ : nullptr);
+}
+
+void ListRunFiles::close() {
+  xml_.file.close();
+  if (bank_list_) bank_list_->close();
+}
+
+}  // namespace payroll

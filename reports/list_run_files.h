@@ -1,0 +1,53 @@
+// The electronic files of one payroll-list run, opened before the list and closed after it:
+// the payment authority's XML file in ..\xml\ (the null device outside list mode) and, in
+// list mode, the next free bank list file PRINTS\<code>.el<n>; the list feeds them through
+// the hooks. Opening, writing and closing failures throw IoError (the data-file layer's).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/records/catalogue.h"
+#include "core/records/services_record.h"
+#include "reports/electronic_files.h"
+#include "reports/list_files.h"
+#include "shell/data_files.h"
+#include "shell/installation_settings.h"
+
+namespace payroll {
+
+struct ListRunKind {
+  bool list_mode = true;
+  bool administrative = false;
+  bool bonus = false;
+  bool quarterly = false;
+  int period = 1;  // 1..12, or 13..15 for the bonuses
+  int year = 0;
+  std::string list_title;
+};
+
+/// The payment authority's addresses as the installation settings give them.
+PspAddresses psp_addresses(const InstallationSettings& installation);
+
+class ListRunFiles {
+ public:
+  ListRunFiles(DataFiles& data, const InstallationSettings& installation,
+               const ServicesRecord& service, const PayItemsCatalogue& catalogue,
+               const ListRunKind& kind);
+  ListRunFiles(const ListRunFiles&) = delete;
+  ListRunFiles& operator=(const ListRunFiles&) = delete;
+
+  ListHooks& hooks() { return *files_; }
+  /// Writes out and closes both files (throwing on failure); the destructor closes too but
+  /// discards errors.
+  void close();
+
+ private:
+  XmlFile xml_;
+  std::optional<TextFile> bank_list_;
+  TextFileOutput xml_out_;
+  std::optional<TextFileOutput> bank_list_out_;
+  std::optional<ElectronicFiles> files_;
+};
+
+}  // namespace payroll
