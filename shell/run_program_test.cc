@@ -72,6 +72,20 @@ TEST_F(RunProgramTest, StartWithoutCodeAndEndWithTelos) {
   EXPECT_EQ(session_.catalogue->item_count(), 45);
 }
 
+TEST_F(RunProgramTest, EscOnTheBarOpensTheParametersScreenAndComesBackWithoutTheBanner) {
+  int passes_with_banner = 0;
+  auto rebuild = session_.rebuild_catalogue;
+  session_.rebuild_catalogue = [&](Session& s) {
+    ++passes_with_banner;
+    rebuild(s);
+  };
+  t_.term.press({kEsc, kEsc});                           // parameters screen and back
+  t_.term.press({kRight, kRight, kRight, kEnter, kEsc});  // submenu C left with Esc
+  t_.term.press({kEnter, kDown, kEnter});                 // submenu C again, " Τέλος"
+  EXPECT_EQ(run(), (EndReason{false, 0}));
+  EXPECT_EQ(passes_with_banner, 2);  // the first pass and the one after submenu C
+}
+
 TEST_F(RunProgramTest, TheAccessCodeIsAskedAndThreeFailuresEndWithCode6) {
   std::ostringstream out, err;
   ASSERT_EQ(change_settings({root_.string(), "--access-code", "ab"}, out, err), 0);
