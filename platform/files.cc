@@ -155,6 +155,14 @@ void RecordFile::read(std::uint64_t n, std::span<std::uint8_t> record) const {
   file_.read_at(n * record_size_, record.first(std::min(record.size(), record_size_)));
 }
 
+void RecordFile::append(std::span<const std::uint8_t> record) {
+  const std::uint64_t size = file_.size();
+  if (size % record_size_ != 0)
+    throw IoError{12, file_.path() + ": " + std::to_string(size) + " bytes is not a whole number of " +
+                          std::to_string(record_size_) + "-byte records; nothing appended"};
+  write(size / record_size_, record);
+}
+
 void RecordFile::write(std::uint64_t n, std::span<const std::uint8_t> record) {
   file_.write_at(n * record_size_, record.first(std::min(record.size(), record_size_)));
 }

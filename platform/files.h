@@ -81,8 +81,10 @@ class RecordFile {
   /// `record` must be record_size bytes; IoError{100} past the last record.
   void read(std::uint64_t n, std::span<std::uint8_t> record) const;
   void write(std::uint64_t n, std::span<const std::uint8_t> record);
-  /// Writes the record after the last whole one.
-  void append(std::span<const std::uint8_t> record) { write(count(), record); }
+  /// Writes the record after the last one. A file that does not hold a whole number of
+  /// records is damaged: appending would write over its tail, so it is refused with
+  /// IoError{12} ("Λάθος είδος αρχείου") naming the file and its size, and nothing is written.
+  void append(std::span<const std::uint8_t> record);
   std::size_t record_size() const { return record_size_; }
   BinaryFile& file() { return file_; }
 

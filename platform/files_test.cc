@@ -105,7 +105,7 @@ TEST(Files, BinaryFileAtOffsetsAndReadPastTheEnd) {
   EXPECT_EQ(BinaryFile::create(dir / "a.bin").size(), 0u);
 }
 
-TEST(Files, RecordFileCountsWholeRecordsAndAppendsOverATornTail) {
+TEST(Files, RecordFileReadsTheWholeRecordsOfATornFileAndRefusesToAppend) {
   TempFolder dir;
   dir.write("code.eap", "AAAABBBBCC");  // two records of 4 and a torn one
   RecordFile records(BinaryFile::open(dir / "code.eap"), 4);
@@ -114,11 +114,15 @@ TEST(Files, RecordFileCountsWholeRecordsAndAppendsOverATornTail) {
   records.read(1, record);
   EXPECT_EQ(record, (std::array<std::uint8_t, 4>{'B', 'B', 'B', 'B'}));
   EXPECT_EQ(dos_code_of_failure([&] { records.read(2, record); }), 100);
-  records.append(bytes_of("DDDD"));
+  EXPECT_EQ(dos_code_of_failure([&] { records.append(bytes_of("DDDD")); }), 12);
   records.write(0, bytes_of("EEEE"));
-  EXPECT_EQ(records.count(), 3u);
   records.file().close();
-  EXPECT_EQ(dir.read("code.eap"), "EEEEBBBBDDDD");
+  EXPECT_EQ(dir.read("code.eap"), "EEEEBBBBCC");  // the tail is still there
+
+  dir.write("whole.eap", "AAAA");
+  RecordFile whole(BinaryFile::open(dir / "whole.eap"), 4);
+  whole.append(bytes_of("DDDD"));
+  EXPECT_EQ(whole.count(), 2u);
 }
 
 TEST(Files, TextFileLinesEndInCrLfOrLfAndCtrlZEndsTheText) {
