@@ -98,6 +98,10 @@ void BM_PayrollList(benchmark::State& state) {
   for (auto _ : state) {
     if (run_payroll_command(args, Program::permpay, office.root, out, err) != 0)
       state.SkipWithError(err.str().c_str());
+    // Every run takes the next free bank list name; keep the names from running out.
+    state.PauseTiming();
+    fs::remove(office.root / "sxoleia/prints/BENCH.el1");
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["peak_KiB"] = static_cast<double>(peak_memory_kib());
@@ -116,8 +120,8 @@ void copy_bytes(const fs::path& from, const fs::path& to) {
 }
 
 // The bytes a run moves: the employee file read twice (order tree, then the list), one slot
-// of every register record written (the replace posting writes the slot alone), and the
-// list file written.
+// of every register record written (the replace posting writes the slot alone), the list
+// file, the XML file and the bank list file written.
 void BM_CopySameVolume(benchmark::State& state) {
   Office office(static_cast<int>(state.range(0)));
   std::ostringstream out, err;
@@ -132,6 +136,8 @@ void BM_CopySameVolume(benchmark::State& state) {
     copy_bytes(folder / "BENCH.eap", {});
     copy_bytes(folder / "prints/BENCH.mis", folder / "prints/copy.mis");
     copy_bytes(folder / "slots", folder / "slots.copy");
+    copy_bytes(office.root / "xml/BENCH ΜΑΡΤΙΟΣ 2010.xml", office.root / "xml/copy.xml");
+    copy_bytes(folder / "prints/BENCH.el1", folder / "prints/copy.el1");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -141,7 +141,9 @@ void PayrollList::run_all() {
 void PayrollList::run_picked() {
   capacity_ = page_capacity(0);
   page_ = printed_ = on_page_ = 0;
-  while (const auto n = sources_.picker->next()) list_employee(*n, true);
+  // Without a picker nobody is picked, and an empty list writes nothing.
+  while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt)
+    list_employee(*n, true);
   end_of_list();
 }
 
@@ -165,7 +167,8 @@ void PayrollList::run_analyses_all() {
 
 void PayrollList::run_analyses_picked() {
   printed_ = 0;
-  while (const auto n = sources_.picker->next()) analyse_employee(*n);
+  while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt)
+    analyse_employee(*n);
   end_analyses();
 }
 

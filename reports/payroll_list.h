@@ -38,7 +38,7 @@ struct ListOptions {
 };
 
 /// What the run reads and feeds. `posting` is null unless "Καταχ. σε Μητρώο" is on;
-/// `picker` is needed for "Ορισμένων" only; `progress`, when set, hears after every
+/// `picker` serves "Ορισμένων" only (none: nobody is picked); `progress`, when set, hears after every
 /// employee of a run over all how many of the counted ones are done.
 struct ListSources {
   EmployeeFile& employees;

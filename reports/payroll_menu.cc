@@ -153,7 +153,7 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
     register_file.emplace(*register_records, kPermpayItemCount);
     posting.emplace(*register_file, [&s] {
       s.screen.message_row(1);
-      s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ; (Ν/Ο) "_cp);
+      s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
       return yes_no(s.screen);
     });
   }
