@@ -132,9 +132,7 @@ int employees_per_page(const fs::path& root) {
 
 ServicesRecord find_service(DataFiles& data, const std::string& code) {
   const ServicesTable table = data.load_services_list();
-  const std::string wanted = upper_text(utf8_to_cp737(code));
-  for (int i = 1; i <= table.count(); ++i)
-    if (upper_text(table.at(i).service_code()) == wanted) return table.at(i);
+  if (const int index = table.find_code(utf8_to_cp737(code))) return table.at(index);
   throw BadArguments{"--service: no service " + code + " in the services list"};
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/base/cp737.h"
+#include "core/base/json_text.h"
 #include "core/base/failure.h"
 #include "core/base/messages.h"
 #include "core/base/numtext.h"
@@ -136,26 +137,6 @@ CalcContext calc_context(const CalcRequest& req) {
   return ctx;
 }
 
-std::string comparable_code(std::string_view code) { return upper_text(trim_right(code)); }
-
-std::string json_text(std::string_view cp737) {
-  std::string out = "\"";
-  for (char c : cp737_to_utf8(cp737)) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 template <typename Amounts>
 std::string json_amounts(const Amounts& amounts) {
   std::string out = "[";
@@ -188,15 +169,12 @@ std::vector<Employee> service_staff(const std::filesystem::path& installation,
   DataFiles files(mapper, t);
 
   const ServicesTable services = files.load_services_list();
-  std::string code;
-  for (int i = 1; i <= services.count() && code.empty(); ++i)
-    if (comparable_code(services.at(i).service_code()) == comparable_code(req.service))
-      code = trim_right(services.at(i).service_code());
-  if (code.empty())
+  const int index = services.find_code(req.service);
+  if (index == 0)
     throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
                        std::string(folder) + "/" + kServicesListFile};
 
-  RecordFile eap = files.open_payroll_file(code);
+  RecordFile eap = files.open_payroll_file(trim_right(services.at(index).service_code()));
   std::vector<Employee> staff;
   std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);
   for (std::uint64_t n = 0; n < eap.count(); ++n) {

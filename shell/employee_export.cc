@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/base/cp737.h"
+#include "core/base/json_text.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
 #include "core/base/messages.h"
@@ -140,24 +141,7 @@ constexpr LoanColumn kLoanColumns[] = {
     {"loan_code", [](const Loan& l) { return text(l.loan_code); }},
 };
 
-std::string json_value(const Value& v) {
-  if (!v.text) return v.content;
-  std::string out = "\"";
-  for (char c : cp737_to_utf8(v.content)) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string json_value(const Value& v) { return v.text ? json_text(v.content) : v.content; }
 
 std::string csv_value(const Value& v) {
   if (!v.text) return v.content;
@@ -169,14 +153,11 @@ std::string csv_value(const Value& v) {
   return out + "\"";
 }
 
-std::string comparable_code(std::string_view code) { return upper_text(trim_right(code)); }
-
 // The service's code as the services list of the folder spells it.
 std::string service_code_in(DataFiles& files, const ExportRequest& req, std::string_view folder) {
   const ServicesTable services = files.load_services_list();
-  for (int i = 1; i <= services.count(); ++i)
-    if (comparable_code(services.at(i).service_code()) == comparable_code(req.service))
-      return trim_right(services.at(i).service_code());
+  if (const int index = services.find_code(req.service))
+    return trim_right(services.at(index).service_code());
   throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
                      std::string(folder) + "/" + kServicesListFile};
 }

@@ -1,5 +1,7 @@
 #include "shell/services_table.h"
 
+#include "core/base/text.h"
+
 #include <stdexcept>
 
 namespace payroll {
@@ -31,6 +33,13 @@ std::string ServicesTable::title_or_empty(int index) const {
 std::size_t ServicesTable::checked(int index) {
   if (index < 1) throw std::out_of_range("services list entry " + std::to_string(index));
   return static_cast<std::size_t>(index - 1);
+}
+
+int ServicesTable::find_code(std::string_view code) const {
+  const std::string wanted = upper_text(trim_right(code));
+  for (int i = 1; i <= count(); ++i)
+    if (upper_text(trim_right(at(i).service_code())) == wanted) return i;
+  return 0;
 }
 
 }  // namespace payroll

@@ -29,6 +29,9 @@ class ServicesTable {
 
   /// The title of entry `index`, or empty when there is no such entry.
   std::string title_or_empty(int index) const;
+  /// The index of the service whose code (its file name's first 8 characters) is `code`,
+  /// compared in capitals without trailing blanks; 0 when none is.
+  int find_code(std::string_view code) const;
 
  private:
   static std::size_t checked(int index);
