@@ -56,5 +56,19 @@ TEST(ListPage, LongNamesAreCutAndWideAmountsPushTheLineRight) {
   EXPECT_EQ(lines[1].substr(0, 21), utf8_to_cp737("│1        1      2.5│"));
 }
 
+TEST(ListPage, AdministrativeHeaderOnWidePaperWithKenhgram) {
+  Page p;
+  p.paper = list_paper(true, PrinterModel::windows, true);
+  p.header.administrative = true;
+  page_header(p.ctx, 12);
+  const auto lines = p.lines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[2], utf8_to_cp737("ΚΕΝΤΡΙΚΗ ΥΠΗΡΕΣΙΑ") + std::string(33, ' ') + "     >>   110" +
+                          std::string(40, ' ') + utf8_to_cp737("Εκκ.: ΓΕΩΡΓΙΟΥ-ΠΑΠΑΔΗΜΗΤΡΙΟΥ ΕΛΕ"));
+  EXPECT_EQ(lines[3].substr(50, 15), utf8_to_cp737("  Σελίδα   12  "));
+  EXPECT_EQ(lines[4], "12345678");
+}
+
 }  // namespace
 }  // namespace payroll

@@ -11,6 +11,7 @@
 #include "reports/list_run_files.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
+#include "shell/menu_actions.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
 #include "ui/escape_flag.h"
@@ -253,6 +254,11 @@ bool ask_list_choices(Session& s, ListChoices& c) {
 }
 
 void payroll_lists(Session& s) {
+  // The substitute staff's lists have their own columns; they come with their program.
+  if (s.g.program != Program::permpay) {
+    show_not_available(s, MenuAction::payroll_lists);
+    return;
+  }
   ListChoices c;
   c.period = s.g.pay_month;
   c.year = s.g.pay_year;
