@@ -1,0 +1,29 @@
+// The dialog of a bank converter: a framed pop-up of label-and-value rows and the last row
+// " Συνέχεια..", chosen with a vertical list. Enter on a value row types that value afresh at
+// the value column (the row cleared to its end) with the field kind of the row; a value the
+// row cannot take (a date that is no date, a negative charge, an empty file name) beeps and
+// the old value stays. The highlight goes back to " Συνέχεια.." after every change, as in the
+// other option dialogs. Enter on " Συνέχεια.." accepts; Esc, in the list or while a value is
+// typed, abandons the dialog with escape_pressed set. Nothing fails.
+//
+//   EuroBank    Α/Α Μισθοδοσίας (5 digits), Ημερομηνία Χρέωσης, Αιτιολόγηση (30), Ποσό κράτησης
+//   Πειραιώς    Ημερομηνία Χρέωσης, Περιγραφή (16), Ποσό κράτησης, Ονομα Αρχείου (8),
+//               Α/Α Δισκέτας (2 digits)
+//   Alpha Bank  Α/Α Δισκέτας (3 digits), Ημερομηνία Χρέωσης, Αιτιολόγηση (20), Ποσό κράτησης
+//   Αγροτική    Ημερομηνία Χρέωσης, Θέση Αρχείου (16)
+//
+// Texts are Greek text with digits, names are path fields, the charge is an amount of up to
+// 8 characters rounded to cents; the date is shown as dd/mm/yyyy and its weekday.
+#pragma once
+
+#include "exports/bank_payment.h"
+#include "ui/screen.h"
+
+namespace payroll {
+
+/// Shows the bank's dialog over `dialog`'s values. True when accepted, with the values
+/// entered in `dialog`; false on Esc, with `dialog` untouched. A date typed without its year
+/// takes `current_short_year` (two digits).
+bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int current_short_year);
+
+}  // namespace payroll
