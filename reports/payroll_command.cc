@@ -7,12 +7,10 @@
 #include "core/base/failure.h"
 #include "core/base/messages.h"
 #include "core/base/text.h"
-#include "platform/dos_path.h"
 #include "core/records/record_file.h"
+#include "platform/dos_path.h"
 #include "reports/list_computation.h"
-#include "reports/list_files.h"
-#include "reports/list_kinds.h"
-#include "reports/list_run_files.h"
+#include "reports/list_run.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/options.h"
@@ -136,16 +134,21 @@ ServicesRecord find_service(DataFiles& data, const std::string& code) {
   throw BadArguments{"--service: no service " + code + " in the services list"};
 }
 
-CalcContext calc_context(const PayrollArgs& a, const Globals& g) {
-  CalcContext ctx = month_context(a.month, a.year, !a.admin);
-  ctx.run.quarterly = a.quarterly;
-  ctx.startup.mish = g.options.mish;
-  ctx.startup.tsay = g.options.tsay;
-  ctx.startup.ola0 = g.options.ola0;
-  ctx.startup.eex1 = g.options.eex1;
-  ctx.startup.eex2 = g.options.eex2;
-  if (g.options.ora) ctx.startup.ora = g.hourly_rate_override;
-  return a.bonus ? bonus_context(*a.bonus, a.year, ctx) : ctx;
+ListRequest request_of(const PayrollArgs& a) {
+  ListRequest r;
+  r.mode = a.mode;
+  r.kind = a.bonus ? ListKind::bonuses : ListKind::regular;
+  r.period = a.bonus ? bonus_period(*a.bonus) : a.month;
+  r.year = a.year;
+  r.post = a.post;
+  r.scope = a.positions.empty() ? ListScope::all : ListScope::picked;
+  r.run.quarterly = a.quarterly;  // nothing asked: whole period, whole allowances, no strikes
+  return r;
+}
+
+void report_progress(std::ostream& err, std::size_t done, std::size_t total) {
+  if (total >= kProgressStep && (done % kProgressStep == 0 || done == total))
+    err << "payroll: " << done << " of " << total << " employees\n";
 }
 
 // Everything one run holds open, in the order it is opened.
@@ -156,11 +159,15 @@ struct PayrollRun {
         mapper({root.string(), installation.diskette_folder, {}}),
         data(mapper, traits(program)) {
     g.program = program;
+    g.pay_month = a.month;
+    g.pay_year = a.year;
+    g.staff_kind = a.admin ? StaffKind::administrative : StaffKind::teaching;
     read_option_words(a.words, g);
     mapper.change_folder(a.admin ? traits(program).administrative_folder
                                  : traits(program).teaching_folder);
   }
 
+  /// Prints the list; returns the employees printed and where the list went.
   std::size_t run(const fs::path& root, std::ostream& err, std::string& written_to);
 
   PayrollArgs a;
@@ -172,72 +179,32 @@ struct PayrollRun {
 
 std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string& written_to) {
   const ServicesRecord service = find_service(data, a.service);
-  const std::string code = service.service_code();
-  RecordFile employee_records = data.open_payroll_file(code);
-  std::optional<RecordFile> register_records;
-  if (a.post && a.mode == ListMode::list) register_records.emplace(data.open_register_file(code));
-
-  const PrinterModel model = static_cast<PrinterModel>(g.printer_model);
-  const ListPaper paper = list_paper(a.wide || g.wide_paper, model, g.options.kenhgram);
-  PayItemsCatalogue catalogue = permpay_catalogue({a.admin, g.options.tsay, false});
-  const int period = a.bonus ? bonus_period(*a.bonus) : a.month;
-  if (a.bonus) apply_bonus_item(catalogue);
-  ListHeader header{installation.ministry_heading, a.admin, a.year, service,
-                    list_title(period, a.year), std::string(payroll_heading_title()), a.quarterly};
-
+  RecordFile employee_records = data.open_payroll_file(service.service_code());
+  const ListRequest request = request_of(a);
   FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
-  const CalcContext ctx = calc_context(a, g);
-  std::unique_ptr<PayComputation> computation;
-  if (a.bonus) computation = std::make_unique<BonusComputation>(*a.bonus, ctx, answers);
-  else computation = std::make_unique<MonthlyComputation>(ctx, answers);
-
-  RecordEmployeeFile employees(employee_records);
-  std::optional<RecordRegisterFile> register_file;
-  std::optional<RegisterPosting> posting;
-  if (register_records) {
-    register_file.emplace(*register_records, kPermpayItemCount);
-    posting.emplace(*register_file, [] { return true; });  // batch posts without asking
-  }
-  ListRunFiles run_files(data, installation, service, catalogue,
-                         {a.mode == ListMode::list, a.admin, a.bonus.has_value(), a.quarterly,
-                          period, a.year, header.list_title});
   PositionPicker picker(a.positions);
-  ListSources sources{employees, *computation, run_files.hooks(), posting ? &*posting : nullptr,
-                      &picker, {}};
-  sources.progress = [&err](std::size_t done, std::size_t total) {
-    if (total >= kProgressStep && (done % kProgressStep == 0 || done == total))
-      err << "payroll: " << done << " of " << total << " employees\n";
-  };
-  const ListOptions options{a.mode, a.positions.empty() ? ListScope::all : ListScope::picked,
-                            a.quarterly, employees_per_page(root)};
-
-  auto print = [&](ReportOutput& out) {
-    const ListContext list_ctx{out, paper, header, catalogue};
-    std::unique_ptr<PayrollList> list;
-    if (a.bonus) list = std::make_unique<BonusList>(list_ctx, options, sources, period);
-    else list = std::make_unique<RegularPayrollList>(list_ctx, options, sources, period);
-    list->run();
-    return static_cast<std::size_t>(list->printed());
-  };
+  ListRun list(request, {data, installation, g, a.wide || g.wide_paper, employees_per_page(root)},
+               service, employee_records,
+               {answers, [] { return true; }, &picker});  // batch posts without asking
+  auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
     const int port_number = g.printer_port;
-    const auto setting = parse_printer_setting(installation.printers[static_cast<std::size_t>(port_number - 1)]);
+    const auto setting =
+        parse_printer_setting(installation.printers[static_cast<std::size_t>(port_number - 1)]);
     PrinterPort port(port_number, setting.value_or(PrinterSetting{}), root.string());
     port.open();
     PrinterOutput out(port);
-    out.write(printer_initialisation(model, paper.sequences));
-    const std::size_t printed = print(out);
+    out.write(printer_initialisation(list.model(), list.paper().sequences));
+    const std::size_t printed = list.print(out, progress);
     port.close();
-    run_files.close();
     written_to = "LPT" + std::to_string(port_number);
     return printed;
   }
-  written_to = list_file_name(code, a.bonus ? "dor" : "mis");
+  written_to = list_output_name(request, service.service_code());
   TextFile file = data.create_text_file(written_to);
   TextFileOutput out(file);
-  const std::size_t printed = print(out);
+  const std::size_t printed = list.print(out, progress);
   file.close();
-  run_files.close();
   return printed;
 }
 

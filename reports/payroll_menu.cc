@@ -6,9 +6,6 @@
 #include "core/base/cp737.h"
 #include "core/base/names.h"
 #include "core/base/text.h"
-#include "reports/list_computation.h"
-#include "reports/list_files.h"
-#include "reports/list_run_files.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
 #include "shell/menu_actions.h"
@@ -106,69 +103,8 @@ class SelectionPicker final : public EmployeePicker {
   const StaffScreenContext& context_;
 };
 
-CalcContext calc_context(const Globals& g, const ListChoices& c) {
-  const int month = c.kind == ListKind::bonuses ? g.pay_month : c.period;
-  CalcContext ctx = month_context(month >= 1 && month <= 12 ? month : 1, c.year, g.teaching());
-  ctx.run = c.run;
-  ctx.startup.mish = g.options.mish;
-  ctx.startup.tsay = g.options.tsay;
-  ctx.startup.ola0 = g.options.ola0;
-  ctx.startup.eex1 = g.options.eex1;
-  ctx.startup.eex2 = g.options.eex2;
-  if (g.options.ora) ctx.startup.ora = g.hourly_rate_override;
-  if (c.kind == ListKind::bonuses)
-    return bonus_context(static_cast<BonusKind>(c.period - 12), c.year, ctx);
-  return ctx;
-}
-
-void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
-  Globals& g = s.g;
-  const ServicesRecord& service = s.services.at(g.current_service);
-  const std::string code = g.service_code;
-  const bool list_mode = c.mode == ListMode::list;
-
-  std::optional<RecordFile> register_records;
-  if (c.post && list_mode) register_records.emplace(s.data().open_register_file(code));
-  std::optional<StaffFile> staff;
-  if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), code));
-
-  const PrinterModel model = static_cast<PrinterModel>(g.printer_model);
-  const ListPaper paper = list_paper(g.wide_paper, model, g.options.kenhgram);
-  PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
-  if (c.kind == ListKind::bonuses) apply_bonus_item(catalogue);
-  const ListHeader header{s.installation.ministry_heading, !g.teaching(), c.year, service,
-                          list_title(c.period, c.year), cp(payroll_heading_title()),
-                          c.run.quarterly};
-
-  MessageLinePrompts answers(s.screen);
-  const CalcContext ctx = calc_context(g, c);
-  std::unique_ptr<PayComputation> computation;
-  if (c.kind == ListKind::bonuses)
-    computation = std::make_unique<BonusComputation>(static_cast<BonusKind>(c.period - 12), ctx, answers);
-  else computation = std::make_unique<MonthlyComputation>(ctx, answers);
-
-  RecordEmployeeFile employees(employee_records);
-  std::optional<RecordRegisterFile> register_file;
-  std::optional<RegisterPosting> posting;
-  if (register_records) {
-    register_file.emplace(*register_records, kPermpayItemCount);
-    posting.emplace(*register_file, [&s] {
-      s.screen.message_row(1);
-      s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
-      return yes_no(s.screen);
-    });
-  }
-  const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
-  std::optional<SelectionPicker> picker;
-  if (staff) picker.emplace(s.screen, *staff, selection);
-  ListRunFiles run_files(s.data(), s.installation, service, catalogue,
-                         {list_mode, !g.teaching(), c.kind == ListKind::bonuses, c.run.quarterly,
-                          c.period, c.year, header.list_title});
-  const ListSources sources{employees, *computation, run_files.hooks(),
-                            posting ? &*posting : nullptr, picker ? &*picker : nullptr, {}};
-  const ListOptions options{c.mode, c.scope, c.run.quarterly, s.settings.employees_per_page};
-  const std::string_view extension = c.kind == ListKind::bonuses ? "dor" : "mis";
-
+// The output of the choice: the screen preview, the printer or the list's file in PRINTS.
+std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   const DestinationOpeners openers{
       [] { return std::make_unique<TextListOutput>(); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
@@ -180,15 +116,30 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
         };
         return std::make_unique<OwnedFile>(s.data().create_text_file(name));
       }};
-  std::unique_ptr<ReportOutput> out =
-      open_destination(c.output_choice, openers, list_file_name(code, extension));
+  return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
+}
+
+void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
+  Globals& g = s.g;
+  const ServicesRecord& service = s.services.at(g.current_service);
+  std::optional<StaffFile> staff;
+  if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), g.service_code));
+  PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
+  const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
+  std::optional<SelectionPicker> picker;
+  if (staff) picker.emplace(s.screen, *staff, selection);
+  MessageLinePrompts answers(s.screen);
+  auto confirm = [&s] {
+    s.screen.message_row(1);
+    s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
+    return yes_no(s.screen);
+  };
+  // The output first: Esc while waiting for the printer leaves no electronic files behind.
+  std::unique_ptr<ReportOutput> out = open_output(s, c);
   if (!out || escape_pressed) return;
-  const ListContext list_ctx{*out, paper, header, catalogue};
-  std::unique_ptr<PayrollList> list;
-  if (c.kind == ListKind::bonuses) list = std::make_unique<BonusList>(list_ctx, options, sources, c.period);
-  else list = std::make_unique<RegularPayrollList>(list_ctx, options, sources, c.period);
-  list->run();
-  run_files.close();
+  ListRun list(c, {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page},
+               service, employee_records, {answers, confirm, picker ? &*picker : nullptr});
+  list.print(*out);
   if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
     const WindowState saved = s.screen.save_state();
     s.screen.work_area();

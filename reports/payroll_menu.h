@@ -4,22 +4,14 @@
 // run's failures end the program as the list engine states (IoError, ProgramEnd).
 #pragma once
 
-#include "core/calc/calc_context.h"
-#include "reports/list_kinds.h"
+#include "reports/list_run.h"
 #include "shell/session.h"
 
 namespace payroll {
 
 /// What the clerk chose before the service.
-struct ListChoices {
-  ListMode mode = ListMode::list;
-  ListKind kind = ListKind::regular;
-  int period = 1;  // the month, or 13..15 for the bonuses
-  int year = 0;
+struct ListChoices : ListRequest {
   int output_choice = 1;  // 0 screen (analysis mode only), 1 printer, 2 file
-  bool post = false;      // "Καταχ. σε Μητρώο", list mode only
-  ListScope scope = ListScope::all;
-  RunOptions run;
 };
 
 /// The options dialog of the mode (box 11, 9, 31 wide): "Εξοδος" (list mode: printer and

@@ -1,0 +1,92 @@
+// One run of the payroll lists over a service's files, as the menu and the batch command
+// ask for it: the catalogue, the headings, the paper, the pay computation, the register
+// posting and the electronic files built from the request, then the list printed to an
+// output. Failures are the list engine's (IoError, ProgramEnd{1..3, 5, 7}).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/calc/calc_context.h"
+#include "core/calc/prompts.h"
+#include "reports/list_files.h"
+#include "reports/list_kinds.h"
+#include "reports/list_run_files.h"
+#include "shell/data_files.h"
+#include "shell/globals.h"
+#include "shell/installation_settings.h"
+
+namespace payroll {
+
+/// What a run is asked for.
+struct ListRequest {
+  ListMode mode = ListMode::list;
+  ListKind kind = ListKind::regular;
+  int period = 1;     // the month, or 13..15 for the bonuses
+  int year = 0;
+  bool post = false;  // "Καταχ. σε Μητρώο", list mode only
+  ListScope scope = ListScope::all;
+  RunOptions run;
+};
+
+/// The calculation's context: the month (the payroll month for a bonus) under the staff
+/// kind and option words of `g`, with the run options; a bonus gets its own reference date.
+CalcContext list_calc_context(const ListRequest& request, const Globals& g);
+
+/// "PRINTS\" + code + ".mis" (".dor" for the bonuses).
+std::string list_output_name(const ListRequest& request, std::string_view service_code);
+
+/// Where a run reads its settings and files. `wide` is the paper (FARDY or --wide).
+struct ListEnvironment {
+  DataFiles& data;
+  const InstallationSettings& installation;
+  const Globals& g;
+  bool wide = false;
+  int employees_per_page = 14;
+};
+
+/// How the run asks: the calculation's days, the register's already-written question
+/// (Ν = true) and, for "Ορισμένων", the employees picked.
+struct ListQuestions {
+  Prompts& prompts;
+  std::function<bool()> confirm_overwrite;
+  EmployeePicker* picker = nullptr;
+};
+
+class ListRun {
+ public:
+  /// Opens the register file (when posting in list mode) and the electronic files.
+  ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
+          RecordFile& employee_records, const ListQuestions& questions);
+  ListRun(const ListRun&) = delete;
+  ListRun& operator=(const ListRun&) = delete;
+
+  const ListPaper& paper() const { return paper_; }
+  PrinterModel model() const { return model_; }
+
+  /// Prints the list to `out`, then writes out and closes the electronic files. Returns the
+  /// employees printed (analysed, in analysis mode).
+  std::size_t print(ReportOutput& out,
+                    std::function<void(std::size_t, std::size_t)> progress = {});
+
+ private:
+  ListRequest request_;
+  PrinterModel model_;
+  ListPaper paper_;
+  PayItemsCatalogue catalogue_;
+  ListHeader header_;
+  int employees_per_page_;
+  std::unique_ptr<PayComputation> computation_;
+  RecordEmployeeFile employees_;
+  // The register is opened before the electronic files, so that a missing one leaves none.
+  std::optional<RecordFile> register_records_;
+  std::optional<RecordRegisterFile> register_file_;
+  std::optional<RegisterPosting> posting_;
+  ListRunFiles run_files_;
+  EmployeePicker* picker_;
+};
+
+}  // namespace payroll
