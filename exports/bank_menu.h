@@ -1,0 +1,41 @@
+// The bank menu of a bank list file: " EuroBank  ", " Πειραιώς ", " Alpha Bank",
+// " Αγροτική " in a framed pop-up. The chosen bank's dialog is shown with its initial values;
+// when it is accepted the payment file is written and " Ατομα : ", " Συνολικό Ποσό : " and
+// (but for Αγροτική) " Κρατήσεις : " are shown until a key is pressed. Esc in the menu or in
+// the dialog returns with escape_pressed set and no file created. Failing file operations
+// throw IoError{dos_code} (a missing list file, a missing "euro\" folder, a full diskette);
+// a payment file is never left half-written.
+//
+// Output files: EuroBank "a:F" + payroll number in 7 digits + ".606" and Alpha Bank
+// "a:\bank", by the diskette-folder rule; Πειραιώς the dialog's file name + ".pir" beside the
+// bank list file; Αγροτική the dialog's "Θέση Αρχείου", offered as "a:\pay.dat" after the
+// diskette-folder rule. An existing file of the name is replaced.
+#pragma once
+
+#include <string>
+
+#include "core/base/date.h"
+#include "exports/bank_payment.h"
+#include "platform/dos_path.h"
+#include "ui/screen.h"
+
+namespace payroll {
+
+struct BankMenuContext {
+  std::string list_file;  ///< DOS name of the bank list file, e.g. "SCH1.el3" in PRINTS
+  ServiceBankData service;
+  BankIdentifiers identifiers;
+  Date today;
+  int pay_month = 1;      ///< the payroll month (1..12) and year of the debit date rules
+  int pay_year = 0;
+  const DosPathMapper* paths = nullptr;  ///< never null
+  /// The debit date of EuroBank, Πειραιώς and Alpha Bank, kept between conversions while the
+  /// program runs: the bank file screen sets it to initial_debit_date() on entry and an
+  /// accepted dialog keeps the date entered. Null: every dialog starts from the rule.
+  /// Αγροτική always starts from its own rule and keeps nothing here.
+  Date* debit_date = nullptr;
+};
+
+void bank_menu(Screen& screen, const BankMenuContext& context);
+
+}  // namespace payroll
