@@ -39,16 +39,22 @@ std::vector<DialogRow> dialog_rows(BankFormat bank) {
   const DialogRow charge{"Ποσό κράτησης"_cp, Value::charge, kAmountWidth};
   switch (bank) {
     case BankFormat::eurobank:
-      return {{"Α/Α Μισθοδοσίας"_cp, Value::payroll_number, 5}, date,
-              {"Αιτιολόγηση"_cp, Value::reason, 30}, charge};
+      return {{"Α/Α Μισθοδοσίας"_cp, Value::payroll_number, 5},
+              date,
+              {"Αιτιολόγηση"_cp, Value::reason, 30},
+              charge};
     case BankFormat::piraeus:
-      return {date, {"Περιγραφή"_cp, Value::reason, 16}, charge,
-              {"Ονομα Αρχείου"_cp, Value::file_name, 8}, {"Α/Α Δισκέτας"_cp, Value::disk_number, 2}};
+      return {date,
+              {"Περιγραφή"_cp, Value::reason, 16},
+              charge,
+              {"Ονομα Αρχείου"_cp, Value::file_name, 8},
+              {"Α/Α Δισκέτας"_cp, Value::disk_number, 2}};
     case BankFormat::alpha:
-      return {{"Α/Α Δισκέτας"_cp, Value::disk_number, 3}, date,
-              {"Αιτιολόγηση"_cp, Value::reason, 20}, charge};
-    case BankFormat::agrotiki:
-      return {date, {"Θέση Αρχείου"_cp, Value::output, 16}};
+      return {{"Α/Α Δισκέτας"_cp, Value::disk_number, 3},
+              date,
+              {"Αιτιολόγηση"_cp, Value::reason, 20},
+              charge};
+    case BankFormat::agrotiki: return {date, {"Θέση Αρχείου"_cp, Value::output, 16}};
   }
   return {};
 }
@@ -127,7 +133,8 @@ void draw(Screen& screen, const std::vector<DialogRow>& rows, const BankDialog& 
   const std::uint8_t normal = screen.colours().normal;
   screen.clear();
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string line = " " + pad(rows[i].label, kLabelWidth, 'L') + ":  " + value_text(rows[i].value, d);
+    const std::string line =
+        " " + pad(rows[i].label, kLabelWidth, 'L') + ":  " + value_text(rows[i].value, d);
     screen.write_text(1, static_cast<int>(i) + 1, line, normal);
   }
   screen.write_text(1, static_cast<int>(rows.size()) + 1, continue_row_text(), normal);
@@ -150,7 +157,8 @@ bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int c
   const std::vector<DialogRow> rows = dialog_rows(bank);
   const int width = inner_width(rows);
   const int last = static_cast<int>(rows.size()) + 1;
-  const SavedPopUp saved = screen.popup((80 - width) / 2, kDialogTop, width, last, kSingleFrame, "");
+  const SavedPopUp saved =
+      screen.popup((80 - width) / 2, kDialogTop, width, last, kSingleFrame, "");
   BankDialog values = dialog;
   bool accepted = false;
   for (;;) {
@@ -162,7 +170,8 @@ bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int c
       accepted = true;
       break;
     }
-    if (!change(screen, rows[static_cast<std::size_t>(item - 1)], item, values, current_short_year)) break;
+    if (!change(screen, rows[static_cast<std::size_t>(item - 1)], item, values, current_short_year))
+      break;
   }
   screen.close_popup(saved);
   if (accepted) dialog = values;

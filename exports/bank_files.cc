@@ -13,7 +13,8 @@ namespace {
 
 std::string host_file(std::string_view dos_name, const DosPathMapper& paths) {
   HostName host = paths.map(dos_name);
-  if (host.kind != HostName::Kind::file) throw IoError{5, std::string(dos_name) + ": a device, not a file"};
+  if (host.kind != HostName::Kind::file)
+    throw IoError{5, std::string(dos_name) + ": a device, not a file"};
   return host.path;
 }
 

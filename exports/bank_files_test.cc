@@ -71,7 +71,8 @@ TEST_F(BankFiles, DisketteFolderRule) {
       {without, "SCH1.pir", "SCH1.pir"},
       {without, "c:\\a:x", "c:\\a:x"},
   };
-  for (const Case& c : cases) EXPECT_EQ(diskette_folder_rule(c.name, c.paths), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(diskette_folder_rule(c.name, c.paths), c.expected) << c.name;
   without.change_folder("D:\\");
   EXPECT_EQ(diskette_folder_rule("a:\\bank", without), "D:\\euro\\bank");
 }

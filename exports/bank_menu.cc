@@ -29,8 +29,8 @@ constexpr int kTotalsWidth = 30;
 
 /// The bank chosen, or nothing on Esc.
 std::optional<BankFormat> choose_bank(Screen& screen) {
-  const SavedPopUp saved = screen.popup(kMenuX, kMenuY, kMenuWidth, static_cast<int>(kBanks.size()),
-                                        kSingleFrame, "");
+  const SavedPopUp saved =
+      screen.popup(kMenuX, kMenuY, kMenuWidth, static_cast<int>(kBanks.size()), kSingleFrame, "");
   for (std::size_t i = 0; i < kBanks.size(); ++i)
     screen.write_text(1, static_cast<int>(i) + 1, kBanks[i], screen.colours().normal);
   int item = 1;
@@ -47,7 +47,8 @@ std::string_view folder_of(std::string_view dos_name) {
 }
 
 BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenuContext& c) {
-  const std::string_view list_name = std::string_view(c.list_file).substr(folder_of(c.list_file).size());
+  const std::string_view list_name =
+      std::string_view(c.list_file).substr(folder_of(c.list_file).size());
   BankDialog dialog = initial_dialog(bank, list, list_name, c.today, c.pay_month, c.pay_year);
   if (bank == BankFormat::agrotiki)
     dialog.output = diskette_folder_rule(dialog.output, *c.paths);
@@ -63,18 +64,19 @@ std::string output_name(BankFormat bank, const BankDialog& dialog, const BankMen
     case BankFormat::agrotiki:
       return dialog.output;  // the diskette rule was applied to what the dialog offered
     case BankFormat::eurobank:
-    case BankFormat::alpha:
-      break;
+    case BankFormat::alpha: break;
   }
   return diskette_folder_rule(bank_output_name(bank, dialog), *c.paths);
 }
 
 void show_totals(Screen& screen, BankFormat bank, const BankTotals& totals) {
-  std::vector<std::string> lines = {std::string(" Ατομα : "_cp) + std::to_string(totals.employees),
-                                    std::string(" Συνολικό Ποσό : "_cp) + amount_text(totals.sent, 0, 2)};
-  if (shows_charges(bank)) lines.push_back(std::string(" Κρατήσεις : "_cp) + amount_text(totals.charges, 0, 2));
-  const SavedPopUp saved = screen.popup(kTotalsX, kTotalsY, kTotalsWidth, static_cast<int>(lines.size()),
-                                        kSingleFrame, "");
+  std::vector<std::string> lines = {
+      std::string(" Ατομα : "_cp) + std::to_string(totals.employees),
+      std::string(" Συνολικό Ποσό : "_cp) + amount_text(totals.sent, 0, 2)};
+  if (shows_charges(bank))
+    lines.push_back(std::string(" Κρατήσεις : "_cp) + amount_text(totals.charges, 0, 2));
+  const SavedPopUp saved = screen.popup(kTotalsX, kTotalsY, kTotalsWidth,
+                                        static_cast<int>(lines.size()), kSingleFrame, "");
   for (std::size_t i = 0; i < lines.size(); ++i)
     screen.write_text(1, static_cast<int>(i) + 1, lines[i], screen.colours().normal);
   press_a_key(screen);
@@ -89,7 +91,8 @@ void bank_menu(Screen& screen, const BankMenuContext& context) {
   const BankList list = read_bank_list_file(context.list_file, *context.paths);
   BankDialog dialog = starting_dialog(*bank, list, context);
   if (!edit_bank_dialog(screen, *bank, dialog, context.today.year % 100)) return;
-  if (*bank != BankFormat::agrotiki && context.debit_date != nullptr) *context.debit_date = dialog.debit_date;
+  if (*bank != BankFormat::agrotiki && context.debit_date != nullptr)
+    *context.debit_date = dialog.debit_date;
   const BankContext bank_context{context.service, context.identifiers, context.today};
   const BankTotals totals = write_payment_file(output_name(*bank, dialog, context), *context.paths,
                                                *bank, list, dialog, bank_context);

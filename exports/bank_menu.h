@@ -26,7 +26,7 @@ struct BankMenuContext {
   ServiceBankData service;
   BankIdentifiers identifiers;
   Date today;
-  int pay_month = 1;      ///< the payroll month (1..12) and year of the debit date rules
+  int pay_month = 1;  ///< the payroll month (1..12) and year of the debit date rules
   int pay_year = 0;
   const DosPathMapper* paths = nullptr;  ///< never null
   /// The debit date of EuroBank, Πειραιώς and Alpha Bank, kept between conversions while the

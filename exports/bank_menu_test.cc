@@ -107,7 +107,8 @@ TEST_F(BankMenu, EachDialogOpensWithItsInitialValues) {
   use_diskette(true);
   t_.term.press({kUp, kEnter});
   run_until_out_of_keys();
-  EXPECT_EQ(row(17, 11, " Θέση Αρχείου        :  a:\\pay.dat "), " Θέση Αρχείου        :  a:\\pay.dat ");
+  const std::string on_diskette = " Θέση Αρχείου        :  a:\\pay.dat ";
+  EXPECT_EQ(row(17, 11, on_diskette), on_diskette);
   EXPECT_TRUE(written_files().empty());
 }
 
