@@ -18,6 +18,7 @@
 #include "exports/bank_dialog.h"
 #include "exports/bank_fields.h"
 #include "exports/bank_list_reader.h"
+#include "platform/dos_path.h"
 
 namespace payroll {
 namespace {
@@ -136,12 +137,7 @@ void check_flag_values(const BankChoice& choice, const std::map<std::string, std
 /// diskette-folder rule does when no diskette is ready.
 fs::path host_path(std::string_view dos_name) {
   std::string name(dos_name);
-  bool diskette = name.size() >= 2 && (name[0] == 'a' || name[0] == 'A') && name[1] == ':';
-  if (diskette) {
-    name.erase(0, 2);
-    if (!name.empty() && name[0] == '\\') name.erase(0, 1);
-    name = "euro\\" + name;
-  }
+  if (on_diskette(dos_name)) name = "euro\\" + std::string(without_diskette_drive(dos_name));
   for (char& c : name)
     if (c == '\\') c = '/';
   return fs::path(cp737_to_utf8(name));

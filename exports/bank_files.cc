@@ -18,10 +18,6 @@ std::string host_file(std::string_view dos_name, const DosPathMapper& paths) {
   return host.path;
 }
 
-bool on_diskette(std::string_view name) {
-  return name.size() >= 2 && (name[0] == 'a' || name[0] == 'A') && name[1] == ':';
-}
-
 /// Writes the bytes as a new file under a temporary name; the temporary file is removed
 /// again when the writing fails.
 void write_temporary(const std::string& temp, const std::string& bytes) {
@@ -38,11 +34,7 @@ void write_temporary(const std::string& temp, const std::string& bytes) {
 }  // namespace
 
 std::string diskette_folder_rule(std::string_view dos_name, const DosPathMapper& paths) {
-  if (!on_diskette(dos_name) || paths.diskette_ready()) return std::string(dos_name);
-  std::string_view rest = dos_name.substr(2);
-  if (!rest.empty() && rest[0] == '\\') rest.remove_prefix(1);
-  // current_folder() always starts with the drive and its root, e.g. "C:\".
-  return paths.current_folder().substr(0, 3) + "euro\\" + std::string(rest);
+  return paths.diskette_folder(dos_name);
 }
 
 BankList read_bank_list_file(std::string_view dos_name, const DosPathMapper& paths) {

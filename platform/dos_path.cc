@@ -83,6 +83,23 @@ bool DosPathMapper::diskette_ready() const {
   return !settings_.diskette_folder.empty() && folder_exists(settings_.diskette_folder);
 }
 
+bool on_diskette(std::string_view dos_name) {
+  return dos_name.size() >= 2 && (dos_name[0] == 'a' || dos_name[0] == 'A') && dos_name[1] == ':';
+}
+
+std::string_view without_diskette_drive(std::string_view dos_name) {
+  std::string_view rest = dos_name.substr(2);
+  if (!rest.empty() && rest[0] == '\\') rest.remove_prefix(1);
+  return rest;
+}
+
+std::string DosPathMapper::diskette_folder(std::string_view dos_name) const {
+  std::string name(dos_name);
+  if (on_diskette(dos_name) && !diskette_ready())
+    name = current_folder().substr(0, 3) + "euro\\" + std::string(without_diskette_drive(dos_name));
+  return name.substr(0, 80);
+}
+
 DosPathMapper::Resolved DosPathMapper::resolve(std::string_view dos_name) const {
   std::string_view rest = dos_name;
   Resolved r{current_drive_, {}};

@@ -39,6 +39,11 @@ struct HostName {
   friend bool operator==(const HostName&, const HostName&) = default;
 };
 
+/// True for a name on drive A: ("a:..." or "A:...").
+bool on_diskette(std::string_view dos_name);
+/// A name on drive A: without its drive part ("a:" and one "\" after it).
+std::string_view without_diskette_drive(std::string_view dos_name);
+
 class DosPathMapper {
  public:
   /// Starts in the root of drive C:.
@@ -58,6 +63,12 @@ class DosPathMapper {
 
   /// True when drive A: has an existing diskette folder.
   bool diskette_ready() const;
+
+  /// The diskette-folder rule: a name on drive A: is kept while a diskette is ready;
+  /// otherwise its drive part ("a:" and one "\" after it) gives way to the current drive's
+  /// root and "euro\" ("a:\pay.dat" becomes "D:\euro\pay.dat" on drive D). Other names
+  /// are kept. The result is cut to 80 characters.
+  std::string diskette_folder(std::string_view dos_name) const;
 
  private:
   struct Resolved {

@@ -120,6 +120,17 @@ TEST_F(DosPathTest, DisketteDriveNotReadyUnlessItsFolderExists) {
   EXPECT_EQ(m.map("c:xml").path, inst("xml"));
 }
 
+// Without a diskette a name on A: goes to the folder euro at the root of the current drive;
+// only the drive part goes, so a name without a backslash keeps all its letters.
+TEST_F(DosPathTest, DisketteFolderRule) {
+  const DosPathMapper none = mapper();
+  EXPECT_EQ(none.diskette_folder("a:\\pay.dat"), "C:\\euro\\pay.dat");
+  EXPECT_EQ(none.diskette_folder("a:F0000012.606"), "C:\\euro\\F0000012.606");
+  EXPECT_EQ(none.diskette_folder("prints\\x.el1"), "prints\\x.el1");
+  EXPECT_EQ(none.diskette_folder("a:\\" + std::string(90, 'x')).size(), 80u);
+  EXPECT_EQ(mapper(dir_ / "floppy").diskette_folder("a:F0000012.606"), "a:F0000012.606");
+}
+
 TEST_F(DosPathTest, OtherDrivesOnlyWhenSet) {
   EXPECT_EQ(failure_code(mapper(), "d:\\euro\\bank"), 15);
   DosPathMapper m(DosPathSettings{dir_ / "inst", "", {{'D', dir_ / "floppy"}}});

@@ -106,10 +106,7 @@ TextFile DataFiles::create_text_file(std::string_view dos_name) {
 }
 
 std::string DataFiles::diskette_folder(std::string_view name) const {
-  if (diskette_ready()) return cut(name, 80);
-  std::string current = mapper_.current_folder();
-  std::string rest = name.size() > 3 ? std::string(name.substr(3)) : std::string();
-  return cut(current.substr(0, 3) + "euro\\" + rest, 80);
+  return mapper_.diskette_folder(name);
 }
 
 }  // namespace payroll

@@ -40,10 +40,18 @@ std::string fixed_text(double x, int decimals) {
   std::string out;
   if (decimals <= kMaxScaledDecimals && std::fabs(scaled) < 0x1p52) {
     const double n = x > 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
-    std::string num = whole_number_text(std::fabs(n));
-    if (static_cast<int>(num.size()) <= decimals) num.insert(0, decimals + 1 - num.size(), '0');
-    if (decimals > 0) num.insert(num.size() - decimals, ".");
-    out = (n < 0 ? "-" : "") + num;
+    // Built by appending only: GCC 12 warns falsely about prepending to a string.
+    const std::string digits_text = whole_number_text(std::fabs(n));
+    const std::size_t width = std::max(digits_text.size(), static_cast<std::size_t>(decimals) + 1);
+    std::string num(width - digits_text.size(), '0');
+    num.append(digits_text);
+    const std::size_t whole = num.size() - static_cast<std::size_t>(decimals);
+    if (n < 0) out.push_back('-');
+    out.append(num, 0, whole);
+    if (decimals > 0) {
+      out.push_back('.');
+      out.append(num, whole);
+    }
   } else {
     std::string buf(330 + decimals, '\0');
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed,
@@ -98,11 +106,11 @@ std::string cents_text(double x, int width, int decimals) {
   std::string out = amount_text(x, width, decimals);
   std::replace(out.begin(), out.end(), ' ', '0');
   const std::size_t point = out.find('.');
-  if (point != std::string::npos) {
-    out.erase(point, 1);
-    out.insert(0, "0");
-  }
-  return out;
+  if (point == std::string::npos) return out;
+  std::string cents(1, '0');
+  cents.append(out, 0, point);
+  cents.append(out, point + 1);
+  return cents;
 }
 
 std::string digits(std::uint16_t n, int k) { return digits_of(n, k); }
