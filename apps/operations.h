@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/bank_batch.h"
 #include "reports/payroll_command.h"
 #include "reports/payroll_menu.h"
 #include "shell/batch_command.h"
@@ -20,6 +21,8 @@ inline void install_operations(Session& s) {
 
 /// The batch commands of every layer; the shell's own are dispatched by it.
 inline int run_command(const std::vector<std::string>& arguments, Program program) {
+  if (arguments[0] == "--bank" && program == Program::permpay)
+    return run_bank_batch(arguments, std::filesystem::current_path(), std::cout, std::cerr);
   if (arguments[0] == "--payroll")
     return run_payroll_command({arguments.begin() + 1, arguments.end()}, program,
                                std::filesystem::current_path(), std::cout, std::cerr);

@@ -116,12 +116,6 @@ struct PositionPicker final : EmployeePicker {
   std::size_t at_ = 0;
 };
 
-InstallationSettings installation_settings(const fs::path& root) {
-  const fs::path file = root / kInstallationSettingsName;
-  if (!fs::exists(file)) return default_installation_settings();
-  return parse_installation_settings(read_whole_file(file), file.string());
-}
-
 int employees_per_page(const fs::path& root) {
   const fs::path file = root / kSettingsFileName;
   if (!fs::exists(file)) return kDefaultEmployeesPerPage;
@@ -155,7 +149,7 @@ void report_progress(std::ostream& err, std::size_t done, std::size_t total) {
 struct PayrollRun {
   PayrollRun(const PayrollArgs& args, Program program, const fs::path& root)
       : a(args),
-        installation(installation_settings(root)),
+        installation(load_installation_settings(root)),
         mapper({root.string(), installation.diskette_folder, {}}),
         data(mapper, traits(program)) {
     g.program = program;

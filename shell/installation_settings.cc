@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "shell/scramble.h"
 #include "shell/secret.h"
+#include "shell/whole_file.h"
 
 namespace payroll {
 namespace {
@@ -167,6 +168,12 @@ void set_default_year_end_codes(InstallationSettings& s) {
 bool year_end_code_accepts(const InstallationSettings& s, std::string_view typed) {
   return secret_matches(s.year_end_code_hash, typed) ||
          secret_matches(s.year_end_code_latin_hash, typed);
+}
+
+InstallationSettings load_installation_settings(const std::filesystem::path& root) {
+  const std::filesystem::path path = root / kInstallationSettingsName;
+  if (!std::filesystem::exists(path)) return default_installation_settings();
+  return parse_installation_settings(read_whole_file(path), path.string());
 }
 
 }  // namespace payroll

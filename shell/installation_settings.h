@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ struct InstallationSettings {
 
 /// The built-in defaults (the year-end hashes empty: hashing is the writer's job).
 InstallationSettings default_installation_settings();
+
+/// The settings of the installation in `root`: its file read, or the defaults when it has
+/// none. A bad line throws SettingsError.
+InstallationSettings load_installation_settings(const std::filesystem::path& root);
 
 /// Reads the file's text; `file_name` goes into error messages.
 InstallationSettings parse_installation_settings(std::string_view text,

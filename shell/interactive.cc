@@ -18,12 +18,6 @@
 namespace payroll {
 namespace {
 
-InstallationSettings read_installation_settings(const std::filesystem::path& root) {
-  std::filesystem::path path = root / kInstallationSettingsName;
-  if (!std::filesystem::exists(path)) return default_installation_settings();
-  return parse_installation_settings(read_whole_file(path), path.string());
-}
-
 /// The time stamp of the program's own file, as the operating system loaded it.
 ProgramStamp own_file_stamp() {
   DateTime t = file_modification_time("/proc/self/exe");
@@ -42,7 +36,7 @@ int run_interactive(const std::vector<std::string>& arguments, Program program,
   std::filesystem::path root = std::filesystem::current_path();
   InstallationSettings installation;
   try {
-    installation = read_installation_settings(root);
+    installation = load_installation_settings(root);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;
