@@ -1,0 +1,67 @@
+#include "exports/tax_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/failure.h"
+
+namespace payroll {
+namespace {
+
+TEST(TaxFigures, PermpayTakesTheSalariesRow) {
+  RegisterRecord r;
+  r.set_slot_mark(1, 1);
+  r.set_amount(1, 14, 1000.00);
+  r.set_amount(1, 15, 98.50);
+  r.set_amount(1, 23, 60.00);
+  r.set_amount(17, 14, 100.00);  // the exempt increase is left out
+  const TaxFigures f = tax_figures(r, Program::permpay);
+  EXPECT_DOUBLE_EQ(f.gross, 1000.00);
+  EXPECT_DOUBLE_EQ(f.deductions, 60.00);
+  EXPECT_DOUBLE_EQ(f.net, 940.00);
+  EXPECT_DOUBLE_EQ(f.tax_withheld, 98.50);
+  EXPECT_DOUBLE_EQ(f.tax_due, 100.00);
+}
+
+RegisterRecord substitute_month() {
+  RegisterRecord r(kSubpayItemCount);
+  r.set_slot_mark(1, 22);  // 22 days of service
+  const std::pair<int, double> month[] = {
+      {15, 1000.00}, {16, 99.00}, {17, 10.00}, {18, 5.00}, {19, 7.00},  {20, 1.00},
+      {21, 1.00},    {22, 1.00},  {23, 1.00},  {24, 1.00}, {25, 1.00},  {26, 2.00},
+      {27, 3.00},    {28, 20.00}, {29, 30.00}, {30, 4.00}, {34, 50.00}};
+  for (const auto& [item, amount] : month) r.set_amount(1, item, amount);
+  r.set_amount(2, 15, 500.00);  // not written: left out
+  return r;
+}
+
+TEST(TaxFigures, SubpaySumsTheWrittenSlots) {
+  const TaxFigures f = tax_figures(substitute_month(), Program::subpay);
+  EXPECT_DOUBLE_EQ(f.gross, 1000.00);
+  // 10 + 5 + 6 x 1 + 2 + 3 + 4 + 50; union dues (19) and loans (28, 29) are not counted.
+  EXPECT_DOUBLE_EQ(f.deductions, 80.00);
+  EXPECT_DOUBLE_EQ(f.net, 920.00);
+  EXPECT_DOUBLE_EQ(f.tax_withheld, 99.00);
+  EXPECT_DOUBLE_EQ(f.tax_due, 101.00);  // 99 / 0.985 = 100.51, to whole euro
+}
+
+TEST(TaxFigures, NegativeAmountEndsTheProgram) {
+  RegisterRecord permanent;
+  permanent.set_amount(9, 40, -1.00);  // not written, summed all the same
+  RegisterRecord substitute = substitute_month();
+  substitute.set_amount(1, 27, -3.00);
+  RegisterRecord substitute_unwritten = substitute_month();
+  substitute_unwritten.set_amount(2, 27, -3.00);
+  for (const auto& [record, program] : {std::pair{permanent, Program::permpay},
+                                        std::pair{substitute, Program::subpay}}) {
+    try {
+      tax_figures(record, program);
+      ADD_FAILURE() << "no ProgramEnd";
+    } catch (const ProgramEnd& e) {
+      EXPECT_EQ(e.exit_code, 5);
+    }
+  }
+  EXPECT_NO_THROW(tax_figures(substitute_unwritten, Program::subpay));
+}
+
+}  // namespace
+}  // namespace payroll
