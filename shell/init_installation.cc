@@ -40,17 +40,21 @@ void make_working_folder(const fs::path& folder) {
 
 /// The demo services with their employee and register files, into a folder whose services
 /// list is still empty (an office already in use is never touched). permpay's services get
-/// the demo staff and one empty register record per employee; subpay's start empty.
-void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTraits& t) {
+/// the demo staff and one empty register record per employee; subpay's start empty. With a
+/// `large_staff` count there is one service only, with that many generated employees.
+void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTraits& t,
+                       std::optional<std::size_t> large_staff) {
   if (fs::file_size(folder / kServicesListName) != 0) return;
   std::string list;
   std::vector<ServicesRecord> services = demo_services(kind);
+  if (large_staff) services.resize(1);
   for (std::size_t i = 0; i < services.size(); ++i) {
     const ServicesRecord& r = services[i];
     list.append(r.bytes().begin(), r.bytes().end());
     std::string staff;
     if (t.program == Program::permpay)
-      for (const EmployeeRecord& e : demo_staff(kind, static_cast<int>(i)))
+      for (const EmployeeRecord& e :
+           large_staff ? benchmark_staff(*large_staff) : demo_staff(kind, static_cast<int>(i)))
         staff.append(e.bytes().begin(), e.bytes().end());
     std::size_t employees = staff.size() / t.employee_record_size;
     write_if_missing(folder / (r.service_code() + ".eap"), staff);
@@ -60,7 +64,8 @@ void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTrai
   write_whole_file(folder / kServicesListName, list);
 }
 
-void create(const fs::path& root, Program program, bool demo) {
+void create(const fs::path& root, Program program, bool demo,
+            std::optional<std::size_t> large_staff) {
   const ProgramTraits& t = traits(program);
   fs::create_directories(root);
   write_if_missing(root / kSettingsFileName, encode_settings_file(initial_settings(program, demo)));
@@ -74,8 +79,9 @@ void create(const fs::path& root, Program program, bool demo) {
   make_working_folder(root / t.teaching_folder);
   make_working_folder(root / t.administrative_folder);
   if (demo) {
-    add_demo_services(root / t.teaching_folder, StaffKind::teaching, t);
-    add_demo_services(root / t.administrative_folder, StaffKind::administrative, t);
+    add_demo_services(root / t.teaching_folder, StaffKind::teaching, t, large_staff);
+    if (!large_staff)
+      add_demo_services(root / t.administrative_folder, StaffKind::administrative, t, {});
   }
 }
 
@@ -90,24 +96,37 @@ std::optional<std::string> cp737_value(const std::string& utf8) {
 
 int init_installation(const std::vector<std::string>& arguments, Program program,
                       std::ostream& out, std::ostream& err) {
+  const std::string usage =
+      "usage: " + std::string(traits(program).name) + " --init DIR [--demo [--employees N]]\n";
   std::optional<fs::path> root;
+  std::optional<std::size_t> large_staff;
   bool demo = false;
-  for (const std::string& a : arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
     if (a == "--demo") {
       demo = true;
+    } else if (a == "--employees" && i + 1 < arguments.size() && !large_staff) {
+      // One service of N employees for benchmarks; the orders are 16-bit.
+      const std::string& n = arguments[++i];
+      if (n.empty() || n.size() > 5 || n.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoul(n) < 1 || std::stoul(n) > 65535) {
+        err << "--employees: a number from 1 to 65535, not \"" << n << "\"\n" << usage;
+        return 2;
+      }
+      large_staff = std::stoul(n);
     } else if (!a.starts_with("--") && !root) {
       root = a;
     } else {
-      err << "usage: " << traits(program).name << " --init DIR [--demo]\n";
+      err << usage;
       return 2;
     }
   }
-  if (!root) {
-    err << "usage: " << traits(program).name << " --init DIR [--demo]\n";
+  if (!root || (large_staff && !demo)) {
+    err << usage;
     return 2;
   }
   try {
-    create(*root, program, demo);
+    create(*root, program, demo, large_staff);
   } catch (const std::exception& e) {
     err << traits(program).name << " --init: " << e.what() << "\n";
     return 1;

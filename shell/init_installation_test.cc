@@ -83,11 +83,23 @@ TEST_F(InitInstallationTest, DemoOfficeAndASecondProgramInTheSameInstallation) {
   EXPECT_EQ(read_whole_file(root_ / "sxoleia/sxoleia.dat"), std::string(166, 'x'));
 }
 
+TEST_F(InitInstallationTest, DemoOfficeWithOneLargeServiceForBenchmarks) {
+  ASSERT_EQ(run({root_.string(), "--demo", "--employees", "1500"}), 0) << err_.str();
+  EXPECT_EQ(fs::file_size(root_ / "sxoleia/sxoleia.dat"), ServicesRecord::kSize);
+  EXPECT_EQ(fs::file_size(root_ / "sxoleia/DIM1VOL.eap"), 1500u * 514);
+  EXPECT_EQ(fs::file_size(root_ / "sxoleia/mhtr/DIM1VOL.mtr"), 1500u * 6775);
+  EXPECT_EQ(fs::file_size(root_ / "dioik/sxoleia.dat"), 0u);
+}
+
 TEST_F(InitInstallationTest, BadArguments) {
   EXPECT_EQ(run({}), 2);
   EXPECT_EQ(run({root_.string(), "--bogus"}), 2);
   EXPECT_EQ(run({root_.string(), "other"}), 2);
-  EXPECT_NE(err_.str().find("usage: permpay --init DIR [--demo]"), std::string::npos);
+  EXPECT_NE(err_.str().find("usage: permpay --init DIR [--demo [--employees N]]"), std::string::npos);
+  EXPECT_EQ(run({root_.string(), "--employees", "10"}), 2);  // only with --demo
+  EXPECT_EQ(run({root_.string(), "--demo", "--employees", "0"}), 2);
+  EXPECT_EQ(run({root_.string(), "--demo", "--employees", "65536"}), 2);
+  EXPECT_EQ(run({root_.string(), "--demo", "--employees", "12x"}), 2);
   EXPECT_EQ(run({"--settings", root_.string(), "--organisation"}), 2);
   EXPECT_EQ(run({"--settings", root_.string(), "--colour", "red"}), 2);
   EXPECT_EQ(run({"--settings", root_.string(), "--banner-1", "日本"}), 2);
