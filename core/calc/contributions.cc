@@ -182,7 +182,7 @@ void contributions_and_deductions(const EmployeeRecord& r, const CalcContext& ct
   employer_supplement(r, pay);
   gross(pay);
   strike_deduction(r, ctx, prompts, pay);
-  pay.items[15] = income_tax_item(r, ctx, pay.items[14] - overtime_tax_base(pay.items));
+  pay.items[15] = income_tax_item(r.income_tax(), ctx, pay.items[14] - overtime_tax_base(pay.items));
 }
 
 }  // namespace payroll

@@ -127,16 +127,16 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
   items[12] = performance_incentive(branch, record.pay_grade(), ctx.teaching_staff, ref);
 }
 
-void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,
-                          Items& items) {
+void apply_allowance_days(std::string_view special_cases, const CalcContext& ctx,
+                          Prompts& prompts, std::span<double> items) {
   if (ctx.run.allowances_whole) return;
-  if (record.special_cases().find("κ"_cp) == std::string::npos) return;
+  if (special_cases.find("κ"_cp) == std::string_view::npos) return;
   const double d = prompts.allowance_days(allowance_days_prompt(), kAllowanceDaysBase);
   // Not rounded here: the proration rounds.
   for (int item : {12, 5, 9, 6}) items[item] = items[item] * d / kAllowanceDaysBase;
 }
 
-void apply_basic_pay_only(const CalcContext& ctx, Items& items) {
+void apply_basic_pay_only(const CalcContext& ctx, std::span<double> items) {
   if (!ctx.run.quarterly) return;
   for (int item = 2; item <= 10; ++item) items[item] = 0;
   items[12] = 0;
@@ -147,7 +147,7 @@ double ask_days_worked(const CalcContext& ctx, Prompts& prompts) {
   return prompts.days_worked(days_worked_prompt(ctx.period_days), ctx.period_days);
 }
 
-void prorate(double days_worked, int period_days, Items& items) {
+void prorate(double days_worked, int period_days, std::span<double> items) {
   double partial = 0;
   auto prorated = [&](double amount) {
     return amount == 0 ? 0 : round_cents(amount * days_worked / period_days);
@@ -160,7 +160,7 @@ void prorate(double days_worked, int period_days, Items& items) {
   items[11] = round_cents(partial);
 }
 
-Bases contribution_bases(const Items& items, double allowance_a, Date reference) {
+Bases contribution_bases(std::span<const double> items, double allowance_a, Date reference) {
   Bases b;
   b.basic = items[0];
   b.partial = items[11];

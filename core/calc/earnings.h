@@ -4,6 +4,9 @@
 // nothing here fails except parse_branch (ProgramEnd{7}).
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "core/calc/calc_context.h"
 #include "core/calc/pay_result.h"
 #include "core/calc/prompts.h"
@@ -34,19 +37,21 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
                    Items& items);
 
 /// "κ" employees with "Επιδόματα" off: items 12, 5, 9 and 6 × d / 30 (d asked, default 30).
-void apply_allowance_days(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,
-                          Items& items);
+/// `special_cases` is the record's marker text. The functions on `items` from here on serve
+/// both programs' results vectors, whose items 0 to 12 mean the same.
+void apply_allowance_days(std::string_view special_cases, const CalcContext& ctx,
+                          Prompts& prompts, std::span<double> items);
 
 /// "Τρίμηνες Αποδοχές": items 2 to 10 and 12 become 0; items 0 and 1 stay.
-void apply_basic_pay_only(const CalcContext& ctx, Items& items);
+void apply_basic_pay_only(const CalcContext& ctx, std::span<double> items);
 
 /// Days worked: the period days with "Ολο το διαστημα", otherwise the answer to the prompt.
 double ask_days_worked(const CalcContext& ctx, Prompts& prompts);
 
 /// Items 0 to 10 and 12 × days worked ÷ period days, rounded; item 11 = sum of items 0–10.
-void prorate(double days_worked, int period_days, Items& items);
+void prorate(double days_worked, int period_days, std::span<double> items);
 
 /// The bases from the prorated items (allowance A is never prorated).
-Bases contribution_bases(const Items& items, double allowance_a, Date reference);
+Bases contribution_bases(std::span<const double> items, double allowance_a, Date reference);
 
 }  // namespace payroll

@@ -183,7 +183,7 @@ TEST(EarningsTest, AllowanceDaysAskedOnlyForKappaWithAllowancesInPart) {
     RecordingPrompts prompts;
     prompts.allowance = 15;
     Items items = base;
-    apply_allowance_days(r, ctx, prompts, items);
+    apply_allowance_days(r.special_cases(), ctx, prompts, items);
     ASSERT_EQ(prompts.asked.size(), c.asked ? 1u : 0u);
     const double f = c.asked ? 0.5 : 1.0;
     for (int i = 0; i <= 12; ++i) {

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "core/calc/calc_context.h"
-#include "core/records/employee_record.h"
 
 namespace payroll {
 
-/// Item 15 by run kind; `taxable` is item 14 − D (see overtime_tax_base in deductions.h).
-double income_tax_item(const EmployeeRecord& r, const CalcContext& ctx, double taxable);
+/// The income-tax item by run kind: the record's hand-entered `entered_tax` (rounded) or
+/// the overtime run's flat rate on `taxable` (permpay: item 14 − D, see overtime_tax_base
+/// in deductions.h).
+double income_tax_item(double entered_tax, const CalcContext& ctx, double taxable);
 
 }  // namespace payroll

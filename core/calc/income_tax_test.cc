@@ -6,8 +6,6 @@ namespace payroll {
 namespace {
 
 TEST(IncomeTaxTest, Item15ByRunKind) {
-  EmployeeRecord r = EmployeeRecord::new_record();
-  r.set_income_tax(123.45);
   struct Case { RunKind kind; double tax; } cases[] = {
       {RunKind::overtime, 19.50},  // 100.00 × 0.20 × 0.975
       {RunKind::local_authority, 0},
@@ -18,7 +16,7 @@ TEST(IncomeTaxTest, Item15ByRunKind) {
   for (const auto& c : cases) {
     CalcContext ctx;
     ctx.run_kind = c.kind;
-    EXPECT_DOUBLE_EQ(income_tax_item(r, ctx, 100.00), c.tax) << static_cast<int>(c.kind);
+    EXPECT_DOUBLE_EQ(income_tax_item(123.45, ctx, 100.00), c.tax) << static_cast<int>(c.kind);
   }
 }
 

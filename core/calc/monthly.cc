@@ -12,7 +12,7 @@ PayResult compute_month(const EmployeeRecord& record, const CalcContext& ctx, Pr
   // 2. Earnings and the days worked.
   pay.branch = parse_branch(record.branch());
   earning_items(record, pay.branch, ctx, pay.items);
-  apply_allowance_days(record, ctx, prompts, pay.items);
+  apply_allowance_days(record.special_cases(), ctx, prompts, pay.items);
   apply_basic_pay_only(ctx, pay.items);
   pay.days_worked = ask_days_worked(ctx, prompts);
   // 3.–4. Proration, once, and item 11.

@@ -37,25 +37,22 @@ void apply(const RateSet& set, double partial, WorkingAmounts& w) {
     if (set[i] != 0) w[i] = round_cents(partial * set[i] / 100);
 }
 
-double entered_pension(const EmployeeRecord& r) {
-  const double amount = r.pension_fund_amount();
-  return amount > kSmallestAmount ? amount : 0;
-}
+double entered_pension(double amount) { return amount > kSmallestAmount ? amount : 0; }
 
 }  // namespace
 
-WorkingAmounts tsmede_amounts(const EmployeeRecord& r, const CalcContext& ctx, double partial) {
+WorkingAmounts tsmede_amounts(int code, double fund_amount, const CalcContext& ctx,
+                              double partial) {
   WorkingAmounts w{};
-  const int code = r.deduction_kind();
   if (monthly_rules(ctx.run_kind)) {
     switch (code) {
       case 4:
-        w[1] = entered_pension(r);
+        w[1] = entered_pension(fund_amount);
         apply(kTsmedeFull, partial, w);  // sets W1 again
         w[3] = 83.20;
         break;
       case 5:
-        w[1] = entered_pension(r);
+        w[1] = entered_pension(fund_amount);
         apply(kTsmedeHealth, partial, w);
         break;
       case 6:
@@ -63,24 +60,23 @@ WorkingAmounts tsmede_amounts(const EmployeeRecord& r, const CalcContext& ctx, d
         w[3] = 58.24;
         break;
       default:
-        if (code <= 13) w[1] = entered_pension(r);  // codes 14 and 15 pay nothing
+        if (code <= 13) w[1] = entered_pension(fund_amount);  // codes 14 and 15 pay nothing
         break;
     }
   } else if (code == 4 || code == 6) {
     apply(kTsmedeFull, partial, w);
   }
-  if (r.pension_fund_amount() == kReducedRatesSwitch) {
+  if (fund_amount == kReducedRatesSwitch) {
     w[1] = round_cents(w[1] * 3.34 / 6.67);
     w[4] = round_cents(w[4] / 2);
   }
   return w;
 }
 
-WorkingAmounts tsay_amounts(const EmployeeRecord& r, const CalcContext& ctx, double partial,
-                            double& extra_employer) {
+WorkingAmounts tsay_amounts(int code, double fund_amount, const CalcContext& ctx,
+                            double partial, double& extra_employer) {
   WorkingAmounts w{};
   extra_employer = 0;
-  const int code = r.deduction_kind();
   auto full_set = [&](const RateSet& set) {
     apply(set, partial, w);
     extra_employer = round_cents(partial * kTsayHousingEmployerRate / 100);
@@ -88,24 +84,24 @@ WorkingAmounts tsay_amounts(const EmployeeRecord& r, const CalcContext& ctx, dou
   if (monthly_rules(ctx.run_kind)) {
     switch (code) {
       case 8:
-        w[1] = entered_pension(r);
+        w[1] = entered_pension(fund_amount);
         full_set(kTsayA);
         break;
       case 9:
-        w[1] = entered_pension(r);
+        w[1] = entered_pension(fund_amount);
         apply(kTsayB, partial, w);
         break;
       case 10:
         full_set(kTsayC);
         break;
       default:  // code 7 and the others: the entered pension amount only
-        if (code <= 13) w[1] = entered_pension(r);
+        if (code <= 13) w[1] = entered_pension(fund_amount);
         break;
     }
   } else if (code == 10) {
     full_set(kTsayC);
   }
-  if (r.pension_fund_amount() == kReducedRatesSwitch)
+  if (fund_amount == kReducedRatesSwitch)
     w[1] = round_cents(code == 4 ? w[1] * 0.6 : w[1] * 4 / 6.67);
   return w;
 }
@@ -121,8 +117,11 @@ void pension_fund_scheme(const EmployeeRecord& r, const CalcContext& ctx, PayRes
     return;
   }
   const double partial = pay.bases.partial;
-  WorkingAmounts w = ctx.startup.tsay ? tsay_amounts(r, ctx, partial, pay.tsay_extra_employer)
-                                      : tsmede_amounts(r, ctx, partial);
+  const int code = r.deduction_kind();
+  const double fund_amount = r.pension_fund_amount();
+  WorkingAmounts w = ctx.startup.tsay
+                         ? tsay_amounts(code, fund_amount, ctx, partial, pay.tsay_extra_employer)
+                         : tsmede_amounts(code, fund_amount, ctx, partial);
   if (r.special_cases().find("Τ"_cp) != std::string::npos) w[3] = 0;
 
   pay.items[25] = round_cents(w[1] + w[2]);

@@ -24,12 +24,14 @@ namespace payroll {
 /// W1..W8 at index 1..8 (index 0 unused).
 using WorkingAmounts = std::array<double, 9>;
 
-/// The ΤΣΜΕΔΕ scheme's working amounts before the results are written.
-WorkingAmounts tsmede_amounts(const EmployeeRecord& r, const CalcContext& ctx, double partial);
+/// The ΤΣΜΕΔΕ scheme's working amounts before the results are written, from the record's
+/// `deduction_kind` and `pension_fund_amount` (both programs' records carry them).
+WorkingAmounts tsmede_amounts(int deduction_kind, double pension_fund_amount,
+                              const CalcContext& ctx, double partial);
 
 /// The ΤΣΑΥ scheme's working amounts; `extra_employer` receives the employer housing share.
-WorkingAmounts tsay_amounts(const EmployeeRecord& r, const CalcContext& ctx, double partial,
-                            double& extra_employer);
+WorkingAmounts tsay_amounts(int deduction_kind, double pension_fund_amount,
+                            const CalcContext& ctx, double partial, double& extra_employer);
 
 /// Step 8 of the contributions: the scheme of the start-up options into items 25–29 and E2–E4.
 void pension_fund_scheme(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);
