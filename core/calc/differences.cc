@@ -1,0 +1,136 @@
+#include "core/calc/differences.h"
+
+#include "core/base/cp737.h"
+#include "core/base/dates.h"
+#include "core/base/failure.h"
+#include "core/base/numtext.h"
+#include "core/calc/dated_rules.h"
+#include "core/calc/deductions.h"
+#include "core/calc/net.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kLastDifferenceItem = 40;
+constexpr int kTeadyPurchaseItem = 21;  // "ΕΞΑΓΟΡΑ ΤΕΑΔΥ"
+constexpr int kTaxItem = 15;
+
+Date with_year(Date d, int payroll_year) {
+  if (d.year == 0) d.year = static_cast<std::int16_t>(payroll_year);
+  return d;
+}
+
+bool later_month(Date a, Date b) { return a.year * 12 + a.month > b.year * 12 + b.month; }
+
+// The share of item i's difference that falls on the bonuses of the piece: the whole
+// difference for Christmas, half of it for Easter and the leave allowance. Only the basic
+// salary and the personal difference carry a bonus.
+double bonus_share(double difference, int item, const DifferencePiece& piece,
+                   const DifferenceRules& rules) {
+  if ((item != 0 && item != 3) || rules.no_bonus) return 0;
+  double share = 0;
+  for (const char code : piece.bonus_codes)
+    share += code == '2' ? difference : round_cents(difference / 2);
+  if (holds_from(on(1, 1, 2010), rules.reference)) share = round_cents(share * 0.7);
+  if (holds_from(on(1, 6, 2010), rules.reference)) share = 0;
+  return share;
+}
+
+// Item 21 is set, not summed: half of one month's difference of the basic salary.
+double teady_share(const PieceVectors& v, const DifferenceRules& rules) {
+  const double half = round_cents(v.difference[0] / 2);
+  return rules.teady_share && half > 0 ? half : 0;
+}
+
+double flat_tax(const Items& a, DifferenceKind kind) {
+  if (kind == DifferenceKind::back_pay)
+    return round_cents((a[11] - a[kTeadyPurchaseItem] + a[12]) * 0.15);
+  return round_cents((a[11] - a[kTeadyPurchaseItem]) * 0.10);
+}
+
+// Negative amounts cannot be paid as such: each is carried into the item before it (item
+// 12 into item 10, past the sum in item 11); when item 0 is still negative the remainder
+// is carried forward again, ending in item 44.
+void move_negatives(Items& a) {
+  for (int i = kPermpayItemCount - 1; i >= 1; --i) {
+    if (a[i] >= 0) continue;
+    a[i == 12 ? 10 : i - 1] += a[i];
+    a[i] = 0;
+  }
+  if (a[0] >= 0) return;
+  for (int i = 0; i < kPermpayItemCount - 1; ++i) {
+    if (a[i] >= 0) continue;
+    a[i + 1] += a[i];
+    a[i] = 0;
+  }
+}
+
+}  // namespace
+
+std::vector<DifferencePiece> period_pieces(Date start, Date end, int payroll_year) {
+  start = with_year(start, payroll_year);
+  end = with_year(end, payroll_year);
+  std::vector<DifferencePiece> pieces;
+  while (days(end, start) >= 1) {
+    const Date piece_end = later_month(end, start) ? Date{30, start.month, start.year} : end;
+    pieces.push_back({start, piece_end, days(piece_end, start), bonus_codes(start, piece_end)});
+    start = next_day(piece_end);
+  }
+  return pieces;
+}
+
+std::string bonus_share_heading(std::string_view codes) {
+  if (codes.empty()) return "";
+  if (codes.size() > 1) return std::string("ΔΩΡΑ"_cp);
+  if (codes == "1") return std::string("ΠΑΣΧΑ"_cp);
+  if (codes == "2") return std::string("ΧΡΙΣΤ"_cp);
+  return std::string("ΑΔΕΙΑ"_cp);
+}
+
+DifferenceRules difference_rules(DifferenceKind kind, Date reference,
+                                 const EmployeeRecord& record, bool oxita, bool quarterly) {
+  DifferenceRules rules{kind, reference, false, true};
+  rules.no_bonus = record.special_cases().find("Δ"_cp) != std::string::npos;
+  const int k = record.deduction_kind();
+  const bool kind_without_teady = k == 2 || k == 4 || k == 6 || k == 8 || k == 10 || k == 11;
+  rules.teady_share = !record.teach_member() && record.teady_member() && !kind_without_teady &&
+                      !oxita && !quarterly;
+  return rules;
+}
+
+PieceVectors difference_piece(const PayResult& entitled, const PayResult& received,
+                              const DifferencePiece& piece, const DifferenceRules& rules,
+                              DifferenceTotals& totals) {
+  PieceVectors v;
+  v.entitled = entitled.items;
+  v.received = received.items;
+  for (int i = 0; i <= kLastDifferenceItem; ++i) {
+    v.difference[i] = entitled.items[i] - received.items[i];
+    v.amount[i] = round_cents(v.difference[i] * piece.days / 30);
+    v.bonus_share[i] = bonus_share(v.difference[i], i, piece, rules);
+    totals.accumulated[i] += v.amount[i] + v.bonus_share[i];
+  }
+  for (int k = 0; k < kEmployerShareCount; ++k) {
+    v.employer[k] = round_cents((entitled.employer[k] - received.employer[k]) * piece.days / 30);
+    totals.employer[k] += v.employer[k];
+  }
+  totals.accumulated[kTeadyPurchaseItem] = teady_share(v, rules);
+  totals.accumulated[kTaxItem] = flat_tax(totals.accumulated, rules.kind);
+  return v;
+}
+
+PayResult close_differences(const DifferenceTotals& totals, const EmployeeRecord& record) {
+  PayResult pay;
+  pay.items = totals.accumulated;
+  pay.employer = totals.employer;
+  move_negatives(pay.items);
+  if (pay.items[44] < 0) throw ProgramEnd{5};
+  unpaid_leave_rules(record, pay);
+  payroll::totals(pay.items);
+  pay.items[43] = pay.items[42];
+  pay.items[44] = 0;
+  return pay;
+}
+
+}  // namespace payroll
