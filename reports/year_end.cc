@@ -1,0 +1,76 @@
+#include "reports/year_end.h"
+
+#include "core/base/cp737.h"
+#include "core/base/text.h"
+#include "shell/choose_service.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kCodeLength = 6;
+constexpr int kTextColumn = 10;
+constexpr int kFirstTextRow = 3;  // rows of the area below the menu (screen row 8)
+
+void show_counts(Screen& screen, const std::string& title, const std::string& code,
+                 const YearEndCounts& counts) {
+  screen.banner_area();
+  const std::string lines[] = {
+      std::string("Ονομα σχολειου  : "_cp) + trim_right(title),
+      std::string("Ονομα αρχειου   : "_cp) + code,
+      std::string("Συνολο Αρχειου  = "_cp) + std::to_string(counts.total()),
+      std::string("Διαγραμμενοι    = "_cp) + std::to_string(counts.deleted),
+      std::string("Αλλαγες σειρας  = "_cp) + std::to_string(counts.order_changes),
+  };
+  int row = kFirstTextRow;
+  for (const std::string& line : lines) screen.write_text(kTextColumn, row++, line, screen.attr());
+}
+
+void tell_missing_file(Screen& screen, const std::string& code) {
+  screen.message_row(12);
+  screen.write("Το αρχείο "_cp);
+  screen.write(code);
+  screen.write(" ΔΕΝ ΥΠΑΡΧΕΙ."_cp);
+  beep(screen);
+  press_a_key(screen);
+  screen.message_row(1);
+}
+
+}  // namespace
+
+std::string read_year_end_code(Screen& screen) {
+  std::string typed;
+  for (int i = 0; i < kCodeLength; ++i) {
+    const int key = screen.read_key();
+    typed += key >= 0 && key <= 0xFF ? static_cast<char>(key) : '\0';
+  }
+  return typed;
+}
+
+void year_end(Session& s) {
+  Screen& screen = s.screen;
+  screen.banner_area();
+  screen.goto_xy(kTextColumn, kFirstTextRow);
+  screen.write("Επειδή η επιλογή αυτή είναι επικίνδυνη έχει κωδικό "_cp);
+  screen.goto_xy(kTextColumn, kFirstTextRow + 1);
+  screen.write("Παρακαλώ δώστε τον κωδικό: "_cp);
+  const std::string typed = read_year_end_code(screen);
+  screen.banner_area();
+  screen.full_screen();
+  if (!year_end_code_accepts(s.installation, typed)) return;
+
+  while (choose_service(s)) {
+    const std::string code = s.g.service_code;
+    if (!s.data().file_exists(code + ".eap")) {
+      tell_missing_file(screen, code);
+      continue;
+    }
+    const YearEndCounts counts = close_service_year(s.data(), code);
+    show_counts(screen, s.current_title(), code, counts);
+    screen.full_screen();
+  }
+  escape_pressed = false;
+}
+
+}  // namespace payroll

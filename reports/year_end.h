@@ -1,0 +1,22 @@
+// Year end, item "Τέλος έτους" of the register menu: behind the year-end code of the
+// installation (six keys read without echo and without Enter; a wrong code returns to the
+// menu at once and silently), then for each service chosen until Esc the employee payroll
+// file is compacted and the register started anew (reports/year_end_files.h), and the counts
+// are shown. A chosen service without its employee file is told and skipped; any other file
+// error ends the program (IoError).
+#pragma once
+
+#include <string>
+
+#include "reports/year_end_files.h"
+#include "shell/session.h"
+
+namespace payroll {
+
+/// The six keys typed for the code; a key without a character counts as a byte 0, which
+/// no code contains.
+std::string read_year_end_code(Screen& screen);
+
+void year_end(Session& s);
+
+}  // namespace payroll
