@@ -17,7 +17,7 @@ measure() {
   local label=$1; shift
   local start end
   start=$(date +%s.%N)
-  "$@" >/dev/null
+  "$@" >/dev/null 2>"$office/stderr" || { cat "$office/stderr" >&2; exit 1; }
   end=$(date +%s.%N)
   awk -v l="$label" -v s="$start" -v e="$end" -v n="$employees" \
     'BEGIN { t = e - s; printf "%-28s %8.3f s  %10.0f employees/s\n", l, t, n / t }'
