@@ -1,0 +1,18 @@
+// The register printout ("Εκτύπωση Μητρώου", PRINTS\<code>.mht): one page per employee with
+// a framed table of the slots that count as written (and "ΑΦΟΡΟΛΟΓΗΤΑ", slot 17, always),
+// one row per slot, a row of totals "ΣΥΝΟΛΑ" and the signature block without the place
+// line. Wide paper shows all 16 amount columns; narrow paper leaves out the first three
+// (basic pay, family allowance, other allowances). The table is printed in the compressed
+// style (pitch12 ... pitch10) on both papers, since neither layout fits 80 columns.
+// A negative amount in a printed slot ends the program (ProgramEnd{5}) before the
+// employee's page is begun; file errors are the files' IoError.
+#pragma once
+
+#include "reports/register_printouts.h"
+
+namespace payroll {
+
+void register_printout(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
+                       EmployeePicker& employees, bool wide_paper);
+
+}  // namespace payroll

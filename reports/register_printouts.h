@@ -1,0 +1,102 @@
+// What the printouts of the annual register share: the service, the printer sequences and
+// the years they print, the two files they read side by side (record n of the employee file
+// with record n of the register), the employees they cover, the year totals, the framed
+// tables and the signature block. Summing a slot that holds a negative amount ends the
+// program with ProgramEnd{5} (the printouts do not know how to certify a negative sum);
+// file errors are the files' own IoError.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/report_output.h"
+#include "core/records/catalogue.h"
+#include "core/records/register_record.h"
+#include "core/records/results.h"
+#include "core/records/services_record.h"
+#include "reports/list_sources.h"
+#include "reports/register_posting.h"
+#include "ui/printer_models.h"
+
+namespace payroll {
+
+/// Exit code of a summed register slot holding a negative amount.
+inline constexpr int kNegativeRegisterAmount = 5;
+
+struct RegisterPrintoutContext {
+  ReportOutput& out;
+  const ServicesRecord& service;
+  const PrinterSequences& sequences;
+  /// The catalogue of the current staff kind, for the item names of the slot certificates.
+  const PayItemsCatalogue& catalogue;
+  int year = 0;          ///< the year the printout is about: the payroll year minus 1
+  int current_year = 0;  ///< the payroll year, for the place-and-date lines
+  /// "Κατακόρ.γραμμές": columns separated by "│" and frame lines drawn; otherwise blanks
+  /// and empty lines.
+  bool vertical_lines = true;
+  /// The "Windows" printer model draws every frame line as "_".
+  bool plain_borders = false;
+};
+
+/// The two files a register printout reads.
+struct RegisterSources {
+  EmployeeFile& employees;
+  RegisterFile& register_file;
+};
+
+/// Every record of the employee file in file order ("Ολων"), deleted ones included.
+class AllRecords final : public EmployeePicker {
+ public:
+  explicit AllRecords(std::size_t count) : count_(count) {}
+  std::optional<std::size_t> next() override {
+    if (next_ >= count_) return std::nullopt;
+    return next_++;
+  }
+
+ private:
+  std::size_t count_;
+  std::size_t next_ = 0;
+};
+
+/// Throws ProgramEnd{5} when one of the slot's amounts is negative.
+void check_slot_amounts(const RegisterRecord& record, int slot);
+
+/// The year totals over the written slots (Part of every yearly statement), or over all 25
+/// slots as stored (the certificates of the year). Each summed slot is checked first.
+ResultsVector written_slot_totals(const RegisterRecord& record);
+ResultsVector all_slot_totals(const RegisterRecord& record);
+
+/// An amount of a table: two decimals right-aligned in `width`, blanks for 0 or less.
+std::string amount_field(double amount, int width);
+
+/// The pay grade as a number right-aligned in `width` (no padding for 0); a grade of 0 or
+/// less (a typed -1 is stored as 255) is left blank.
+std::string grade_text(std::uint8_t stored, int width);
+
+/// "│" with vertical lines, a blank without.
+std::string column_separator(const RegisterPrintoutContext& ctx);
+/// The cells, each preceded by a separator, and a closing separator.
+std::string table_row(const RegisterPrintoutContext& ctx, const std::vector<std::string>& cells);
+/// A frame line over columns of these widths: `left`, the fill with `joint` between the
+/// columns, `right`. An empty line without vertical lines; all "_" for plain borders.
+void frame_line(const RegisterPrintoutContext& ctx, const std::vector<int>& widths,
+                std::string_view left, std::string_view joint, std::string_view right);
+
+/// The text between the printer's emphasis sequences (wide_on ... wide_off).
+std::string emphasised(const RegisterPrintoutContext& ctx, std::string_view text);
+
+/// The place-and-date line: the city (trimmed), ", ", the fixed day and month such as "2-2-"
+/// and the current year.
+std::string place_and_date(const RegisterPrintoutContext& ctx, std::string_view day_month);
+
+/// Lines of 45 blanks and a text centred in 35: the place line (left out when empty),
+/// "Ο Εκκαθαριστής", `empty_lines` empty lines and the clearing officer's name (trimmed);
+/// then the page end.
+void signature_block(const RegisterPrintoutContext& ctx, std::string_view place_line,
+                     int empty_lines = 5);
+
+}  // namespace payroll
