@@ -27,7 +27,7 @@ void item_lines(const ListContext& ctx, const ResultsVector& amounts, int first,
 void employee_analysis(const ListContext& ctx, const EmployeeRecord& record,
                        const ResultsVector& amounts) {
   ctx.out.line(pad(ctx.header.service.title(), 40, 'L') + pad(ctx.header.list_title, 38, 'R'));
-  const int grade = static_cast<std::int8_t>(record.pay_grade());
+  const int grade = record.pay_grade();  // the unsigned byte as stored
   ctx.out.line(pad(list_name(record) + std::string(" (ΜΚ"_cp) + std::to_string(grade) + ")", 78, 'C'));
   ctx.out.line("");
   item_lines(ctx, amounts, 0, 14);

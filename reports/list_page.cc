@@ -37,9 +37,9 @@ std::string amount_columns(const ResultsVector& amounts, int line) {
 }
 
 std::string pay_grade_text(std::uint8_t stored) {
-  // A typed -1 is stored as 255: grades of 0 or less print blank.
-  const int grade = static_cast<std::int8_t>(stored);
-  return grade > 0 ? int_text(grade, 3) : blanks(3);
+  // The grade is an unsigned byte: the list shows what it holds (a typed -1 is 255), and
+  // grade 0 prints blank.
+  return stored > 0 ? int_text(stored, 3) : blanks(3);
 }
 
 std::string branch_before_slash(std::string_view branch) {

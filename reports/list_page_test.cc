@@ -29,7 +29,7 @@ TEST(ListPage, SecondAndThirdLinesOfTheIdentityColumn) {
       {5, "ΠΕ70/4", "│R1       5         │", "│ΠΕ70          12345│"},
       {18, "ΔΕ1", "│R1      18         │", "│ΔΕ1           12345│"},
       {0, "ΠΕ2", "│R1                 │", "│ΠΕ2           12345│"},
-      {255, "ΤΕ0123", "│R1                 │", "│ΤΕ01          12345│"},  // a typed -1
+      {255, "ΤΕ0123", "│R1     255         │", "│ΤΕ01          12345│"},  // a typed -1
   };
   for (const auto& c : cases) {
     Page p;
