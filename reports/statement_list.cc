@@ -21,6 +21,14 @@ std::string right(std::string_view t, int width) {
   return blanks(width - static_cast<int>(t.size())) + std::string(t);
 }
 
+// One line of a statement before it is numbered: the name, the service and the values.
+struct StatementLine {
+  std::string name;
+  std::string service_title;
+  std::string values;  // the value columns, together right-aligned in 29
+  std::string surname, first_name;  // the sort key
+};
+
 std::string trimmed(std::string_view t) { return trim_left(trim_right(t)); }
 
 std::string column_heading(std::string_view heading) {
@@ -66,7 +74,7 @@ void StatementPages::page_heading() {
   out_.line(std::string(80, '-'));
 }
 
-bool StatementPages::add(const StatementLine& line) {
+bool StatementPages::add(const std::function<std::string(int number)>& line) {
   if (stopped_) return false;
   const int page = printer_ ? kPrinterPageLines : kScreenPageLines;
   if (count_ % page == 0) {
@@ -76,13 +84,7 @@ bool StatementPages::add(const StatementLine& line) {
     }
     page_heading();
   }
-  ++count_;
-  if (printer_)
-    out_.line(int_text(count_, 4) + " " + pad(" " + line.name, 23, 'L') + " " +
-              pad(line.service_title, 20, 'L') + line.values);
-  else
-    out_.line(int_text(count_, 4) + pad(" " + line.name, 21, 'L') +
-              pad(" " + line.service_title, 25, 'L') + line.values);
+  out_.line(line(++count_));
   return true;
 }
 
@@ -100,6 +102,15 @@ void print_statement(const StatementChoices& c, StatementServices& services, Rep
   const Criterion& criterion = permpay_criteria()[static_cast<std::size_t>(c.criterion)];
   StatementPages pages(out, c.printer, criterion_title(c.criterion, c.typed),
                        std::string(criterion.heading), c.teaching, hooks.next_screen_page);
+  auto numbered = [&c](const StatementLine& l) {
+    return [&c, &l](int number) {
+      if (c.printer)
+        return int_text(number, 4) + " " + pad(" " + l.name, 23, 'L') + " " +
+               pad(l.service_title, 20, 'L') + l.values;
+      return int_text(number, 4) + pad(" " + l.name, 21, 'L') + pad(" " + l.service_title, 25, 'L') +
+             l.values;
+    };
+  };
   std::vector<StatementLine> sorted;
   double total = 0;
   for (std::size_t i = 0; i < services.count(); ++i) {
@@ -119,7 +130,7 @@ void print_statement(const StatementChoices& c, StatementServices& services, Rep
                          r.first_name()};
       if (c.alphabetical)
         sorted.push_back(std::move(line));
-      else if (!pages.add(line))
+      else if (!pages.add(numbered(line)))
         return;
     }
   }
@@ -133,7 +144,7 @@ void print_statement(const StatementChoices& c, StatementServices& services, Rep
       return ka < kb || (ka == kb && a > b);
     });
     for (std::size_t i : order)
-      if (!pages.add(sorted[i])) return;
+      if (!pages.add(numbered(sorted[i]))) return;
   }
   pages.finish(total);
 }

@@ -54,22 +54,15 @@ struct StatementHooks {
   std::function<bool()> next_screen_page;
 };
 
-/// One line of a statement before it is numbered: the name, the service and the values.
-struct StatementLine {
-  std::string name;
-  std::string service_title;
-  std::string values;  // the value columns, together right-aligned in 29
-  std::string surname, first_name;  // the sort key
-};
-
 /// Writes pages of lines under a heading: numbered lines, a heading before every page and,
 /// on the printer, the total. Shared by the criterion statements and the loan-expiry list.
 class StatementPages {
  public:
   StatementPages(ReportOutput& out, bool printer, std::string title, std::string heading,
                  bool teaching, std::function<bool()> next_screen_page);
-  /// False once the clerk stopped the screen pages with Esc (nothing more is written).
-  bool add(const StatementLine& line);
+  /// Writes the line made for its running number (1, 2, ...) after the page heading it
+  /// needs; false once the clerk stopped the screen pages with Esc (nothing more is written).
+  bool add(const std::function<std::string(int number)>& line);
   /// The total under the amounts when the heading is "ΕΥΡΩ", and the last page end.
   void finish(double total);
   int lines() const { return count_; }
