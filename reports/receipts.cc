@@ -1,0 +1,54 @@
+#include "reports/receipts.h"
+
+#include "core/base/cp737.h"
+#include "core/base/text.h"
+
+namespace payroll {
+
+namespace {
+
+std::string trimmed(std::string_view t) { return trim_left(trim_right(t)); }
+
+}  // namespace
+
+std::string receipt_name(const EmployeeRecord& r) {
+  return trimmed(r.surname()) + " " + trimmed(r.first_name());
+}
+
+void print_receipt(const ReceiptForm& f, std::string_view name, const PrinterSequences& seq,
+                   ReportOutput& out) {
+  out.line("");
+  out.line(blanks(7) + f.association_title_1);
+  out.line(blanks(7) + f.association_title_2);
+  out.line("");
+  out.line(blanks(36) + seq.wide_on + std::string("ΑΠΟΔΕΙΞΗ"_cp) + seq.wide_off);
+  out.line("");
+  out.line("");
+  out.line(std::string("        Ο υπογεγραμμένος "_cp) + f.cashier +
+           std::string(" έλαβα απο τον/την "_cp));
+  out.line(std::string("        κ. "_cp) + std::string(name) + std::string(" το ποσό των "_cp) +
+           f.amount + std::string(" ΕΥΡΩ"_cp));
+  out.line(std::string("        για "_cp) + f.reason);
+  out.line("");
+  out.line(blanks(40) + f.city + "  " + f.date);
+  out.line(blanks(45) + std::string("Ο Ταμίας"_cp));
+  for (int i = 0; i < 4; ++i) out.line("");
+  out.line(blanks(40) + f.cashier);
+  out.page_end();
+}
+
+void print_receipts(const ReceiptForm& form, EmployeeFile& employees, const PrinterSequences& seq,
+                    ReportOutput& out) {
+  bool any = false;
+  const std::size_t n = employees.record_count();
+  for (std::size_t i = 0; i < n; ++i) {
+    const EmployeeRecord r = employees.read(i);
+    if (r.is_deleted()) continue;
+    if (!any) out.write(kShortPage);
+    any = true;
+    print_receipt(form, receipt_name(r), seq, out);
+  }
+  if (any) out.write(kLongPage);
+}
+
+}  // namespace payroll
