@@ -25,6 +25,10 @@ void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedP
                                    std::string_view income_type) {
   const PspEmployerAmounts employer = psp_employer_amounts(pay.employer);
   employer_sums_ += employer;
+  if (differences_) {
+    differences_->close(pay.items);
+    return;
+  }
   xml_.employee_identification(record);
   xml_.income(record, pay.items, employer, "\"" + std::string(income_type) + "\"");
   xml_.net_amounts(pay.items);

@@ -10,6 +10,7 @@
 #include "core/base/report_output.h"
 #include "exports/bank_list_file.h"
 #include "exports/psp_xml.h"
+#include "reports/differences_xml.h"
 #include "reports/list_hooks.h"
 
 namespace payroll {
@@ -38,11 +39,16 @@ class ElectronicFiles final : public ListHooks {
   void list_totals(const ResultsVector& totals, bool list_mode) override;
   void list_end(const ResultsVector& totals) override;
 
+  /// A differences list: each paid employee's elements come from `differences`, which
+  /// gathered them while the employee was computed; closing writes them out.
+  void set_differences(DifferencesXml* differences) { differences_ = differences; }
+
  private:
   ElectronicFilesSetup setup_;
   PspWriter xml_;
   std::optional<BankListWriter> bank_list_;
   PspEmployerAmounts employer_sums_;
+  DifferencesXml* differences_ = nullptr;
 };
 
 }  // namespace payroll

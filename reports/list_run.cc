@@ -1,6 +1,11 @@
 #include "reports/list_run.h"
 
+#include <stdexcept>
+
+#include "core/calc/special_fees.h"
+#include "reports/kind_computations.h"
 #include "reports/list_computation.h"
+#include "shell/options.h"
 
 namespace payroll {
 
@@ -16,16 +21,60 @@ PayItemsCatalogue run_catalogue(const ListRequest& r, const Globals& g) {
 }
 
 std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const Globals& g,
-                                                Prompts& prompts) {
+                                                Prompts& prompts, DifferencesXml* xml) {
   const CalcContext ctx = list_calc_context(r, g);
-  if (is_bonus(r)) return std::make_unique<BonusComputation>(bonus_kind(r.period), ctx, prompts);
-  return std::make_unique<MonthlyComputation>(ctx, prompts);
+  switch (r.kind) {
+    case ListKind::regular:
+      return std::make_unique<MonthlyComputation>(ctx, prompts);
+    case ListKind::bonuses:
+      return std::make_unique<BonusComputation>(bonus_kind(r.period), ctx, prompts);
+    case ListKind::strike:
+      return std::make_unique<StrikeComputation>(ctx, prompts);
+    case ListKind::special_fees:
+      return std::make_unique<SpecialFeesComputation>(
+          ctx, g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount, prompts);
+    case ListKind::yearly_increase:
+      return std::make_unique<YearlyIncreaseComputation>(
+          ctx,
+          YearlyIncreaseSetup{r.period, r.year, argument_given(g.arguments, "DORO"),
+                              g.options.oxita},
+          prompts, xml);
+    case ListKind::overtime:
+    case ListKind::back_pay:
+      break;
+  }
+  return nullptr;  // refused by built() before
+}
+
+std::unique_ptr<PayrollList> make_list(const ListRequest& r, const ListContext& ctx,
+                                       const ListOptions& options, const ListSources& sources) {
+  switch (r.kind) {
+    case ListKind::bonuses:
+      return std::make_unique<BonusList>(ctx, options, sources, r.period);
+    case ListKind::strike:
+      return std::make_unique<StrikeList>(ctx, options, sources, r.period);
+    case ListKind::special_fees:
+      return std::make_unique<SpecialFeesList>(ctx, options, sources);
+    case ListKind::yearly_increase:
+    case ListKind::back_pay:
+      return std::make_unique<DifferencesList>(ctx, options, sources, r.kind, r.period);
+    case ListKind::regular:
+    case ListKind::overtime:
+      break;
+  }
+  return std::make_unique<RegularPayrollList>(ctx, options, sources, r.period);
 }
 
 std::optional<RecordFile> open_register(const ListRequest& r, DataFiles& data,
                                         const ServicesRecord& service) {
   if (!r.post || r.mode != ListMode::list) return std::nullopt;
   return data.open_register_file(service.service_code());
+}
+
+// Checked before any file is opened, so a kind not built leaves nothing behind.
+const ListRequest& built(const ListRequest& r) {
+  if (!list_kind_built(r.kind)) throw std::invalid_argument("list kind not built");
+  return r;
 }
 
 }  // namespace
@@ -44,27 +93,32 @@ CalcContext list_calc_context(const ListRequest& r, const Globals& g) {
 }
 
 std::string list_output_name(const ListRequest& r, std::string_view service_code) {
-  return list_file_name(service_code, is_bonus(r) ? "dor" : "mis");
+  return list_file_name(service_code, kind_extension(r.kind));
+}
+
+bool list_kind_built(ListKind kind) {
+  return kind != ListKind::overtime && kind != ListKind::back_pay;
 }
 
 ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
                  const ServicesRecord& service, RecordFile& employee_records,
                  const ListQuestions& questions)
-    : request_(request),
+    : request_(built(request)),
       model_(static_cast<PrinterModel>(env.g.printer_model)),
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
       catalogue_(run_catalogue(request, env.g)),
       header_{env.installation.ministry_heading, !env.g.teaching(), request.year, service,
-              list_title(request.period, request.year), std::string(payroll_heading_title()),
-              request.run.quarterly},
+              kind_list_title(request.kind, request.period, request.year, env.g.overtime_title),
+              std::string(kind_heading_title(request.kind)), request.run.quarterly},
       employees_per_page_(env.employees_per_page),
-      computation_(run_computation(request, env.g, questions.prompts)),
       employees_(employee_records),
       register_records_(open_register(request, env.data, service)),
       run_files_(env.data, env.installation, service, catalogue_,
-                 {request.mode == ListMode::list, !env.g.teaching(), is_bonus(request),
-                  request.run.quarterly, request.period, request.year, header_.list_title}),
+                 {request.kind, env.today, request.mode == ListMode::list, !env.g.teaching(),
+                  is_bonus(request), request.run.quarterly, request.period, request.year,
+                  header_.list_title}),
       picker_(questions.picker) {
+  computation_ = run_computation(request, env.g, questions.prompts, run_files_.differences());
   if (register_records_) {
     register_file_.emplace(*register_records_, kPermpayItemCount);
     posting_.emplace(*register_file_, questions.confirm_overwrite);
@@ -77,9 +131,7 @@ std::size_t ListRun::print(ReportOutput& out, std::function<void(std::size_t, st
                             employees_per_page_};
   const ListSources sources{employees_, *computation_, run_files_.hooks(),
                             posting_ ? &*posting_ : nullptr, picker_, std::move(progress)};
-  std::unique_ptr<PayrollList> list;
-  if (is_bonus(request_)) list = std::make_unique<BonusList>(ctx, options, sources, request_.period);
-  else list = std::make_unique<RegularPayrollList>(ctx, options, sources, request_.period);
+  const std::unique_ptr<PayrollList> list = make_list(request_, ctx, options, sources);
   list->run();
   run_files_.close();
   return static_cast<std::size_t>(list->printed());

@@ -36,7 +36,7 @@ struct ListRequest {
 /// kind and option words of `g`, with the run options; a bonus gets its own reference date.
 CalcContext list_calc_context(const ListRequest& request, const Globals& g);
 
-/// "PRINTS\" + code + ".mis" (".dor" for the bonuses).
+/// "PRINTS\" + code + "." + the kind's extension (".mis", ".dor", ".apr", ".eid", ".die").
 std::string list_output_name(const ListRequest& request, std::string_view service_code);
 
 /// Where a run reads its settings and files. `wide` is the paper (FARDY or --wide).
@@ -46,7 +46,11 @@ struct ListEnvironment {
   const Globals& g;
   bool wide = false;
   int employees_per_page = 14;
+  Date today{};  // names the differences lists' XML file
 };
+
+/// The kinds a run can print: all but overtime and back pay, which are not built yet.
+bool list_kind_built(ListKind kind);
 
 /// How the run asks: the calculation's days, the register's already-written question
 /// (Ν = true) and, for "Ορισμένων", the employees picked.
@@ -58,7 +62,8 @@ struct ListQuestions {
 
 class ListRun {
  public:
-  /// Opens the register file (when posting in list mode) and the electronic files.
+  /// Opens the register file (when posting in list mode) and the electronic files. A kind
+  /// that is not built throws std::invalid_argument.
   ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
           RecordFile& employee_records, const ListQuestions& questions);
   ListRun(const ListRun&) = delete;

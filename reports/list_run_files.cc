@@ -10,6 +10,19 @@ std::string without_extension(std::string name) {
   return name;
 }
 
+bool is_differences(ListKind k) { return k == ListKind::yearly_increase || k == ListKind::back_pay; }
+
+// The strike-deductions and special-fees lists send nothing to the payment authority; the
+// overtime file comes with the overtime list.
+bool has_xml(ListKind k) { return k == ListKind::regular || k == ListKind::bonuses || is_differences(k); }
+
+std::string xml_name(const ServicesRecord& service, const ListRunKind& kind) {
+  const PspListKind psp{kind.administrative, kind.bonus, kind.quarterly};
+  if (is_differences(kind.kind))
+    return psp_differences_file_name(service.service_code(), kind.today, psp);
+  return psp_monthly_file_name(service.service_code(), kind.period, kind.year, psp);
+}
+
 }  // namespace
 
 PspAddresses psp_addresses(const InstallationSettings& installation) {
@@ -25,11 +38,8 @@ PspAddresses psp_addresses(const InstallationSettings& installation) {
 ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installation,
                            const ServicesRecord& service, const PayItemsCatalogue& catalogue,
                            const ListRunKind& kind)
-    : xml_(data.open_xml_file(
-          without_extension(psp_monthly_file_name(
-              service.service_code(), kind.period, kind.year,
-              PspListKind{kind.administrative, kind.bonus, kind.quarterly})),
-          kind.list_mode)),
+    : xml_(data.open_xml_file(without_extension(xml_name(service, kind)),
+                              kind.list_mode && has_xml(kind.kind))),
       bank_list_(data.open_bank_list_file(service.service_code(), kind.list_mode)),
       xml_out_(xml_.file) {
   if (bank_list_) bank_list_out_.emplace(*bank_list_);
@@ -41,6 +51,11 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
                                    service.title(),
                                    kind.list_title};
   files_.emplace(setup, catalogue, xml_out_, bank_list_out_ ? &*bank_list_out_ : nullptr);
+  if (is_differences(kind.kind)) {
+    scratch_.emplace(data, xml_, kind.list_mode);
+    differences_.emplace(*scratch_, catalogue, setup.addresses, setup.kind);
+    files_->set_differences(&*differences_);
+  }
 }
 
 void ListRunFiles::close() {

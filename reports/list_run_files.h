@@ -1,15 +1,20 @@
 // The electronic files of one payroll-list run, opened before the list and closed after it:
-// the payment authority's XML file in ..\xml\ (the null device outside list mode) and, in
-// list mode, the next free bank list file PRINTS\<code>.el<n>; the list feeds them through
-// the hooks. Opening, writing and closing failures throw IoError (the data-file layer's).
+// the payment authority's XML file in ..\xml\ (the null device outside list mode and for the
+// strike-deductions and special-fees lists, which have none) and, in list mode, the next free
+// bank list file PRINTS\<code>.el<n>; the list feeds them through the hooks. The differences
+// lists write the differences file (named by today's date) through the scratch file
+// temp.tmp.xml. Opening, writing and closing failures throw IoError (the data-file layer's).
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "core/base/date.h"
 #include "core/records/catalogue.h"
 #include "core/records/services_record.h"
+#include "reports/differences_xml.h"
 #include "reports/electronic_files.h"
+#include "reports/list_kinds.h"
 #include "reports/list_files.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
@@ -17,6 +22,8 @@
 namespace payroll {
 
 struct ListRunKind {
+  ListKind kind = ListKind::regular;
+  Date today{};  // names the differences file
   bool list_mode = true;
   bool administrative = false;
   bool bonus = false;
@@ -38,6 +45,8 @@ class ListRunFiles {
   ListRunFiles& operator=(const ListRunFiles&) = delete;
 
   ListHooks& hooks() { return *files_; }
+  /// The differences lists' XML writer; null for the other kinds.
+  DifferencesXml* differences() { return differences_ ? &*differences_ : nullptr; }
   /// Writes out and closes both files (throwing on failure); the destructor closes too but
   /// discards errors.
   void close();
@@ -48,6 +57,8 @@ class ListRunFiles {
   TextFileOutput xml_out_;
   std::optional<TextFileOutput> bank_list_out_;
   std::optional<ElectronicFiles> files_;
+  std::optional<FileXmlScratch> scratch_;
+  std::optional<DifferencesXml> differences_;
 };
 
 }  // namespace payroll

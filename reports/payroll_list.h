@@ -92,6 +92,8 @@ class PayrollList {
   const ListContext& ctx() const { return ctx_; }
   const ListOptions& options() const { return options_; }
   const EmployeeRecord& record() const { return record_; }
+  /// The current employee's record number (0-based position in the employee file).
+  std::size_t record_no() const { return record_no_; }
   bool list_mode() const { return options_.mode == ListMode::list; }
 
  private:

@@ -80,6 +80,15 @@ std::vector<DifferencePiece> period_pieces(Date start, Date end, int payroll_yea
   return pieces;
 }
 
+std::vector<DifferencePiece> yearly_increase_piece(int pay_month, int pay_year, bool doro) {
+  std::vector<DifferencePiece> pieces;
+  if (pay_month <= 1) return pieces;
+  const Date start = on(1, 1, pay_year);
+  const Date end = on(30, pay_month - 1, pay_year);
+  pieces.push_back({start, end, days(end, start), doro ? "1" : bonus_codes(start, end)});
+  return pieces;
+}
+
 std::string bonus_share_heading(std::string_view codes) {
   if (codes.empty()) return "";
   if (codes.size() > 1) return std::string("ΔΩΡΑ"_cp);

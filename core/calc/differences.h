@@ -32,6 +32,11 @@ struct DifferencePiece {
 /// a later month. A year of 0 is `payroll_year`. An end before the start gives no piece.
 std::vector<DifferencePiece> period_pieces(Date start, Date end, int payroll_year);
 
+/// The yearly increase's one piece: from 1 January of `pay_year` to the 30th of the month
+/// before `pay_month` (no piece in January: nothing of the year is paid yet). With the
+/// command-line word DORO the bonus codes are exactly "1".
+std::vector<DifferencePiece> yearly_increase_piece(int pay_month, int pay_year, bool doro);
+
 /// The bonus-share column heading: "ΠΑΣΧΑ", "ΧΡΙΣΤ", "ΑΔΕΙΑ", "ΔΩΡΑ" for more than one
 /// code, empty for none (cp737).
 std::string bonus_share_heading(std::string_view bonus_codes);

@@ -40,6 +40,19 @@ TEST(DifferencesTest, PeriodCutAtMonthEndsWithDaysAndBonusCodes) {
   EXPECT_TRUE(period_pieces(on(16, 5, 2009), on(15, 5, 2009), 2009).empty());
 }
 
+TEST(DifferencesTest, YearlyIncreaseIsOnePieceFromJanuary) {
+  const auto may = yearly_increase_piece(5, 2009, false);
+  ASSERT_EQ(may.size(), 1u);
+  EXPECT_EQ(may[0].start, on(1, 1, 2009));
+  EXPECT_EQ(may[0].end, on(30, 4, 2009));
+  EXPECT_EQ(may[0].days, 120);
+  EXPECT_EQ(may[0].bonus_codes, "1");
+  EXPECT_EQ(yearly_increase_piece(8, 2009, false)[0].bonus_codes, "13");
+  EXPECT_EQ(yearly_increase_piece(8, 2009, true)[0].bonus_codes, "1");  // DORO
+  EXPECT_EQ(yearly_increase_piece(3, 2009, true)[0].bonus_codes, "1");
+  EXPECT_TRUE(yearly_increase_piece(1, 2009, false).empty());
+}
+
 TEST(DifferencesTest, BonusShareHeadingByCodes) {
   EXPECT_EQ(bonus_share_heading(""), "");
   EXPECT_EQ(bonus_share_heading("1"), "ΠΑΣΧΑ"_cp);
