@@ -1,4 +1,4 @@
-#include "exports/tax_figures.h"
+#include "reports/tax_yearly_figures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,126 @@
+#include "reports/tax_files_operation.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/cp737.h"
+#include "core/records/register_record.h"
+#include "platform/keys.h"
+#include "shell/session_testing.h"
+#include "shell/staff_file.h"
+
+namespace payroll {
+namespace {
+
+using keys::kDown;
+using keys::kEnter;
+using keys::kEsc;
+using keys::kHome;
+
+EmployeeRecord teacher(std::uint16_t order, std::string_view tax_id) {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_list_order(order);
+  r.set_tax_id(tax_id);
+  r.set_surname("ΠΑΠΑΣ"_cp);
+  r.set_first_name("ΝΙΚΟΣ"_cp);
+  return r;
+}
+
+struct TaxFilesTest : ::testing::Test {
+  void SetUp() override {
+    ts.write_services({"ΠΡΩΤΟ"_cp});
+    const std::vector<EmployeeRecord> staff = {teacher(1, "111111111"), teacher(2, "222222222")};
+    write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
+    RegisterRecord first;
+    first.set_slot_mark(1, 1);
+    first.set_amount(1, 14, 1000.00);
+    const std::string empty = register_file_bytes(1);
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"),
+                     std::string(first.bytes().begin(), first.bytes().end()) + empty);
+    ts.session.g.pay_year = 2010;
+  }
+  void run() { tax_files(ts.session, clock); }
+  std::string file(const std::filesystem::path& p) { return read_whole_file(p); }
+
+  TestSession ts;
+  FixedClock clock{Date{5, 2, 2010}};
+};
+
+TEST_F(TaxFilesTest, YearFileOfAllIntoTheRootOfDriveC) {
+  auto& term = ts.t.term;
+  term.press({kDown, kEnter});       // " Αρχείο Βεβ. Αποδ. έτους "
+  term.type("1").press(kEnter);      // the service
+  term.press(kEnter);                // Συνέχεια.. : all, c:\SCH1
+  term.press(kEsc);                  // the menu again
+  run();
+  const std::string t = file(ts.root / "SCH1.txt");
+  EXPECT_TRUE(t.starts_with("111111111\t"));
+  EXPECT_NE(t.find("\t10\t  1000,00\t"), std::string::npos);
+  EXPECT_NE(t.find("\r\n222222222\t"), std::string::npos);
+}
+
+TEST_F(TaxFilesTest, FmyFileWithATwoDigitYear) {
+  auto& term = ts.t.term;
+  term.press({kDown, kDown, kEnter});
+  term.type("1").press(kEnter);
+  term.press(kEnter);
+  term.type("9").press(kEnter);      // " Ετος  : " 9 is 2009
+  term.press(kEsc);
+  run();
+  const std::string t = file(ts.root / "SCH1.fmy");
+  ASSERT_EQ(t.size(), 5u * 172);
+  EXPECT_TRUE(t.starts_with("0JL10    201002052009"));
+  EXPECT_EQ(t.substr(172, 5), "12009");
+}
+
+TEST_F(TaxFilesTest, YearOfferedIsLastYear) {
+  auto& term = ts.t.term;
+  term.press({kDown, kDown, kEnter});
+  term.type("1").press(kEnter);
+  term.press(kEnter);
+  term.press(kEnter);                // the year as offered
+  term.press(kEsc);
+  run();
+  EXPECT_TRUE(file(ts.root / "SCH1.fmy").starts_with("0JL10    201002052009"));
+}
+
+TEST_F(TaxFilesTest, MonthFileOfPickedEmployeesAsksTheSlotEachTime) {
+  auto& term = ts.t.term;
+  term.press(kEnter);                // " Αρχείο Βεβ. Αποδ. μήνα  "
+  term.type("1").press(kEnter);
+  term.press({kHome, kEnter});       // Κατάσταση: Ολων -> Ορισμένων
+  term.press(kEnter);                // Συνέχεια..
+  term.type("1").press(kEnter);      // slot 1
+  term.type("2").press(kEnter);      // employee 2: slot 1 empty, no line
+  term.press(kEnter);                // slot 1 as offered
+  term.type("1").press(kEnter);      // employee 1
+  term.press(kEnter);
+  term.press(kEsc);                  // no more employees
+  term.press(kEsc);                  // leaves the menu
+  run();
+  const std::string t = file(ts.in_folder("prints/SCH1.txt"));
+  const std::size_t heading_end = t.find("\r\n");
+  ASSERT_NE(heading_end, std::string::npos);
+  EXPECT_TRUE(t.starts_with("ΑΦΜ\t"_cp));
+  EXPECT_EQ(t.find("222222222"), std::string::npos);
+  EXPECT_TRUE(t.substr(heading_end + 2).starts_with("111111111\t"));
+  EXPECT_TRUE(t.ends_with("\t1\r\n"));
+}
+
+TEST_F(TaxFilesTest, FileNameAsTypedAndEscLeavesNoFile) {
+  auto& term = ts.t.term;
+  term.press({kDown, kEnter});
+  term.type("1").press(kEnter);
+  term.press({kHome, kDown, kEnter}).type("c:\\TAX2009").press(kEnter);  // " Ονομα αρχείου : "
+  term.press(kEnter);
+  term.press(kEnter);                // the menu offers the year file again
+  term.type("1").press(kEnter);
+  term.press(kEsc);                  // Esc in its dialog
+  term.press(kEsc);
+  run();
+  EXPECT_TRUE(std::filesystem::exists(ts.root / "TAX2009.txt"));
+  EXPECT_FALSE(std::filesystem::exists(ts.root / "SCH1.txt"));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.txt")));
+}
+
+}  // namespace
+}  // namespace payroll

@@ -1,0 +1,23 @@
+// The yearly figures of the tax authority files from one employee's register record.
+//
+// permpay: the "Μισθοί" row of the yearly earnings certificate (certificate_figures.h): gross
+// R14, deductions D(R), net N(R), withheld R15 and its tax due.
+// subpay: its certificate is one row of year totals over the written slots with no exempt
+// part, so the figures are those totals: gross item 15 ("ΑΚΑΘΑΡΙΣΤΑ"), tax withheld item 16,
+// deductions the items that reduce the taxable pay as in permpay (17 ΜΤΠΥ, 18 ΤΕΑΧ,
+// 20..25 ΤΣΜΕΔΕ and ΟΑΕΔ, 26 overpayment recovery, 27 strike, 30 ΤΠΔΥ, 34 the insured's ΙΚΑ
+// share; not the tax, the loans or the union dues), and the tax due, withheld ÷ 0.985,
+// rounded to whole euro.
+//
+// A negative amount in a summed slot ends the program with ProgramEnd{5}.
+#pragma once
+
+#include "core/base/program.h"
+#include "core/records/register_record.h"
+#include "exports/tax_figures.h"
+
+namespace payroll {
+
+TaxFigures tax_figures(const RegisterRecord& record, Program program);
+
+}  // namespace payroll
