@@ -6,6 +6,7 @@
 #include "core/base/cp737.h"
 #include "core/records/catalogue.h"
 #include "core/records/record_file.h"
+#include "shell/banner.h"
 #include "shell/choose_service.h"
 #include "shell/employee_form.h"
 #include "shell/employee_selection.h"
@@ -230,10 +231,15 @@ void ItemRun::renumber() {
   }
 }
 
+// Every pass starts from the main menu as the clerk knows it: the bar with its item, and the
+// banner under it, so that nothing of the previous screen (a card, the services pick list,
+// a help line or a question) stays behind the submenu.
 void redraw_menu(Session& s) {
   draw_menu_screen(s.screen, s.g.menu_kind, s.settings, s.current_title());
   int shown = -1;
   menu_bar(s.screen, kMenuItemWidth, kMenuItems, shown);
+  s.screen.set_attr(s.screen.colours().normal);
+  draw_banner(s.screen, s.settings);
 }
 
 bool choose_item(Session& s, int& item) {

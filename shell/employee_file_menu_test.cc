@@ -177,6 +177,35 @@ TEST_F(EmployeeFileMenuTest, SubmenuListsTheItemsInOrder) {
   EXPECT_EQ(ts_.t.attr(4, 6), ts_.t.screen.colours().highlight);
 }
 
+// The submenu comes back over the banner only: nothing of the screen an item or the service
+// choice left (pick list and its help line, a card, "Πάτα ένα πλήκτρο ...") stays behind it.
+TEST_F(EmployeeFileMenuTest, SubmenuComesBackOverAClearedWorkArea) {
+  struct Case {
+    const char* what;
+    bool pending;  // the service is chosen from the pick list first
+    std::vector<int> keys;
+  };
+  const std::vector<Case> cases = {
+      {"service from the pick list", true, {keys::kEnter, keys::kEnter}},
+      {"after a card", false, {keys::kDown, keys::kEnter, keys::kEnter, 'x', keys::kEsc}},
+  };
+  given_service("SCH1", {1, 2});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    choose_first_service();
+    ts_.session.g.service_pending = c.pending;
+    keys().press(c.keys);
+    EXPECT_THROW(run(), OutOfKeys);  // the keys end in the submenu
+    EXPECT_EQ(ts_.t.text(4, 7, 20), " Κάρτα εκπαιδευτικού");
+    // Row 6 right of the submenu box, where the pick list's first line stood, and the rows
+    // below the banner, where the card's lower frame, prompts and help lines stood.
+    EXPECT_EQ(ts_.t.text(28, 6, 53), std::string(53, ' '));
+    EXPECT_EQ(ts_.t.attr(40, 6), ts_.t.screen.colours().normal);
+    for (int row = 21; row <= 25; ++row)
+      EXPECT_EQ(ts_.t.text(1, row, 80), std::string(80, ' ')) << "row " << row;
+  }
+}
+
 TEST_F(EmployeeFileMenuTest, NewRecordShowsThePayScreenWhenTheMonthCanBeComputed) {
   given_service("SCH1", {});
   choose_first_service();
