@@ -13,7 +13,8 @@ std::string_view pick_list_heading() {
   return " α/α   σ.κ.  ΕΠΩΝΥΜΟ               ΟΝΟΜΑ         ΚΛΑΔΟΣ       ΜΚ      ΟΒ   "_cp;
 }
 
-std::string pick_list_line(std::uint64_t position, const EmployeeRecord& r) {
+template <class Record>
+std::string pick_list_line(std::uint64_t position, const Record& r) {
   std::string line = int_text(static_cast<long>(position), 4);
   line += r.is_deleted() ? std::string(" Δ "_cp) : std::string("   ");
   line += int_text(r.list_order(), 4);
@@ -26,6 +27,9 @@ std::string pick_list_line(std::uint64_t position, const EmployeeRecord& r) {
                                     : amount_text(r.family_allowance(), 8, 2) + " ";
   return line;
 }
+
+template std::string pick_list_line(std::uint64_t, const EmployeeRecord&);
+template std::string pick_list_line(std::uint64_t, const SubpayRecord&);
 
 std::uint64_t position_of_line(std::string_view line) {
   std::uint64_t position = 0;

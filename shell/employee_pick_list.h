@@ -22,13 +22,16 @@
 
 #include "core/records/employee_record.h"
 #include "ui/screen.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 
 /// The heading of the pick list.
 std::string_view pick_list_heading();
 
-std::string pick_list_line(std::uint64_t position, const EmployeeRecord& record);
+/// The line of a permpay or a subpay record: both carry the fields shown.
+template <class Record>
+std::string pick_list_line(std::uint64_t position, const Record& record);
 
 /// The position written at the start of a line (0 when it holds none).
 std::uint64_t position_of_line(std::string_view line);

@@ -19,8 +19,10 @@ constexpr std::size_t kPositionDigits = 4;
 std::string trimmed(std::string_view t) { return trim_right(trim_left(t)); }
 
 // The number prompt: digits, pre-filled with the default; "+", "-", "." and Esc end it at
-// once, Enter ends it with what was typed. Returns the key that ended it.
+// once, Enter ends it with what was typed. Returns the key that ended it. A help line left by
+// what came before (the services list, "Πάτα ένα πλήκτρο ...") does not belong to it.
 int read_position(Screen& screen, std::string_view prompt, std::string& text) {
+  screen.help_row();
   screen.message_row(kPromptColumn);
   screen.write(prompt);
   const int x = screen.where_x();
@@ -41,7 +43,8 @@ int read_position(Screen& screen, std::string_view prompt, std::string& text) {
 }
 
 // Asks "Επώνυμο - Ονομα; " and searches; 0 when nothing was chosen.
-std::uint64_t search_by_name(Screen& screen, StaffFile& file) {
+template <class Record>
+std::uint64_t search_by_name(Screen& screen, BasicStaffFile<Record>& file) {
   screen.message_row(kPromptColumn);
   screen.write("Επώνυμο - Ονομα; "_cp);
   const std::string answer = upper_text(read_text(screen, 20));
@@ -67,6 +70,9 @@ void show_loans_of(Screen& screen, StaffFile& file, std::uint64_t position,
   escape_pressed = false;
 }
 
+// subpay's instalments are fields of its personal screen: there is no loans window.
+void show_loans_of(Screen&, SubpayStaffFile&, std::uint64_t, const StaffScreenContext&) {}
+
 }  // namespace
 
 NameQuery parse_name_query(std::string_view answer) {
@@ -82,12 +88,14 @@ NameQuery parse_name_query(std::string_view answer) {
   return q;
 }
 
-bool name_query_matches(const NameQuery& q, const EmployeeRecord& r) {
+template <class Record>
+bool name_query_matches(const NameQuery& q, const Record& r) {
   if (q.all) return true;
   return r.surname().starts_with(q.surname) && r.first_name().starts_with(q.first_name);
 }
 
-std::vector<std::uint64_t> find_employees(StaffFile& file, const NameQuery& query) {
+template <class Record>
+std::vector<std::uint64_t> find_employees(BasicStaffFile<Record>& file, const NameQuery& query) {
   std::vector<std::uint64_t> found;
   const std::uint64_t n = file.count();
   for (std::uint64_t i = 0; i < n; ++i)
@@ -95,8 +103,9 @@ std::vector<std::uint64_t> find_employees(StaffFile& file, const NameQuery& quer
   return found;
 }
 
-std::uint64_t select_employee(Screen& screen, StaffFile& file, const StaffScreenContext& context,
-                              EmployeeRecord& current) {
+template <class Record>
+std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
+                              const StaffScreenContext& context, Record& current) {
   const WindowState outer = screen.save_state();
   const std::string prompt = std::string("Δώσε τον α/α του"_cp) +
                              std::string(staff_noun_genitive(context.staff_kind)) + " ";
@@ -135,6 +144,7 @@ std::uint64_t select_employee(Screen& screen, StaffFile& file, const StaffScreen
     }
     break;
   }
+  screen.help_row();  // the pick list's keys
   screen.message_row(1);
   screen.restore_state(outer);
   if (chosen == 0) return 0;
@@ -142,5 +152,14 @@ std::uint64_t select_employee(Screen& screen, StaffFile& file, const StaffScreen
   last_selected_employee = chosen;
   return chosen;
 }
+
+template bool name_query_matches(const NameQuery&, const EmployeeRecord&);
+template bool name_query_matches(const NameQuery&, const SubpayRecord&);
+template std::vector<std::uint64_t> find_employees(StaffFile&, const NameQuery&);
+template std::vector<std::uint64_t> find_employees(SubpayStaffFile&, const NameQuery&);
+template std::uint64_t select_employee(Screen&, StaffFile&, const StaffScreenContext&,
+                                       EmployeeRecord&);
+template std::uint64_t select_employee(Screen&, SubpayStaffFile&, const StaffScreenContext&,
+                                       SubpayRecord&);
 
 }  // namespace payroll

@@ -1,7 +1,10 @@
 // Choosing the employee of the current service that an operation works on: by its position
 // in the employee file ("α/α"), stepping with "+" and "-", or by a name search that opens
 // the pick list. The last selected position is remembered while the program runs and is
-// offered next time. File errors throw IoError (staff_file.h); nothing else fails.
+// offered next time. Both programs' files are served (StaffFile, SubpayStaffFile); the "."
+// key opens the loans window of a permpay record, and does nothing in subpay, whose record
+// keeps its instalments on the personal screen. File errors throw IoError (staff_file.h);
+// nothing else fails.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +32,16 @@ struct NameQuery {
 
 /// `answer` is in capitals already (the prompt converts it).
 NameQuery parse_name_query(std::string_view answer);
-bool name_query_matches(const NameQuery& query, const EmployeeRecord& record);
+template <class Record>
+bool name_query_matches(const NameQuery& query, const Record& record);
 /// The 1-based positions of the matching records, in file order.
-std::vector<std::uint64_t> find_employees(StaffFile& file, const NameQuery& query);
+template <class Record>
+std::vector<std::uint64_t> find_employees(BasicStaffFile<Record>& file, const NameQuery& query);
 
 /// The whole selection dialog on the message line. Returns the chosen 1-based position with
 /// `current` loaded from it, or 0 when the clerk pressed Esc (escape_pressed set).
-std::uint64_t select_employee(Screen& screen, StaffFile& file, const StaffScreenContext& context,
-                              EmployeeRecord& current);
+template <class Record>
+std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
+                              const StaffScreenContext& context, Record& current);
 
 }  // namespace payroll

@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kEmployeeSize = EmployeeRecord::kSize;
 constexpr std::size_t kRegisterSize = RegisterRecord::record_size(kPermpayItemCount);
 
+template <class Record>
+constexpr std::size_t kRegisterSizeOf = RegisterRecord::record_size(kRegisterItemsOf<Record>);
+
 bool same_ignoring_case(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
@@ -39,42 +42,63 @@ fs::path find_in_folder(const fs::path& folder, std::string_view name) {
 
 std::string file_name(RecordFile& f) { return fs::path(f.file().path()).filename().string(); }
 
+template <class Record>
+BasicStaffFile<Record> open_host_files(const fs::path& folder, std::string_view code) {
+  const fs::path eap = find_in_folder(folder, std::string(code) + ".eap");
+  const fs::path mtr = find_in_folder(find_in_folder(folder, "mhtr"), std::string(code) + ".mtr");
+  return BasicStaffFile<Record>(RecordFile(BinaryFile::open(eap.string()), Record::kSize),
+                                RecordFile(BinaryFile::open(mtr.string()), kRegisterSizeOf<Record>));
+}
+
 }  // namespace
 
-StaffFile::StaffFile(RecordFile employees, RecordFile register_file)
+template <class Record>
+BasicStaffFile<Record>::BasicStaffFile(RecordFile employees, RecordFile register_file)
     : employees_(std::move(employees)), register_(std::move(register_file)) {
-  if (employees_.record_size() != kEmployeeSize || register_.record_size() != kRegisterSize)
-    throw std::invalid_argument("the employee files are not of the permpay layout");
+  if (employees_.record_size() != Record::kSize ||
+      register_.record_size() != kRegisterSizeOf<Record>)
+    throw std::invalid_argument("the employee files are not of the record's layout");
 }
 
-EmployeeRecord StaffFile::read(std::uint64_t n) const {
-  std::vector<std::uint8_t> bytes(kEmployeeSize);
+template <class Record>
+Record BasicStaffFile<Record>::read(std::uint64_t n) const {
+  std::vector<std::uint8_t> bytes(Record::kSize);
   employees_.read(n, bytes);
-  return EmployeeRecord(bytes);
+  return Record(bytes);
 }
 
-void StaffFile::write(std::uint64_t n, const EmployeeRecord& record) {
+template <class Record>
+void BasicStaffFile<Record>::write(std::uint64_t n, const Record& record) {
   if (n >= count()) throw IoError{100, employees_.file().path()};
   employees_.write(n, record.bytes());
 }
 
-void StaffFile::append(const EmployeeRecord& record) {
+template <class Record>
+void BasicStaffFile<Record>::append(const Record& record) {
   // Both files are checked before either is written, so a refusal leaves them as they were.
-  check_appendable(file_name(employees_), employees_.file().size(), kEmployeeSize);
-  check_appendable(file_name(register_), register_.file().size(), kRegisterSize);
+  check_appendable(file_name(employees_), employees_.file().size(), Record::kSize);
+  check_appendable(file_name(register_), register_.file().size(), kRegisterSizeOf<Record>);
   employees_.append(record.bytes());
-  register_.append(RegisterRecord(kPermpayItemCount).bytes());
+  register_.append(RegisterRecord(kRegisterItemsOf<Record>).bytes());
 }
+
+template class BasicStaffFile<EmployeeRecord>;
+template class BasicStaffFile<SubpayRecord>;
 
 StaffFile open_staff_file(DataFiles& files, std::string_view code) {
   return StaffFile(files.open_payroll_file(code), files.open_register_file(code));
 }
 
+SubpayStaffFile open_subpay_staff_file(DataFiles& files, std::string_view code) {
+  return SubpayStaffFile(files.open_payroll_file(code), files.open_register_file(code));
+}
+
 StaffFile open_host_staff_file(const fs::path& folder, std::string_view code) {
-  const fs::path eap = find_in_folder(folder, std::string(code) + ".eap");
-  const fs::path mtr = find_in_folder(find_in_folder(folder, "mhtr"), std::string(code) + ".mtr");
-  return StaffFile(RecordFile(BinaryFile::open(eap.string()), kEmployeeSize),
-                   RecordFile(BinaryFile::open(mtr.string()), kRegisterSize));
+  return open_host_files<EmployeeRecord>(folder, code);
+}
+
+SubpayStaffFile open_host_subpay_staff_file(const fs::path& folder, std::string_view code) {
+  return open_host_files<SubpayRecord>(folder, code);
 }
 
 std::string employee_file_bytes(std::span<const EmployeeRecord> records) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/records/record_file.h"
+#include "shell/record_maintenance.h"
 #include "shell/staff_file_testing.h"
 
 namespace payroll {
@@ -75,6 +77,26 @@ TEST_F(StaffFileTest, DamagedRegisterFileRefusesAppendsToo) {
                                  register_file_bytes(1) + "x");
   StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
   EXPECT_THROW(file.append(staff_record(2, 2)), RecordRefused);
+  EXPECT_EQ(folder_.employee_file_size("SCH1"), 514u);
+}
+
+// subpay's files: 400-byte records, each with a 5875-byte register record; the
+// maintenance reads and writes them through the same operations.
+TEST_F(StaffFileTest, SubpayFilesKeepTheirOwnRecordSizes) {
+  TempWorkingFolder::write_bytes(folder_.path() / "ANA1.eap", "");
+  TempWorkingFolder::write_bytes(folder_.path() / "mhtr" / "ANA1.mtr", "");
+  SubpayStaffFile file = open_host_subpay_staff_file(folder_.path(), "ANA1");
+  for (int i = 0; i < 3; ++i) create_employee(file, SubpayRecord::new_record(2012));
+  EXPECT_EQ(folder_.employee_file_size("ANA1"), 3u * 400u);
+  EXPECT_EQ(folder_.register_file_size("ANA1"), 3u * 5875u);
+  EXPECT_EQ(file.read(2).record_no(), 3u);
+  EXPECT_EQ(file.read(2).branch(), "ΠΕ2"_cp);  // the subpay defaults kept
+  delete_employee(file, 0);
+  EXPECT_EQ(list_orders(file), (Orders{0, 1, 2}));
+  // A permpay file (514 bytes) is a damaged subpay file: nothing is appended to it.
+  folder_.write_service("SCH1", staff_with_orders({1}));
+  SubpayStaffFile permpay_file = open_host_subpay_staff_file(folder_.path(), "SCH1");
+  EXPECT_THROW(create_employee(permpay_file, SubpayRecord::new_record(2012)), RecordRefused);
   EXPECT_EQ(folder_.employee_file_size("SCH1"), 514u);
 }
 

@@ -74,8 +74,9 @@ inline std::vector<EmployeeRecord> staff_with_orders(const std::vector<std::uint
   return records;
 }
 
-/// The list orders of the file in file order.
-inline std::vector<std::uint16_t> list_orders(StaffFile& file) {
+/// The list orders of the file in file order (either program's file).
+template <class Record>
+std::vector<std::uint16_t> list_orders(BasicStaffFile<Record>& file) {
   std::vector<std::uint16_t> orders;
   for (std::uint64_t i = 0; i < file.count(); ++i) orders.push_back(file.read(i).list_order());
   return orders;
