@@ -88,8 +88,8 @@ std::vector<FormField> personal_screen_fields(const PayItemsCatalogue& c) {
   special.capitals = false;
   f.push_back(special);
   f.push_back(of_kind(std::string("ΔΑΝΕΙΑ"_cp), 50, 22, 50, K::button));
-  f[4].emphasised = true;
-  f[5].emphasised = true;
+  f[4].value_colour = ValueColour::highlight;
+  f[5].value_colour = ValueColour::highlight;
   return f;
 }
 

@@ -50,6 +50,15 @@ int field_width(const FormField& f) {
   }
 }
 
+std::uint8_t value_attr(const Screen& screen, const FormField& f) {
+  switch (f.value_colour) {
+    case ValueColour::highlight: return screen.colours().highlight;
+    case ValueColour::title: return screen.colours().title;
+    case ValueColour::normal: break;
+  }
+  return screen.colours().normal;
+}
+
 // The value as the input area shows it: amounts right-aligned, everything else padded.
 std::string shown_value(const FormField& f, const std::string& text) {
   const int width = field_width(f);
@@ -79,7 +88,7 @@ void draw_label(Screen& screen, const FormField& f, bool active) {
 int edit_value(Screen& screen, const FormField& f, std::string& text) {
   const CharSet allowed = form_field_characters(f);
   const auto max = static_cast<std::size_t>(std::max(field_width(f), 1));
-  const std::uint8_t attr = f.emphasised ? screen.colours().highlight : screen.colours().normal;
+  const std::uint8_t attr = value_attr(screen, f);
   std::size_t index = text.size();
   auto show = [&] {
     screen.write_text(f.input_x, f.label_y, pad(text, static_cast<int>(max), 'L'), attr);
@@ -204,7 +213,7 @@ bool accept_form_value(const FormField& field, std::string& text, int current_sh
 void draw_form_value(Screen& screen, const Form& form, int field) {
   const FormField& f = form.fields[static_cast<std::size_t>(field)];
   if (f.kind == FormFieldKind::button) return;
-  const std::uint8_t attr = f.emphasised ? screen.colours().highlight : screen.colours().normal;
+  const std::uint8_t attr = value_attr(screen, f);
   screen.write_text(f.input_x, f.label_y,
                     shown_value(f, form.values[static_cast<std::size_t>(field)]), attr);
 }

@@ -29,6 +29,13 @@ enum class FormFieldKind {
   total,         // shown only; the navigation passes it by
 };
 
+/// The colour a field's value is shown in.
+enum class ValueColour {
+  normal,
+  highlight,  // surname and first name of the personal screen
+  title,      // the service's title on its card
+};
+
 struct FormField {
   std::string label;  // code-page-737; drawn with one blank before and after
   int label_x = 1;
@@ -38,7 +45,7 @@ struct FormField {
   FormFieldKind kind = FormFieldKind::text;
   CharSet allowed;  // text fields only; the other kinds have fixed sets
   bool capitals = true;
-  bool emphasised = false;  // the value in the highlight colour (surname, first name)
+  ValueColour value_colour = ValueColour::normal;
 };
 
 /// Characters a field accepts while it is edited.

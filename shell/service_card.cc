@@ -63,6 +63,8 @@ Form card_form(const ServicesRecord& record) {
     field.width = static_cast<int>(f.field.capacity);
     field.allowed = characters(f.set);
     field.capitals = f.capitals;
+    // The title is typed as it is to be shown, and shown as in the menu frame.
+    if (f.field.offset == ServicesRecord::kTitle.offset) field.value_colour = ValueColour::title;
     form.fields.push_back(field);
     form.values.push_back(trim_right(record.text(f.field)));
   }

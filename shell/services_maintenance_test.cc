@@ -87,6 +87,8 @@ TEST_F(ServicesMaintenanceTest, ShowCardLayout) {
   EXPECT_EQ(ts.t.text(64, 4, 10), "α/α   0002");
   EXPECT_EQ(ts.t.attr(70, 4), kColourScheme.title);
   EXPECT_EQ(ts.t.text(3, 6, 29), "Τίτλος υπηρεσίας      ΔΕΥΤΕΡΟ");
+  EXPECT_EQ(ts.t.attr(25, 6), kColourScheme.title);  // the title as the menu frame shows it
+  EXPECT_EQ(ts.t.attr(25, 9), kColourScheme.normal);
   EXPECT_EQ(ts.t.text(3, 7, 18), "( α/α είδος πολη )");
   EXPECT_EQ(ts.t.text(1, 8, 1), "┌");
   EXPECT_EQ(ts.t.text(62, 17, 1), "┘");
