@@ -1,0 +1,171 @@
+#include "reports/tax_command.h"
+
+#include <charconv>
+#include <optional>
+
+#include "core/base/cp737.h"
+#include "core/base/failure.h"
+#include "core/base/messages.h"
+#include "core/base/text.h"
+#include "exports/tax_fmy_file.h"
+#include "platform/dos_path.h"
+#include "reports/list_files.h"
+#include "reports/tax_export.h"
+#include "shell/data_files.h"
+#include "shell/installation_settings.h"
+
+namespace payroll {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TaxArgs {
+  std::optional<TaxFile> file;
+  std::string service;
+  int slot = 0;
+  bool headings = true;
+  std::optional<int> year;
+  std::vector<std::size_t> positions;  // 1-based
+  std::string name;
+  bool admin = false;
+};
+
+struct BadArguments {
+  std::string message;
+};
+
+int whole_number(const std::string& flag, const std::string& text, int lo, int hi) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+    throw BadArguments{flag + ": \"" + text + "\" is not a number from " + std::to_string(lo) +
+                       " to " + std::to_string(hi)};
+  return value;
+}
+
+std::vector<std::size_t> positions_of(const std::string& text) {
+  std::vector<std::size_t> positions;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    positions.push_back(static_cast<std::size_t>(
+        whole_number("--positions", text.substr(start, comma - start), 1, 65535)));
+    start = comma + 1;
+  }
+  return positions;
+}
+
+TaxFile file_of(const std::string& text) {
+  if (text == "month") return TaxFile::month;
+  if (text == "year") return TaxFile::year;
+  if (text == "fmy") return TaxFile::fmy;
+  throw BadArguments{"\"" + text + "\" is not month, year or fmy"};
+}
+
+TaxArgs parse(const std::vector<std::string>& arguments) {
+  TaxArgs a;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& flag = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw BadArguments{flag + " needs a value"};
+      return arguments[++i];
+    };
+    if (flag == "--service") a.service = value();
+    else if (flag == "--slot") a.slot = whole_number(flag, value(), 1, RegisterRecord::kSlotCount);
+    else if (flag == "--no-headings") a.headings = false;
+    else if (flag == "--year") a.year = fmy_year(whole_number(flag, value(), 0, 9999));
+    else if (flag == "--positions") a.positions = positions_of(value());
+    else if (flag == "--name") a.name = utf8_to_cp737(value());
+    else if (flag == "--admin") a.admin = true;
+    else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
+    else if (!a.file) a.file = file_of(flag);
+    else throw BadArguments{"one file at a time: \"" + flag + "\""};
+  }
+  if (!a.file || a.service.empty()) throw BadArguments{"the file and --service are needed"};
+  if (*a.file == TaxFile::month && a.slot == 0) throw BadArguments{"the month file needs --slot"};
+  return a;
+}
+
+struct Written {
+  std::size_t lines = 0;
+  std::string name;
+};
+
+Written write_file(const TaxArgs& a, Program program, const fs::path& root, const Date today) {
+  const InstallationSettings installation = load_installation_settings(root);
+  DosPathMapper mapper({root.string(), installation.diskette_folder, {}});
+  DataFiles data(mapper, traits(program));
+  mapper.change_folder(a.admin ? traits(program).administrative_folder : traits(program).teaching_folder);
+
+  const ServicesTable table = data.load_services_list();
+  const int index = table.find_code(utf8_to_cp737(a.service));
+  if (index == 0) throw BadArguments{"--service: no service " + a.service + " in the services list"};
+  const ServicesRecord& service = table.at(index);
+  const std::string code = service.service_code();
+  RecordFile employees = data.open_payroll_file(code);
+  RecordFile register_file = data.open_register_file(code);
+  for (const std::size_t position : a.positions)
+    if (position > employees.count())
+      throw BadArguments{"--positions: the service has " + std::to_string(employees.count()) + " employees"};
+
+  TaxFileRequest request;
+  request.file = *a.file;
+  request.program = program;
+  request.headings = a.headings;
+  request.year = a.year.value_or(today.year - 1);
+  request.today = today;
+  request.service_title = service.title();
+
+  Written written;
+  written.name = (a.name.empty() ? tax_file_initial_name(*a.file, code) : a.name) +
+                 std::string(tax_file_extension(*a.file));
+  TextFile text = data.create_text_file(written.name);
+  TextFileOutput out(text);
+  TaxRecords records(employees, register_file, program, request.year);
+  TaxFileWriter writer(out, request);
+  if (a.positions.empty()) {
+    written.lines = write_every_record(writer, records, a.slot);
+  } else {
+    for (const std::size_t position : a.positions)
+      if (writer.write(records, position - 1, a.slot)) ++written.lines;
+  }
+  text.close();
+  return written;
+}
+
+}  // namespace
+
+int run_tax_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,
+                    std::ostream& out, std::ostream& err, const Clock& clock) {
+  const std::string_view usage =
+      "usage: --tax-file month|year|fmy --service CODE [--slot S] [--no-headings] [--year Y]\n"
+      "       [--positions 3,1,7] [--name DOSNAME] [--admin]\n";
+  try {
+    const TaxArgs a = parse(arguments);
+    const Written written = write_file(a, program, root, clock.today());
+    out << "Tax file of " << a.service << ": " << written.lines << " employee lines into "
+        << cp737_to_utf8(written.name) << "\n";
+    return 0;
+  } catch (const BadArguments& e) {
+    err << "--tax-file: " << e.message << "\n" << usage;
+    return 2;
+  } catch (const SettingsError& e) {
+    err << "--tax-file: " << e.what() << "\n";
+    return 2;
+  } catch (const IoError& e) {
+    err << "--tax-file: " << cp737_to_utf8(run_time_error_text(e.code)) << " (" << e.code << ": "
+        << e.detail << ")\n";
+  } catch (const ProgramEnd& e) {
+    err << "--tax-file: " << cp737_to_utf8(exit_code_text(e.exit_code)) << " (exit code "
+        << e.exit_code << ")\n";
+  }
+  return 1;
+}
+
+int run_tax_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,
+                    std::ostream& out, std::ostream& err) {
+  return run_tax_command(arguments, program, root, out, err, SystemClock());
+}
+
+}  // namespace payroll

@@ -1,0 +1,38 @@
+// The tax authority files without the screen, the same writers as the menu:
+//
+//   --tax-file month|year|fmy --service CODE [--slot S] [--no-headings] [--year Y]
+//              [--positions 3,1,7] [--name DOSNAME] [--admin]
+//
+// The month file needs --slot (1..25) and heads its lines unless --no-headings. --year is
+// the year of the earnings (the ΦΜΥ file's, and the substitute staff's days), two digits
+// completed as the dialog does; without it today's year minus 1. --positions takes the
+// chosen employees ("Ορισμένων") by their 1-based position, in the order given; otherwise
+// every record. --name is the DOS file name without its extension (default PRINTS\<code>
+// for the month file, c:\<code> for the others), in the working folder of the staff kind
+// (--admin: the administrative one).
+//
+// Status: 0 done (the lines written and the file on `out`); 1 a file error or a negative
+// amount, with its Greek text and code on `err` (what was written stays written); 2 bad
+// arguments.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/base/program.h"
+#include "platform/clock.h"
+
+namespace payroll {
+
+/// `arguments` are those after "--tax-file"; `root` is the installation folder.
+int run_tax_command(const std::vector<std::string>& arguments, Program program,
+                    const std::filesystem::path& root, std::ostream& out, std::ostream& err);
+
+/// With the clock that gives today's date.
+int run_tax_command(const std::vector<std::string>& arguments, Program program,
+                    const std::filesystem::path& root, std::ostream& out, std::ostream& err,
+                    const Clock& clock);
+
+}  // namespace payroll
