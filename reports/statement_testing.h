@@ -1,5 +1,5 @@
 // Test helpers of the statements: employees built from a few fields, employee files and
-// services held in memory.
+// services held in memory, a printer that keeps what it receives.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "core/base/cp737.h"
 #include "reports/statement_list.h"
+#include "shell/session.h"
 
 namespace payroll::testing {
 
@@ -45,5 +46,17 @@ struct MemoryServices final : StatementServices {
     return std::make_unique<MemoryEmployees>(*services.at(i).records);
   }
 };
+
+/// Makes the session's printer append what it receives to `text`.
+inline void capture_printer(Session& s, std::string& text) {
+  s.open_printer = [&text](Session&) {
+    struct Capture final : ReportOutput {
+      explicit Capture(std::string& t) : to(t) {}
+      void write(std::string_view b) override { to.append(b); }
+      std::string& to;
+    };
+    return std::unique_ptr<ReportOutput>(std::make_unique<Capture>(text));
+  };
+}
 
 }  // namespace payroll::testing
