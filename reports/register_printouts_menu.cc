@@ -1,0 +1,265 @@
+#include "reports/register_printouts_menu.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/base/cp737.h"
+#include "core/base/text.h"
+#include "reports/annual_report_funds.h"
+#include "reports/annual_report_register.h"
+#include "reports/annual_report_statistics.h"
+#include "reports/certificate_slot.h"
+#include "reports/certificate_summary.h"
+#include "reports/certificate_year.h"
+#include "reports/list_files.h"
+#include "shell/choose_service.h"
+#include "shell/employee_selection.h"
+#include "shell/report_destinations.h"
+#include "ui/colours.h"
+#include "ui/destination.h"
+#include "ui/escape_flag.h"
+#include "ui/option_dialog.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kMenuItems = {
+    " Μισθοδοτ. Καταστάσεις "_cp, " Εκτύπωση Μητρώου      "_cp, " Βεβ. Αποδοχών έτους   "_cp,
+    " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
+    " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
+    " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp};
+constexpr int kMenuX = 28;
+constexpr int kMenuY = 8;
+constexpr int kMenuWidth = 23;
+
+std::string cp(std::string_view t) { return std::string(t); }
+
+bool is_fund_statement(RegisterPrintout p) {
+  return p == RegisterPrintout::teady_statement || p == RegisterPrintout::mtpy_loan_statement ||
+         p == RegisterPrintout::tsmede_statement;
+}
+
+bool works_on_picked(RegisterPrintout p) {
+  return p == RegisterPrintout::slot_certificate || p == RegisterPrintout::termination_request;
+}
+
+// The screen shows the picked employees, except the statements of the whole service.
+bool picks_employees(RegisterPrintout p, const PrintoutOptions& o) {
+  if (works_on_picked(p)) return true;
+  if (o.output_choice == kOutputScreen)
+    return !is_fund_statement(p) && p != RegisterPrintout::statistics;
+  return !o.all_records;
+}
+
+// The employees typed in one at a time through the selection dialog, until Esc.
+class SelectionPicker final : public EmployeePicker {
+ public:
+  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context)
+      : screen_(screen), file_(file), context_(context) {}
+  std::optional<std::size_t> next() override {
+    EmployeeRecord current;
+    const std::uint64_t position = select_employee(screen_, file_, context_, current);
+    if (position == 0) {
+      escape_pressed = false;  // Esc ends the picking, not the printout
+      return std::nullopt;
+    }
+    return static_cast<std::size_t>(position - 1);
+  }
+
+ private:
+  Screen& screen_;
+  StaffFile& file_;
+  const StaffScreenContext& context_;
+};
+
+// The slot of a one-slot printout, asked on the message line; offered is the month before
+// the payroll month, the last one paid. Nothing on Esc.
+std::optional<int> ask_slot(Screen& screen, int pay_month) {
+  int slot = pay_month > 1 ? pay_month - 1 : 12;
+  screen.message_row(20);
+  screen.write("Μήνας : "_cp);
+  read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount);
+  screen.message_row(1);
+  if (escape_pressed) return std::nullopt;
+  return slot;
+}
+
+class PrintoutRun {
+ public:
+  PrintoutRun(Session& s, RegisterPrintout printout, const PrintoutOptions& options,
+              RecordFile& employee_records, RecordFile& register_records)
+      : s_(s),
+        printout_(printout),
+        options_(options),
+        catalogue_(s.catalogue ? *s.catalogue
+                               : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false})),
+        employees_(employee_records),
+        register_(register_records, kPermpayItemCount),
+        service_(s.services.at(s.g.current_service)) {}
+
+  void print(ReportOutput& out) {
+    const RegisterPrintoutContext ctx{out,
+                                      service_,
+                                      s_.printer_sequences,
+                                      catalogue_,
+                                      s_.g.pay_year - 1,
+                                      s_.g.pay_year,
+                                      options_.vertical_lines,
+                                      s_.g.printer_model == static_cast<int>(PrinterModel::windows)};
+    const RegisterSources sources{employees_, register_};
+    std::optional<StaffFile> staff;
+    std::optional<SelectionPicker> picker;
+    std::optional<AllRecords> all;
+    const StaffScreenContext selection{service_.title(), s_.g.staff_kind, &catalogue_, s_.g.pay_year % 100};
+    const bool picked = picks_employees(printout_, options_);
+    if (picked) {
+      staff.emplace(open_staff_file(s_.data(), s_.g.service_code));
+      picker.emplace(s_.screen, *staff, selection);
+    } else {
+      all.emplace(employees_.record_count());
+    }
+    EmployeePicker& employees = picked ? static_cast<EmployeePicker&>(*picker) : *all;
+    switch (printout_) {
+      case RegisterPrintout::register_printout:
+        register_printout(ctx, sources, employees, s_.g.wide_paper);
+        break;
+      case RegisterPrintout::year_certificate: year_certificates(ctx, sources, employees); break;
+      case RegisterPrintout::slot_certificate:
+      case RegisterPrintout::termination_request: one_slot_printouts(ctx, sources, employees); break;
+      case RegisterPrintout::teady_statement:
+        fund_statement(ctx, sources, FundStatement::teady, employees, picked);
+        break;
+      case RegisterPrintout::mtpy_loan_statement:
+        fund_statement(ctx, sources, FundStatement::mtpy_loan, employees, picked);
+        break;
+      case RegisterPrintout::tsmede_statement:
+        fund_statement(ctx, sources, FundStatement::tsmede, employees, picked);
+        break;
+      case RegisterPrintout::statistics: statistics(ctx, sources, employees); break;
+      case RegisterPrintout::certificates_summary: certificates_summary(ctx, sources, employees); break;
+      case RegisterPrintout::payroll_lists:
+      case RegisterPrintout::agrotiki_file: break;
+    }
+  }
+
+ private:
+  void one_slot_printouts(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
+                          EmployeePicker& employees) {
+    while (const std::optional<std::size_t> n = employees.next()) {
+      const std::optional<int> slot = ask_slot(s_.screen, s_.g.pay_month);
+      if (!slot) {
+        escape_pressed = false;  // this employee is left out; the next may be picked
+        continue;
+      }
+      const EmployeeRecord employee = sources.employees.read(*n);
+      const RegisterRecord record = sources.register_file.read(*n);
+      if (printout_ == RegisterPrintout::slot_certificate)
+        slot_certificate(ctx, employee, record, *slot);
+      else
+        termination_request(ctx, employee, record, *slot, s_.installation.ministry_abbreviation);
+    }
+  }
+
+  Session& s_;
+  RegisterPrintout printout_;
+  PrintoutOptions options_;
+  PayItemsCatalogue catalogue_;
+  RecordEmployeeFile employees_;
+  RecordRegisterFile register_;
+  ServicesRecord service_;
+};
+
+std::string output_file_name(RegisterPrintout printout, std::string_view code) {
+  return cp("PRINTS\\") + std::string(code) + "." + std::string(printout_extension(printout));
+}
+
+}  // namespace
+
+std::string_view printout_extension(RegisterPrintout printout) {
+  switch (printout) {
+    case RegisterPrintout::register_printout: return "mht";
+    case RegisterPrintout::year_certificate:
+    case RegisterPrintout::slot_certificate:
+    case RegisterPrintout::termination_request: return "beb";
+    case RegisterPrintout::teady_statement: return "tar";
+    case RegisterPrintout::mtpy_loan_statement: return "dmt";
+    case RegisterPrintout::tsmede_statement: return "tsm";
+    case RegisterPrintout::statistics: return "sta";
+    case RegisterPrintout::certificates_summary: return "bes";
+    case RegisterPrintout::payroll_lists:
+    case RegisterPrintout::agrotiki_file: break;
+  }
+  return {};
+}
+
+bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(cp(" Εξοδος           : "_cp),
+                            {{kOutputScreen, cp(destination_name(kOutputScreen))},
+                             {kOutputPrinter, cp(destination_name(kOutputPrinter))},
+                             {kOutputFile, cp(destination_name(kOutputFile))}}));
+  rows.back().select(o.output_choice);
+  rows.push_back(choice_row(cp(" Κατάσταση        : "_cp), {{1, cp("Ολων"_cp)}, {0, cp("Ορισμένων"_cp)}}));
+  rows.back().select(o.all_records ? 1 : 0);
+  rows.push_back(choice_row(cp(" Κατακόρ.γραμμές  : "_cp),
+                            {{1, cp(yes_no_text(true))}, {0, cp(yes_no_text(false))}}));
+  rows.back().select(o.vertical_lines ? 1 : 0);
+  OptionDialog dialog({11, 9, 30, 4, 18, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(screen)) return false;
+  o.output_choice = dialog.row(0).code();
+  o.all_records = dialog.row(1).code() == 1;
+  o.vertical_lines = dialog.row(2).code() == 1;
+  return true;
+}
+
+void run_register_printout(Session& s, RegisterPrintout printout) {
+  if (printout_extension(printout).empty()) {
+    beep(s.screen);  // the lists and the bank file from the register come later
+    return;
+  }
+  PrintoutOptions options;
+  options.output_choice = s.g.output_choice;
+  if (!ask_printout_options(s.screen, options)) return;
+  s.g.output_choice = options.output_choice;
+  std::optional<RecordFile> employees = choose_and_open(s);
+  if (!employees) return;
+  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  std::unique_ptr<ReportOutput> out = open_destination(
+      options.output_choice, report_destinations(s), output_file_name(printout, s.g.service_code));
+  if (!out || escape_pressed) return;
+  PrintoutRun run(s, printout, options, *employees, register_records);
+  run.print(*out);
+  if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
+    const WindowState saved = s.screen.save_state();
+    s.screen.work_area();
+    screen_out->lines().view(s.screen);
+    s.screen.restore_state(saved);
+  }
+}
+
+void register_printouts(Session& s) {
+  if (s.g.program != Program::permpay) {
+    show_not_available(s, MenuAction::register_printouts);
+    return;
+  }
+  int item = 1;
+  for (;;) {
+    const SavedPopUp saved = s.screen.popup(kMenuX, kMenuY, kMenuWidth,
+                                            static_cast<int>(kMenuItems.size()), kDoubleFrame, "");
+    for (std::size_t i = 0; i < kMenuItems.size(); ++i)
+      s.screen.write_text(1, static_cast<int>(i) + 1, kMenuItems[i], s.screen.colours().normal);
+    vertical_list(s.screen, kMenuWidth, item);
+    s.screen.close_popup(saved);
+    if (escape_pressed) {
+      escape_pressed = false;
+      return;
+    }
+    run_register_printout(s, static_cast<RegisterPrintout>(item));
+    escape_pressed = false;
+  }
+}
+
+}  // namespace payroll

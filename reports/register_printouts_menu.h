@@ -1,0 +1,51 @@
+// The register printouts menu ("Εκτυπώσεις" of the register menu): the eleven printouts of
+// the annual register, each after its print options (" Εξοδος ", " Κατάσταση ",
+// " Κατακόρ.γραμμές ") and the service, to the screen, the printer or PRINTS\<code>.<ext>.
+// The menu repeats until Esc; Esc in a dialog or the service choice returns to it with
+// nothing printed. Not built here yet: the payroll lists from the register (item 1) and the
+// Αγροτική file from a register slot (item 9), refused with a beep; subpay's own printouts
+// are not available yet. Failures end the program (IoError, ProgramEnd{5} for a negative
+// register amount).
+#pragma once
+
+#include <string_view>
+
+#include "shell/session.h"
+
+namespace payroll {
+
+/// The printouts in the order of the menu.
+enum class RegisterPrintout {
+  payroll_lists = 1,
+  register_printout,
+  year_certificate,
+  slot_certificate,
+  termination_request,
+  teady_statement,
+  mtpy_loan_statement,
+  tsmede_statement,
+  agrotiki_file,
+  statistics,
+  certificates_summary,
+};
+
+/// The extension of the printout's file in PRINTS ("mht", "beb", ...); empty for items 1, 9.
+std::string_view printout_extension(RegisterPrintout printout);
+
+/// What the clerk chose in the print options dialog.
+struct PrintoutOptions {
+  int output_choice = 0;     ///< 0 screen, 1 printer, 2 file
+  bool all_records = true;   ///< "Ολων"; otherwise "Ορισμένων"
+  bool vertical_lines = true;
+};
+
+/// The dialog (box 11, 9, 30 x 4, highlight 18). False on Esc.
+bool ask_printout_options(Screen& screen, PrintoutOptions& options);
+
+/// Runs one printout: options, service, files, output. Returns when done or abandoned.
+void run_register_printout(Session& s, RegisterPrintout printout);
+
+/// The menu action.
+void register_printouts(Session& s);
+
+}  // namespace payroll

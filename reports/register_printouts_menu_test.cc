@@ -1,0 +1,101 @@
+#include "reports/register_printouts_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/cp737.h"
+#include "platform/keys.h"
+#include "reports/register_printouts_testing.h"
+#include "shell/employee_selection.h"
+#include "shell/session_testing.h"
+#include "shell/staff_file.h"
+
+namespace payroll {
+namespace {
+
+using keys::kDown;
+using keys::kEnter;
+using keys::kEsc;
+using keys::kHome;
+
+struct RegisterPrintoutsMenuTest : ::testing::Test {
+  void SetUp() override {
+    ts.write_services({"ΠΡΩΤΟ"_cp});
+    const std::vector<EmployeeRecord> staff = {testing::person("ΑΛΦΑ", "Α"), testing::person("ΒΗΤΑ", "Β")};
+    write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
+    RegisterRecord first, second;
+    testing::post(first, 1, {{14, 100}, {35, 40}});
+    testing::post(second, 13, {{0, 321}, {14, 321}});
+    std::string bytes;
+    for (const RegisterRecord* r : {&first, &second})
+      bytes.append(reinterpret_cast<const char*>(r->bytes().data()), r->bytes().size());
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), bytes);
+    ts.session.g.pay_month = 2;
+    ts.session.g.pay_year = 2011;
+    last_selected_employee = 1;
+  }
+  // Menu item `item`, then the output moved from the screen to a file.
+  void choose_to_file(int item) {
+    for (int i = 1; i < item; ++i) ts.t.term.press(kDown);
+    ts.t.term.press(kEnter);
+    ts.t.term.press({kHome, kEnter, kHome, kEnter});  // Οθόνη -> Εκτυπωτής -> Αρχείο
+  }
+  std::string printed(const char* name) {
+    return cp737_to_utf8(read_whole_file(ts.in_folder(std::string("prints/") + name)));
+  }
+  TestSession ts;
+};
+
+TEST_F(RegisterPrintoutsMenuTest, YearCertificatesOfAllIntoTheirFile) {
+  choose_to_file(3);
+  ts.t.term.press(kEnter);                // Συνέχεια..
+  ts.t.term.type("1").press(kEnter);      // the service
+  ts.t.term.press(kEsc);                  // leaves the menu
+  register_printouts(ts.session);
+  const std::string text = printed("SCH1.beb");
+  EXPECT_NE(text.find("που καταβλήθηκαν απο 1/1/2010 έως 31/12/2010"), std::string::npos);
+  EXPECT_EQ(text.find("Επώνυμο: ΑΛΦΑ"), text.rfind("Επώνυμο: ΑΛΦΑ"));  // one page each
+  EXPECT_NE(text.find("Επώνυμο: ΒΗΤΑ"), std::string::npos);
+  EXPECT_EQ(ts.session.g.output_choice, 2);
+}
+
+TEST_F(RegisterPrintoutsMenuTest, CertificateOfOneSlotForAPickedEmployee) {
+  choose_to_file(4);
+  ts.t.term.press(kEnter);
+  ts.t.term.type("1").press(kEnter);      // the service
+  ts.t.term.press(keys::kBackspace).type("2").press(kEnter);  // the employee at α/α 2
+  ts.t.term.type("13").press(kEnter);     // the Easter bonus
+  ts.t.term.press(kEsc);                  // no more employees
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session);
+  const std::string text = printed("SCH1.beb");
+  EXPECT_NE(text.find("ο/η ΒΗΤΑ Β του"), std::string::npos);
+  EXPECT_NE(text.find("ΔΩΡΟ ΠΑΣΧΑ 2011"), std::string::npos);
+  EXPECT_NE(text.find("ΒΑΣΙΚΟΣ ΜΙΣΘΟΣ         321.00"), std::string::npos);
+  EXPECT_EQ(text.find("ΑΛΦΑ"), std::string::npos);
+}
+
+TEST_F(RegisterPrintoutsMenuTest, LoanStatementOfPickedEmployeesOnPaperIsRowsAlone) {
+  choose_to_file(7);
+  ts.t.term.press({kHome, kDown, kEnter});  // Κατάσταση: Ολων -> Ορισμένων
+  ts.t.term.press(kEnter);
+  ts.t.term.type("1").press(kEnter);      // the service
+  ts.t.term.press(kEnter);                // the employee at α/α 1, as offered
+  ts.t.term.press(kEsc);
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session);
+  EXPECT_EQ(printed("SCH1.dmt"), "│ΑΛΦΑ Α" + std::string(22, ' ') + "│   40.00│\r\n");
+}
+
+TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogAndItemsNotBuiltPrintNothing) {
+  auto& term = ts.t.term;
+  term.press({kDown, kEnter, kEsc});      // the register printout, dialog abandoned
+  term.press({kHome, kEnter});            // the payroll lists from the register: refused
+  term.press(kEsc);
+  const int bells = term.bell_count();
+  register_printouts(ts.session);
+  EXPECT_EQ(term.bell_count(), bells + 1);
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mht")));
+}
+
+}  // namespace
+}  // namespace payroll
