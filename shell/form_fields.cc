@@ -62,9 +62,10 @@ std::uint8_t value_attr(const Screen& screen, const FormField& f) {
 // The value as the input area shows it: amounts right-aligned, everything else padded.
 std::string shown_value(const FormField& f, const std::string& text) {
   const int width = field_width(f);
-  if (f.kind == FormFieldKind::money || f.kind == FormFieldKind::total) {
+  if (f.kind == FormFieldKind::money || f.kind == FormFieldKind::total ||
+      f.kind == FormFieldKind::hours) {
     std::optional<double> amount = money_from_text(text);
-    if (amount) return amount_text(*amount, width, 2);
+    if (amount) return amount_text(*amount, width, f.kind == FormFieldKind::hours ? 1 : 2);
   }
   return pad(text, width, 'L');
 }
@@ -128,7 +129,9 @@ CharSet form_field_characters(const FormField& field) {
     case FormFieldKind::text: return field.allowed;
     case FormFieldKind::money: return chars_of("0123456789.");
     case FormFieldKind::small_number: return chars_of("0123456789-");
-    case FormFieldKind::code: return chars_of("0123456789");
+    case FormFieldKind::code:
+    case FormFieldKind::word: return chars_of("0123456789");
+    case FormFieldKind::hours: return chars_of("0123456789.");
     case FormFieldKind::date: return chars_of("0123456789 -./");
     default: return {};
   }
@@ -162,6 +165,16 @@ std::optional<int> code_from_text(std::string_view text) {
   return n;
 }
 
+std::optional<int> word_from_text(std::string_view text) {
+  if (text.empty()) return 0;
+  if (!all_digits(text) || text.size() > 5) return std::nullopt;
+  const int n = std::stoi(std::string(text));
+  if (n > 65535) return std::nullopt;
+  return n;
+}
+
+std::string hours_value_text(double hours) { return trim_left(amount_text(hours, 0, 1)); }
+
 std::string_view flag_text(bool value) { return value ? kYes : kNo; }
 
 bool flag_from_text(std::string_view text) { return text == kYes; }
@@ -190,6 +203,13 @@ bool accept_form_value(const FormField& field, std::string& text, int current_sh
     }
     case FormFieldKind::small_number: return small_number_from_text(text).has_value();
     case FormFieldKind::code: return code_from_text(text).has_value();
+    case FormFieldKind::word: return word_from_text(text).has_value();
+    case FormFieldKind::hours: {
+      std::optional<double> hours = money_from_text(text);
+      if (!hours) return false;
+      text = hours_value_text(*hours);
+      return true;
+    }
     case FormFieldKind::flag:
       if (text != kYes) text = kNo;
       return true;

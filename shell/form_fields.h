@@ -23,6 +23,8 @@ enum class FormFieldKind {
   money,         // digits and "."; must convert; shown with 2 decimals
   small_number,  // digits and "-"; an integer in -32768..32767, the low byte is stored
   code,          // digits; 0..15
+  word,          // digits; a whole number 0..65535 (a 16-bit field: subpay's package code)
+  hours,         // digits and "."; must convert; shown with 1 decimal (working hours)
   flag,          // a yes/no letter, shown as Ν or Ο
   date,          // d/m/yyyy; a missing year takes the current one; empty = no date
   button,        // Enter opens a sub-form
@@ -60,6 +62,8 @@ std::string money_value_text(double amount);
 std::optional<double> money_from_text(std::string_view text);
 std::optional<int> small_number_from_text(std::string_view text);
 std::optional<int> code_from_text(std::string_view text);
+std::optional<int> word_from_text(std::string_view text);
+std::string hours_value_text(double hours);
 std::string_view flag_text(bool value);
 bool flag_from_text(std::string_view text);
 std::string date_value_text(Date date);

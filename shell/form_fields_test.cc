@@ -27,6 +27,13 @@ TEST(FormFields, ValuesAreCheckedAndShownByKind) {
       {FormFieldKind::small_number, "1-", false, "1-"},
       {FormFieldKind::code, "15", true, "15"},
       {FormFieldKind::code, "16", false, "16"},
+      {FormFieldKind::word, "50106", true, "50106"},
+      {FormFieldKind::word, "65535", true, "65535"},
+      {FormFieldKind::word, "65536", false, "65536"},
+      {FormFieldKind::word, "", true, ""},
+      {FormFieldKind::hours, "18.25", true, "18.3"},
+      {FormFieldKind::hours, "12", true, "12.0"},
+      {FormFieldKind::hours, "1.2.", false, "1.2."},
       {FormFieldKind::date, "1/9", true, "01/09/2026"},
       {FormFieldKind::date, "31.12.25", true, "30/12/2025"},  // day 31 counts as 30
       {FormFieldKind::date, "  ", true, ""},                  // no date
