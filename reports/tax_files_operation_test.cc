@@ -122,5 +122,24 @@ TEST_F(TaxFilesTest, FileNameAsTypedAndEscLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.txt")));
 }
 
+// The screens as far as the keys go: the menu, the month file's dialog, the slot question.
+TEST_F(TaxFilesTest, MenuDialogAndSlotQuestionOnTheScreen) {
+  auto& term = ts.t.term;
+  EXPECT_THROW(run(), OutOfKeys);
+  EXPECT_EQ(ts.t.text(41, 13, 25), " Αρχείο Βεβ. Αποδ. μήνα  ");
+  EXPECT_EQ(ts.t.text(41, 15, 25), " Αρχείο ΦΜΥ για ΓΓΠΣ     ");
+
+  term.press(kEnter).type("1").press(kEnter);
+  EXPECT_THROW(run(), OutOfKeys);
+  EXPECT_EQ(ts.t.text(11, 9, 22), " Κατάσταση     : Ολων ");
+  EXPECT_EQ(ts.t.text(11, 10, 21), " Κεφαλίδες     : ναι ");
+  EXPECT_EQ(ts.t.text(11, 11, 29), " Ονομα αρχείου : PRINTS\\SCH1 ");
+  EXPECT_EQ(ts.t.text(11, 12, 11), " Συνέχεια..");
+
+  term.press(kEnter).type("1").press(kEnter).press(kEnter);
+  EXPECT_THROW(run(), OutOfKeys);
+  EXPECT_EQ(ts.t.text(1, 24, 28), "Αριθμός Εγγραφής  (1 - 25)  ");
+}
+
 }  // namespace
 }  // namespace payroll
