@@ -1,0 +1,89 @@
+#include "reports/loan_screens.h"
+
+#include <optional>
+
+#include "core/base/cp737.h"
+#include "core/base/dates.h"
+#include "core/base/text.h"
+#include "reports/list_files.h"
+#include "reports/loan_expiry.h"
+#include "reports/loan_statements.h"
+#include "reports/statement_scope.h"
+#include "shell/choose_service.h"
+#include "ui/escape_flag.h"
+#include "ui/option_dialog.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+std::string cp(std::string_view t) { return std::string(t); }
+
+std::optional<int> ask_slot(Screen& screen, int offered) {
+  screen.message_row(1);
+  screen.write("Περίοδος (1-25) : "_cp);
+  int slot = offered >= 1 && offered <= RegisterRecord::kSlotCount ? offered : 1;
+  read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount);
+  screen.message_row(1);
+  if (escape_pressed) return std::nullopt;
+  return slot;
+}
+
+// The loan-expiry dialog until its date is valid; false on Esc.
+bool ask_loan_expiry(Session& s, LoanExpiryChoices& c) {
+  Globals& g = s.g;
+  std::string date = date_text({30, static_cast<std::int16_t>(g.pay_month > 12 ? 12 : g.pay_month),
+                                static_cast<std::int16_t>(g.pay_year)});
+  bool printer = g.output_choice == 1;
+  for (;;) {
+    std::vector<OptionRow> rows;
+    rows.push_back(choice_row(cp(" Eξόδοs          : "_cp), {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
+    rows.back().select(printer ? 1 : 0);
+    rows.push_back(text_row(cp(" Λήξη πρίν απο.. : "_cp), date, 10));
+    OptionDialog dialog({11, 9, 32, 3, 32, false}, std::move(rows), continue_row_text());
+    if (!dialog.run(s.screen)) return false;
+    printer = dialog.row(0).code() == 1;
+    date = dialog.row(1).text;
+    const ParsedDate parsed = parse_date(date);
+    if (parsed.valid) {
+      c.ending_by = parsed.date;
+      c.printer = printer;
+      g.output_choice = printer ? 1 : 0;
+      return true;
+    }
+    beep(s.screen);
+  }
+}
+
+}  // namespace
+
+void loan_printout(Session& s) {
+  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::loan_printout);
+  std::optional<RecordFile> employees = choose_and_open(s);
+  if (!employees) return;
+  const std::optional<int> slot = ask_slot(s.screen, s.g.pay_month);
+  if (!slot) return;
+  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  const LoanStatementHeading heading{s.installation.ministry_heading, s.g.teaching(),
+                                     s.current_title(), *slot, s.g.pay_year};
+  run_statement(s, true, false, [&](ReportOutput& out, const StatementHooks&) {
+    RecordEmployeeFile employee_file(*employees);
+    RecordRegisterFile register_file(register_records, kPermpayItemCount);
+    print_loan_statements(heading, employee_file, register_file, out);
+  });
+}
+
+void loans_ending(Session& s) {
+  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::loans_ending);
+  LoanExpiryChoices c;
+  c.teaching = s.g.teaching();
+  if (!ask_loan_expiry(s, c)) return;
+  std::unique_ptr<StatementServices> services = services_in_scope(s);
+  if (!services) return;
+  run_statement(s, c.printer, false, [&](ReportOutput& out, const StatementHooks& hooks) {
+    print_loan_expiry(c, *services, out, hooks);
+  });
+}
+
+}  // namespace payroll
