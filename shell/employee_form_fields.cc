@@ -1,8 +1,7 @@
 #include "shell/employee_form_fields.h"
 
-#include <functional>
-
 #include "core/base/cp737.h"
+#include "shell/form_binding.h"
 
 namespace payroll {
 
@@ -26,19 +25,9 @@ CharSet greek_letters() {
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kMarks = " '-./\\_";
 
-FormField text(std::string_view label, int lx, int ly, int ix, int width, CharSet set) {
-  return {std::string(label), lx, ly, ix, width, K::text, set};
-}
-
-FormField of_kind(std::string label, int lx, int ly, int ix, K kind, int width = 0) {
-  return {std::move(label), lx, ly, ix, width, kind, {}};
-}
-
 std::string name(const PayItemsCatalogue& c, int item) { return std::string(c.item_name(item)); }
 
 std::string number_text(int n) { return std::to_string(n); }
-
-std::string money(double amount) { return money_value_text(amount); }
 
 }  // namespace
 
@@ -54,40 +43,40 @@ CharSet branch_set() { return greek_letters() | chars(kDigits) | chars("/"); }
 
 std::vector<FormField> personal_screen_fields(const PayItemsCatalogue& c) {
   std::vector<FormField> f = {
-      text("Α.Μ.Κ.Α"_cp, 3, 4, 15, 11, digit_set()),
-      text("Αριθ. Μητρώου"_cp, 48, 4, 63, 6, digit_set()),
-      text("ΑΦΜ "_cp, 3, 5, 25, 9, digit_set()),
-      text("ΔΟΥ "_cp, 48, 5, 63, 11, name_set()),
-      text("Επώνυμο"_cp, 3, 6, 25, 20, name_set()),
-      text("Ονομα"_cp, 48, 6, 63, 14, name_set()),
-      text("Πατρώνυμο"_cp, 3, 7, 25, 10, name_set()),
-      text("Τηλέφωνο"_cp, 48, 7, 63, 10, digit_set()),
-      text("Αρ. Λογαρ. Τράπεζας"_cp, 3, 8, 25, 15, account_set()),
-      text("Iban GR"_cp, 45, 8, 53, 25, digit_set()),
-      text("Α.Δ.Τ."_cp, 3, 9, 15, 10, card_set()),
-      text("Διεύθυνση"_cp, 45, 9, 57, 20, address_set()),
-      text("Κλάδος"_cp, 3, 12, 32, 6, branch_set()),
-      of_kind(std::string("Μισθ. Κλιμάκιο"_cp), 3, 13, 34, K::small_number, 2),
-      of_kind(std::string("Είδος Κρατήσεων"_cp), 3, 14, 34, K::code, 2),
+      text_field("Α.Μ.Κ.Α"_cp, 3, 4, 15, 11, digit_set()),
+      text_field("Αριθ. Μητρώου"_cp, 48, 4, 63, 6, digit_set()),
+      text_field("ΑΦΜ "_cp, 3, 5, 25, 9, digit_set()),
+      text_field("ΔΟΥ "_cp, 48, 5, 63, 11, name_set()),
+      text_field("Επώνυμο"_cp, 3, 6, 25, 20, name_set()),
+      text_field("Ονομα"_cp, 48, 6, 63, 14, name_set()),
+      text_field("Πατρώνυμο"_cp, 3, 7, 25, 10, name_set()),
+      text_field("Τηλέφωνο"_cp, 48, 7, 63, 10, digit_set()),
+      text_field("Αρ. Λογαρ. Τράπεζας"_cp, 3, 8, 25, 15, account_set()),
+      text_field("Iban GR"_cp, 45, 8, 53, 25, digit_set()),
+      text_field("Α.Δ.Τ."_cp, 3, 9, 15, 10, card_set()),
+      text_field("Διεύθυνση"_cp, 45, 9, 57, 20, address_set()),
+      text_field("Κλάδος"_cp, 3, 12, 32, 6, branch_set()),
+      kind_field(std::string("Μισθ. Κλιμάκιο"_cp), 3, 13, 34, K::small_number, 2),
+      kind_field(std::string("Είδος Κρατήσεων"_cp), 3, 14, 34, K::code, 2),
   };
   // The hand-entered allowances, labelled with the names of pay items 1, 3, 2, 7, 8, 6, 5, 9.
   const int allowance_items[] = {1, 3, 2, 7, 8, 6, 5, 9};
   for (int k = 0; k < 8; ++k)
-    f.push_back(of_kind(name(c, allowance_items[k]), 3, 15 + k, 29, K::money, 7));
-  f.push_back(of_kind(std::string("Φόρος "_cp), 43, 12, 69, K::money, 7));
-  f.push_back(of_kind(name(c, 17) + std::string(" (Ν/Ο)"_cp), 43, 13, 73, K::flag));
-  f.push_back(of_kind(name(c, 19) + std::string(" (Ν/Ο)"_cp), 43, 14, 73, K::flag));
-  f.push_back(of_kind(std::string("ΤΕΑΧ (Ν/Ο)"_cp), 43, 15, 73, K::flag));
-  f.push_back(of_kind(name(c, 25), 43, 16, 69, K::money, 7));
-  f.push_back(of_kind(name(c, 17) + std::string(" Νεοδιορισμού"_cp), 43, 17, 69, K::money, 7));
-  f.push_back(of_kind(name(c, 19) + std::string(" Νεοδιορισμού"_cp), 43, 18, 69, K::money, 7));
-  f.push_back(of_kind(std::string("Εξαγορά "_cp) + name(c, 19), 43, 19, 73, K::flag));
-  f.push_back(of_kind(std::string("Αδεια Ανευ Αποδοχών"_cp), 43, 20, 73, K::flag));
-  FormField special = text("Ειδικές περιπτώσεις"_cp, 43, 21, 70, 5, address_set());
+    f.push_back(kind_field(name(c, allowance_items[k]), 3, 15 + k, 29, K::money, 7));
+  f.push_back(kind_field(std::string("Φόρος "_cp), 43, 12, 69, K::money, 7));
+  f.push_back(kind_field(name(c, 17) + std::string(" (Ν/Ο)"_cp), 43, 13, 73, K::flag));
+  f.push_back(kind_field(name(c, 19) + std::string(" (Ν/Ο)"_cp), 43, 14, 73, K::flag));
+  f.push_back(kind_field(std::string("ΤΕΑΧ (Ν/Ο)"_cp), 43, 15, 73, K::flag));
+  f.push_back(kind_field(name(c, 25), 43, 16, 69, K::money, 7));
+  f.push_back(kind_field(name(c, 17) + std::string(" Νεοδιορισμού"_cp), 43, 17, 69, K::money, 7));
+  f.push_back(kind_field(name(c, 19) + std::string(" Νεοδιορισμού"_cp), 43, 18, 69, K::money, 7));
+  f.push_back(kind_field(std::string("Εξαγορά "_cp) + name(c, 19), 43, 19, 73, K::flag));
+  f.push_back(kind_field(std::string("Αδεια Ανευ Αποδοχών"_cp), 43, 20, 73, K::flag));
+  FormField special = text_field("Ειδικές περιπτώσεις"_cp, 43, 21, 70, 5, address_set());
   // The marker letters of the special cases are told apart by case ("κ" and "Κ").
   special.capitals = false;
   f.push_back(special);
-  f.push_back(of_kind(std::string("ΔΑΝΕΙΑ"_cp), 50, 22, 50, K::button));
+  f.push_back(kind_field(std::string("ΔΑΝΕΙΑ"_cp), 50, 22, 50, K::button));
   f[4].value_colour = ValueColour::highlight;
   f[5].value_colour = ValueColour::highlight;
   return f;
@@ -95,32 +84,21 @@ std::vector<FormField> personal_screen_fields(const PayItemsCatalogue& c) {
 
 namespace {
 
-// How each field's value is read from and written to the record.
-struct Transfer {
-  std::function<std::string(const EmployeeRecord&)> get;
-  std::function<void(EmployeeRecord&, const std::string&)> set;
-};
+using R = EmployeeRecord;
+using Transfer = FieldBinding<R>;
 
 template <typename Get, typename Set>
 Transfer text_of(Get get, Set set) {
-  return {[get](const EmployeeRecord& r) { return (r.*get)(); },
-          [set](EmployeeRecord& r, const std::string& v) { (r.*set)(v); }};
+  return text_binding<R>(get, set);
 }
-
 template <typename Get, typename Set>
 Transfer money_of(Get get, Set set) {
-  return {
-      [get](const EmployeeRecord& r) { return money((r.*get)()); },
-      [set](EmployeeRecord& r, const std::string& v) { (r.*set)(money_from_text(v).value_or(0)); }};
+  return money_binding<R>(get, set);
 }
-
 template <typename Get, typename Set>
 Transfer flag_of(Get get, Set set) {
-  return {[get](const EmployeeRecord& r) { return std::string(flag_text((r.*get)())); },
-          [set](EmployeeRecord& r, const std::string& v) { (r.*set)(flag_from_text(v)); }};
+  return flag_binding<R>(get, set);
 }
-
-using R = EmployeeRecord;
 
 const std::vector<Transfer>& transfers() {
   static const std::vector<Transfer> table = {
@@ -171,17 +149,13 @@ const std::vector<Transfer>& transfers() {
 }  // namespace
 
 std::vector<std::string> personal_values(const EmployeeRecord& record) {
-  std::vector<std::string> values;
-  for (const Transfer& t : transfers()) values.push_back(t.get(record));
+  std::vector<std::string> values = bound_values(transfers(), record);
   values.emplace_back();  // the loans button
   return values;
 }
 
 void store_personal_values(const std::vector<std::string>& values, EmployeeRecord& record) {
-  // Only what the clerk changed is written, so untouched fields keep their bytes exactly.
-  const std::vector<Transfer>& table = transfers();
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (values[i] != table[i].get(record)) table[i].set(record, values[i]);
+  store_bound_values(transfers(), values, record);
 }
 
 }  // namespace payroll
