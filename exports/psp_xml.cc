@@ -61,15 +61,15 @@ bool converted_letter(std::uint8_t b) {
 // A record's text for the file: the Greek letters of the code page to UTF-8, other bytes above
 // 127 (box drawing, signs) dropped.
 std::string conv(std::string_view cp737) {
-  std::string out;
+  std::string kept;  // still code page 737; the entities are plain ASCII
   for (char c : cp737) {
     const auto b = static_cast<std::uint8_t>(c);
     if (b < 128)
-      append_escaped(out, c);
+      append_escaped(kept, c);
     else if (converted_letter(b))
-      out += cp737_to_utf8(std::string_view(&c, 1));
+      kept += c;
   }
-  return out;
+  return cp737_to_utf8(kept);
 }
 
 // A value written as stored (codes, numbers, the IBAN digits).
