@@ -28,6 +28,12 @@ class EmployeeSelectionTest : public ::testing::Test {
     StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
     return select_employee(t_.screen, file, context_, current_);
   }
+  /// What a card view leaves on the last row.
+  void press_a_key_text_on_help_row() {
+    t_.screen.help_row();
+    t_.screen.write("Πάτα ένα πλήκτρο ..."_cp);
+    t_.screen.full_screen();
+  }
   Positions find(std::string_view answer_utf8) {
     StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
     return find_employees(file, parse_name_query(utf8_to_cp737(answer_utf8)));
@@ -85,6 +91,21 @@ TEST_F(EmployeeSelectionTest, PromptNamesTheStaffAndShowsTheDefault) {
   } catch (const OutOfKeys&) {
   }
   EXPECT_EQ(t_.text(10, 24, 32), "Δώσε τον α/α του εκπαιδευτικού 2");
+}
+
+TEST_F(EmployeeSelectionTest, NoHelpLineOfAnotherStepStaysOnTheLastRow) {
+  const std::string blank_row(80, ' ');
+  press_a_key_text_on_help_row();
+  try {
+    select();  // the keys end at the number prompt
+  } catch (const OutOfKeys&) {
+  }
+  EXPECT_EQ(t_.text(1, 25, 80), blank_row);
+  // The pick list's keys go with it.
+  t_.term.press(keys::kBackspace).press(keys::kEnter).type("ΠΑΠ-ΓΙ").press(keys::kEnter);
+  t_.term.press(keys::kDown).press(keys::kEnter);
+  EXPECT_EQ(select(), 2u);
+  EXPECT_EQ(t_.text(1, 25, 80), blank_row);
 }
 
 TEST_F(EmployeeSelectionTest, PlusAndMinusStepWithinTheFile) {
