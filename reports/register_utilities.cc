@@ -1,0 +1,147 @@
+#include "reports/register_utilities.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "reports/register_utilities_cells.h"
+#include "reports/register_utilities_compare.h"
+#include "reports/register_utilities_files.h"
+#include "reports/register_utilities_strikes.h"
+#include "reports/register_utilities_table.h"
+#include "shell/choose_service.h"
+#include "shell/menu_screen.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kMenuItem = 4;  // the utilities are item 4 of the register menu
+constexpr int kMenuX = 49;
+constexpr int kMenuY = 6;
+constexpr int kMenuWidth = 20;
+constexpr int kServiceTitleWidth = 21;
+constexpr int kNameWidth = 20;
+
+std::vector<std::string> menu_labels() {
+  return {std::string(" Γενικός έλεγχος"_cp), std::string(" Ελεγχος"_cp) + std::string(" υπηρεσίας"_cp),
+          std::string(" Σύγκριση αρχείων"_cp), std::string(" Εξαγωγή Αρχείων"_cp),
+          std::string(" Απεργίες"_cp)};
+}
+
+std::vector<std::string> heading(std::string_view first_column, int lead) {
+  return {std::string(first_column) + std::string("Μήνες           Δώρα  Υπερ.   Διαφορές"_cp),
+          slot_group_brackets(lead)};
+}
+
+// The 25 cells after the row's first columns, odd and even slots in two colours.
+std::vector<TablePiece> slot_row(const Screen& screen, std::string first_columns,
+                                 const std::array<std::string, RegisterRecord::kSlotCount>& cells) {
+  std::vector<TablePiece> row{{std::move(first_columns), screen.colours().normal}};
+  for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
+    row.push_back({cells[static_cast<std::size_t>(slot - 1)],
+                   slot % 2 == 1 ? screen.colours().normal : screen.colours().title});
+  return row;
+}
+
+// Rows of one service in the service check; false when Esc ended the table.
+bool service_rows(Session& s) {
+  const Program program = s.g.program;
+  const RegisterItems& items = register_items(program);
+  const ServiceRegister reg(s.data(), s.g.service_code, program);
+  const ServiceStaffNames names(s.data(), s.g.service_code, program);
+  ScreenTable table(s.screen, heading("α/α   Ονοματεπώνυμο                  "_cp, 28));
+  for (std::uint64_t n = 0; n < reg.count(); ++n) {
+    const RegisterRecord record = reg.read(n);
+    std::array<std::string, RegisterRecord::kSlotCount> cells;
+    for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
+      cells[static_cast<std::size_t>(slot - 1)] = service_check_cell(record, slot, items);
+    const std::string first = int_text(static_cast<long>(n + 1), 3) + "  " +
+                              pad(names.name(n), kNameWidth, 'L') + "  ";
+    if (!table.add(slot_row(s.screen, first, cells))) return false;
+  }
+  table.finish();
+  return !escape_pressed;
+}
+
+void redraw_menu(Session& s) {
+  draw_menu_screen(s.screen, s.g.menu_kind, s.settings, s.current_title());
+  int shown = -kMenuItem;
+  menu_bar(s.screen, kMenuItemWidth, kMenuItems, shown);
+}
+
+bool choose_item(Session& s, int& item) {
+  Screen& screen = s.screen;
+  const std::vector<std::string> labels = menu_labels();
+  screen.box(kMenuX, kMenuY, kMenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
+  vertical_list(screen, kMenuWidth, item);
+  screen.full_screen();
+  return !escape_pressed;
+}
+
+}  // namespace
+
+void general_check(Session& s) {
+  const Program program = s.g.program;
+  ScreenTable table(s.screen, heading("Τίτλος Σχολείου                "_cp, 22));
+  for (int i = 1; i <= s.services.count(); ++i) {
+    const ServicesRecord& service = s.services.at(i);
+    const ServiceRegister reg(s.data(), service.service_code(), program);
+    std::array<int, RegisterRecord::kSlotCount> written{};
+    for (std::uint64_t n = 0; n < reg.count(); ++n) {
+      const RegisterRecord record = reg.read(n);
+      for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
+        if (record.is_slot_written(slot)) ++written[static_cast<std::size_t>(slot - 1)];
+    }
+    std::array<std::string, RegisterRecord::kSlotCount> cells;
+    for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
+      cells[static_cast<std::size_t>(slot - 1)] =
+          general_check_cell(slot, written[static_cast<std::size_t>(slot - 1)]);
+    if (!table.add(slot_row(s.screen, pad(service.title(), kServiceTitleWidth, 'L'), cells))) return;
+  }
+  table.finish();
+}
+
+void service_check(Session& s) {
+  while (choose_service(s))
+    if (!service_rows(s)) return;
+}
+
+void run_register_utilities_item(Session& s, RegisterUtilitiesItem item,
+                                 const RegisterUtilitiesHooks& hooks) {
+  switch (item) {
+    case RegisterUtilitiesItem::general_check: general_check(s); break;
+    case RegisterUtilitiesItem::service_check: service_check(s); break;
+    case RegisterUtilitiesItem::file_comparison: files_overview(s); break;
+    case RegisterUtilitiesItem::export_files:
+      if (hooks.export_files)
+        hooks.export_files(s);
+      else
+        beep(s.screen);
+      break;
+    case RegisterUtilitiesItem::strike_days: strike_days(s); break;
+  }
+  s.screen.full_screen();
+  escape_pressed = false;
+}
+
+void register_utilities(Session& s, const RegisterUtilitiesHooks& hooks) {
+  int item = 1;
+  for (;;) {
+    redraw_menu(s);
+    if (!choose_item(s, item)) break;
+    run_register_utilities_item(s, static_cast<RegisterUtilitiesItem>(item), hooks);
+  }
+  s.screen.banner_area();
+  s.screen.full_screen();
+  escape_pressed = false;
+}
+
+}  // namespace payroll

@@ -1,0 +1,106 @@
+#include "reports/register_utilities.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/failure.h"
+#include "platform/keys.h"
+#include "reports/register_utilities_testing.h"
+
+namespace payroll {
+namespace {
+
+using namespace keys;
+
+class RegisterUtilitiesTest : public ::testing::Test {
+ protected:
+  RegisterUtilitiesTest() {
+    ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+    RegisterRecord overtime = months_posted(3);
+    overtime.set_slot_mark(19, 2);
+    write_service_files(ts, "SCH1", {{"ΑΛΦΑ"_cp, 1, overtime}, {"ΒΗΤΑ"_cp, 0, months_posted(3)}});
+    RegisterRecord differences;
+    for (int slot = 21; slot <= 25; ++slot) differences.set_slot_mark(slot, 7);
+    differences.set_slot_mark(21, 9);  // the fifth and latest posting, in September
+    differences.set_slot_mark(14, 1);
+    differences.set_amount(14, 14, 500);  // gross without its net: inconsistent
+    write_service_files(ts, "SCH2", {{"ΓΑΜΜΑ"_cp, 1, differences}});
+  }
+  void run(RegisterUtilitiesItem item) {
+    run_register_utilities_item(ts.session, item);
+    EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  }
+  TestSession ts;
+};
+
+TEST_F(RegisterUtilitiesTest, GeneralCheckCountsTheWrittenSlotsOfEveryService) {
+  ts.t.term.press('x');
+  run(RegisterUtilitiesItem::general_check);
+  EXPECT_EQ(ts.t.text(1, 1, 69),
+            "Τίτλος Σχολείου                Μήνες           Δώρα  Υπερ.   Διαφορές");
+  EXPECT_EQ(ts.t.text(23, 2, 1), "┌");
+  // The months posted show their letters, the others " -"; slot 19 counts one employee,
+  // slot 20 always counts as written.
+  EXPECT_EQ(ts.t.text(1, 3, 71),
+            "ΠΡΩΤΟ                 Ι Φ Μ - - - - - - - - - - - - - - - 1 2 - - - - -");
+  EXPECT_EQ(ts.t.text(1, 4, 71),
+            "ΔΕΥΤΕΡΟ               - - - - - - - - - - - - - Χ - - - - - 1 1 1 1 1 1");
+  // Odd and even slots in two colours.
+  EXPECT_NE(ts.t.attr(23, 3), ts.t.attr(25, 3));
+  EXPECT_EQ(ts.t.attr(23, 3), ts.t.attr(27, 3));
+}
+
+TEST_F(RegisterUtilitiesTest, ServiceCheckShowsEachEmployeesSlots) {
+  ts.t.term.type("2").press(kEnter).press('x').type("1").press(kEnter).press('x').press(kEsc);
+  run(RegisterUtilitiesItem::service_check);
+  EXPECT_EQ(ts.t.text(1, 1, 75),
+            "α/α   Ονοματεπώνυμο                  Μήνες           Δώρα  Υπερ.   Διαφορές");
+  EXPECT_EQ(ts.t.text(29, 2, 1), "┌");
+  EXPECT_EQ(ts.t.text(1, 3, 77),
+            "  1  ΑΛΦΑ ΝΙΚΟΣ             Ι Φ Μ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ 2 0 _ _ _ _ _");
+  EXPECT_EQ(ts.t.text(1, 4, 77),
+            "  2  ΒΗΤΑ ΝΙΚΟΣ             Ι Φ Μ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ 0 _ _ _ _ _");
+}
+
+TEST_F(RegisterUtilitiesTest, ServiceCheckShowsTheMonthTagsOfTheDifferencesAndInconsistentSlots) {
+  ts.t.term.type("2").press(kEnter).press('x').press(kEsc);
+  run(RegisterUtilitiesItem::service_check);
+  EXPECT_EQ(ts.t.text(1, 3, 77),
+            "  1  ΓΑΜΜΑ ΝΙΚΟΣ            _ _ _ _ _ _ _ _ _ _ _ _ _ ? _ _ _ _ _ 0 9 7 7 7 7");
+}
+
+TEST_F(RegisterUtilitiesTest, PagesWaitForAKeyAndEscEndsTheTable) {
+  std::vector<TestEmployee> many;
+  for (int i = 0; i < 25; ++i) many.push_back({"ΑΛΦΑ"_cp, static_cast<std::uint16_t>(i + 1), months_posted(1)});
+  write_service_files(ts, "SCH1", many);
+  ts.t.term.type("1").press(kEnter).press('x').press(kEsc);  // 21 rows a page, then the rest
+  run(RegisterUtilitiesItem::service_check);
+  EXPECT_EQ(ts.t.text(1, 3, 3), " 22");
+  EXPECT_EQ(ts.t.text(1, 6, 3), " 25");
+  EXPECT_EQ(ts.t.text(1, 7, 3), "   ");
+  EXPECT_EQ(ts.t.text(1, 1, 3), "α/α");
+
+  ts.t.term.type("1").press(kEnter).press(kEsc);  // Esc at the first page wait: back to the menu
+  run(RegisterUtilitiesItem::service_check);
+  EXPECT_EQ(ts.t.text(1, 23, 3), " 21");
+}
+
+TEST_F(RegisterUtilitiesTest, AServiceWithoutItsRegisterEndsTheProgram) {
+  std::filesystem::remove(ts.in_folder("mhtr/SCH2.mtr"));
+  EXPECT_THROW(general_check(ts.session), IoError);
+}
+
+TEST_F(RegisterUtilitiesTest, TheMenuRunsItsItemsUntilEsc) {
+  // The export files without their operation beep; the general check waits for a key.
+  ts.t.term.press(kDown).press(kDown).press(kDown).press(kEnter);
+  ts.t.term.press(kHome).press(kEnter).press('x').press(kEsc);
+  register_utilities(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  EXPECT_EQ(ts.t.term.bell_count(), 1);
+  int exported = 0;
+  ts.t.term.press(kDown).press(kDown).press(kDown).press(kEnter).press(kEsc);
+  register_utilities(ts.session, {.export_files = [&](Session&) { ++exported; }});
+  EXPECT_EQ(exported, 1);
+}
+
+}  // namespace
+}  // namespace payroll
