@@ -13,6 +13,7 @@
 #include "reports/tax_export.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
+#include "shell/pay_month.h"
 
 namespace payroll {
 
@@ -113,7 +114,11 @@ Written write_file(const TaxArgs& a, Program program, const fs::path& root, cons
   request.file = *a.file;
   request.program = program;
   request.headings = a.headings;
-  request.year = a.year.value_or(today.year - 1);
+  // As the screen offers it: the ΦΜΥ dialog today's year minus 1, otherwise the payroll year
+  // the program starts with minus 1.
+  const int offered = *a.file == TaxFile::fmy ? today.year - 1
+                                              : starting_pay_month(today, program, false).year - 1;
+  request.year = a.year.value_or(offered);
   request.today = today;
   request.service_title = service.title();
 

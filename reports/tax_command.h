@@ -5,7 +5,8 @@
 //
 // The month file needs --slot (1..25) and heads its lines unless --no-headings. --year is
 // the year of the earnings (the ΦΜΥ file's, and the substitute staff's days), two digits
-// completed as the dialog does; without it today's year minus 1. --positions takes the
+// completed as the dialog does; without it the ΦΜΥ file takes today's year minus 1 and the
+// others the payroll year the program starts with minus 1. --positions takes the
 // chosen employees ("Ορισμένων") by their 1-based position, in the order given; otherwise
 // every record. --name is the DOS file name without its extension (default PRINTS\<code>
 // for the month file, c:\<code> for the others), in the working folder of the staff kind
