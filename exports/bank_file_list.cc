@@ -52,7 +52,8 @@ BankFileKind bank_file_kind(std::string_view extension) {
 std::string bank_file_description(std::string_view code, std::string_view extension,
                                   std::string_view first_line) {
   if (bank_file_kind(extension) == BankFileKind::other)
-    return ("** " + std::string(code) + std::string(extension) + " **").substr(0, kDescriptionWidth);
+    return ("** " + std::string(code) + std::string(extension) + " **")
+        .substr(0, kDescriptionWidth);
   const std::string title =
       trim_left(first_line.size() >= kTitleColumn ? first_line.substr(kTitleColumn - 1) : "");
   if (upper_text(extension) != ".KRA") return title.substr(0, kDescriptionWidth);
@@ -63,10 +64,14 @@ std::string bank_file_description(std::string_view code, std::string_view extens
 std::string file_date_text(const DateTime& stamp, Date today) {
   const int age = calendar_days_from(stamp.date, today);
   std::string day;
-  if (age < 0) day = "Μέλλον !!!"_cp;
-  else if (age == 0) day = "  Σήμερα  "_cp;
-  else if (age == 1) day = "   Χθές   "_cp;
-  else if (age <= 5) day = weekday_name(weekday(stamp.date));
+  if (age < 0)
+    day = "Μέλλον !!!"_cp;
+  else if (age == 0)
+    day = "  Σήμερα  "_cp;
+  else if (age == 1)
+    day = "   Χθές   "_cp;
+  else if (age <= 5)
+    day = weekday_name(weekday(stamp.date));
   else
     day = digits(static_cast<std::uint16_t>(stamp.date.day), 2) + "-" +
           digits(static_cast<std::uint16_t>(stamp.date.month), 2) + "-" +

@@ -42,7 +42,8 @@ TEST(FileDateText, TellsTheDayByCalendarDaysBeforeToday) {
 
 TEST(BankFileDescription, TitleOfBankListsAndNameOfOtherFiles) {
   // Line 1 of a bank list: the service name in 29 columns, the title right-aligned in 40.
-  const std::string line("1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ                                 ΙΑΝΟΥΑΡΙΟΣ 2025"_cp);
+  const std::string line(
+      "1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ                                 ΙΑΝΟΥΑΡΙΟΣ 2025"_cp);
   EXPECT_EQ(utf8(bank_file_description("SCH1", ".el3", line)), "ΙΑΝΟΥΑΡΙΟΣ 2025");
   EXPECT_EQ(utf8(bank_file_description("SCH1", ".SUM", line)), "ΙΑΝΟΥΑΡΙΟΣ 2025");
   EXPECT_EQ(utf8(bank_file_description("SCH1", ".kra", line)), "ΙΑΝΟΥΑΡΙΟΣ 2025(κρατ)");
@@ -50,7 +51,8 @@ TEST(BankFileDescription, TitleOfBankListsAndNameOfOtherFiles) {
   // From column 26 on: the end of a long service name shows, a title is cut to 25.
   const std::string long_name = std::string(25, 'A') + "BCDE" + std::string(40, 'T');
   EXPECT_EQ(bank_file_description("SCH1", ".el1", long_name), "BCDE" + std::string(21, 'T'));
-  EXPECT_EQ(bank_file_description("SCH1", ".kra", long_name), "BCDE" + std::string(15, 'T') + std::string("(κρατ)"_cp));
+  EXPECT_EQ(bank_file_description("SCH1", ".kra", long_name),
+            "BCDE" + std::string(15, 'T') + std::string("(κρατ)"_cp));
   EXPECT_EQ(bank_file_description("SCH1", ".el1", "SHORT"), "");
 }
 

@@ -33,8 +33,8 @@ int greek(std::string_view letter) { return static_cast<std::uint8_t>(letter[0])
 /// The keys that end the choice, as choose() upper-cases them.
 const std::vector<int>& action_keys() {
   static const std::vector<int> keys = {
-      keys::kEnter, 'E', greek("Ε"_cp), 'T', greek("Τ"_cp), '2', 'D', greek("Δ"_cp),
-      'B',          greek("Β"_cp),      'K', greek("Κ"_cp), 'A', greek("Α"_cp)};
+      keys::kEnter,  'E', greek("Ε"_cp), 'T', greek("Τ"_cp), '2', 'D',
+      greek("Δ"_cp), 'B', greek("Β"_cp), 'K', greek("Κ"_cp), 'A', greek("Α"_cp)};
   return keys;
 }
 
@@ -93,7 +93,8 @@ class BankFileScreen {
   void run() {
     while (!listing_.entries.empty()) {
       draw();
-      const int key = choose(screen_, kListX, kListY, kEntryWidth, 1, 1, count(), action_keys(), item_);
+      const int key =
+          choose(screen_, kListX, kListY, kEntryWidth, 1, 1, count(), action_keys(), item_);
       if (escape_pressed) return;
       act(key, listing_.entries[static_cast<std::size_t>(item_ - 1)]);
     }
@@ -101,20 +102,25 @@ class BankFileScreen {
 
  private:
   int count() const { return static_cast<int>(listing_.entries.size()); }
-  std::string host_path(const BankFileEntry& e) const { return folder_ + "/" + cp737_to_utf8(e.name); }
+  std::string host_path(const BankFileEntry& e) const {
+    return folder_ + "/" + cp737_to_utf8(e.name);
+  }
 
   /// Reads the folder again, keeping the marks and the highlighted file.
   void reload() {
     const std::vector<BankFileEntry> before = listing_.entries;
-    const std::string current = item_ >= 1 && item_ <= count() ? before[static_cast<std::size_t>(item_ - 1)].name : "";
+    const std::string current =
+        item_ >= 1 && item_ <= count() ? before[static_cast<std::size_t>(item_ - 1)].name : "";
     listing_ = list_bank_files(folder_, c_.service_code);
     for (BankFileEntry& e : listing_.entries) {
-      auto old = std::find_if(before.begin(), before.end(), [&e](const BankFileEntry& b) { return b.name == e.name; });
+      auto old = std::find_if(before.begin(), before.end(),
+                              [&e](const BankFileEntry& b) { return b.name == e.name; });
       if (old != before.end() && e.kind == BankFileKind::bank_list) e.mark = old->mark;
     }
     auto same = std::find_if(listing_.entries.begin(), listing_.entries.end(),
                              [&current](const BankFileEntry& e) { return e.name == current; });
-    if (same != listing_.entries.end()) item_ = static_cast<int>(same - listing_.entries.begin()) + 1;
+    if (same != listing_.entries.end())
+      item_ = static_cast<int>(same - listing_.entries.begin()) + 1;
     item_ = std::clamp(item_, 1, std::max(1, count()));
   }
 
@@ -124,7 +130,8 @@ class BankFileScreen {
     for (int row = 2; row <= 24; ++row) screen_.write_repeated(1, row, kScreenColumns, ' ', normal);
     screen_.write_text(kListX, 2, pad(c_.service_name, kEntryWidth, 'C'), screen_.colours().title);
     for (int i = 0; i < count(); ++i)
-      screen_.write_text(kListX, kListY + i, entry_line(listing_.entries[static_cast<std::size_t>(i)], c_.bank.today),
+      screen_.write_text(kListX, kListY + i,
+                         entry_line(listing_.entries[static_cast<std::size_t>(i)], c_.bank.today),
                          normal);
     if (listing_.more)
       screen_.write_text(kListX, kWarningRow, " ΠΡΟΣΟΧΗ : Υπάρχουν και άλλα αρχεία ... "_cp,
@@ -135,7 +142,8 @@ class BankFileScreen {
   void act(int key, BankFileEntry& e) {
     const bool bank_list = e.kind == BankFileKind::bank_list;
     if (key == keys::kEnter && bank_list) return mark(e);
-    if (key == 'E' || key == greek("Ε"_cp)) return view_file(screen_, e.name, lay_out_file(read_bytes(host_path(e)), c_.sequences));
+    if (key == 'E' || key == greek("Ε"_cp))
+      return view_file(screen_, e.name, lay_out_file(read_bytes(host_path(e)), c_.sequences));
     if (key == 'T' || key == greek("Τ"_cp)) return print(e, bank_list, false);
     if (key == '2') return print(e, true, true);
     if (key == 'D' || key == greek("Δ"_cp)) return remove(e);
@@ -210,7 +218,8 @@ class BankFileScreen {
     if (!edit_merge_dialog(screen_, choices)) return;
     c_.merge_output = choices.output;
     c_.charge = choices.charge;
-    std::unique_ptr<ReportOutput> out = open_destination(choices.output, c_.outputs, c_.service_code + ".sum");
+    std::unique_ptr<ReportOutput> out =
+        open_destination(choices.output, c_.outputs, c_.service_code + ".sum");
     if (!out) return;  // the wait for the printer was abandoned
     std::vector<MarkedBankList> lists;
     for (BankFileEntry* e : marked) {
@@ -220,7 +229,8 @@ class BankFileScreen {
     const SummaryOutput kind = choices.output == kOutputFile      ? SummaryOutput::file
                                : choices.output == kOutputPrinter ? SummaryOutput::printer
                                                                   : SummaryOutput::screen;
-    write_merged_summary(*out, kind, c_.service_name, choices.title, merge_bank_lists(lists, choices.charge));
+    write_merged_summary(*out, kind, c_.service_name, choices.title,
+                         merge_bank_lists(lists, choices.charge));
     if (auto* preview = dynamic_cast<TextListOutput*>(out.get())) {
       const WindowState saved = screen_.save_state();
       screen_.work_area();

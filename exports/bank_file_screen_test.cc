@@ -55,7 +55,9 @@ std::string entry_text(std::string_view ext, std::string_view description, std::
                        "  " + cell(mark, 14));
 }
 
-int key_of(std::string_view utf8_letter) { return static_cast<std::uint8_t>(utf8_to_cp737(utf8_letter)[0]); }
+int key_of(std::string_view utf8_letter) {
+  return static_cast<std::uint8_t>(utf8_to_cp737(utf8_letter)[0]);
+}
 
 // C:\ is inst/, the current folder C:\PRINTS; today is 10/01/2025 (a Friday) and the files
 // are dated that day unless a test says otherwise.
@@ -76,7 +78,8 @@ class BankFileScreenTest : public ::testing::Test {
     c_.outputs.screen = [] { return std::make_unique<TextListOutput>(); };
     c_.outputs.printer = [this] { return std::make_unique<Recorder>(printed_); };
     c_.outputs.file = [this](std::string_view name) {
-      return std::make_unique<FileOutput>(TextFile::create(dir_ / ("inst/PRINTS/" + std::string(name))));
+      return std::make_unique<FileOutput>(
+          TextFile::create(dir_ / ("inst/PRINTS/" + std::string(name))));
     };
   }
 
@@ -94,8 +97,12 @@ class BankFileScreenTest : public ::testing::Test {
     utimbuf times{when, when};
     ASSERT_EQ(utime((dir_ / ("inst/PRINTS/" + name)).c_str(), &times), 0);
   }
-  bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / ("inst/PRINTS/" + name)); }
-  std::string read(const std::string& name) const { return cp737_to_utf8(dir_.read("inst/PRINTS/" + name)); }
+  bool exists(const std::string& name) const {
+    return std::filesystem::exists(dir_ / ("inst/PRINTS/" + name));
+  }
+  std::string read(const std::string& name) const {
+    return cp737_to_utf8(dir_.read("inst/PRINTS/" + name));
+  }
 
   void run() {
     bank_file_screen(t_.screen, c_);
@@ -107,7 +114,8 @@ class BankFileScreenTest : public ::testing::Test {
 
   /// A second bank list: ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ paid 100.00 in February.
   static std::string february_list() {
-    std::string list("1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ                                ΦΕΒΡΟΥΑΡΙΟΣ 2025\r\n\r\n"_cp);
+    std::string list(
+        "1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ                                ΦΕΒΡΟΥΑΡΙΟΣ 2025\r\n\r\n"_cp);
     list += std::string(74, '-') + "\r\n";
     list += "ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234      100.00      0.30        99.70\r\n"_cp;
     list += std::string(74, '-') + "\r\n";
@@ -212,12 +220,14 @@ TEST_F(BankFileScreenTest, MergeOfAListWithAndAListWithoutChargeToTheSummaryFile
   const std::string sum = read("SCH1.sum");
   // Title: the description of the last file marked. One charge of 0.30 for the person in
   // both lists; 0.20 is below the charge and is sent whole; 0.30 keeps its charge.
-  EXPECT_EQ(sum.substr(0, sum.find('\r')), "1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ" + std::string(8 + 24, ' ') + "ΦΕΒΡΟΥΑΡΙΟΣ 2025");
+  EXPECT_EQ(sum.substr(0, sum.find('\r')),
+            "1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ" + std::string(8 + 24, ' ') + "ΦΕΒΡΟΥΑΡΙΟΣ 2025");
   const std::string people =
-      std::string("ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ       111122223333444        0.30      0.30         0.00\r\n"
-      "ΝΙΚΑ ΜΑΡΙΑ              987654321098765        0.20      0.00         0.20\r\n"
-      "ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234     1334.56      0.30      1334.26\r\n"
-      "-----------------------------------------------------------------------------\r\n") +
+      std::string(
+          "ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ       111122223333444        0.30      0.30         0.00\r\n"
+          "ΝΙΚΑ ΜΑΡΙΑ              987654321098765        0.20      0.00         0.20\r\n"
+          "ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234     1334.56      0.30      1334.26\r\n"
+          "-----------------------------------------------------------------------------\r\n") +
       "    Σ ύ ν ο λ α " + std::string(25, ' ') + "   1335.06      0.60      1334.46\r\n";
   EXPECT_NE(sum.find(people), std::string::npos) << sum;
 }
@@ -256,7 +266,10 @@ TEST_F(BankFileScreenTest, PrintsABankListInPagesAndAnotherFileWithPageEnds) {
   t_.term.press({kDown, key_of("τ"), '2', kEsc});
   run();
   // The bank list, the text file, the text file as a bank list (double spaced from line 5).
-  EXPECT_EQ(printed_, "\r\nA\r\nB\r\n" "A\r\n\fB\r\n" "\r\nA\r\n\r\nB\r\n");
+  EXPECT_EQ(printed_,
+            "\r\nA\r\nB\r\n"
+            "A\r\n\fB\r\n"
+            "\r\nA\r\n\r\nB\r\n");
 }
 
 TEST_F(BankFileScreenTest, ChargesFileOfAList) {
@@ -264,8 +277,10 @@ TEST_F(BankFileScreenTest, ChargesFileOfAList) {
   t_.term.press('K').type("0.25").press(kEnter);
   run_until_out_of_keys();
   ASSERT_TRUE(exists("SCH1.kra"));
-  EXPECT_NE(read("SCH1.kra").find("ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ       111122223333444        0.25      0.00         0.25\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      read("SCH1.kra")
+          .find("ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ       111122223333444        0.25      0.00         0.25\r\n"),
+      std::string::npos);
   EXPECT_DOUBLE_EQ(c_.charge, 0.25);
   EXPECT_EQ(t_.text(7, 4, 28), " .kra  ΙΑΝΟΥΑΡΙΟΣ 2025(κρατ)");
 }

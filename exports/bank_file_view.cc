@@ -29,8 +29,10 @@ std::vector<Sequence> recognised(const PrinterSequences& s) {
       {s.pitch12, Effect::skip},              {s.pitch10, Effect::skip},
   };
   std::erase_if(all, [](const Sequence& q) { return q.bytes.empty(); });
-  std::stable_sort(all.begin(), all.end(),
-                   [](const Sequence& a, const Sequence& b) { return a.bytes.size() > b.bytes.size(); });
+  auto longer = [](const Sequence& a, const Sequence& b) {
+    return a.bytes.size() > b.bytes.size();
+  };
+  std::stable_sort(all.begin(), all.end(), longer);
   return all;
 }
 
@@ -151,10 +153,11 @@ class Viewer {
   void draw() {
     const auto& colours = screen_.colours();
     screen_.full_screen();
+    const int first_column = group_ * kGroupColumns + 1;
     std::string position = " " + std::string(name_) + "   " + std::string("Γραμμή : "_cp) +
                            std::to_string(top_) + " / " + std::to_string(count()) + "   " +
-                           std::string("Στήλες : "_cp) + std::to_string(group_ * kGroupColumns + 1) +
-                           "-" + std::to_string((group_ + 1) * kGroupColumns);
+                           std::string("Στήλες : "_cp) + std::to_string(first_column) + "-" +
+                           std::to_string(first_column + kGroupColumns - 1);
     position.resize(kScreenColumns, ' ');
     screen_.write_text(1, 1, position, colours.highlight);
     for (int row = 0; row < kPageRows; ++row) {

@@ -39,7 +39,8 @@ TEST(LayOutFile, ControlStringsOfTheModelAreRecognisedAndNotShown) {
   EXPECT_EQ(shown("\x0F" "AB\x12" "C\r\n"), (Lines{"ABC"}));
   EXPECT_EQ(shown("A\x1B" "EBC\x1B" "FD\r\n"), (Lines{"A[BC]D"}));
   // (a view with its length, for the 00 byte)
-  EXPECT_EQ(shown(std::string_view("A\x1B-\x01" "B\r\nC\x1B-\x00" "D\r\n", 14)), (Lines{"A[B]", "[C]D"}));
+  EXPECT_EQ(shown(std::string_view("A\x1B-\x01" "B\r\nC\x1B-\x00" "D\r\n", 14)),
+            (Lines{"A[B]", "[C]D"}));
   EXPECT_EQ(shown("\x0E" "AB\r\nCD\r\n"), (Lines{"A B ", "CD"}));  // wide to the end of the line
   // HP Laser: wide on ESC "(s14v5h", wide off ESC "(s12v10h", bold on ESC "(s3B".
   EXPECT_EQ(shown("\x1B(s14v5hAB\x1B(s12v10hC\x1B(s3BD\r\n", PrinterModel::hp_laser),
@@ -104,8 +105,9 @@ TEST_F(FileView, MovesByLinesAndPagesWithinTheFile) {
     TestScreen t;
     t.term.press(c.keys);
     EXPECT_THROW(view_file(t.screen, "F", lay_out_file(numbered_lines(30), {})), OutOfKeys);
-    EXPECT_EQ(t.text(1, 2, 8), "line " + std::to_string(c.top) + (c.top < 10 ? "  " : " "));
-    EXPECT_EQ(t.text(1, 24, 8), "line " + std::to_string(c.top + 22) + (c.top + 22 < 10 ? "  " : " "));
+    auto line = [](int n) { return "line " + std::to_string(n) + (n < 10 ? "  " : " "); };
+    EXPECT_EQ(t.text(1, 2, 8), line(c.top));
+    EXPECT_EQ(t.text(1, 24, 8), line(c.top + 22));
   }
 }
 

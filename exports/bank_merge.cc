@@ -43,7 +43,8 @@ std::string bank_list_key(const BankListEntry& entry) {
   return key;
 }
 
-std::vector<MergedPerson> merge_bank_lists(const std::vector<MarkedBankList>& lists, double charge) {
+std::vector<MergedPerson> merge_bank_lists(const std::vector<MarkedBankList>& lists,
+                                           double charge) {
   std::map<std::string, MergedPerson> people;
   for (const MarkedBankList& marked : lists) {
     for (const BankListEntry& entry : marked.list.entries) {

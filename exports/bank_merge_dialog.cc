@@ -34,7 +34,8 @@ std::string value_text(int row, const MergeChoices& c) {
 void draw(Screen& screen, const MergeChoices& c) {
   screen.clear();
   for (int row = 1; row <= static_cast<int>(kLabels.size()); ++row)
-    screen.write_text(1, row, std::string(kLabels[static_cast<std::size_t>(row - 1)]) + value_text(row, c),
+    screen.write_text(1, row,
+                      std::string(kLabels[static_cast<std::size_t>(row - 1)]) + value_text(row, c),
                       screen.colours().normal);
   screen.write_text(1, kRows, continue_row_text(), screen.colours().normal);
 }

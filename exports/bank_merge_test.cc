@@ -52,7 +52,8 @@ TEST(BankMerge, AddsAmountsAndTheChargeOfTheListsMarkedWithCharge) {
     double amount, charge;
   };
   const Case cases[] = {
-      {"one list with charge, one without: one charge", true, false, "100.00", "50.00", 150.00, 0.30},
+      {"one list with charge, one without: one charge", true, false, "100.00", "50.00", 150.00,
+       0.30},
       {"both with charge: two charges", true, true, "100.00", "50.00", 150.00, 0.60},
       {"neither with charge", false, false, "100.00", "50.00", 150.00, 0},
       {"charges above the amount: none", true, true, "0.20", "0.30", 0.50, 0},
@@ -81,13 +82,13 @@ TEST(BankMerge, AMergedAmountOf020WithOneChargeOf030IsSentWhole) {
 }
 
 TEST(BankMerge, PeopleAreKeyedByNameAndAccountInByteOrder) {
-  const std::vector<MergedPerson> people = merge_bank_lists(
-      {{bank_list({{"ΓΕΩΡΓΙΟΥ ΑΝΝΑ", kAccountA, "10.00"},
-                   {"ΑΛΕΞΙΟΥ ΝΙΚΟΣ", kAccountB, "20.00"},
-                   {"ΑΛΕΞΙΟΥ ΝΙΚΟΣ", kAccountA, "30.00"}}),
-        false},
-       {bank_list({{"ΓΕΩΡΓΙΟΥ ΑΝΝΑ", kAccountA, "1.00"}}), false}},
-      0.30);
+  const std::vector<MergedPerson> people =
+      merge_bank_lists({{bank_list({{"ΓΕΩΡΓΙΟΥ ΑΝΝΑ", kAccountA, "10.00"},
+                                    {"ΑΛΕΞΙΟΥ ΝΙΚΟΣ", kAccountB, "20.00"},
+                                    {"ΑΛΕΞΙΟΥ ΝΙΚΟΣ", kAccountA, "30.00"}}),
+                         false},
+                        {bank_list({{"ΓΕΩΡΓΙΟΥ ΑΝΝΑ", kAccountA, "1.00"}}), false}},
+                       0.30);
   ASSERT_EQ(people.size(), 3u);
   EXPECT_EQ(people[0].key, key("ΑΛΕΞΙΟΥ ΝΙΚΟΣ", kAccountA));
   EXPECT_DOUBLE_EQ(people[0].amount, 30.00);
@@ -130,8 +131,7 @@ TEST_F(MergedSummary, FileIsWrittenWithTheBankListColumns) {
       heading_ +
       "ΑΛΕΞΙΟΥ ΝΙΚΟΣ           111111111111111      150.00      0.30       149.70\r\n"
       "ΒΑΣΙΛΕΙΟΥ ΕΛΕΝΗ         222222222222222        0.20      0.00         0.20\r\n" +
-      dashes_ +
-      "    Σ ύ ν ο λ α                              150.20      0.30       149.90\r\n";
+      dashes_ + "    Σ ύ ν ο λ α                              150.20      0.30       149.90\r\n";
   EXPECT_EQ(cp737_to_utf8(write(SummaryOutput::file)), expected);
 }
 
@@ -141,14 +141,16 @@ TEST_F(MergedSummary, PrinterAndScreenNumberThePeopleInNarrowerColumns) {
       "  2 ΒΑΣΙΛΕΙΟΥ ΕΛΕΝΗ         222222222222222      0.20      0.00      0.20\r\n";
   const std::string totals =
       "      Σ ύ ν ο λ α                              150.20      0.30    149.90\r\n";
-  EXPECT_EQ(cp737_to_utf8(write(SummaryOutput::printer)), heading_ + people + dashes_ + totals + "\f");
+  EXPECT_EQ(cp737_to_utf8(write(SummaryOutput::printer)),
+            heading_ + people + dashes_ + totals + "\f");
   EXPECT_EQ(cp737_to_utf8(write(SummaryOutput::screen)),
             heading_ + people + dashes_ + totals + " Εγγραφές   : 2\r\n");
 }
 
 TEST_F(MergedSummary, PrinterGetsAPageEndAfterEvery55People) {
   std::vector<MergedPerson> many;
-  for (int i = 0; i < 56; ++i) many.push_back({key("ΠΡΟΣΩΠΟ", kAccountA) + std::to_string(i), 1.00, 0});
+  for (int i = 0; i < 56; ++i)
+    many.push_back({key("ΠΡΟΣΩΠΟ", kAccountA) + std::to_string(i), 1.00, 0});
   StringOutput out;
   write_merged_summary(out, SummaryOutput::printer, "", "", many);
   const std::string& text = out.text();

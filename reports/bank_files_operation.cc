@@ -14,7 +14,9 @@ namespace {
 /// Changes into a folder and back to ".." when the scope ends.
 class FolderVisit {
  public:
-  FolderVisit(DosPathMapper& paths, std::string_view folder) : paths_(paths) { paths_.change_folder(folder); }
+  FolderVisit(DosPathMapper& paths, std::string_view folder) : paths_(paths) {
+    paths_.change_folder(folder);
+  }
   ~FolderVisit() {
     try {
       paths_.change_folder("..");

@@ -38,7 +38,7 @@ class BankFilesOperation : public ::testing::Test {
 TEST_F(BankFilesOperation, ShowsTheChosenServicesFilesUntilEscAtTheServiceChoice) {
   const std::string folder = ts_.mapper.current_folder();
   ts_.t.term.type("1").press({kEnter, kEsc});  // the screen of SCH1, left with Esc
-  ts_.t.term.type("2").press(kEnter);            // SCH2 has no file: back at once
+  ts_.t.term.type("2").press(kEnter);          // SCH2 has no file: back at once
   ts_.t.term.press(kEsc);
   run();
   EXPECT_EQ(ts_.mapper.current_folder(), folder);
@@ -48,7 +48,8 @@ TEST_F(BankFilesOperation, ShowsTheChosenServicesFilesUntilEscAtTheServiceChoice
 TEST_F(BankFilesOperation, TheBankMenuOffersTheDebitDateOfTheRule) {
   ts_.t.term.type("1").press({kEnter, 'B', kEnter});  // EuroBank's dialog
   EXPECT_THROW(bank_list_files(ts_.session, clock_), OutOfKeys);
-  EXPECT_NE(screen_text().find("Ημερομηνία Χρέωσης  :  16/01/2025"), std::string::npos) << screen_text();
+  EXPECT_NE(screen_text().find("Ημερομηνία Χρέωσης  :  16/01/2025"), std::string::npos)
+      << screen_text();
   EXPECT_NE(screen_text().find("1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ"), std::string::npos);
 }
 
