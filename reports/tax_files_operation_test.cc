@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
 #include "platform/keys.h"
 #include "shell/session_testing.h"
 #include "shell/staff_file.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace {
@@ -120,6 +123,31 @@ TEST_F(TaxFilesTest, FileNameAsTypedAndEscLeavesNoFile) {
   EXPECT_TRUE(std::filesystem::exists(ts.root / "TAX2009.txt"));
   EXPECT_FALSE(std::filesystem::exists(ts.root / "SCH1.txt"));
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.txt")));
+}
+
+TEST(TaxFilesSubstitutes, PickedByNumberWithTheDaysOfLastYear) {
+  TestSession ts(Program::subpay);
+  ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+  SubpayRecord r = SubpayRecord::new_record(2009);  // 1/9/2009 to 21/6/2010
+  r.set_list_order(1);
+  r.set_tax_id("333333333");
+  write_whole_file(ts.in_folder("SCH1.eap"), std::string(r.bytes().begin(), r.bytes().end()) +
+                                                 std::string(r.bytes().begin(), r.bytes().end()));
+  const RegisterRecord empty(kSubpayItemCount);
+  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(2 * empty.bytes().size(), '\0'));
+  ts.session.g.pay_year = 2010;
+  auto& term = ts.t.term;
+  term.press({kDown, kEnter});
+  term.type("1").press(kEnter);
+  term.press({kHome, kEnter}).press(kEnter);  // Ορισμένων
+  term.type("2").press(kEnter);               // "Δώσε τον α/α του εκπαιδευτικού "
+  term.press(kEsc).press(kEsc);
+  FixedClock clock{Date{5, 2, 2010}};
+  tax_files(ts.session, clock);
+  const std::string t = read_whole_file(ts.root / "SCH1.txt");
+  EXPECT_TRUE(t.starts_with("333333333\t"));
+  EXPECT_TRUE(t.ends_with("\t \t122\t0\t0\r\n")) << t;  // 30 days of September, 92 after
+  EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 1);
 }
 
 // The screens as far as the keys go: the menu, the month file's dialog, the slot question.
