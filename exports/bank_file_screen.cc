@@ -218,14 +218,15 @@ class BankFileScreen {
     if (!edit_merge_dialog(screen_, choices)) return;
     c_.merge_output = choices.output;
     c_.charge = choices.charge;
+    // The lists are read before the output is opened: a marked "<code>.sum" is read whole
+    // before a new summary of that name replaces it.
+    std::vector<MarkedBankList> lists;
+    for (const BankFileEntry* e : marked)
+      lists.push_back({read_bank_list_file(e->name, *c_.bank.paths), e->mark == 2});
     std::unique_ptr<ReportOutput> out =
         open_destination(choices.output, c_.outputs, c_.service_code + ".sum");
-    if (!out) return;  // the wait for the printer was abandoned
-    std::vector<MarkedBankList> lists;
-    for (BankFileEntry* e : marked) {
-      lists.push_back({read_bank_list_file(e->name, *c_.bank.paths), e->mark == 2});
-      e->mark = 0;
-    }
+    if (!out) return;  // the wait for the printer was abandoned: the marks stay
+    for (BankFileEntry* e : marked) e->mark = 0;
     const SummaryOutput kind = choices.output == kOutputFile      ? SummaryOutput::file
                                : choices.output == kOutputPrinter ? SummaryOutput::printer
                                                                   : SummaryOutput::screen;

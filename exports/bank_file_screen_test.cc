@@ -240,6 +240,19 @@ TEST_F(BankFileScreenTest, MergeClearsTheMarksAndTheSummaryJoinsTheList) {
   EXPECT_EQ(t_.text(7, 4, 22), " .sum  ΙΑΝΟΥΑΡΙΟΣ 2025");
 }
 
+TEST_F(BankFileScreenTest, AMarkedSummaryIsMergedIntoTheNewSummaryOfItsName) {
+  file("SCH1.el1", testing::sample_bank_list());
+  file("SCH1.el2", february_list(), 1);
+  // First the January list alone into SCH1.sum, then SCH1.sum with the February list.
+  t_.term.press({kEnter, 'A', kHome, kEnter, kHome, kEnter, kEnter});
+  t_.term.press({kDown, kEnter, kDown, kEnter, 'A', kEnter, kEsc});
+  run();
+  const std::string sum = read("SCH1.sum");
+  EXPECT_NE(sum.find("ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234     1334.56      0.00      1334.56"),
+            std::string::npos)
+      << sum;
+}
+
 TEST_F(BankFileScreenTest, MergeWithoutMarkedFilesBeepsAndWritesNothing) {
   file("SCH1.el1", testing::sample_bank_list());
   t_.term.press({'A', kEsc});
