@@ -8,6 +8,7 @@
 #include "core/base/messages.h"
 #include "core/base/text.h"
 #include "core/records/record_file.h"
+#include "platform/clock.h"
 #include "platform/dos_path.h"
 #include "reports/list_computation.h"
 #include "reports/list_run.h"
@@ -31,6 +32,7 @@ struct PayrollArgs {
   int month = 0;
   int year = 0;
   std::optional<BonusKind> bonus;
+  ListKind kind = ListKind::regular;
   ListMode mode = ListMode::list;
   bool printer = false;
   bool post = false;
@@ -66,6 +68,15 @@ std::vector<std::size_t> positions_of(const std::string& text) {
   return positions;
 }
 
+// The kinds the batch prints besides the regular payroll and the bonuses (--bonus).
+ListKind kind_of(const std::string& text) {
+  if (text == "regular") return ListKind::regular;
+  if (text == "strike") return ListKind::strike;
+  if (text == "special-fees") return ListKind::special_fees;
+  if (text == "yearly-increase") return ListKind::yearly_increase;
+  throw BadArguments{"--kind: \"" + text + "\" is not regular, strike, special-fees or yearly-increase"};
+}
+
 BonusKind bonus_of(const std::string& text) {
   if (text == "easter") return BonusKind::easter;
   if (text == "christmas") return BonusKind::christmas;
@@ -85,6 +96,7 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
     else if (flag == "--month") a.month = whole_number(flag, value(), 1, 12);
     else if (flag == "--year") a.year = whole_number(flag, value(), 1901, 9999);
     else if (flag == "--bonus") a.bonus = bonus_of(value());
+    else if (flag == "--kind") a.kind = kind_of(value());
     else if (flag == "--mode") {
       const std::string& m = value();
       if (m != "list" && m != "analysis") throw BadArguments{"--mode: list or analysis"};
@@ -103,6 +115,7 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
   }
   if (a.service.empty() || a.month == 0 || a.year == 0)
     throw BadArguments{"--service, --month and --year are needed"};
+  if (a.bonus && a.kind != ListKind::regular) throw BadArguments{"--bonus is a kind of its own"};
   return a;
 }
 
@@ -131,7 +144,7 @@ ServicesRecord find_service(DataFiles& data, const std::string& code) {
 ListRequest request_of(const PayrollArgs& a) {
   ListRequest r;
   r.mode = a.mode;
-  r.kind = a.bonus ? ListKind::bonuses : ListKind::regular;
+  r.kind = a.bonus ? ListKind::bonuses : a.kind;
   r.period = a.bonus ? bonus_period(*a.bonus) : a.month;
   r.year = a.year;
   r.post = a.post;
@@ -177,7 +190,9 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
   const ListRequest request = request_of(a);
   FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
   PositionPicker picker(a.positions);
-  ListRun list(request, {data, installation, g, a.wide || g.wide_paper, employees_per_page(root)},
+  ListRun list(request,
+               {data, installation, g, a.wide || g.wide_paper, employees_per_page(root),
+                SystemClock().today()},
                service, employee_records,
                {answers, [] { return true; }, &picker});  // batch posts without asking
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
@@ -208,6 +223,7 @@ int run_payroll_command(const std::vector<std::string>& arguments, Program progr
                         const fs::path& root, std::ostream& out, std::ostream& err) {
   const std::string_view usage =
       "usage: permpay --payroll --service CODE --month M --year Y [--bonus easter|christmas|leave]\n"
+      "       [--kind regular|strike|special-fees|yearly-increase]\n"
       "       [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]\n"
       "       [--positions 3,1,7] [--admin] [WORD ...]\n";
   if (program != Program::permpay) {

@@ -1,10 +1,14 @@
 // The batch payroll list of permpay, the same engine as the menu without the screen:
 //
 //   --payroll --service CODE --month M --year Y [--bonus easter|christmas|leave]
+//             [--kind regular|strike|special-fees|yearly-increase]
 //             [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]
 //             [--positions 3,1,7] [--admin] [WORD ...]
 //
-// The list goes to PRINTS\<service file name>.mis (".dor" for a bonus) in the working folder
+// --kind chooses the strike deductions (".apr", the month recomputed under its strike rules),
+// the special fees (".eid") or the yearly increase (".die", paid with the month given; its
+// XML file is named by today's date). The list goes to PRINTS\<service file name>.mis
+// (".dor" for a bonus, or the kind's extension) in the working folder
 // of the staff kind (--admin: the administrative one), or to the printer port of the option
 // words. --positions lists the chosen employees ("Ορισμένων") by their 1-based position in
 // the employee file, in the order given; otherwise all are listed ("Ολων"). --post posts the

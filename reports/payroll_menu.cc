@@ -6,6 +6,7 @@
 #include "core/base/cp737.h"
 #include "core/base/names.h"
 #include "core/base/text.h"
+#include "platform/clock.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
 #include "shell/menu_actions.h"
@@ -43,16 +44,27 @@ bool ask_number(Screen& screen, std::string_view question, int width, int lo, in
   return !escape_pressed;
 }
 
-bool ask_period(Screen& screen, ListChoices& c) {
+bool ask_period(Screen& screen, ListChoices& c, int pay_month) {
+  // Special fees and the differences are paid with the current payroll month.
+  if (c.kind == ListKind::special_fees || c.kind == ListKind::yearly_increase) {
+    c.period = pay_month;
+    return true;
+  }
   if (c.kind == ListKind::bonuses) {
     const int bonus = pick(screen, 30, 12, 20,
                            {"Δώρο Πάσχα"_cp, "Δώρο Χριστουγέννων"_cp, "Επίδομα Αδειας"_cp},
                            c.period >= 13 && c.period <= 15 ? c.period - 12 : 1);
     if (bonus == 0) return false;
     c.period = 12 + bonus;
-  } else {
-    if (c.period > 12) c.period = 12;
-    if (!ask_number(screen, "Μήνας : "_cp, 2, 1, 12, c.period)) return false;
+    return ask_number(screen, "Ετος : "_cp, 4, 1901, 9999, c.year);
+  }
+  if (c.period > 12) c.period = 12;
+  if (!ask_number(screen, "Μήνας : "_cp, 2, 1, 12, c.period)) return false;
+  // A strike list is asked for the month and its half ("15/νθήμερο"); the deductions of the
+  // month are computed whole, so the half month only answers the dialog.
+  if (c.kind == ListKind::strike) {
+    int half = 1;
+    return ask_number(screen, "15/νθήμερο : "_cp, 1, 1, 2, half);
   }
   return ask_number(screen, "Ετος : "_cp, 4, 1901, 9999, c.year);
 }
@@ -137,7 +149,9 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
   // The output first: Esc while waiting for the printer leaves no electronic files behind.
   std::unique_ptr<ReportOutput> out = open_output(s, c);
   if (!out || escape_pressed) return;
-  ListRun list(c, {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page},
+  ListRun list(c,
+               {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page,
+                SystemClock().today()},
                service, employee_records, {answers, confirm, picker ? &*picker : nullptr});
   list.print(*out);
   if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
@@ -195,11 +209,11 @@ bool ask_list_choices(Session& s, ListChoices& c) {
   for (;;) {
     kind = pick(screen, 30, 8, 22, kinds, kind);
     if (kind == 0) return false;
-    if (kind <= static_cast<int>(ListKind::bonuses)) break;
-    beep(screen);  // the other kinds come with the differences runs
+    if (list_kind_built(static_cast<ListKind>(kind))) break;
+    beep(screen);  // overtime and back pay are not built yet
   }
   c.kind = static_cast<ListKind>(kind);
-  if (!ask_period(screen, c)) return false;
+  if (!ask_period(screen, c, s.g.pay_month)) return false;
   if (c.mode == ListMode::list && c.output_choice == 0) c.output_choice = 1;
   return ask_list_options(screen, c);
 }

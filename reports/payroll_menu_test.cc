@@ -61,7 +61,7 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
 
 TEST_F(PayrollMenuTest, KindsNotBuiltAreRefusedAndEscLeavesWithoutOutput) {
   auto& term = ts.t.term;
-  term.press({kEnter, keys::kDown, keys::kDown, kEnter});  // strike deductions: refused
+  term.press({kEnter, keys::kDown, keys::kDown, keys::kDown, kEnter});  // overtime: refused
   term.press(kEsc);
   const int bells = term.bell_count();
   payroll_lists(ts.session);
