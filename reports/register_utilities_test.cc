@@ -5,6 +5,7 @@
 #include "core/base/failure.h"
 #include "platform/keys.h"
 #include "reports/register_utilities_testing.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace {
@@ -100,6 +101,28 @@ TEST_F(RegisterUtilitiesTest, TheMenuRunsItsItemsUntilEsc) {
   ts.t.term.press(kDown).press(kDown).press(kDown).press(kEnter).press(kEsc);
   register_utilities(ts.session, {.export_files = [&](Session&) { ++exported; }});
   EXPECT_EQ(exported, 1);
+}
+
+TEST(RegisterUtilitiesSubpay, ServiceCheckReadsTheSubstituteStaffFiles) {
+  TestSession ts(Program::subpay);
+  ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+  SubpayRecord employee = SubpayRecord::new_record(2024);
+  employee.set_surname("ΔΕΛΤΑ"_cp);
+  employee.set_first_name("ΕΛΕΝΗ"_cp);
+  employee.set_list_order(1);
+  write_whole_file(ts.in_folder("SCH1.eap"),
+                   std::string(employee.bytes().begin(), employee.bytes().end()));
+  RegisterRecord r(kSubpayItemCount);
+  r.set_slot_mark(1, 20);  // the days of service of the month
+  for (auto [item, value] : {std::pair{0, 800.0}, {15, 800.0}, {17, 50.0}, {31, 50.0}, {32, 750.0}})
+    r.set_amount(1, item, value);
+  r.set_slot_mark(2, 20);
+  r.set_amount(2, 15, 800);  // no net: inconsistent
+  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(r.bytes().begin(), r.bytes().end()));
+  ts.t.term.type("1").press(kEnter).press('x').press(kEsc);
+  run_register_utilities_item(ts.session, RegisterUtilitiesItem::service_check);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  EXPECT_EQ(ts.t.text(1, 3, 33), "  1  ΔΕΛΤΑ ΕΛΕΝΗ            Ι ? _");
 }
 
 }  // namespace
