@@ -33,14 +33,15 @@ std::string help_text(int count) {
 }
 
 /// The pick list of step 5: browse the services, "T"/"Τ" prints the list. Returns the line
-/// chosen.
+/// chosen. The double-framed box of the list (inside columns 10-70 from row 6, one row per
+/// service up to 17) puts back what it covered and its help line goes with it, so that the
+/// screen that asked (a card, a menu) is whole again for what follows the choice.
 int pick_from_list(Session& s) {
   Screen& screen = s.screen;
   int count = s.services.count();
   screen.message_row(1);
   screen.help_row();
-  WindowState saved = screen.save_state();
-  screen.message_box(10, 6, 70, 5 + std::min(17, count), 1);
+  SavedPopUp saved = screen.popup(9, 5, 61, std::min(17, count), kDoubleFrame, "");
   TextList list;
   for (int i = 1; i <= count; ++i)
     list.add_line(digits(static_cast<std::uint16_t>(i), 3) + " " +
@@ -53,7 +54,9 @@ int pick_from_list(Session& s) {
     if (s.open_printer)
       if (std::unique_ptr<ReportOutput> printer = s.open_printer(s)) list.print(*printer);
   }
-  screen.restore_state(saved);
+  screen.close_popup(saved);
+  screen.help_row();
+  screen.full_screen();
   return list.current();
 }
 

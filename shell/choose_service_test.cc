@@ -56,14 +56,30 @@ TEST_F(ChooseServiceTest, HelpLinePromptAndEsc) {
             std::string::npos) << help;
 }
 
-TEST_F(ChooseServiceTest, EnterAloneOpensThePickList) {
+TEST_F(ChooseServiceTest, EnterAloneOpensThePickListThatPutsBackWhatItCovered) {
+  Screen& screen = ts.t.screen;
+  const auto cover = [&] {  // what stands where the list opens
+    screen.full_screen();
+    for (int row = 5; row <= 9; ++row) screen.write_text(1, row, std::string(80, '#'), 0x1E);
+  };
+  const std::string covered(63, '#');
+  cover();
   g().current_service = 2;
+  ts.t.term.press({kEnter, kDown});  // the keys end in the list
+  EXPECT_THROW(choose_service(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(10, 6, 42), "001 ΠΡΩΤΟ                         ΟΦΦΙΚΕΡ ");
+  EXPECT_EQ(ts.t.text(9, 5, 1), "╔");
+  EXPECT_EQ(ts.t.text(71, 9, 1), "╝");  // three lines: rows 6..8 inside, columns 10..70
+  EXPECT_EQ(ts.t.attr(10, 8), screen.colours().highlight);  // line 3, the one after 2
+  cover();
   ts.t.term.press({kEnter, kDown, kEnter});
   EXPECT_TRUE(choose_service(ts.session));
   EXPECT_EQ(g().current_service, 3);
-  EXPECT_EQ(ts.t.text(10, 6, 42), "001 ΠΡΩΤΟ                         ΟΦΦΙΚΕΡ ");
-  EXPECT_EQ(ts.t.text(9, 5, 1), "╔");
-  EXPECT_EQ(ts.t.text(9, 9, 1), "╚");  // three lines: rows 6..8 inside
+  for (int row = 5; row <= 9; ++row) {
+    EXPECT_EQ(ts.t.text(9, row, 63), covered) << "row " << row;
+    EXPECT_EQ(ts.t.attr(40, row), 0x1E) << "row " << row;
+  }
+  EXPECT_EQ(ts.t.text(1, 25, 80), std::string(80, ' '));  // the list's keys went with it
 }
 
 TEST_F(ChooseServiceTest, PickListPrintsWithT) {
