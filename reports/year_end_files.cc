@@ -28,6 +28,15 @@ class OrderTree {
     nodes_.push_back({list_order, position});
     const int added = static_cast<int>(nodes_.size()) - 1;
     if (added == 0) return;
+    // The right edge of the tree holds ever larger list orders: a record not smaller than
+    // the last of them would walk the whole edge without a step to the left, so it goes
+    // straight to its end. A file already in list order is then placed in linear time.
+    TreeNode& last = nodes_[static_cast<std::size_t>(rightmost_)];
+    if (list_order >= last.list_order) {
+      last.right = added;
+      rightmost_ = added;
+      return;
+    }
     int at = 0;
     for (;;) {
       TreeNode& node = nodes_[static_cast<std::size_t>(at)];
@@ -61,6 +70,7 @@ class OrderTree {
 
  private:
   std::vector<TreeNode> nodes_;
+  int rightmost_ = 0;
 };
 
 std::string host(DataFiles& files, const std::string& dos_name) {

@@ -68,7 +68,7 @@ TEST(PlanCompaction, EdgeFiles) {
   EXPECT_EQ(plan_compaction(all_deleted).deleted, 2u);
   EXPECT_TRUE(plan_compaction(all_deleted).positions.empty());
   // A file in list order already: no step to the left, and a long chain is no problem.
-  std::vector<std::uint16_t> sorted(5000);
+  std::vector<std::uint16_t> sorted(60000);
   for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<std::uint16_t>(i + 1);
   const CompactionPlan plan = plan_compaction(sorted);
   EXPECT_EQ(plan.order_changes, 0u);
@@ -78,6 +78,14 @@ TEST(PlanCompaction, EdgeFiles) {
   const std::vector<std::uint16_t> reversed{4, 3, 2, 1};
   EXPECT_EQ(plan_compaction(reversed).order_changes, 6u);
   EXPECT_EQ(plan_compaction(reversed).positions, (std::vector<std::uint64_t>{3, 2, 1, 0}));
+  // A record smaller than the last one goes down the right edge and left once at the end.
+  const std::vector<std::uint16_t> one_back{1, 2, 3, 2};
+  EXPECT_EQ(plan_compaction(one_back).order_changes, 1u);
+  EXPECT_EQ(plan_compaction(one_back).positions, (std::vector<std::uint64_t>{0, 1, 3, 2}));
+  // Below the root after a right edge: 2 goes right of 1, then left of 5 (once).
+  const std::vector<std::uint16_t> inside{1, 5, 9, 2, 7};
+  EXPECT_EQ(plan_compaction(inside).order_changes, 2u);  // 2 left of 5; 7 left of 9
+  EXPECT_EQ(plan_compaction(inside).positions, (std::vector<std::uint64_t>{0, 3, 1, 4, 2}));
 }
 
 TEST_F(YearEndFilesTest, CompactsBacksUpAndEmptiesTheRegister) {
