@@ -19,7 +19,12 @@
 //           marks are cleared. With no file marked it only beeps: an empty summary would
 //           write over an earlier "<code>.sum" with nothing.
 // A key a file cannot take beeps. After every change of files (D, B, K, A) the folder is read
-// again, the marks kept, so new files show and the list closes up.
+// again, the marks kept, so new files show and the list closes up. The summary on the screen
+// is shown in the screen preview, 23 lines a page.
+//
+// Layout: row 2 the service's title, rows 3-22 the files from column 7 (extension, description,
+// date and time, mark), row 23 " ΠΡΟΣΟΧΗ : Υπάρχουν και άλλα αρχεία ... " when files were left
+// out, row 24 the questions, row 25 the keys. The screen is put back as it was on leaving.
 #pragma once
 
 #include <string>
