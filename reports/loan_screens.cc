@@ -79,7 +79,7 @@ void loans_ending(Session& s) {
   LoanExpiryChoices c;
   c.teaching = s.g.teaching();
   if (!ask_loan_expiry(s, c)) return;
-  std::unique_ptr<StatementServices> services = services_in_scope(s);
+  std::unique_ptr<StatementServices> services = services_in_scope<EmployeeRecord>(s);
   if (!services) return;
   run_statement(s, c.printer, false, [&](ReportOutput& out, const StatementHooks& hooks) {
     print_loan_expiry(c, *services, out, hooks);

@@ -6,7 +6,6 @@
 #include "core/base/cp737.h"
 #include "core/base/text.h"
 #include "platform/keys.h"
-#include "reports/list_files.h"
 #include "reports/receipts.h"
 #include "reports/statement_scope.h"
 #include "shell/choose_service.h"
@@ -72,10 +71,11 @@ bool fill_form(Screen& screen, ReceiptForm& form) {
 }
 
 // The receipt of the first live employee, without printer sequences, in the work area.
-void show_sample(Screen& screen, const ReceiptForm& form, EmployeeFile& employees) {
+template <class Record>
+void show_sample(Screen& screen, const ReceiptForm& form, EmployeeSource<Record>& employees) {
   std::string name;
   for (std::size_t i = 0; i < employees.record_count(); ++i) {
-    const EmployeeRecord r = employees.read(i);
+    const Record r = employees.read(i);
     if (!r.is_deleted()) {
       name = receipt_name(r);
       break;
@@ -110,27 +110,32 @@ std::optional<bool> ask_continue(Screen& screen) {
   }
 }
 
-}  // namespace
-
-void pay_receipts(Session& s) {
-  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::pay_receipts);
+template <class Record>
+void receipts_of(Session& s) {
   std::optional<RecordFile> file = choose_and_open(s);
   if (!file) return;
-  RecordEmployeeFile employees(*file);
+  FileRecords<Record> employees(std::move(*file));
   const WindowState saved = s.screen.save_state();
   ReceiptForm form;
   while (fill_form(s.screen, form)) {
-    show_sample(s.screen, form, employees);
+    show_sample<Record>(s.screen, form, employees);
     const std::optional<bool> go_on = ask_continue(s.screen);
     if (!go_on) break;
     s.screen.message_row(1);
     if (*go_on)
       run_statement(s, true, false, [&](ReportOutput& out, const StatementHooks&) {
-        print_receipts(form, employees, s.printer_sequences, out);
+        print_receipts<Record>(form, employees, s.printer_sequences, out);
       });
   }
   s.screen.message_row(1);
   s.screen.restore_state(saved);
+}
+
+}  // namespace
+
+void pay_receipts(Session& s) {
+  if (s.g.program == Program::subpay) return receipts_of<SubpayRecord>(s);
+  receipts_of<EmployeeRecord>(s);
 }
 
 }  // namespace payroll

@@ -2,8 +2,7 @@
 // line of text, the last batch's values offered), a sample receipt for the first employee,
 // "Να συνεχίσω; (Ν/Ο)", and on Ν the receipts of the service on the printer; the form comes
 // back for the next batch until Esc, which also answers the question. File errors end the
-// program (IoError). The receipts read the permpay record: subpay shows that the operation
-// is not available.
+// program (IoError). Both programs' employee files.
 #pragma once
 
 #include "shell/session.h"

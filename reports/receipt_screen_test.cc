@@ -61,5 +61,22 @@ TEST_F(ReceiptScreenTest, SampleForTheFirstLiveEmployeeAndEscAtTheQuestionPrints
   EXPECT_EQ(printed, "");
 }
 
+TEST(ReceiptScreenSubpay, ReceiptsOfSubstituteStaff) {
+  TestSession ts(Program::subpay);
+  ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+  SubpayRecord r = SubpayRecord::new_record(2027);
+  r.set_list_order(1);
+  r.set_surname("ΓΑΜΑ"_cp);
+  r.set_first_name("ΓΙΩΤΑ"_cp);
+  write_whole_file(ts.in_folder("SCH1.eap"), std::string(r.bytes().begin(), r.bytes().end()));
+  std::string printed;
+  capture_printer(ts.session, printed);
+  ts.t.term.type("1").press(kEnter);
+  for (int i = 0; i < 7; ++i) ts.t.term.type("1").press(kEnter);
+  ts.t.term.type("ν").press(kEsc);
+  pay_receipts(ts.session);
+  EXPECT_NE(printed.find("κ. ΓΑΜΑ ΓΙΩΤΑ το ποσό των 1 ΕΥΡΩ"_cp), std::string::npos);
+}
+
 }  // namespace
 }  // namespace payroll

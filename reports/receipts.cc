@@ -11,7 +11,8 @@ std::string trimmed(std::string_view t) { return trim_left(trim_right(t)); }
 
 }  // namespace
 
-std::string receipt_name(const EmployeeRecord& r) {
+template <class Record>
+std::string receipt_name(const Record& r) {
   return trimmed(r.surname()) + " " + trimmed(r.first_name());
 }
 
@@ -37,12 +38,13 @@ void print_receipt(const ReceiptForm& f, std::string_view name, const PrinterSeq
   out.page_end();
 }
 
-void print_receipts(const ReceiptForm& form, EmployeeFile& employees, const PrinterSequences& seq,
-                    ReportOutput& out) {
+template <class Record>
+void print_receipts(const ReceiptForm& form, EmployeeSource<Record>& employees,
+                    const PrinterSequences& seq, ReportOutput& out) {
   bool any = false;
   const std::size_t n = employees.record_count();
   for (std::size_t i = 0; i < n; ++i) {
-    const EmployeeRecord r = employees.read(i);
+    const Record r = employees.read(i);
     if (r.is_deleted()) continue;
     if (!any) out.write(kShortPage);
     any = true;
@@ -50,5 +52,12 @@ void print_receipts(const ReceiptForm& form, EmployeeFile& employees, const Prin
   }
   if (any) out.write(kLongPage);
 }
+
+template std::string receipt_name(const EmployeeRecord&);
+template std::string receipt_name(const SubpayRecord&);
+template void print_receipts<EmployeeRecord>(const ReceiptForm&, EmployeeFile&,
+                                             const PrinterSequences&, ReportOutput&);
+template void print_receipts<SubpayRecord>(const ReceiptForm&, SubpayEmployeeFile&,
+                                           const PrinterSequences&, ReportOutput&);
 
 }  // namespace payroll

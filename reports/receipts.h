@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/base/report_output.h"
-#include "reports/list_sources.h"
+#include "reports/statement_sources.h"
 #include "ui/printer_models.h"
 
 namespace payroll {
@@ -30,10 +30,12 @@ void print_receipt(const ReceiptForm& form, std::string_view name, const Printer
                    ReportOutput& out);
 
 /// The name a receipt is made out to: trimmed surname, a blank, trimmed first name.
-std::string receipt_name(const EmployeeRecord& r);
+template <class Record>
+std::string receipt_name(const Record& r);
 
-/// The short page, the receipts of the live employees, the long page.
-void print_receipts(const ReceiptForm& form, EmployeeFile& employees, const PrinterSequences& seq,
-                    ReportOutput& out);
+/// The short page, the receipts of the live employees, the long page; either program's file.
+template <class Record>
+void print_receipts(const ReceiptForm& form, EmployeeSource<Record>& employees,
+                    const PrinterSequences& seq, ReportOutput& out);
 
 }  // namespace payroll

@@ -36,7 +36,7 @@ TEST(Receipts, OneShortPageReceiptPerLiveEmployeeInFileOrder) {
                              statement_employee("ΑΛΦΑ", "ΜΑΡΙΑ")});
   StringOutput out;
   const PrinterSequences epson = printer_sequences(PrinterModel::epson);
-  print_receipts(form(), employees, epson, out);
+  print_receipts<EmployeeRecord>(form(), employees, epson, out);
   EXPECT_EQ(out.text(), "\x1B" "C\x16" + receipt("ΠΑΠΑΣ ΝΙΚΟΣ", "\x0E", "") +
                             receipt("ΑΛΦΑ ΜΑΡΙΑ", "\x0E", "") + "\x1B" "C\x42");
 }
@@ -46,7 +46,7 @@ TEST(Receipts, NoLiveEmployeesNoPrintout) {
   gone.set_list_order(0);
   MemoryEmployees employees({gone});
   StringOutput out;
-  print_receipts(form(), employees, printer_sequences(PrinterModel::hp_laser), out);
+  print_receipts<EmployeeRecord>(form(), employees, printer_sequences(PrinterModel::hp_laser), out);
   EXPECT_EQ(out.text(), "");
   // The HP Laser's wide style around the title.
   StringOutput one;

@@ -51,6 +51,21 @@ constexpr std::array<Criterion, 33> kPermpayCriteria = {{
     {"Πρόβλημα στο ΑΜΚΑ    "_cp, "με πρόβλημα στο ΑΜΚΑ"_cp, "AMKA"_cp},
 }};
 
+constexpr std::array<Criterion, 20> kSubpayCriteria = {{
+    kPermpayCriteria[0], kPermpayCriteria[1], kPermpayCriteria[2], kPermpayCriteria[3],
+    kPermpayCriteria[4], kPermpayCriteria[5], kPermpayCriteria[6], kPermpayCriteria[7],
+    kPermpayCriteria[8],
+    {"Επίδ. Στελεχών Εκπαιδ"_cp, kPermpayCriteria[9].title, "ΕΥΡΩ"_cp},
+    {"Προβληματικών Περιοχ."_cp, kPermpayCriteria[10].title, "ΕΥΡΩ"_cp},
+    kPermpayCriteria[11], kPermpayCriteria[12], kPermpayCriteria[25],
+    {"12μηνη μείωση εισφορ."_cp, "με 12μηνη μείωση εισφορών"_cp, ""_cp},
+    kPermpayCriteria[27],
+    {kPermpayCriteria[29].menu_text, kPermpayCriteria[29].title, "ΠΕΡΙΠΤΩΣΗ"_cp},
+    {kPermpayCriteria[30].menu_text, kPermpayCriteria[30].title, "IBAN"_cp},
+    {kPermpayCriteria[31].menu_text, kPermpayCriteria[31].title, "AFM"_cp},
+    {kPermpayCriteria[32].menu_text, kPermpayCriteria[32].title, "Amka"_cp},
+}};
+
 // Loan criteria 15..22 in order: consumer loan, successive insurance, postal savings,
 // deposits and loans, ΤΕΑΔΥ loan, ΜΤ loan, unduly paid, ΟΔΔΥ.
 constexpr std::array<LoanSlot, 8> kCriterionLoanSlots = {
@@ -109,9 +124,47 @@ bool same_byte(std::uint8_t stored, std::string_view typed) {
 
 bool special_cases_set(std::string_view s) { return !s.empty() && s != "     "; }
 
+// The criteria both records share: the name, the numbers typed, the identifiers.
+template <class Record>
+std::optional<CriterionValues> shared_criterion(int criterion, std::string_view typed,
+                                                const Record& r) {
+  switch (criterion) {
+    case 0: return when(name_query_matches(parse_name_query(typed), r), text_value(r.branch()));
+    case 1: return when(same_branch(r.branch(), typed), text_value(r.branch()));
+    case 2: return when(same_byte(r.pay_grade(), typed));
+    case 3: return when(same_byte(r.deduction_kind(), typed));
+    default: return std::nullopt;
+  }
+}
+
+template <class Record>
+std::optional<CriterionValues> identifier_problem(char which, const Record& r) {
+  switch (which) {
+    case 'I': {
+      const std::string iban = r.iban();
+      auto part = [&](std::size_t from, std::size_t n) {
+        return from < iban.size() ? iban.substr(from, n) : std::string();
+      };
+      return when(!iban_valid(iban), {part(0, 5), part(5, 13), part(18, 7), std::nullopt});
+    }
+    case 'T': return when(!tax_number_valid(r.tax_id()), text_value(r.tax_id()));
+    default: return when(!social_security_number_valid(r.amka()), text_value(r.amka()));
+  }
+}
+
 }  // namespace
 
 std::span<const Criterion> permpay_criteria() { return kPermpayCriteria; }
+std::span<const Criterion> subpay_criteria() { return kSubpayCriteria; }
+
+template <>
+std::span<const Criterion> criteria_of<EmployeeRecord>() {
+  return kPermpayCriteria;
+}
+template <>
+std::span<const Criterion> criteria_of<SubpayRecord>() {
+  return kSubpayCriteria;
+}
 
 LoanSlot criterion_loan_slot(int criterion) {
   return kCriterionLoanSlots.at(static_cast<std::size_t>(criterion - kFirstLoanCriterion));
@@ -122,10 +175,10 @@ std::optional<CriterionValues> apply_criterion(int criterion, std::string_view t
   if (criterion >= kFirstLoanCriterion && criterion <= kLastLoanCriterion)
     return loan_values(r.loan(criterion_loan_slot(criterion)));
   switch (criterion) {
-    case 0: return when(name_query_matches(parse_name_query(typed), r), text_value(r.branch()));
-    case 1: return when(same_branch(r.branch(), typed), text_value(r.branch()));
-    case 2: return when(same_byte(r.pay_grade(), typed));
-    case 3: return when(same_byte(r.deduction_kind(), typed));
+    case 0:
+    case 1:
+    case 2:
+    case 3: return shared_criterion(criterion, typed, r);
     case 4: return when_amount(r.personal_difference());
     case 5: return when_amount(r.postgraduate_allowance());
     case 6: return when_amount(r.position_allowance());
@@ -145,21 +198,43 @@ std::optional<CriterionValues> apply_criterion(int criterion, std::string_view t
     case 28: return when(!r.teady_member());
     case 29: return when(special_cases_set(r.special_cases()),
                          {"-", r.special_cases(), "-", std::nullopt});
-    case 30: {
-      const std::string iban = r.iban();
-      auto part = [&](std::size_t from, std::size_t n) {
-        return from < iban.size() ? iban.substr(from, n) : std::string();
-      };
-      return when(!iban_valid(iban), {part(0, 5), part(5, 13), part(18, 7), std::nullopt});
-    }
-    case 31: return when(!tax_number_valid(r.tax_id()), text_value(r.tax_id()));
-    case 32: return when(!social_security_number_valid(r.amka()), text_value(r.amka()));
+    case 30: return identifier_problem('I', r);
+    case 31: return identifier_problem('T', r);
+    case 32: return identifier_problem('A', r);
     default: return std::nullopt;
   }
 }
 
-std::string criterion_title(int criterion, std::string_view typed) {
-  const std::string title(permpay_criteria()[static_cast<std::size_t>(criterion)].title);
+std::optional<CriterionValues> apply_criterion(int criterion, std::string_view typed,
+                                               const SubpayRecord& r) {
+  switch (criterion) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return shared_criterion(criterion, typed, r);
+    case 4: return when_amount(r.personal_difference());
+    case 5: return when_amount(r.postgraduate_allowance());
+    case 6: return when_amount(r.position_allowance());
+    case 7: return when_amount(r.hazard_allowance());
+    case 8: return when_amount(r.special_education_allowance());
+    case 9: return when_amount(r.executive_allowance());
+    case 10: return when_amount(r.remote_area_allowance());
+    case 11: return when(r.teach_member());
+    case 12: return when_amount(r.pension_fund_amount());
+    case 13: return when(r.unpaid_leave());
+    case 14: return when(r.contribution_reduction());
+    case 15: return when(true);
+    case 16: return when(!trimmed(r.special_cases()).empty(), {"-", r.special_cases(), "-", std::nullopt});
+    case 17: return identifier_problem('I', r);
+    case 18: return identifier_problem('T', r);
+    case 19: return identifier_problem('A', r);
+    default: return std::nullopt;
+  }
+}
+
+std::string criterion_title(std::span<const Criterion> criteria, int criterion,
+                            std::string_view typed) {
+  const std::string title(criteria[static_cast<std::size_t>(criterion)].title);
   switch (criterion) {
     case 1: return title + trimmed(typed);
     case 2:

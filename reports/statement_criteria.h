@@ -10,6 +10,10 @@
 //   the widest, so that all of it shows; a value longer than its width is written in full.
 // * Criterion 2 compares the grade byte with the number typed taken as a byte, so a typed
 //   -1 finds the grades stored as 255.
+// * subpay's 20 criteria take the titles of permpay's criteria of the same meaning; "12μηνη
+//   μείωση εισφορ." is titled "με 12μηνη μείωση εισφορών". Substitute staff pay no ΜΤΠΥ (the
+//   record keeps no membership), so "Χωρίς Μετοχικό Ταμείο" takes every one of them. Their
+//   special cases are taken when the two-letter field is not blank.
 #pragma once
 
 #include <optional>
@@ -17,7 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/program.h"
 #include "core/records/employee_record.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 
@@ -33,6 +39,11 @@ struct Criterion {
 
 /// The 33 criteria of permpay; 15 to 22 are the loan criteria.
 std::span<const Criterion> permpay_criteria();
+/// The 20 criteria of subpay (no loan criteria).
+std::span<const Criterion> subpay_criteria();
+/// The criteria of the program whose records are `Record`.
+template <class Record>
+std::span<const Criterion> criteria_of();
 
 inline constexpr int kFirstLoanCriterion = 15;
 inline constexpr int kLastLoanCriterion = 22;
@@ -52,8 +63,13 @@ struct CriterionValues {
 /// deleted-record rule is the caller's.
 std::optional<CriterionValues> apply_criterion(int criterion, std::string_view typed,
                                                const EmployeeRecord& r);
+/// The same for subpay's criteria 0..19.
+std::optional<CriterionValues> apply_criterion(int criterion, std::string_view typed,
+                                               const SubpayRecord& r);
 
-/// The title of the criterion as printed, the value typed added for criteria 1 to 3.
-std::string criterion_title(int criterion, std::string_view typed);
+/// The title of criterion `criterion` of the table as printed, the value typed added for
+/// criteria 1 to 3.
+std::string criterion_title(std::span<const Criterion> criteria, int criterion,
+                            std::string_view typed);
 
 }  // namespace payroll

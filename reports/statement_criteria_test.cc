@@ -131,13 +131,42 @@ TEST(StatementCriteria, FlagsMarkersAndIdentifierChecks) {
 }
 
 TEST(StatementCriteria, TitlesNameWhatWasTyped) {
-  EXPECT_EQ(criterion_title(1, cp("ΠΕ70 ")), cp("του κλαδου ΠΕ70"));
-  EXPECT_EQ(criterion_title(2, "5"), cp("με Μ.Κ. 5"));
-  EXPECT_EQ(criterion_title(3, "12"), cp("με κατηγορία κρατήσεων 12"));
-  EXPECT_EQ(criterion_title(0, cp("ΠΑΠ")), "");
-  EXPECT_EQ(criterion_title(32, ""), cp("με πρόβλημα στο ΑΜΚΑ"));
+  EXPECT_EQ(criterion_title(permpay_criteria(), 1, cp("ΠΕ70 ")), cp("του κλαδου ΠΕ70"));
+  EXPECT_EQ(criterion_title(permpay_criteria(), 2, "5"), cp("με Μ.Κ. 5"));
+  EXPECT_EQ(criterion_title(permpay_criteria(), 3, "12"), cp("με κατηγορία κρατήσεων 12"));
+  EXPECT_EQ(criterion_title(permpay_criteria(), 0, cp("ΠΑΠ")), "");
+  EXPECT_EQ(criterion_title(permpay_criteria(), 32, ""), cp("με πρόβλημα στο ΑΜΚΑ"));
   EXPECT_EQ(permpay_criteria().size(), 33u);
   for (const Criterion& c : permpay_criteria()) EXPECT_EQ(c.menu_text.size(), 21u);
+  EXPECT_EQ(subpay_criteria().size(), 20u);
+  for (const Criterion& c : subpay_criteria()) EXPECT_EQ(c.menu_text.size(), 21u);
+}
+
+TEST(StatementCriteria, SubpayCriteriaReadTheSubstituteRecord) {
+  SubpayRecord r = SubpayRecord::new_record(2027);
+  r.set_list_order(1);
+  r.set_surname(cp("ΠΑΠΑΣ"));
+  r.set_branch(cp("ΠΕ70/4"));
+  r.set_iban("1601101250000000012300695");
+  r.set_tax_id("094014201");
+  r.set_amka("15038012348");
+  EXPECT_TRUE(apply_criterion(1, cp("ΠΕ70"), r));
+  EXPECT_TRUE(apply_criterion(2, "18", r));  // the new record's grade
+  EXPECT_FALSE(apply_criterion(7, "", r));
+  r.set_hazard_allowance(30);
+  EXPECT_EQ(apply_criterion(7, "", r)->value3, "  30.00");
+  EXPECT_FALSE(apply_criterion(14, "", r));
+  r.set_contribution_reduction(true);
+  EXPECT_TRUE(apply_criterion(14, "", r));
+  EXPECT_TRUE(apply_criterion(15, "", r));  // no ΜΤΠΥ for substitute staff
+  EXPECT_FALSE(apply_criterion(16, "", r));
+  r.set_special_cases(cp("κ"));
+  EXPECT_EQ(apply_criterion(16, "", r)->value2, cp("κ"));
+  for (int criterion : {17, 18, 19}) EXPECT_FALSE(apply_criterion(criterion, "", r)) << criterion;
+  r.set_amka("15038012349");
+  EXPECT_TRUE(apply_criterion(19, "", r));
+  EXPECT_EQ(std::string(subpay_criteria()[18].heading), "AFM");
+  EXPECT_EQ(std::string(subpay_criteria()[16].heading), cp("ΠΕΡΙΠΤΩΣΗ"));
 }
 
 }  // namespace

@@ -97,10 +97,12 @@ void StatementPages::finish(double total) {
   out_.page_end();
 }
 
-void print_statement(const StatementChoices& c, StatementServices& services, ReportOutput& out,
-                     const StatementHooks& hooks) {
-  const Criterion& criterion = permpay_criteria()[static_cast<std::size_t>(c.criterion)];
-  StatementPages pages(out, c.printer, criterion_title(c.criterion, c.typed),
+template <class Record>
+void print_statement(const StatementChoices& c, BasicStatementServices<Record>& services,
+                     ReportOutput& out, const StatementHooks& hooks) {
+  const std::span<const Criterion> criteria = criteria_of<Record>();
+  const Criterion& criterion = criteria[static_cast<std::size_t>(c.criterion)];
+  StatementPages pages(out, c.printer, criterion_title(criteria, c.criterion, c.typed),
                        std::string(criterion.heading), c.teaching, hooks.next_screen_page);
   auto numbered = [&c](const StatementLine& l) {
     return [&c, &l](int number) {
@@ -114,13 +116,13 @@ void print_statement(const StatementChoices& c, StatementServices& services, Rep
   std::vector<StatementLine> sorted;
   double total = 0;
   for (std::size_t i = 0; i < services.count(); ++i) {
-    std::unique_ptr<EmployeeFile> file = services.open(i);
+    std::unique_ptr<EmployeeSource<Record>> file = services.open(i);
     if (!file) continue;
     const std::string title = services.title(i);
     if (c.alphabetical && hooks.reading_service) hooks.reading_service(title);
     const std::size_t n = file->record_count();
     for (std::size_t k = 0; k < n; ++k) {
-      const EmployeeRecord r = file->read(k);
+      const Record r = file->read(k);
       if (r.is_deleted() && !c.deleted) continue;
       const std::optional<CriterionValues> v = apply_criterion(c.criterion, c.typed, r);
       if (!v) continue;
@@ -148,5 +150,10 @@ void print_statement(const StatementChoices& c, StatementServices& services, Rep
   }
   pages.finish(total);
 }
+
+template void print_statement(const StatementChoices&, StatementServices&, ReportOutput&,
+                              const StatementHooks&);
+template void print_statement(const StatementChoices&, SubpayStatementServices&, ReportOutput&,
+                              const StatementHooks&);
 
 }  // namespace payroll

@@ -23,19 +23,22 @@
 #include <vector>
 
 #include "core/base/report_output.h"
-#include "reports/list_sources.h"
+#include "reports/statement_sources.h"
 
 namespace payroll {
 
-/// The services a statement runs over, in list order.
-class StatementServices {
+/// The services a statement runs over, in list order, with their records of one program.
+template <class Record>
+class BasicStatementServices {
  public:
-  virtual ~StatementServices() = default;
+  virtual ~BasicStatementServices() = default;
   virtual std::size_t count() = 0;
   virtual std::string title(std::size_t i) = 0;
   /// The service's employee payroll file; nothing when the service has none (it is skipped).
-  virtual std::unique_ptr<EmployeeFile> open(std::size_t i) = 0;
+  virtual std::unique_ptr<EmployeeSource<Record>> open(std::size_t i) = 0;
 };
+using StatementServices = BasicStatementServices<EmployeeRecord>;
+using SubpayStatementServices = BasicStatementServices<SubpayRecord>;
 
 struct StatementChoices {
   int criterion = 0;
@@ -84,8 +87,9 @@ class StatementPages {
 /// (a longer value is written in full), together right-aligned in 29.
 std::string statement_values(std::string_view v1, std::string_view v2, std::string_view v3);
 
-/// The whole statement of `c` over the services.
-void print_statement(const StatementChoices& c, StatementServices& services, ReportOutput& out,
-                     const StatementHooks& hooks);
+/// The whole statement of `c` over the services, with the criteria of the records' program.
+template <class Record>
+void print_statement(const StatementChoices& c, BasicStatementServices<Record>& services,
+                     ReportOutput& out, const StatementHooks& hooks);
 
 }  // namespace payroll

@@ -4,7 +4,6 @@
 
 #include "core/base/cp737.h"
 #include "core/base/text.h"
-#include "reports/list_files.h"
 #include "shell/choose_service.h"
 #include "ui/escape_flag.h"
 #include "ui/widgets.h"
@@ -13,24 +12,17 @@ namespace payroll {
 
 namespace {
 
-// An employee payroll file open for the statement while it reads the service.
-struct OpenEmployeeFile final : EmployeeFile {
-  explicit OpenEmployeeFile(RecordFile f) : file(std::move(f)), reader(file) {}
-  std::size_t record_count() override { return reader.record_count(); }
-  EmployeeRecord read(std::size_t n) override { return reader.read(n); }
-  RecordFile file;
-  RecordEmployeeFile reader;
-};
-
-class DataFileServices final : public StatementServices {
+template <class Record>
+class DataFileServices final : public BasicStatementServices<Record> {
  public:
   DataFileServices(Session& s, std::vector<int> indexes) : s_(s), indexes_(std::move(indexes)) {}
   std::size_t count() override { return indexes_.size(); }
   std::string title(std::size_t i) override { return s_.services.at(indexes_.at(i)).title(); }
-  std::unique_ptr<EmployeeFile> open(std::size_t i) override {
+  std::unique_ptr<EmployeeSource<Record>> open(std::size_t i) override {
     const std::string code = s_.services.at(indexes_.at(i)).service_code();
     if (!s_.data().file_exists(code + ".eap")) return nullptr;
-    return std::make_unique<OpenEmployeeFile>(s_.data().open_payroll_file(code));
+    // Open while the statement reads the service, closed when it moves on.
+    return std::make_unique<FileRecords<Record>>(s_.data().open_payroll_file(code));
   }
 
  private:
@@ -94,7 +86,8 @@ std::vector<int> services_of_treasury(const ServicesTable& services, std::string
   return found;
 }
 
-std::unique_ptr<StatementServices> services_in_scope(Session& s) {
+template <class Record>
+std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s) {
   std::vector<int> indexes;
   switch (s.g.check_scope) {
     case kScopeTreasury: {
@@ -110,8 +103,11 @@ std::unique_ptr<StatementServices> services_in_scope(Session& s) {
     default:
       for (int i = 1; i <= s.services.count(); ++i) indexes.push_back(i);
   }
-  return std::make_unique<DataFileServices>(s, std::move(indexes));
+  return std::make_unique<DataFileServices<Record>>(s, std::move(indexes));
 }
+
+template std::unique_ptr<StatementServices> services_in_scope<EmployeeRecord>(Session&);
+template std::unique_ptr<SubpayStatementServices> services_in_scope<SubpayRecord>(Session&);
 
 void run_statement(Session& s, bool printer, bool show_reading,
                    const std::function<void(ReportOutput&, const StatementHooks&)>& body) {

@@ -23,7 +23,9 @@ std::string_view scope_name(int scope);
 /// The services of the session's scope in list order: for "Ανα ΔΟΥ" the treasury prefix is
 /// asked ("Δημόσιο Ταμείο  ", up to 10 characters, in capitals), for one service the service
 /// is chosen. Nothing on Esc. A service without its employee payroll file is skipped.
-std::unique_ptr<StatementServices> services_in_scope(Session& s);
+/// `Record` is the program's employee record.
+template <class Record>
+std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s);
 
 /// The services whose "Δημ. Ταμείο" begins with the prefix (compared in capitals).
 std::vector<int> services_of_treasury(const ServicesTable& services, std::string_view prefix);

@@ -52,8 +52,8 @@ bool ask_statement_options(Session& s, StatementChoices& c) {
 }
 
 // The criterion list; the criterion chosen or nothing on Esc.
-std::optional<int> choose_criterion(Screen& screen, int current) {
-  const std::span<const Criterion> criteria = permpay_criteria();
+std::optional<int> choose_criterion(Screen& screen, std::span<const Criterion> criteria,
+                                    int current) {
   const WindowState saved = screen.save_state();
   screen.message_box(45, 6, 67, 22, 1);
   TextList list;
@@ -95,12 +95,12 @@ std::string ask_value(Screen& screen, CriterionAsks asks) {
 
 // The criterion and its value; false on Esc. A criterion that needs a value is chosen
 // again while the value is left empty.
-bool ask_criterion(Session& s, StatementChoices& c) {
+bool ask_criterion(Session& s, std::span<const Criterion> criteria, StatementChoices& c) {
   for (;;) {
-    const std::optional<int> criterion = choose_criterion(s.screen, c.criterion);
+    const std::optional<int> criterion = choose_criterion(s.screen, criteria, c.criterion);
     if (!criterion) return false;
     c.criterion = *criterion;
-    const CriterionAsks asks = permpay_criteria()[static_cast<std::size_t>(c.criterion)].asks;
+    const CriterionAsks asks = criteria[static_cast<std::size_t>(c.criterion)].asks;
     if (asks == CriterionAsks::nothing) return true;
     c.typed = ask_value(s.screen, asks);
     if (escape_pressed) return false;
@@ -108,19 +108,24 @@ bool ask_criterion(Session& s, StatementChoices& c) {
   }
 }
 
-}  // namespace
-
-void deduction_statements(Session& s) {
-  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::deduction_statements);
+template <class Record>
+void statements_of(Session& s) {
   StatementChoices c;
   c.teaching = s.g.teaching();
-  if (!ask_statement_options(s, c) || !ask_criterion(s, c)) return;
-  std::unique_ptr<StatementServices> services = services_in_scope(s);
+  if (!ask_statement_options(s, c) || !ask_criterion(s, criteria_of<Record>(), c)) return;
+  std::unique_ptr<BasicStatementServices<Record>> services = services_in_scope<Record>(s);
   if (!services) return;
   const bool show_reading = c.alphabetical && s.g.check_scope != kScopeOneService;
   run_statement(s, c.printer, show_reading, [&](ReportOutput& out, const StatementHooks& hooks) {
     print_statement(c, *services, out, hooks);
   });
+}
+
+}  // namespace
+
+void deduction_statements(Session& s) {
+  if (s.g.program == Program::subpay) return statements_of<SubpayRecord>(s);
+  statements_of<EmployeeRecord>(s);
 }
 
 }  // namespace payroll

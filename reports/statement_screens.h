@@ -5,8 +5,8 @@
 // printed stays printed. File errors end the program (IoError).
 //
 // The output, the alphabetical order and the scope are kept for the next statement while the
-// program runs; the deleted employees start as "οχι" every time. The statements read the
-// permpay record: subpay shows that the operation is not available.
+// program runs; the deleted employees start as "οχι" every time. subpay offers its own 20
+// criteria over its record.
 #pragma once
 
 #include "shell/session.h"

@@ -75,6 +75,31 @@ TEST_F(StatementScreensTest, EscOnTheCriterionListPrintsNothing) {
   EXPECT_EQ(printed, "");
 }
 
+TEST(StatementScreensSubpay, SubstituteStaffWithTheTwelveMonthReduction) {
+  TestSession ts(Program::subpay);
+  ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+  std::string file;
+  for (bool reduced : {false, true}) {
+    SubpayRecord r = SubpayRecord::new_record(2027);
+    r.set_list_order(1);
+    r.set_surname(reduced ? "ΜΕΙΩΣΗ"_cp : "ΧΩΡΙΣ"_cp);
+    r.set_first_name("ΑΝΝΑ"_cp);
+    r.set_contribution_reduction(reduced);
+    file.append(r.bytes().begin(), r.bytes().end());
+  }
+  write_whole_file(ts.in_folder("SCH1.eap"), file);
+  std::string printed;
+  capture_printer(ts.session, printed);
+  auto& term = ts.t.term;
+  term.press({kHome, kEnter, kEnter});
+  for (int i = 0; i < 14; ++i) term.press(kDown);
+  term.press(kEnter);  // "12μηνη μείωση εισφορ."
+  deduction_statements(ts.session);
+  EXPECT_NE(printed.find("με 12μηνη μείωση εισφορών"_cp), std::string::npos);
+  EXPECT_NE(printed.find("   1  ΜΕΙΩΣΗ ΑΝΝΑ"_cp), std::string::npos);
+  EXPECT_EQ(printed.find("ΧΩΡΙΣ"_cp), std::string::npos);
+}
+
 TEST(StatementScope, TreasuryPrefixPicksServicesInListOrder) {
   ServicesTable table;
   for (std::string_view fund : {"ΑΘΗΝΩΝ Α"_cp, "ΠΕΙΡΑΙΑ"_cp, "αθηνών β"_cp}) {
