@@ -1,18 +1,27 @@
 #include "reports/register_printouts_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "core/base/cp737.h"
+#include "core/base/names.h"
 #include "core/base/text.h"
+#include "exports/bank_dialog.h"
+#include "exports/bank_dialog_screen.h"
+#include "exports/bank_files.h"
+#include "platform/clock.h"
 #include "reports/annual_report_funds.h"
 #include "reports/annual_report_register.h"
 #include "reports/annual_report_statistics.h"
+#include "reports/bank_batch.h"
 #include "reports/certificate_slot.h"
 #include "reports/certificate_summary.h"
 #include "reports/certificate_year.h"
 #include "reports/list_files.h"
+#include "reports/register_printouts_agrotiki.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
 #include "shell/report_destinations.h"
@@ -176,6 +185,60 @@ std::string output_file_name(RegisterPrintout printout, std::string_view code) {
   return cp("PRINTS\\") + std::string(code) + "." + std::string(printout_extension(printout));
 }
 
+void show_on_screen(Session& s, ReportOutput& out) {
+  if (auto* screen_out = dynamic_cast<TextListOutput*>(&out)) {
+    const WindowState saved = s.screen.save_state();
+    s.screen.work_area();
+    screen_out->lines().view(s.screen);
+    s.screen.restore_state(saved);
+  }
+}
+
+// The slot that pays and the half of its month. False on Esc.
+bool ask_payment_slot(Screen& screen, RegisterPaymentChoice& choice) {
+  std::vector<OptionChoice> slots;
+  for (int slot = 1; slot <= 15; ++slot) slots.push_back({slot, cp(period_name(slot))});
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(cp(" Μήνας : "_cp), std::move(slots)));
+  rows.back().select(choice.slot);
+  rows.push_back(choice_row(cp(" 15/νθήμερο : "_cp), {{0, cp("Πρώτο"_cp)}, {1, cp("Δεύτερο"_cp)}}));
+  OptionDialog dialog({11, 9, 30, 3, 30, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(screen)) return false;
+  choice.slot = dialog.row(0).code();
+  choice.second_half = choice.slot <= 12 && dialog.row(1).code() == 1;
+  return true;
+}
+
+void agrotiki_file(Session& s, const Clock& clock) {
+  RegisterPaymentChoice choice{std::clamp(s.g.pay_month, 1, 12), false};
+  if (!ask_payment_slot(s.screen, choice)) return;
+  std::optional<RecordFile> employee_records = choose_and_open(s);
+  if (!employee_records) return;
+  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  const Date today = clock.today();
+  BankDialog dialog;
+  dialog.debit_date = initial_debit_date(BankFormat::agrotiki, today, s.g.pay_month, s.g.pay_year);
+  dialog.output = diskette_folder_rule(cp("a:\\pay.dat"), s.data().mapper());
+  if (!edit_bank_dialog(s.screen, BankFormat::agrotiki, dialog, today.year % 100)) return;
+  std::unique_ptr<ReportOutput> out =
+      open_destination(s.g.output_choice, report_destinations(s),
+                       output_file_name(RegisterPrintout::agrotiki_file, s.g.service_code));
+  if (!out || escape_pressed) return;
+  const ServicesRecord& service = s.services.at(s.g.current_service);
+  const PayItemsCatalogue catalogue = permpay_catalogue({});
+  const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
+                                    s.g.pay_year - 1, s.g.pay_year};
+  RecordEmployeeFile employees(*employee_records);
+  RecordRegisterFile register_file(register_records, kPermpayItemCount);
+  const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
+                         bank_identifiers(s.installation),
+                         today};
+  std::ostringstream payment;
+  agrotiki_from_register(ctx, {employees, register_file}, choice, dialog, bank, dialog.output, payment);
+  s.data().create_text_file(dialog.output).write(payment.str());
+  show_on_screen(s, *out);
+}
+
 }  // namespace
 
 std::string_view printout_extension(RegisterPrintout printout) {
@@ -189,8 +252,8 @@ std::string_view printout_extension(RegisterPrintout printout) {
     case RegisterPrintout::tsmede_statement: return "tsm";
     case RegisterPrintout::statistics: return "sta";
     case RegisterPrintout::certificates_summary: return "bes";
-    case RegisterPrintout::payroll_lists:
-    case RegisterPrintout::agrotiki_file: break;
+    case RegisterPrintout::agrotiki_file: return "agr";
+    case RegisterPrintout::payroll_lists: break;
   }
   return {};
 }
@@ -215,9 +278,13 @@ bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
   return true;
 }
 
-void run_register_printout(Session& s, RegisterPrintout printout) {
-  if (printout_extension(printout).empty()) {
-    beep(s.screen);  // the lists and the bank file from the register come later
+void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock) {
+  if (printout == RegisterPrintout::payroll_lists) {
+    beep(s.screen);  // the payroll lists from the register come with their own run
+    return;
+  }
+  if (printout == RegisterPrintout::agrotiki_file) {
+    agrotiki_file(s, clock);
     return;
   }
   PrintoutOptions options;
@@ -232,15 +299,12 @@ void run_register_printout(Session& s, RegisterPrintout printout) {
   if (!out || escape_pressed) return;
   PrintoutRun run(s, printout, options, *employees, register_records);
   run.print(*out);
-  if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
-    const WindowState saved = s.screen.save_state();
-    s.screen.work_area();
-    screen_out->lines().view(s.screen);
-    s.screen.restore_state(saved);
-  }
+  show_on_screen(s, *out);
 }
 
-void register_printouts(Session& s) {
+void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
+
+void register_printouts(Session& s, const Clock& clock) {
   if (s.g.program != Program::permpay) {
     show_not_available(s, MenuAction::register_printouts);
     return;
@@ -257,7 +321,7 @@ void register_printouts(Session& s) {
       escape_pressed = false;
       return;
     }
-    run_register_printout(s, static_cast<RegisterPrintout>(item));
+    run_register_printout(s, static_cast<RegisterPrintout>(item), clock);
     escape_pressed = false;
   }
 }

@@ -2,14 +2,17 @@
 // the annual register, each after its print options (" Εξοδος ", " Κατάσταση ",
 // " Κατακόρ.γραμμές ") and the service, to the screen, the printer or PRINTS\<code>.<ext>.
 // The menu repeats until Esc; Esc in a dialog or the service choice returns to it with
-// nothing printed. Not built here yet: the payroll lists from the register (item 1) and the
-// Αγροτική file from a register slot (item 9), refused with a beep; subpay's own printouts
-// are not available yet. Failures end the program (IoError, ProgramEnd{5} for a negative
-// register amount).
+// nothing printed. The Αγροτική file from a register slot (item 9) asks for the slot and the
+// half month, the service, then the debit date and the file's place in the bank's dialog;
+// its control listing goes to the session's output choice (a file: PRINTS\<code>.agr).
+// Not built here yet: the payroll lists from the register (item 1), refused with a beep;
+// subpay's own printouts are not available yet. Failures end the program (IoError,
+// ProgramEnd{5} for a negative register amount).
 #pragma once
 
 #include <string_view>
 
+#include "platform/clock.h"
 #include "shell/session.h"
 
 namespace payroll {
@@ -29,7 +32,7 @@ enum class RegisterPrintout {
   certificates_summary,
 };
 
-/// The extension of the printout's file in PRINTS ("mht", "beb", ...); empty for items 1, 9.
+/// The extension of the printout's file in PRINTS ("mht", "beb", ...); empty for item 1.
 std::string_view printout_extension(RegisterPrintout printout);
 
 /// What the clerk chose in the print options dialog.
@@ -43,9 +46,11 @@ struct PrintoutOptions {
 bool ask_printout_options(Screen& screen, PrintoutOptions& options);
 
 /// Runs one printout: options, service, files, output. Returns when done or abandoned.
-void run_register_printout(Session& s, RegisterPrintout printout);
+/// `clock` gives today for the bank file's header and debit date.
+void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock);
 
-/// The menu action.
+/// The menu action, on the host's clock.
 void register_printouts(Session& s);
+void register_printouts(Session& s, const Clock& clock);
 
 }  // namespace payroll

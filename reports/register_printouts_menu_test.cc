@@ -23,7 +23,7 @@ struct RegisterPrintoutsMenuTest : ::testing::Test {
     const std::vector<EmployeeRecord> staff = {testing::person("ΑΛΦΑ", "Α"), testing::person("ΒΗΤΑ", "Β")};
     write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
     RegisterRecord first, second;
-    testing::post(first, 1, {{14, 100}, {35, 40}});
+    testing::post(first, 1, {{14, 100}, {35, 40}, {42, 60}, {43, 30}, {44, 30}});
     testing::post(second, 13, {{0, 321}, {14, 321}});
     std::string bytes;
     for (const RegisterRecord* r : {&first, &second})
@@ -84,6 +84,23 @@ TEST_F(RegisterPrintoutsMenuTest, LoanStatementOfPickedEmployeesOnPaperIsRowsAlo
   ts.t.term.press(kEsc);
   register_printouts(ts.session);
   EXPECT_EQ(printed("SCH1.dmt"), "│ΑΛΦΑ Α" + std::string(22, ' ') + "│   40.00│\r\n");
+}
+
+TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileOfAMonthOnTheDisketteFolderWithItsListing) {
+  std::filesystem::create_directories(ts.root / "euro");
+  ts.session.g.pay_month = 1;
+  ts.session.g.output_choice = 2;
+  for (int i = 0; i < 8; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);            // the Αγροτική file
+  ts.t.term.press(kEnter);            // January, first half, as offered
+  ts.t.term.type("1").press(kEnter);  // the service
+  ts.t.term.press(kEnter);            // debit date and place as offered
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0}));
+  const std::string file = read_whole_file(ts.root / "euro" / "pay.dat");
+  EXPECT_EQ(file.size(), 105u + 101u + 105u);  // header, one employee, trailer (no codes)
+  EXPECT_NE(file.find("EUR" "0000000003000"), std::string::npos);
+  EXPECT_NE(printed("SCH1.agr").find("Ημ. Πληρωμής :26/01/2011"), std::string::npos);
 }
 
 TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogAndItemsNotBuiltPrintNothing) {
