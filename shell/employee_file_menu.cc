@@ -1,6 +1,7 @@
 #include "shell/employee_file_menu.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/base/cp737.h"
@@ -14,8 +15,10 @@
 #include "shell/pay_amounts_screen.h"
 #include "shell/record_maintenance.h"
 #include "shell/staff_file.h"
+#include "shell/subpay_form.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
+#include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {
 
@@ -35,15 +38,46 @@ std::vector<std::string> menu_labels(StaffKind kind) {
           std::string(" Αλλαγή υπηρεσίας"_cp)};
 }
 
+// What the items do differently by the program's record: its catalogue, its files and the
+// defaults of a new record.
+template <class Record>
+struct RecordKind;
+
+template <>
+struct RecordKind<EmployeeRecord> {
+  static PayItemsCatalogue catalogue(const Session& s) {
+    return permpay_catalogue({.administrative = s.g.staff_kind == StaffKind::administrative,
+                              .tsay = s.g.options.tsay});
+  }
+  static StaffFile open(DataFiles& files, std::string_view code) {
+    return open_staff_file(files, code);
+  }
+  static EmployeeRecord fresh(StaffFile& file, const Session&) { return new_employee(file); }
+};
+
+template <>
+struct RecordKind<SubpayRecord> {
+  static PayItemsCatalogue catalogue(const Session& s) {
+    return s.catalogue ? *s.catalogue : subpay_catalogue(false);
+  }
+  static SubpayStaffFile open(DataFiles& files, std::string_view code) {
+    return open_subpay_staff_file(files, code);
+  }
+  // The dates of a new record run from 1 September of the payroll year.
+  static SubpayRecord fresh(SubpayStaffFile& file, const Session& s) {
+    return new_employee(file, SubpayRecord::new_record(s.g.pay_year));
+  }
+};
+
 // Everything one item works with: the screen, the context of the staff screens and the
 // files of the current service.
+template <class Record>
 class ItemRun {
  public:
+  using File = BasicStaffFile<Record>;
+
   ItemRun(Session& s, const EmployeeFileMenuHooks& hooks)
-      : s_(s),
-        hooks_(hooks),
-        catalogue_(permpay_catalogue({.administrative = s.g.staff_kind == StaffKind::administrative,
-                                      .tsay = s.g.options.tsay})) {
+      : s_(s), hooks_(hooks), catalogue_(RecordKind<Record>::catalogue(s)) {
     context_.service_title = s.current_title();
     context_.staff_kind = s.g.staff_kind;
     context_.catalogue = &catalogue_;
@@ -60,10 +94,10 @@ class ItemRun {
   void renumber();
 
  private:
-  StaffFile open() { return open_staff_file(s_.data(), s_.g.service_code); }
+  File open() { return RecordKind<Record>::open(s_.data(), s_.g.service_code); }
   Screen& screen() { return s_.screen; }
   /// The employee chosen by the clerk (its record in `current_`), or 0 on Esc.
-  std::uint64_t select(StaffFile& file) {
+  std::uint64_t select(File& file) {
     return select_employee(screen(), file, context_, current_);
   }
   bool ask(std::string_view question);
@@ -75,17 +109,19 @@ class ItemRun {
   const EmployeeFileMenuHooks& hooks_;
   PayItemsCatalogue catalogue_;
   StaffScreenContext context_;
-  EmployeeRecord current_;
+  Record current_;
   std::string target_code_;
 };
 
-bool ItemRun::ask(std::string_view question) {
+template <class Record>
+bool ItemRun<Record>::ask(std::string_view question) {
   screen().message_row(10);
   screen().write(question);
   return yes_no(screen());
 }
 
-void ItemRun::tell_refusal(const RecordRefused& refusal) {
+template <class Record>
+void ItemRun<Record>::tell_refusal(const RecordRefused& refusal) {
   screen().message_row(2);
   screen().write(std::string_view(refusal.what()).substr(0, 78));
   press_a_key(screen());
@@ -94,24 +130,29 @@ void ItemRun::tell_refusal(const RecordRefused& refusal) {
 }
 
 // A deleted record chosen for deletion, or a live one for restoring: three bells, no text.
-void ItemRun::refuse_with_bells() {
+template <class Record>
+void ItemRun<Record>::refuse_with_bells() {
   for (int i = 0; i < 3; ++i) screen().bell();
 }
 
-void ItemRun::new_records() {
+template <class Record>
+void ItemRun<Record>::new_records() {
   for (;;) {
-    StaffFile file = open();
-    EmployeeRecord record;
+    File file = open();
+    Record record;
     try {
-      record = new_employee(file);
+      record = RecordKind<Record>::fresh(file, s_);
     } catch (const RecordRefused& refusal) {
       return tell_refusal(refusal);
     }
     if (edit_personal_screen(screen(), record, file.count() + 1, context_) == FormExit::cancelled)
       return;
-    if (hooks_.compute_pay) {
-      ResultsVector results = hooks_.compute_pay(record);
-      if (edit_pay_amounts(screen(), results, catalogue_) == FormExit::cancelled) return;
+    // The pay-amounts screen shows permpay's 45 items.
+    if constexpr (std::is_same_v<Record, EmployeeRecord>) {
+      if (hooks_.compute_pay) {
+        ResultsVector results = hooks_.compute_pay(record);
+        if (edit_pay_amounts(screen(), results, catalogue_) == FormExit::cancelled) return;
+      }
     }
     try {
       create_employee(file, record);
@@ -121,9 +162,10 @@ void ItemRun::new_records() {
   }
 }
 
-void ItemRun::view_cards() {
+template <class Record>
+void ItemRun<Record>::view_cards() {
   for (;;) {
-    StaffFile file = open();
+    File file = open();
     const std::uint64_t p = select(file);
     if (p == 0) return;
     show_personal_screen(screen(), current_, p, context_);
@@ -132,9 +174,10 @@ void ItemRun::view_cards() {
   }
 }
 
-void ItemRun::edit_cards() {
+template <class Record>
+void ItemRun<Record>::edit_cards() {
   for (;;) {
-    StaffFile file = open();
+    File file = open();
     const std::uint64_t p = select(file);
     if (p == 0) return;
     if (edit_personal_screen(screen(), current_, p, context_) == FormExit::finished)
@@ -145,7 +188,8 @@ void ItemRun::edit_cards() {
 
 // Chooses the service a deleted record goes to; false on Esc (a plain deletion). The
 // current service is the source again afterwards.
-bool ItemRun::choose_target_service() {
+template <class Record>
+bool ItemRun<Record>::choose_target_service() {
   const std::string noun(s_.g.staff_kind == StaffKind::teaching ? "Σχολείο"_cp : "Υπηρεσία"_cp);
   const int source = s_.g.current_service;
   const std::string source_code = s_.g.service_code;
@@ -167,9 +211,10 @@ bool ItemRun::choose_target_service() {
   }
 }
 
-void ItemRun::delete_or_move() {
+template <class Record>
+void ItemRun<Record>::delete_or_move() {
   for (;;) {
-    StaffFile file = open();
+    File file = open();
     const std::uint64_t p = select(file);
     if (p == 0) return;
     if (current_.is_deleted()) {
@@ -178,13 +223,13 @@ void ItemRun::delete_or_move() {
     }
     show_personal_screen(screen(), current_, p, context_);
     if (!ask("Θα διαγράψεις/μεταφέρεις  ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) continue;
-    const EmployeeRecord kept = delete_employee(file, p - 1);
+    const Record kept = delete_employee(file, p - 1);
     if (!choose_target_service()) {
       escape_pressed = false;
       continue;
     }
     try {
-      StaffFile target = open_staff_file(s_.data(), target_code_);
+      File target = RecordKind<Record>::open(s_.data(), target_code_);
       move_in_employee(target, kept);
     } catch (const RecordRefused& refusal) {
       // The record stays deleted here and can be restored.
@@ -193,9 +238,10 @@ void ItemRun::delete_or_move() {
   }
 }
 
-void ItemRun::restore() {
+template <class Record>
+void ItemRun<Record>::restore() {
   for (;;) {
-    StaffFile file = open();
+    File file = open();
     const std::uint64_t p = select(file);
     if (p == 0) return;
     if (!current_.is_deleted()) {
@@ -212,9 +258,10 @@ void ItemRun::restore() {
   }
 }
 
-void ItemRun::renumber() {
+template <class Record>
+void ItemRun<Record>::renumber() {
   for (;;) {
-    StaffFile file = open();
+    File file = open();
     const std::uint64_t p = select(file);
     if (p == 0) return;
     screen().set_window(1, 23, 80, 23);
@@ -253,29 +300,33 @@ bool choose_item(Session& s, int& item) {
   return !escape_pressed;
 }
 
+template <class Record>
+void run_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks) {
+  ItemRun<Record> run(s, hooks);
+  switch (item) {
+    case EmployeeFileItem::new_record: run.new_records(); break;
+    case EmployeeFileItem::view_card: run.view_cards(); break;
+    case EmployeeFileItem::edit_card: run.edit_cards(); break;
+    case EmployeeFileItem::delete_or_move: run.delete_or_move(); break;
+    case EmployeeFileItem::restore: run.restore(); break;
+    case EmployeeFileItem::renumber: run.renumber(); break;
+    case EmployeeFileItem::change_service: break;
+  }
+}
+
 }  // namespace
 
 void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks) {
-  if (item == EmployeeFileItem::change_service) {
+  if (item == EmployeeFileItem::change_service)
     choose_and_open_or_create(s);
-  } else {
-    ItemRun run(s, hooks);
-    switch (item) {
-      case EmployeeFileItem::new_record: run.new_records(); break;
-      case EmployeeFileItem::view_card: run.view_cards(); break;
-      case EmployeeFileItem::edit_card: run.edit_cards(); break;
-      case EmployeeFileItem::delete_or_move: run.delete_or_move(); break;
-      case EmployeeFileItem::restore: run.restore(); break;
-      case EmployeeFileItem::renumber: run.renumber(); break;
-      case EmployeeFileItem::change_service: break;
-    }
-  }
+  else if (s.g.program == Program::permpay)
+    run_item<EmployeeRecord>(s, item, hooks);
+  else
+    run_item<SubpayRecord>(s, item, hooks);
   escape_pressed = false;
 }
 
 void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
-  // The forms and files here are those of the 514-byte permpay record.
-  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::employee_file);
   while (s.g.service_pending) {
     if (!choose_and_open_or_create(s)) {
       escape_pressed = false;

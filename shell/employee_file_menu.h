@@ -3,8 +3,10 @@
 // been chosen since the working folder changed (service_pending) the service is chosen, and
 // its files created when missing, first. Each item repeats until Esc. A refused change (a
 // list order that would pass 65,535, a damaged file) is shown on the message line and
-// nothing is written; file errors end the program (IoError). The forms are those of the
-// permpay record: in subpay the menu says that it is not available yet.
+// nothing is written; file errors end the program (IoError). Both programs have the menu,
+// each over its own record: permpay's 514-byte record with its loans window and pay screen,
+// subpay's 400-byte record with its own personal screen (no pay screen: compute_pay is
+// permpay's).
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
 #include "shell/staff_file_testing.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace {
@@ -227,12 +228,45 @@ TEST_F(EmployeeFileMenuTest, NewRecordShowsThePayScreenWhenTheMonthCanBeComputed
   EXPECT_EQ(orders("SCH1"), (Orders{1}));
 }
 
-TEST(EmployeeFileMenuSubpay, IsNotAvailableYet) {
+// subpay's menu works on its 400-byte records: a new record has the substitute's defaults,
+// its register record is 5875 bytes, and its own fields are typed on its personal screen.
+TEST(EmployeeFileMenuSubpay, CreatesAndDeletesSubstituteRecords) {
   TestSession ts(Program::subpay);
-  ts.t.term.press(keys::kEnter);
+  ts.write_services({"ΠΡΩΤΟ"_cp});
+  ts.session.g.pay_year = 2026;
+  last_selected_employee = 1;
+  HeadlessTerminal& keys = ts.t.term;
+  keys.type("1").press(keys::kEnter).type("N");  // choose service 1 and create its files
+  keys.press(keys::kEnter);                       // " Νέα εγγραφή"
+  keys.press(repeat(keys::kEnter, 4)).type("ΑΛΦΑ");
+  keys.press(repeat(keys::kEnter, 29)).type("103");  // field 33, the package
+  keys.press(keys::kEnter).type("Ν");                // the twelve-month reduction
+  keys.press(keys::kEnter).press(repeat(keys::kBackspace, 3)).type("18.5").press(keys::kEnd);
+  keys.press(repeat(keys::kEnter, 4)).type("ΒΗΤΑ").press(keys::kEnd);
+  keys.press(keys::kEsc);  // the third new record abandoned
+  // " Διαγραφή/Μεταφορά" of the first record, a plain deletion (Esc at the target service).
+  keys.press(repeat(keys::kDown, 3)).press(keys::kEnter);
+  keys.press(repeat(keys::kBackspace, 4)).type("1").press(keys::kEnter).type("N");
+  keys.press(keys::kEsc).press(keys::kEsc).press(keys::kEsc);
   employee_file_menu(ts.session);
-  EXPECT_EQ(ts.t.term.keys_left(), 0u);
-  EXPECT_TRUE(ts.session.g.service_pending);
+
+  EXPECT_EQ(std::filesystem::file_size(ts.in_folder("SCH1.eap")), 2u * 400u);
+  EXPECT_EQ(std::filesystem::file_size(ts.in_folder("mhtr/SCH1.mtr")), 2u * 5875u);
+  SubpayStaffFile file = open_host_subpay_staff_file(ts.root / "sxoleia", "SCH1");
+  EXPECT_EQ(list_orders(file), (Orders{0, 1}));
+  const SubpayRecord first = file.read(0);
+  EXPECT_EQ(first.surname(), "ΑΛΦΑ"_cp);
+  EXPECT_EQ(first.record_no(), 1u);
+  EXPECT_EQ(first.insurance_package(), 103u);
+  EXPECT_TRUE(first.contribution_reduction());
+  EXPECT_DOUBLE_EQ(first.working_hours(), 18.5);
+  EXPECT_TRUE(first.ika_insured());
+  EXPECT_EQ(first.appointment_date(), (Date{1, 9, 2026}));
+  EXPECT_EQ(first.release_date(), (Date{21, 6, 2027}));
+  EXPECT_EQ(first.branch(), "ΠΕ2"_cp);
+  EXPECT_EQ(first.pay_grade(), 18u);
+  EXPECT_EQ(file.read(1).surname(), "ΒΗΤΑ"_cp);
+  EXPECT_EQ(file.read(1).record_no(), 2u);
 }
 
 }  // namespace

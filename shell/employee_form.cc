@@ -16,19 +16,7 @@ constexpr int kDeletedMarkColumn = 66;
 
 void draw_header(Screen& screen, const EmployeeRecord& record, std::uint64_t position,
                  const StaffScreenContext& context) {
-  const ColourScheme& colours = screen.colours();
-  screen.full_screen();
-  screen.set_attr(colours.normal);
-  screen.clear();
-  screen.write_text(1, 1, trim_right(context.service_title), colours.title);
-  screen.write_text(74, 1, " α/α"_cp, colours.normal);
-  screen.write_text(78, 1, int_text(static_cast<long>(position), 3), colours.title);
-  const std::string title =
-      std::string("ΣΤΟΙΧΕΙΑ "_cp) + upper_text(staff_noun_genitive(context.staff_kind));
-  screen.write_text(41 - static_cast<int>(title.size()) / 2, 2, title, colours.form_heading);
-  if (record.is_deleted())
-    screen.write_text(kDeletedMarkColumn, 2, "ΔΙΑΓΡΑΜΜΕΝΟΣ"_cp,
-                      static_cast<std::uint8_t>(colours.normal | kBlinkBit));
+  draw_record_form_header(screen, record.is_deleted(), position, context);
   screen.frame_at(1, 3, 80, 10, kSingleFrame);
   screen.frame_at(1, 11, 40, 23, kSingleFrame);
   screen.frame_at(41, 11, 79, 23, kSingleFrame);
@@ -39,6 +27,23 @@ Form personal_form(const EmployeeRecord& record, const StaffScreenContext& conte
 }
 
 }  // namespace
+
+void draw_record_form_header(Screen& screen, bool deleted, std::uint64_t position,
+                             const StaffScreenContext& context) {
+  const ColourScheme& colours = screen.colours();
+  screen.full_screen();
+  screen.set_attr(colours.normal);
+  screen.clear();
+  screen.write_text(1, 1, trim_right(context.service_title), colours.title);
+  screen.write_text(74, 1, " α/α"_cp, colours.normal);
+  screen.write_text(78, 1, int_text(static_cast<long>(position), 3), colours.title);
+  const std::string title =
+      std::string("ΣΤΟΙΧΕΙΑ "_cp) + upper_text(staff_noun_genitive(context.staff_kind));
+  screen.write_text(41 - static_cast<int>(title.size()) / 2, 2, title, colours.form_heading);
+  if (deleted)
+    screen.write_text(kDeletedMarkColumn, 2, "ΔΙΑΓΡΑΜΜΕΝΟΣ"_cp,
+                      static_cast<std::uint8_t>(colours.normal | kBlinkBit));
+}
 
 std::string_view staff_noun_genitive(StaffKind kind) {
   return kind == StaffKind::teaching ? " εκπαιδευτικού"_cp : " υπαλλήλου"_cp;

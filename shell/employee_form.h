@@ -27,6 +27,11 @@ struct StaffScreenContext {
 /// " εκπαιδευτικού" (teaching) or " υπαλλήλου" (administrative), leading blank included.
 std::string_view staff_noun_genitive(StaffKind kind);
 
+/// Rows 1 and 2 of either program's personal screen on a cleared screen: the service
+/// title, " α/α" and the position, the centred title, "ΔΙΑΓΡΑΜΜΕΝΟΣ" blinking when `deleted`.
+void draw_record_form_header(Screen& screen, bool deleted, std::uint64_t position,
+                             const StaffScreenContext& context);
+
 /// Draws the whole personal screen of the record at 1-based `position`.
 void show_personal_screen(Screen& screen, const EmployeeRecord& record, std::uint64_t position,
                           const StaffScreenContext& context);
