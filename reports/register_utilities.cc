@@ -12,6 +12,7 @@
 #include "reports/register_utilities_files.h"
 #include "reports/register_utilities_strikes.h"
 #include "reports/register_utilities_table.h"
+#include "reports/tax_files_operation.h"
 #include "shell/choose_service.h"
 #include "shell/menu_screen.h"
 #include "ui/colours.h"
@@ -114,30 +115,24 @@ void service_check(Session& s) {
     if (!service_rows(s)) return;
 }
 
-void run_register_utilities_item(Session& s, RegisterUtilitiesItem item,
-                                 const RegisterUtilitiesHooks& hooks) {
+void run_register_utilities_item(Session& s, RegisterUtilitiesItem item) {
   switch (item) {
     case RegisterUtilitiesItem::general_check: general_check(s); break;
     case RegisterUtilitiesItem::service_check: service_check(s); break;
     case RegisterUtilitiesItem::file_comparison: files_overview(s); break;
-    case RegisterUtilitiesItem::export_files:
-      if (hooks.export_files)
-        hooks.export_files(s);
-      else
-        beep(s.screen);
-      break;
+    case RegisterUtilitiesItem::export_files: tax_files(s); break;
     case RegisterUtilitiesItem::strike_days: strike_days(s); break;
   }
   s.screen.full_screen();
   escape_pressed = false;
 }
 
-void register_utilities(Session& s, const RegisterUtilitiesHooks& hooks) {
+void register_utilities(Session& s) {
   int item = 1;
   for (;;) {
     redraw_menu(s);
     if (!choose_item(s, item)) break;
-    run_register_utilities_item(s, static_cast<RegisterUtilitiesItem>(item), hooks);
+    run_register_utilities_item(s, static_cast<RegisterUtilitiesItem>(item));
   }
   s.screen.banner_area();
   s.screen.full_screen();

@@ -7,7 +7,6 @@
 // program (IoError), like every other register reader.
 #pragma once
 
-#include "shell/menu_actions.h"
 #include "shell/session.h"
 
 namespace payroll {
@@ -20,16 +19,10 @@ enum class RegisterUtilitiesItem {
   strike_days,
 };
 
-struct RegisterUtilitiesHooks {
-  /// " Εξαγωγή Αρχείων", the files for the tax authority; unset: the item beeps.
-  Action export_files;
-};
-
-void register_utilities(Session& s, const RegisterUtilitiesHooks& hooks = {});
+void register_utilities(Session& s);
 
 /// One item of the menu (the menu's own loop calls it).
-void run_register_utilities_item(Session& s, RegisterUtilitiesItem item,
-                                 const RegisterUtilitiesHooks& hooks = {});
+void run_register_utilities_item(Session& s, RegisterUtilitiesItem item);
 
 /// Every service of the list in one row: its title and one cell per slot.
 void general_check(Session& s);

@@ -1,6 +1,7 @@
 #include "reports/register_utilities_strikes.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"

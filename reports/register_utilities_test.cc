@@ -91,16 +91,13 @@ TEST_F(RegisterUtilitiesTest, AServiceWithoutItsRegisterEndsTheProgram) {
 }
 
 TEST_F(RegisterUtilitiesTest, TheMenuRunsItsItemsUntilEsc) {
-  // The export files without their operation beep; the general check waits for a key.
-  ts.t.term.press(kDown).press(kDown).press(kDown).press(kEnter);
-  ts.t.term.press(kHome).press(kEnter).press('x').press(kEsc);
+  // The general check waits for a key; the menu of the export files comes and goes with Esc.
+  ts.t.term.press(kEnter).press('x');
+  ts.t.term.press(kDown).press(kDown).press(kDown).press(kEnter).press(kEsc);
+  ts.t.term.press(kEsc);
   register_utilities(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
-  EXPECT_EQ(ts.t.term.bell_count(), 1);
-  int exported = 0;
-  ts.t.term.press(kDown).press(kDown).press(kDown).press(kEnter).press(kEsc);
-  register_utilities(ts.session, {.export_files = [&](Session&) { ++exported; }});
-  EXPECT_EQ(exported, 1);
+  EXPECT_FALSE(escape_pressed);
 }
 
 TEST(RegisterUtilitiesSubpay, ServiceCheckReadsTheSubstituteStaffFiles) {

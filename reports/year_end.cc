@@ -2,6 +2,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/text.h"
+#include "reports/year_end_files.h"
 #include "shell/choose_service.h"
 #include "ui/widgets.h"
 

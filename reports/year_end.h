@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "reports/year_end_files.h"
 #include "shell/session.h"
 
 namespace payroll {
