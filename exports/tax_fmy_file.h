@@ -30,8 +30,6 @@
 
 namespace payroll {
 
-inline constexpr int kFmyRecordLength = 170;
-
 /// The year of the earnings as typed in the dialog: 0..60 are 2000..2060, 61..100 are
 /// 1961..2000, other numbers are taken as they are.
 int fmy_year(int typed);
