@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/bank_batch.h"
+#include "reports/bank_files_operation.h"
 #include "reports/payroll_command.h"
 #include "reports/payroll_menu.h"
 #include "shell/batch_command.h"
@@ -17,6 +18,7 @@ namespace payroll {
 
 inline void install_operations(Session& s) {
   s.actions[MenuAction::payroll_lists] = payroll_lists;
+  s.actions[MenuAction::bank_list_files] = [](Session& session) { bank_list_files(session); };
 }
 
 /// The batch commands of every layer; the shell's own are dispatched by it.
