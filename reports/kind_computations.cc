@@ -23,7 +23,8 @@ StrikeComputation::StrikeComputation(CalcContext ctx, Prompts& prompts)
 
 ComputedPay StrikeComputation::compute(const EmployeeRecord& record) {
   prompts_.reset();
-  return computed(compute_month(record, ctx_, prompts_), prompts_.last());
+  const PayResult pay = compute_month(record, ctx_, prompts_);  // asks the strike days
+  return computed(pay, prompts_.last());
 }
 
 ComputedPay SpecialFeesComputation::compute(const EmployeeRecord& record) {
