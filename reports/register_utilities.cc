@@ -66,8 +66,8 @@ bool service_rows(Session& s) {
                               pad(names.name(n), kNameWidth, 'L') + "  ";
     if (!table.add(slot_row(s.screen, first, cells))) return false;
   }
-  table.finish();
-  return !escape_pressed;
+  // The last page stays in view while the next service is asked for on the message line.
+  return true;
 }
 
 void redraw_menu(Session& s) {

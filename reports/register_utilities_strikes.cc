@@ -42,8 +42,7 @@ bool show_service(Session& s, const ServiceRegister& reg, const ServiceStaffName
   for (std::uint64_t n = 0; n < reg.count(); ++n)
     if (!table.add({{strike_row(n + 1, names.name(n), reg.read(n), items, false), s.screen.colours().normal}}))
       return false;
-  table.finish();
-  return !escape_pressed;
+  return true;  // the last page stays in view while the next service is asked for
 }
 
 void print_service(Session& s, ReportOutput& out, const ServiceRegister& reg,

@@ -46,7 +46,7 @@ TEST_F(StrikeDaysTest, RowOfTheMonths) {
 }
 
 TEST_F(StrikeDaysTest, OnTheScreen) {
-  ts.t.term.press(kEnter).type("1").press(kEnter).press('x').press(kEsc);
+  ts.t.term.press(kEnter).type("1").press(kEnter).press(kEsc);
   strike_days(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
   EXPECT_EQ(ts.t.text(1, 1, 76),

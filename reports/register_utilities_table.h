@@ -28,7 +28,6 @@ class ScreenTable {
   /// Waits for a key after the last row unless the table was ended already; escape_pressed
   /// tells whether the clerk pressed Esc.
   void finish();
-  bool ended() const { return ended_; }
 
  private:
   void new_page();

@@ -51,7 +51,7 @@ TEST_F(RegisterUtilitiesTest, GeneralCheckCountsTheWrittenSlotsOfEveryService) {
 }
 
 TEST_F(RegisterUtilitiesTest, ServiceCheckShowsEachEmployeesSlots) {
-  ts.t.term.type("2").press(kEnter).press('x').type("1").press(kEnter).press('x').press(kEsc);
+  ts.t.term.type("2").press(kEnter).type("1").press(kEnter).press(kEsc);
   run(RegisterUtilitiesItem::service_check);
   EXPECT_EQ(ts.t.text(1, 1, 75),
             "α/α   Ονοματεπώνυμο                  Μήνες           Δώρα  Υπερ.   Διαφορές");
@@ -63,7 +63,7 @@ TEST_F(RegisterUtilitiesTest, ServiceCheckShowsEachEmployeesSlots) {
 }
 
 TEST_F(RegisterUtilitiesTest, ServiceCheckShowsTheMonthTagsOfTheDifferencesAndInconsistentSlots) {
-  ts.t.term.type("2").press(kEnter).press('x').press(kEsc);
+  ts.t.term.type("2").press(kEnter).press(kEsc);
   run(RegisterUtilitiesItem::service_check);
   EXPECT_EQ(ts.t.text(1, 3, 77),
             "  1  ΓΑΜΜΑ ΝΙΚΟΣ            _ _ _ _ _ _ _ _ _ _ _ _ _ ? _ _ _ _ _ 0 9 7 7 7 7");
@@ -73,7 +73,7 @@ TEST_F(RegisterUtilitiesTest, PagesWaitForAKeyAndEscEndsTheTable) {
   std::vector<TestEmployee> many;
   for (int i = 0; i < 25; ++i) many.push_back({"ΑΛΦΑ"_cp, static_cast<std::uint16_t>(i + 1), months_posted(1)});
   write_service_files(ts, "SCH1", many);
-  ts.t.term.type("1").press(kEnter).press('x').press(kEsc);  // 21 rows a page, then the rest
+  ts.t.term.type("1").press(kEnter).press('x').press(kEsc);  // a key after 21 rows, then the rest
   run(RegisterUtilitiesItem::service_check);
   EXPECT_EQ(ts.t.text(1, 3, 3), " 22");
   EXPECT_EQ(ts.t.text(1, 6, 3), " 25");
@@ -116,7 +116,7 @@ TEST(RegisterUtilitiesSubpay, ServiceCheckReadsTheSubstituteStaffFiles) {
   r.set_slot_mark(2, 20);
   r.set_amount(2, 15, 800);  // no net: inconsistent
   write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(r.bytes().begin(), r.bytes().end()));
-  ts.t.term.type("1").press(kEnter).press('x').press(kEsc);
+  ts.t.term.type("1").press(kEnter).press(kEsc);
   run_register_utilities_item(ts.session, RegisterUtilitiesItem::service_check);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
   EXPECT_EQ(ts.t.text(1, 3, 33), "  1  ΔΕΛΤΑ ΕΛΕΝΗ            Ι ? _");
