@@ -17,7 +17,8 @@ int run_batch_command(const std::vector<std::string>& arguments, Program program
   const std::string& command = arguments.at(0);
   if (command == "--init") return init_installation(rest, program, out, err);
   if (command == "--settings") return change_settings(rest, out, err);
-  if (command == "--calc") return calc_command(rest, out, err);
+  if (command == "--calc")
+    return calc_command(rest, out, err, std::filesystem::current_path(), program);
   if (command == "--employees") return employee_export(rest, out, err);
   err << traits(program).name << ": unknown command " << command
       << " (commands: --init DIR [--demo], --settings DIR ..., --calc ..., --employees ...)\n";

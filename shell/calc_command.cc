@@ -19,14 +19,18 @@
 #include "shell/globals.h"
 #include "shell/options.h"
 #include "shell/program_traits.h"
+#include "variants/subpay/subpay_monthly.h"
 
 namespace payroll {
 namespace {
 
-constexpr char kUsage[] =
+constexpr char kPermpayUsage[] =
     "usage: permpay --calc --service CODE --month M --year Y [--admin] [--days D] "
     "[--allowance-days D] [--strike-days D] [--quarterly] [--bonus easter|christmas|leave] "
     "[WORD ...]\n";
+constexpr char kSubpayUsage[] =
+    "usage: subpay --calc --service CODE --month M --year Y [--admin] [--allowance-days D] "
+    "[--strike-days D] [--quarterly] [WORD ...]\n";
 
 /// A flag that is not right: its message for err.
 struct BadArguments {
@@ -67,7 +71,7 @@ BonusKind bonus_kind(const std::string& text) {
   throw BadArguments{"--bonus is easter, christmas or leave, not \"" + text + "\""};
 }
 
-CalcRequest parse_request(const std::vector<std::string>& arguments) {
+CalcRequest parse_request(const std::vector<std::string>& arguments, Program program) {
   CalcRequest req;
   bool service = false, month = false, year = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -104,6 +108,9 @@ CalcRequest parse_request(const std::vector<std::string>& arguments) {
     }
   }
   if (!service || !month || !year) throw BadArguments{"--service, --month and --year are needed"};
+  // subpay pays the days of service of each record, and has no bonus computation.
+  if (program == Program::subpay && req.days) throw BadArguments{"--days is not a subpay flag"};
+  if (program == Program::subpay && req.bonus) throw BadArguments{"--bonus is not a subpay flag"};
   if (req.month < 1 || req.month > 12)
     throw BadArguments{"--month " + std::to_string(req.month) + " is not a month (1..12)"};
   if (req.year < 1901 || req.year > 9999)
@@ -111,9 +118,9 @@ CalcRequest parse_request(const std::vector<std::string>& arguments) {
   return req;
 }
 
-StartupOptions startup_options(const std::vector<std::string>& words) {
+StartupOptions startup_options(const std::vector<std::string>& words, Program program) {
   Globals g;
-  g.program = Program::permpay;
+  g.program = program;
   read_option_words(words, g);
   StartupOptions o;
   o.mish = g.options.mish;
@@ -125,14 +132,14 @@ StartupOptions startup_options(const std::vector<std::string>& words) {
   return o;
 }
 
-CalcContext calc_context(const CalcRequest& req) {
+CalcContext calc_context(const CalcRequest& req, Program program) {
   CalcContext ctx = month_context(req.month, req.year, req.admin ? kAdministrativeStaff
                                                                  : kTeachingStaff);
   ctx.run.whole_period = !req.days;
   ctx.run.allowances_whole = !req.allowance_days;
   ctx.run.strikes = req.strike_days.has_value();
   ctx.run.quarterly = req.quarterly;
-  ctx.startup = startup_options(req.words);
+  ctx.startup = startup_options(req.words, program);
   if (req.bonus) ctx = bonus_context(*req.bonus, req.year, ctx);
   return ctx;
 }
@@ -147,22 +154,34 @@ std::string json_amounts(const Amounts& amounts) {
   return out + "]";
 }
 
-std::string json_line(std::uint64_t position, const EmployeeRecord& r, const PayResult& pay) {
+template <class Record>
+std::string json_head(std::uint64_t position, const Record& r) {
   return "{\"position\":" + std::to_string(position) +
          ",\"list_order\":" + std::to_string(r.list_order()) +
-         ",\"surname\":" + json_text(r.surname()) + ",\"items\":" + json_amounts(pay.items) +
+         ",\"surname\":" + json_text(r.surname());
+}
+
+std::string json_line(std::uint64_t position, const EmployeeRecord& r, const PayResult& pay) {
+  return json_head(position, r) + ",\"items\":" + json_amounts(pay.items) +
          ",\"employer\":" + json_amounts(pay.employer) + "}\n";
 }
 
+// subpay's employer shares are items of its vector (13, 14, 33); the days are its own.
+std::string json_line(std::uint64_t position, const SubpayRecord& r, const SubpayResult& pay) {
+  return json_head(position, r) + ",\"days\":" + amount_text(pay.days_worked, 0, 2) +
+         ",\"items\":" + json_amounts(pay.items) + "}\n";
+}
+
+template <class Record>
 struct Employee {
   std::uint64_t position;  // 1-based in the file
-  EmployeeRecord record;
+  Record record;
 };
 
 /// The service's employees that are not deleted, in list order.
-std::vector<Employee> service_staff(const std::filesystem::path& installation,
-                                    const CalcRequest& req) {
-  const ProgramTraits& t = traits(Program::permpay);
+template <class Record>
+std::vector<Employee<Record>> service_staff(const std::filesystem::path& installation,
+                                            const CalcRequest& req, const ProgramTraits& t) {
   DosPathMapper mapper(DosPathSettings{installation.string(), "", {}});
   const std::string_view folder = req.admin ? t.administrative_folder : t.teaching_folder;
   mapper.change_folder("\\" + std::string(folder));
@@ -175,47 +194,66 @@ std::vector<Employee> service_staff(const std::filesystem::path& installation,
                        std::string(folder) + "/" + kServicesListFile};
 
   RecordFile eap = files.open_payroll_file(trim_right(services.at(index).service_code()));
-  std::vector<Employee> staff;
-  std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);
+  std::vector<Employee<Record>> staff;
+  std::vector<std::uint8_t> bytes(Record::kSize);
   for (std::uint64_t n = 0; n < eap.count(); ++n) {
     eap.read(n, bytes);
-    EmployeeRecord r(bytes);
+    Record r(bytes);
     if (!r.is_deleted()) staff.push_back({n + 1, r});
   }
-  std::stable_sort(staff.begin(), staff.end(), [](const Employee& a, const Employee& b) {
-    return a.record.list_order() < b.record.list_order();
-  });
+  std::stable_sort(staff.begin(), staff.end(),
+                   [](const Employee<Record>& a, const Employee<Record>& b) {
+                     return a.record.list_order() < b.record.list_order();
+                   });
   return staff;
+}
+
+PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcContext& ctx,
+                  Prompts& prompts) {
+  return req.bonus ? compute_bonus(r, *req.bonus, ctx, prompts) : compute_month(r, ctx, prompts);
+}
+
+SubpayResult compute(const SubpayRecord& r, const CalcRequest&, const CalcContext& ctx,
+                     Prompts& prompts) {
+  return compute_subpay_month(r, ctx, prompts);
+}
+
+// Everything is computed before anything is written, so a failure writes nothing.
+// `position` follows the employee being computed, for the message of a failed record.
+template <class Record>
+std::string result_lines(const std::filesystem::path& installation, const CalcRequest& req,
+                         Program program, std::uint64_t& position) {
+  const CalcContext ctx = calc_context(req, program);
+  FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
+  std::string lines;
+  for (const Employee<Record>& e : service_staff<Record>(installation, req, traits(program))) {
+    position = e.position;
+    lines += json_line(e.position, e.record, compute(e.record, req, ctx, prompts));
+  }
+  return lines;
 }
 
 }  // namespace
 
 int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
-                 std::ostream& err, const std::filesystem::path& installation) {
+                 std::ostream& err, const std::filesystem::path& installation, Program program) {
+  const std::string name = std::string(traits(program).name) + " --calc: ";
   std::uint64_t position = 0;
   try {
-    const CalcRequest req = parse_request(arguments);
-    const CalcContext ctx = calc_context(req);
-    FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
-    // Everything is computed before anything is written, so a failure writes nothing.
-    std::string lines;
-    for (const Employee& e : service_staff(installation, req)) {
-      position = e.position;
-      const PayResult pay = req.bonus ? compute_bonus(e.record, *req.bonus, ctx, prompts)
-                                      : compute_month(e.record, ctx, prompts);
-      lines += json_line(e.position, e.record, pay);
-    }
-    out << lines;
+    const CalcRequest req = parse_request(arguments, program);
+    out << (program == Program::permpay
+                ? result_lines<EmployeeRecord>(installation, req, program, position)
+                : result_lines<SubpayRecord>(installation, req, program, position));
     return 0;
   } catch (const BadArguments& e) {
-    err << "permpay --calc: " << e.message << "\n" << kUsage;
+    err << name << e.message << "\n" << (program == Program::permpay ? kPermpayUsage : kSubpayUsage);
     return 2;
   } catch (const IoError& e) {
-    err << "permpay --calc: " << e.detail << ": " << cp737_to_utf8(run_time_error_text(e.code))
+    err << name << e.detail << ": " << cp737_to_utf8(run_time_error_text(e.code))
         << " (" << e.code << ")\n";
     return 1;
   } catch (const ProgramEnd& e) {
-    err << "permpay --calc: employee record " << position << ": "
+    err << name << "employee record " << position << ": "
         << cp737_to_utf8(exit_code_text(e.exit_code)) << " (exit code " << e.exit_code << ")\n";
     return 1;
   }

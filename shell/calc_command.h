@@ -13,6 +13,11 @@
 // whole period is paid, without --allowance-days allowances are whole, without
 // --strike-days no strike is deducted.
 //
+// `subpay --calc` computes subpay's regular month over its 400-byte records: the same flags
+// but --days (the days of service are paid) and --bonus, and lines
+//   {"position":P,"list_order":L,"surname":"…","days":D,"items":[39 numbers]}
+// with D the days of service; the employer's shares are items of the vector there.
+//
 // Status: 0 done; 2 a bad flag, a month outside 1..12 or an unknown service code (a message
 // on err, nothing on out); 1 the job failed (a file missing or unreadable, a record whose
 // branch is not valid: message on err, nothing on out).
@@ -23,11 +28,14 @@
 #include <string>
 #include <vector>
 
+#include "core/base/program.h"
+
 namespace payroll {
 
 /// `arguments` are those after "--calc"; `installation` is the installation root.
 int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
                  std::ostream& err,
-                 const std::filesystem::path& installation = std::filesystem::current_path());
+                 const std::filesystem::path& installation = std::filesystem::current_path(),
+                 Program program = Program::permpay);
 
 }  // namespace payroll

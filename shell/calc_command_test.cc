@@ -9,6 +9,7 @@
 
 #include "core/base/cp737.h"
 #include "core/records/employee_record.h"
+#include "variants/subpay/subpay_record.h"
 #include "shell/services_table.h"
 
 namespace payroll {
@@ -165,6 +166,69 @@ TEST_F(CalcCommandTest, MissingFilesAndBadBranchesFailTheJob) {
   EXPECT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2009"}), 1);
   EXPECT_EQ(out_.str(), "");  // the good employee is not written either
   EXPECT_NE(err_.str().find("record 2"), std::string::npos) << err_.str();
+}
+
+// subpay's month over its 400-byte records in its own folder "anapl": a teacher ΠΕ70 grade
+// 18 in September 2012, ΙΚΑ package 101, tax 100.00 (list order 2), and one taken up on
+// 15/9 under package 103 with the twelve-month reduction (list order 1). Worked by hand:
+// B, 16 days: 525.33, 45.34, 153.67, 26.67; ΙΚΑ base 751.01, employee 72.59 + 3.76,
+// employer 188.20 + 3.76; net 674.66 down to 674.00. A: 985.00, 85.01, 288.14, 50.00; base
+// 1408.15, employee 225.30 + 7.04, employer 395.13 + 7.04; net 1075.81 up to 1076.00.
+TEST(SubpayCalcCommandTest, SubstituteMonthInListOrder) {
+  char pattern[] = "/tmp/calc_command_XXXXXX";
+  const fs::path root = mkdtemp(pattern);
+  fs::create_directories(root / "anapl");
+  ServicesTable services;
+  ServicesRecord service;
+  service.set_title("ΑΝΑΠΛΗΡΩΤΕΣ"_cp);
+  service.set_file_name("ANA1");
+  services.append(service);
+  write_file(root / "anapl" / "sxoleia.dat", services.file_bytes());
+  SubpayRecord a = SubpayRecord::new_record(2012);
+  a.set_list_order(2);
+  a.set_surname("ΑΛΦΑ"_cp);
+  a.set_branch("ΠΕ70"_cp);
+  a.set_income_tax(100.00);
+  SubpayRecord b = SubpayRecord::new_record(2012);
+  b.set_list_order(1);
+  b.set_surname("ΒΗΤΑ"_cp);
+  b.set_branch("ΠΕ70"_cp);
+  b.set_appointment_date(Date{15, 9, 2012});
+  b.set_insurance_package(103);
+  b.set_contribution_reduction(true);
+  std::string eap;
+  for (const SubpayRecord& r : {a, b})
+    eap.append(reinterpret_cast<const char*>(r.bytes().data()), r.bytes().size());
+  write_file(root / "anapl" / "ANA1.eap", eap);
+
+  std::ostringstream out, err;
+  ASSERT_EQ(calc_command({"--service", "ANA1", "--month", "9", "--year", "2012"}, out, err, root,
+                         Program::subpay),
+            0)
+      << err.str();
+  const std::string expected =
+      "{\"position\":2,\"list_order\":1,\"surname\":\"ΒΗΤΑ\",\"days\":16.00,\"items\":["
+      "525.33,0.00,0.00,0.00,45.34,0.00,0.00,0.00,0.00,0.00,153.67,724.34,26.67,191.96,"
+      "0.00,942.97,0.66,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
+      "0.00,0.00,268.97,674.00,191.96,76.35,268.31,674.00,337.00,337.00"
+      "]}\n"
+      "{\"position\":1,\"list_order\":2,\"surname\":\"ΑΛΦΑ\",\"days\":30.00,\"items\":["
+      "985.00,0.00,0.00,0.00,85.01,0.00,0.00,0.00,0.00,0.00,288.14,1358.15,50.00,"
+      "402.17,0.00,1810.32,99.81,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
+      "0.00,0.00,0.00,0.00,734.32,1076.00,402.17,232.34,634.51,1076.00,538.00,538.00"
+      "]}\n";
+  EXPECT_EQ(out.str(), expected);
+
+  // The days of service are paid, and there is no bonus computation in subpay.
+  for (const char* flag : {"--days", "--bonus"}) {
+    std::ostringstream refused_out, refused_err;
+    EXPECT_EQ(calc_command({"--service", "ANA1", "--month", "9", "--year", "2012", flag, "15"},
+                           refused_out, refused_err, root, Program::subpay),
+              2);
+    EXPECT_EQ(refused_out.str(), "");
+    EXPECT_NE(refused_err.str().find("subpay --calc: "), std::string::npos) << refused_err.str();
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace
