@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "core/base/cp737.h"
@@ -98,6 +99,47 @@ TEST_F(PayrollCommandTest, BonusPositionsAndWideAnalysis) {
   // Analysis mode leaves no electronic files.
   EXPECT_FALSE(fs::exists(root / "xml/SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
   EXPECT_FALSE(fs::exists(root / "sxoleia/prints/SCH1.el2"));
+}
+
+// The other kinds by --kind: each into its own file under its own title. The strike and
+// special-fees lists send nothing to the payment authority; the yearly increase writes the
+// differences file named by today's date, well formed.
+TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "strike"}), 0)
+      << err.str();
+  EXPECT_NE(list_file("SCH1.apr").find("ΚΡΑΤΗΣΕΙΣ ΛΟΓΩ ΑΠΕΡΓΙΑΣ"), std::string::npos);
+  EXPECT_NE(list_file("SCH1.apr").find("ΜΑΡΤΙΟΣ 2009 (Απεργία)"), std::string::npos);
+
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "special-fees",
+                 "--post"}),
+            0)
+      << err.str();
+  EXPECT_NE(list_file("SCH1.eid").find("ΝΟΜ.ΑΥΤΟΔΙΟΙΚΗΣΗΣ ΜΑΡΤΙΟΣ"), std::string::npos);
+  EXPECT_EQ(register_record(1).slot_mark(18), 1);
+  EXPECT_DOUBLE_EQ(register_record(1).amount(18, 0), 50.00);
+
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "yearly-increase",
+                 "--post"}),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Payroll list of SCH1: 2 employees into PRINTS\\SCH1.die\n");
+  EXPECT_NE(list_file("SCH1.die").find("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2009"), std::string::npos);
+  EXPECT_EQ(register_record(1).slot_mark(25), 2);  // booked to February
+  EXPECT_GT(register_record(1).amount(25, 14), 0);
+
+  std::vector<fs::path> xml_files;
+  for (const auto& entry : fs::directory_iterator(root / "xml")) xml_files.push_back(entry.path());
+  ASSERT_EQ(xml_files.size(), 1u) << "only the differences file";
+  EXPECT_NE(xml_files[0].filename().string().find("Διαφορές"), std::string::npos);
+  const std::string xml = read_whole_file(xml_files[0]);
+  EXPECT_NE(xml.find("<income type=\"01\" startDate= \"2009-01-01\" endDate= \"2009-02-28\""),
+            std::string::npos);
+  EXPECT_EQ(std::system(("xmllint --noout '" + xml_files[0].string() + "' 2>/dev/null").c_str()), 0);
+
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "overtime"}), 2);
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "strike",
+                 "--bonus", "easter"}),
+            2);
 }
 
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
