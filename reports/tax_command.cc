@@ -1,6 +1,5 @@
 #include "reports/tax_command.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/base/cp737.h"
@@ -11,6 +10,7 @@
 #include "platform/dos_path.h"
 #include "reports/list_files.h"
 #include "reports/tax_export.h"
+#include "shell/batch_arguments.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/pay_month.h"
@@ -32,31 +32,6 @@ struct TaxArgs {
   bool admin = false;
 };
 
-struct BadArguments {
-  std::string message;
-};
-
-int whole_number(const std::string& flag, const std::string& text, int lo, int hi) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-    throw BadArguments{flag + ": \"" + text + "\" is not a number from " + std::to_string(lo) +
-                       " to " + std::to_string(hi)};
-  return value;
-}
-
-std::vector<std::size_t> positions_of(const std::string& text) {
-  std::vector<std::size_t> positions;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    positions.push_back(static_cast<std::size_t>(
-        whole_number("--positions", text.substr(start, comma - start), 1, 65535)));
-    start = comma + 1;
-  }
-  return positions;
-}
-
 TaxFile file_of(const std::string& text) {
   if (text == "month") return TaxFile::month;
   if (text == "year") return TaxFile::year;
@@ -73,10 +48,10 @@ TaxArgs parse(const std::vector<std::string>& arguments) {
       return arguments[++i];
     };
     if (flag == "--service") a.service = value();
-    else if (flag == "--slot") a.slot = whole_number(flag, value(), 1, RegisterRecord::kSlotCount);
+    else if (flag == "--slot") a.slot = whole_number_argument(flag, value(), 1, RegisterRecord::kSlotCount);
     else if (flag == "--no-headings") a.headings = false;
-    else if (flag == "--year") a.year = fmy_year(whole_number(flag, value(), 0, 9999));
-    else if (flag == "--positions") a.positions = positions_of(value());
+    else if (flag == "--year") a.year = fmy_year(whole_number_argument(flag, value(), 0, 9999));
+    else if (flag == "--positions") a.positions = positions_argument(flag, value());
     else if (flag == "--name") a.name = utf8_to_cp737(value());
     else if (flag == "--admin") a.admin = true;
     else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
