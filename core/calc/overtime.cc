@@ -1,0 +1,33 @@
+#include "core/calc/overtime.h"
+
+#include "core/base/numtext.h"
+#include "core/calc/contributions.h"
+#include "core/calc/deductions.h"
+#include "core/calc/hourly_rates.h"
+#include "core/calc/net.h"
+
+namespace payroll {
+
+PayResult compute_overtime(const EmployeeRecord& record, CalcContext ctx, double hours,
+                           bool front, Prompts& prompts) {
+  ctx.run_kind = RunKind::overtime;
+  ctx.run.strikes = false;
+  PayResult pay;
+  Items& it = pay.items;
+  pay.branch = parse_branch(record.branch());
+  const bool fixed = front && !ctx.startup.ora;
+  it[0] = hours;
+  it[1] = fixed ? kFrontHourlyRate : overtime_hourly_rate(pay.branch, ctx.reference, ctx.startup);
+  it[2] = round_cents(it[0] * it[1]);
+  // Items 0 and 1 are no money: the earnings are the overtime amount alone.
+  it[11] = it[2];
+  pay.bases = Bases{0, it[11], 0, it[11]};
+  contributions_and_deductions(record, ctx, prompts, pay);
+  unpaid_leave_rules(record, pay);
+  totals(it);
+  it[43] = it[42];
+  it[44] = 0;
+  return pay;
+}
+
+}  // namespace payroll
