@@ -14,9 +14,10 @@ namespace chr = std::chrono;
 bool is_set(Date d) { return d.day > 0 && d.month >= 1 && d.month <= 12 && d.year != 0; }
 
 chr::sys_days calendar_day(int year, int month, int day) {
-  const chr::year_month_day_last last{chr::year(year), chr::month_day_last(chr::month(static_cast<unsigned>(month)))};
+  const chr::month m(static_cast<unsigned>(month));
+  const chr::year_month_day_last last{chr::year(year), chr::month_day_last(m)};
   const unsigned d = std::min(static_cast<unsigned>(day), static_cast<unsigned>(last.day()));
-  return chr::sys_days(chr::year_month_day(chr::year(year), chr::month(static_cast<unsigned>(month)), chr::day(d)));
+  return chr::sys_days(chr::year_month_day(chr::year(year), m, chr::day(d)));
 }
 
 chr::sys_days calendar_day(Date d) { return calendar_day(complete_year(d.year), d.month, d.day); }

@@ -28,7 +28,8 @@ int fmy_year(int typed) {
 }
 
 void write_fmy_heading(ReportOutput& out, Date today, int year, std::string_view service_title) {
-  const std::string date = year_text(today.year) + digits(static_cast<std::uint16_t>(today.month), 2) +
+  const std::string date = year_text(today.year) +
+                           digits(static_cast<std::uint16_t>(today.month), 2) +
                            digits(static_cast<std::uint16_t>(today.day), 2);
   out.line("0JL10    " + date + year_text(year) + blanks(149));
   out.line("1" + year_text(year) + greek_field(service_title, 30, 'L') + zeros(10) + blanks(16) +

@@ -55,9 +55,10 @@ bool write_month_file_line(ReportOutput& out, const TaxEmployee& e, const Regist
 void write_year_file_line(ReportOutput& out, const TaxEmployee& e, const TaxFigures& f) {
   std::vector<std::string> fields = identity(e);
   fields.insert(fields.end(), 4, std::string());
-  fields.insert(fields.end(), {"10", amount(f.gross, kAmountWidth), "0", "0", amount(f.deductions, 0),
-                               amount(f.net, 0), amount(f.tax_withheld, 0), amount(f.tax_due, 0), " ",
-                               int_text(e.days, 0), "0", "0"});
+  fields.insert(fields.end(),
+                {"10", amount(f.gross, kAmountWidth), "0", "0", amount(f.deductions, 0),
+                 amount(f.net, 0), amount(f.tax_withheld, 0), amount(f.tax_due, 0), " ",
+                 int_text(e.days, 0), "0", "0"});
   write_fields(out, fields);
 }
 

@@ -1,5 +1,6 @@
 #include "reports/tax_files_operation.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,7 +113,8 @@ class RecordPicker {
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
     if (s.g.program == Program::permpay) {
       staff_.emplace(open_staff_file(s.data(), s.g.service_code));
-      catalogue_.emplace(s.catalogue ? *s.catalogue : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false}));
+      catalogue_.emplace(s.catalogue ? *s.catalogue
+                                     : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false}));
       context_ = {s.current_title(), s.g.staff_kind, &*catalogue_, s.g.pay_year % 100};
     }
   }
@@ -128,7 +130,8 @@ class RecordPicker {
     int position = static_cast<int>(std::min<std::uint64_t>(last_selected_employee, count_));
     const std::string question =
         std::string("Δώσε τον α/α του"_cp) + std::string(staff_noun_genitive(s_.g.staff_kind)) + " ";
-    if (!ask_number(s_.screen, question, 4, 1, static_cast<int>(count_), position)) return std::nullopt;
+    if (!ask_number(s_.screen, question, 4, 1, static_cast<int>(count_), position))
+      return std::nullopt;
     last_selected_employee = static_cast<std::uint64_t>(position);
     return static_cast<std::size_t>(position - 1);
   }
@@ -141,7 +144,8 @@ class RecordPicker {
   StaffScreenContext context_;
 };
 
-void write_picked(Session& s, TaxFile file, ExportChoices& c, TaxFileWriter& writer, TaxRecords& records) {
+void write_picked(Session& s, TaxFile file, ExportChoices& c, TaxFileWriter& writer,
+                  TaxRecords& records) {
   RecordPicker picker(s, records.count());
   for (;;) {
     const std::optional<std::size_t> n = picker.next();
