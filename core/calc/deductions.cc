@@ -51,8 +51,12 @@ double strike_base(const Items& it) {
          it[24];
 }
 
+std::string employee_name(std::string_view surname, std::string_view first_name) {
+  return trim_right(surname) + " " + trim_right(first_name);
+}
+
 std::string employee_name(const EmployeeRecord& r) {
-  return trim_right(r.surname()) + " " + trim_right(r.first_name());
+  return employee_name(r.surname(), r.first_name());
 }
 
 void strike_deduction(const EmployeeRecord& r, const CalcContext& ctx, Prompts& prompts,

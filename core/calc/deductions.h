@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/calc/calc_context.h"
 #include "core/calc/pay_result.h"
@@ -37,6 +38,7 @@ void strike_deduction(const EmployeeRecord& r, const CalcContext& ctx, Prompts& 
 double overtime_tax_base(const Items& items);
 
 /// The name the strike-days prompt shows: surname and first name.
+std::string employee_name(std::string_view surname, std::string_view first_name);
 std::string employee_name(const EmployeeRecord& r);
 
 /// New-entrant contributions, loan instalments and the EEX additions into their items;

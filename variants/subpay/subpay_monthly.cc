@@ -8,6 +8,7 @@
 #include "core/base/numtext.h"
 #include "core/calc/contributions.h"
 #include "core/calc/dated_rules.h"
+#include "core/calc/deductions.h"
 #include "core/calc/earnings.h"
 #include "core/calc/income_tax.h"
 #include "core/calc/monthly.h"
@@ -89,8 +90,8 @@ void strike_deduction(const SubpayRecord& r, const CalcContext& ctx, Prompts& pr
   SubpayItems& it = pay.items;
   it[kSubStrike] = 0;
   if (!ctx.run.strikes || r.unpaid_leave() || pay.days_worked <= 0) return;
-  const std::string name = r.surname() + " " + r.first_name();
-  const double s = prompts.strike_days(strike_days_prompt(name), 0);
+  const double s =
+      prompts.strike_days(strike_days_prompt(employee_name(r.surname(), r.first_name())), 0);
   const double daily = round_cents((it[kSubGross] - strike_base(it)) * 1.2 / pay.days_worked);
   it[kSubStrike] = round_cents(daily * s);
 }
