@@ -121,8 +121,8 @@ void SlotWork::slots() {
 // "+" and "-" at the slot question move to the next or previous employee record.
 void SlotWork::step(int sign) {
   const std::uint64_t count = staff_.count();
-  const std::uint64_t next = sign == '+' ? std::min(position_ + 1, count)
-                                         : std::max<std::uint64_t>(position_, 2) - 1;
+  const std::uint64_t next =
+      sign == '+' ? std::min(position_ + 1, count) : std::max<std::uint64_t>(position_, 2) - 1;
   if (next == position_ || next == 0) return beep(screen());
   position_ = next;
   current_ = staff_.read(record());
@@ -133,9 +133,10 @@ void SlotWork::show_employee() {
   screen().full_screen();
   screen().goto_xy(1, kEmployeeRow);
   screen().clear_to_eol();
-  screen().write_text(kPromptColumn, kEmployeeRow,
-                      std::string("α/α "_cp) + std::to_string(position_) + "  " + employee_name(current_),
-                      screen().colours().title);
+  screen().write_text(
+      kPromptColumn, kEmployeeRow,
+      std::string("α/α "_cp) + std::to_string(position_) + "  " + employee_name(current_),
+      screen().colours().title);
 }
 
 PayItemsCatalogue SlotWork::slot_catalogue(int slot) const {
@@ -145,7 +146,8 @@ PayItemsCatalogue SlotWork::slot_catalogue(int slot) const {
 }
 
 // The slot on the pay-amounts screen with the employee's name and the slot's label above.
-void SlotWork::show_slot(int slot, const ResultsVector& amounts, const PayItemsCatalogue& catalogue) {
+void SlotWork::show_slot(int slot, const ResultsVector& amounts,
+                         const PayItemsCatalogue& catalogue) {
   show_pay_amounts(screen(), amounts, catalogue);
   screen().write_text(2, 1, employee_name(current_), screen().colours().title);
   screen().write_text(2, 2, period_name(slot), screen().colours().title);
@@ -233,7 +235,8 @@ void run_register_management_item(Session& s, RegisterManagementItem item) {
 }
 
 void register_management(Session& s) {
-  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::register_management);
+  if (s.g.program != Program::permpay)
+    return show_not_available(s, MenuAction::register_management);
   while (s.g.service_pending) {
     if (!choose_and_open_or_create(s)) {
       escape_pressed = false;

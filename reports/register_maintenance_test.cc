@@ -37,10 +37,12 @@ class RegisterManagementTest : public ::testing::Test {
 
     RegisterRecord first;
     first.set_slot_mark(3, 1);  // March posted: 100.00 gross, net in two halves
-    for (auto [item, value] : {std::pair{0, 100.0}, {11, 100.0}, {14, 100.0}, {42, 100.0}, {43, 50.0}, {44, 50.0}})
+    for (auto [item, value] :
+         {std::pair{0, 100.0}, {11, 100.0}, {14, 100.0}, {42, 100.0}, {43, 50.0}, {44, 50.0}})
       first.set_amount(3, item, value);
     first.set_slot_mark(19, 1);  // overtime: 10 hours at 8.50
-    for (auto [item, value] : {std::pair{0, 10.0}, {1, 8.5}, {2, 85.0}, {11, 85.0}, {14, 85.0}, {42, 85.0}, {43, 85.0}})
+    for (auto [item, value] :
+         {std::pair{0, 10.0}, {1, 8.5}, {2, 85.0}, {11, 85.0}, {14, 85.0}, {42, 85.0}, {43, 85.0}})
       first.set_amount(19, item, value);
     std::string bytes(first.bytes().begin(), first.bytes().end());
     bytes += std::string(RegisterRecord().bytes().size(), '\0');
@@ -169,7 +171,8 @@ TEST_F(RegisterManagementTest, ClearAsksForWrittenSlotsAndBeepsThriceForEmptyOne
 }
 
 TEST_F(RegisterManagementTest, ARegisterShorterThanTheEmployeeFileFailsAtTheSlot) {
-  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(RegisterRecord().bytes().size(), '\0'));
+  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"),
+                   std::string(RegisterRecord().bytes().size(), '\0'));
   ts.t.term.press(kEnter).type("+").press(kEnter).type("1").press(kEnter);
   try {
     run_register_management_item(ts.session, Item::view);

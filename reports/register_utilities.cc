@@ -30,7 +30,8 @@ constexpr int kServiceTitleWidth = 21;
 constexpr int kNameWidth = 20;
 
 std::vector<std::string> menu_labels() {
-  return {std::string(" Γενικός έλεγχος"_cp), std::string(" Ελεγχος"_cp) + std::string(" υπηρεσίας"_cp),
+  return {std::string(" Γενικός έλεγχος"_cp),
+          std::string(" Ελεγχος"_cp) + std::string(" υπηρεσίας"_cp),
           std::string(" Σύγκριση αρχείων"_cp), std::string(" Εξαγωγή Αρχείων"_cp),
           std::string(" Απεργίες"_cp)};
 }
@@ -62,8 +63,8 @@ bool service_rows(Session& s) {
     std::array<std::string, RegisterRecord::kSlotCount> cells;
     for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
       cells[static_cast<std::size_t>(slot - 1)] = service_check_cell(record, slot, items);
-    const std::string first = int_text(static_cast<long>(n + 1), 3) + "  " +
-                              pad(names.name(n), kNameWidth, 'L') + "  ";
+    const std::string first =
+        int_text(static_cast<long>(n + 1), 3) + "  " + pad(names.name(n), kNameWidth, 'L') + "  ";
     if (!table.add(slot_row(s.screen, first, cells))) return false;
   }
   // The last page stays in view while the next service is asked for on the message line.
@@ -105,7 +106,8 @@ void general_check(Session& s) {
     for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
       cells[static_cast<std::size_t>(slot - 1)] =
           general_check_cell(slot, written[static_cast<std::size_t>(slot - 1)]);
-    if (!table.add(slot_row(s.screen, pad(service.title(), kServiceTitleWidth, 'L'), cells))) return;
+    if (!table.add(slot_row(s.screen, pad(service.title(), kServiceTitleWidth, 'L'), cells)))
+      return;
   }
   table.finish();
 }

@@ -32,18 +32,31 @@ std::string count_cell(int n) { return n > kLargestShown ? " $" : int_text(n, 2)
 }  // namespace
 
 const RegisterItems& register_items(Program program) {
-  static const RegisterItems permpay{
-      14, 15, 40, 41, 42, 40,
-      item_range(0, 13, {11}), item_range(16, 25, {18, 20}), item_range(16, 29, {18, 20})};
-  static const RegisterItems subpay{
-      15, 16, 30, 31, 32, 27,
-      item_range(0, 14, {11, 13}), item_range(17, 24), item_range(17, 24)};
+  static const RegisterItems permpay{.gross = 14,
+                                     .first_deduction = 15,
+                                     .last_deduction = 40,
+                                     .total_deductions = 41,
+                                     .net = 42,
+                                     .strike_deduction = 40,
+                                     .earnings = item_range(0, 13, {11}),
+                                     .contributions = item_range(16, 25, {18, 20}),
+                                     .printed_contributions = item_range(16, 29, {18, 20})};
+  static const RegisterItems subpay{.gross = 15,
+                                    .first_deduction = 16,
+                                    .last_deduction = 30,
+                                    .total_deductions = 31,
+                                    .net = 32,
+                                    .strike_deduction = 27,
+                                    .earnings = item_range(0, 14, {11, 13}),
+                                    .contributions = item_range(17, 24),
+                                    .printed_contributions = item_range(17, 24)};
   return program == Program::subpay ? subpay : permpay;
 }
 
 std::string slot_letter_cell(int slot) {
   static constexpr std::string_view kBonusLetters = "ΠΧΑ"_cp;
-  const char letter = slot <= 12 ? period_name(slot).front() : kBonusLetters[static_cast<std::size_t>(slot - 13)];
+  const char letter =
+      slot <= 12 ? period_name(slot).front() : kBonusLetters[static_cast<std::size_t>(slot - 13)];
   return std::string(" ") + letter;
 }
 
@@ -68,7 +81,8 @@ std::string service_check_cell(const RegisterRecord& r, int slot, const Register
   return slot <= kLastLetterSlot ? slot_letter_cell(slot) : count_cell(r.slot_mark(slot));
 }
 
-std::string strike_cell(const RegisterRecord& r, int month, const RegisterItems& items, bool printed) {
+std::string strike_cell(const RegisterRecord& r, int month, const RegisterItems& items,
+                        bool printed) {
   if (!r.is_slot_written(month)) return "  - ";
   const double deduction = r.amount(month, items.strike_deduction);
   if (deduction == 0) return "  . ";

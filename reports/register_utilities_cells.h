@@ -25,9 +25,9 @@ struct RegisterItems {
   int last_deduction;
   int total_deductions;
   int net;
-  int strike_deduction;                 // "ΛΟΓΩ ΑΠΕΡΓΙΑΣ"
-  std::vector<int> earnings;            // E of the strike days
-  std::vector<int> contributions;       // D of the strike days on the screen
+  int strike_deduction;                    // "ΛΟΓΩ ΑΠΕΡΓΙΑΣ"
+  std::vector<int> earnings;               // E of the strike days
+  std::vector<int> contributions;          // D of the strike days on the screen
   std::vector<int> printed_contributions;  // D on the printer
 };
 

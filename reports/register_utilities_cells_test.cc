@@ -26,8 +26,8 @@ TEST(RegisterUtilitiesCells, GeneralCheckCells) {
   struct Case {
     int slot, count;
     const char* cell;
-  } cases[] = {{1, 3, " Ι"}, {2, 1, " Φ"}, {3, 9, " Μ"}, {4, 0, " -"}, {12, 2, " Δ"},
-               {13, 1, " Π"}, {14, 5, " Χ"}, {15, 5, " Α"}, {16, 7, " 7"}, {19, 99, "99"},
+  } cases[] = {{1, 3, " Ι"},    {2, 1, " Φ"},   {3, 9, " Μ"},  {4, 0, " -"},  {12, 2, " Δ"},
+               {13, 1, " Π"},   {14, 5, " Χ"},  {15, 5, " Α"}, {16, 7, " 7"}, {19, 99, "99"},
                {19, 100, " $"}, {25, 12, "12"}, {20, 0, " -"}};
   for (const Case& c : cases)
     EXPECT_EQ(utf8(general_check_cell(c.slot, c.count)), c.cell) << c.slot << " " << c.count;
@@ -71,7 +71,7 @@ TEST(RegisterUtilitiesCells, StrikeDays) {
   r.set_slot_mark(3, 1);
   r.set_amount(3, 0, 1000);
   r.set_amount(3, 12, 200);
-  r.set_amount(3, 13, 50);   // earnings 1250.00
+  r.set_amount(3, 13, 50);  // earnings 1250.00
   r.set_amount(3, 16, 150);
   r.set_amount(3, 17, 100);  // contributions 250.00
   r.set_amount(3, 18, 70);   // 18 and 20 do not count
@@ -80,8 +80,8 @@ TEST(RegisterUtilitiesCells, StrikeDays) {
   r.set_amount(3, 40, 100);
   EXPECT_EQ(strike_cell(r, 1, items, false), "  - ");
   EXPECT_EQ(strike_cell(r, 2, items, false), "  . ");
-  EXPECT_EQ(strike_cell(r, 3, items, false), " 2.5");       // 100 x 25 / 1000
-  EXPECT_EQ(strike_cell(r, 3, items, true), " 3.3");        // 100 x 25 / 750
+  EXPECT_EQ(strike_cell(r, 3, items, false), " 2.5");  // 100 x 25 / 1000
+  EXPECT_EQ(strike_cell(r, 3, items, true), " 3.3");   // 100 x 25 / 750
   r.set_amount(3, 0, 0);
   r.set_amount(3, 12, 0);
   r.set_amount(3, 13, 250);  // earnings equal to the contributions

@@ -16,7 +16,7 @@
 namespace payroll {
 
 struct ServiceFileCounts {
-  std::uint64_t active = 0;   // list_order not 0
+  std::uint64_t active = 0;  // list_order not 0
   std::uint64_t deleted = 0;
   std::uint64_t register_records = 0;
   std::uint64_t employee_records() const { return active + deleted; }

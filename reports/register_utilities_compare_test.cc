@@ -12,7 +12,10 @@ class FilesOverviewTest : public ::testing::Test {
  protected:
   FilesOverviewTest() {
     ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp, "ΤΡΙΤΟ"_cp, "ΚΕΝΟ"_cp});
-    write_service_files(ts, "SCH1", {{"Α"_cp, 1, RegisterRecord()}, {"Β"_cp, 0, RegisterRecord()}, {"Γ"_cp, 2, RegisterRecord()}});
+    write_service_files(ts, "SCH1",
+                        {{"Α"_cp, 1, RegisterRecord()},
+                         {"Β"_cp, 0, RegisterRecord()},
+                         {"Γ"_cp, 2, RegisterRecord()}});
     write_service_files(ts, "SCH4", {});
   }
   TestSession ts;
@@ -24,7 +27,7 @@ TEST_F(FilesOverviewTest, ActiveAndBlinkingDeletedCountsAndTheTotal) {
             "    Ονομα υπηρεσίας      Δ      Ονομα υπηρεσίας     Δ    Ονομα υπηρεσίας");
   EXPECT_EQ(ts.t.text(80, 2, 1), "─");
   EXPECT_EQ(ts.t.text(1, 3, 25), "ΠΡΩΤΟ                 2 1");
-  EXPECT_TRUE(ts.t.attr(24, 3) & 0x80);   // the deleted count blinks
+  EXPECT_TRUE(ts.t.attr(24, 3) & 0x80);  // the deleted count blinks
   EXPECT_FALSE(ts.t.attr(22, 3) & 0x80);
   EXPECT_EQ(ts.t.text(1, 4, 23), "ΔΕΥΤΕΡΟ             ---");
   EXPECT_EQ(ts.t.text(1, 6, 25), "ΚΕΝΟ                  0  ");  // an empty file: nothing deleted

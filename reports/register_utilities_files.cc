@@ -27,7 +27,9 @@ ServiceStaffNames::ServiceStaffNames(DataFiles& files, std::string_view code, Pr
 std::string ServiceStaffNames::name(std::uint64_t n) const {
   std::vector<std::uint8_t> bytes(file_.record_size());
   file_.read(n, bytes);
-  auto joined = [](const auto& r) { return trim_right(r.surname()) + " " + trim_right(r.first_name()); };
+  auto joined = [](const auto& r) {
+    return trim_right(r.surname()) + " " + trim_right(r.first_name());
+  };
   return program_ == Program::subpay ? joined(SubpayRecord(bytes)) : joined(EmployeeRecord(bytes));
 }
 

@@ -22,11 +22,12 @@ constexpr int kPrinterWidth = 80;
 
 // " Eξόδοs   : " between the screen and the printer; nothing when the clerk pressed Esc.
 std::optional<int> ask_output(Session& s) {
-  OptionDialog dialog({.x = 51, .y = 11, .width = 23, .height = 2, .highlight = 11, .keep_place = true},
-                      {choice_row(std::string(" Eξόδοs   : "_cp),
-                                  {{kOutputScreen, std::string(destination_name(kOutputScreen))},
-                                   {kOutputPrinter, std::string(destination_name(kOutputPrinter))}})},
-                      std::string(" Συνέχεια.. "_cp));
+  OptionDialog dialog(
+      {.x = 51, .y = 11, .width = 23, .height = 2, .highlight = 11, .keep_place = true},
+      {choice_row(std::string(" Eξόδοs   : "_cp),
+                  {{kOutputScreen, std::string(destination_name(kOutputScreen))},
+                   {kOutputPrinter, std::string(destination_name(kOutputPrinter))}})},
+      std::string(" Συνέχεια.. "_cp));
   dialog.row(0).select(s.g.output_choice);
   const bool chosen = dialog.run(s.screen);
   s.screen.full_screen();
@@ -40,7 +41,8 @@ bool show_service(Session& s, const ServiceRegister& reg, const ServiceStaffName
   const RegisterItems& items = register_items(s.g.program);
   ScreenTable table(s.screen, {strike_table_heading()});
   for (std::uint64_t n = 0; n < reg.count(); ++n)
-    if (!table.add({{strike_row(n + 1, names.name(n), reg.read(n), items, false), s.screen.colours().normal}}))
+    if (!table.add({{strike_row(n + 1, names.name(n), reg.read(n), items, false),
+                     s.screen.colours().normal}}))
       return false;
   return true;  // the last page stays in view while the next service is asked for
 }
@@ -58,12 +60,14 @@ void print_service(Session& s, ReportOutput& out, const ServiceRegister& reg,
 }  // namespace
 
 std::string strike_table_heading() {
-  return std::string("α/α   Ονοματεπώνυμο         ΙΑΝ ΦΕΒ ΜΑΡ ΑΠΡ ΜΑΙ ΙΟΥΝΙΟΥΛ ΑΥΓ ΣΕΠ ΟΚΤ ΝΟΕ ΔΕΚ"_cp);
+  return std::string(
+      "α/α   Ονοματεπώνυμο         ΙΑΝ ΦΕΒ ΜΑΡ ΑΠΡ ΜΑΙ ΙΟΥΝΙΟΥΛ ΑΥΓ ΣΕΠ ΟΚΤ ΝΟΕ ΔΕΚ"_cp);
 }
 
 std::string strike_row(std::uint64_t position, std::string_view name, const RegisterRecord& record,
                        const RegisterItems& items, bool printed) {
-  std::string row = int_text(static_cast<long>(position), 3) + "  " + pad(name, kNameWidth, 'L') + "  ";
+  std::string row =
+      int_text(static_cast<long>(position), 3) + "  " + pad(name, kNameWidth, 'L') + "  ";
   for (int month = 1; month <= 12; ++month) row += strike_cell(record, month, items, printed);
   return row;
 }

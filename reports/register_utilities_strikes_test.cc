@@ -31,7 +31,8 @@ class StrikeDaysTest : public ::testing::Test {
  protected:
   StrikeDaysTest() {
     ts.write_services({"ΠΡΩΤΟ"_cp});
-    write_service_files(ts, "SCH1", {{"ΑΛΦΑ"_cp, 1, strike_in_march()}, {"ΒΗΤΑ"_cp, 2, RegisterRecord()}});
+    write_service_files(ts, "SCH1",
+                        {{"ΑΛΦΑ"_cp, 1, strike_in_march()}, {"ΒΗΤΑ"_cp, 2, RegisterRecord()}});
     ts.session.open_printer = [this](Session&) { return std::make_unique<SharedOutput>(printed); };
   }
   TestSession ts;

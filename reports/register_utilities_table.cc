@@ -22,7 +22,8 @@ void ScreenTable::new_page() {
   screen_.set_attr(screen_.colours().normal);
   screen_.clear();
   int y = 1;
-  for (const std::string& line : heading_) screen_.write_text(1, y++, line, screen_.colours().title);
+  for (const std::string& line : heading_)
+    screen_.write_text(1, y++, line, screen_.colours().title);
   screen_.full_screen();
   row_ = 0;
 }

@@ -71,7 +71,8 @@ TEST_F(RegisterUtilitiesTest, ServiceCheckShowsTheMonthTagsOfTheDifferencesAndIn
 
 TEST_F(RegisterUtilitiesTest, PagesWaitForAKeyAndEscEndsTheTable) {
   std::vector<TestEmployee> many;
-  for (int i = 0; i < 25; ++i) many.push_back({"ΑΛΦΑ"_cp, static_cast<std::uint16_t>(i + 1), months_posted(1)});
+  for (int i = 0; i < 25; ++i)
+    many.push_back({"ΑΛΦΑ"_cp, static_cast<std::uint16_t>(i + 1), months_posted(1)});
   write_service_files(ts, "SCH1", many);
   ts.t.term.type("1").press(kEnter).press('x').press(kEsc);  // a key after 21 rows, then the rest
   run(RegisterUtilitiesItem::service_check);

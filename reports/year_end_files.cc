@@ -116,7 +116,8 @@ void write_empty_register(const std::string& path, std::size_t record_size, std:
   const std::vector<std::uint8_t> zeros(record_size * kZeroBlockRecords, 0);
   for (std::uint64_t done = 0; done < count;) {
     const std::uint64_t n = std::min<std::uint64_t>(kZeroBlockRecords, count - done);
-    out.write_at(done * record_size, std::span(zeros).first(static_cast<std::size_t>(n) * record_size));
+    out.write_at(done * record_size,
+                 std::span(zeros).first(static_cast<std::size_t>(n) * record_size));
     done += n;
   }
   out.flush();

@@ -38,7 +38,8 @@ class YearEndFilesTest : public ::testing::Test {
   // The example file: list_order 3, 1, 2, 0, 1 tagged a..e, and a register with postings.
   std::string write_example() {
     std::string bytes;
-    const std::vector<std::pair<std::uint16_t, char>> rows{{3, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}, {1, 'e'}};
+    const std::vector<std::pair<std::uint16_t, char>> rows{
+        {3, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}, {1, 'e'}};
     for (auto [order, tag] : rows) bytes += record(employee_size(), order, tag);
     write_whole_file(eap(), bytes);
     write_whole_file(mtr(), std::string(5 * register_size(), '\x07'));

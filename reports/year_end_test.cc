@@ -66,7 +66,8 @@ TEST_F(YearEndTest, WrongCodesReturnAtOnceAndChangeNothing) {
   const std::string before = eap();
   for (const char* typed : {"vraxoi", "ΒΡΑΧΟΥ", "VRAXO\r", "VRAXOI"}) {
     SCOPED_TRACE(typed);
-    ts.session.installation = std::string(typed) == "VRAXOI" ? default_installation_settings() : codes;
+    ts.session.installation =
+        std::string(typed) == "VRAXOI" ? default_installation_settings() : codes;
     ts.t.term.type(typed);
     year_end(ts.session);
     EXPECT_EQ(ts.t.term.keys_left(), 0u);  // no service was asked for
