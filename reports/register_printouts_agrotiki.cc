@@ -1,6 +1,7 @@
 #include "reports/register_printouts_agrotiki.h"
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ std::string with_father_initials(const std::string& bank_file, const std::vector
   const std::size_t contract = trim_right(service.contract_number).substr(0, 4).size();
   const std::size_t header = 1 + 2 + customer + 8 + 94;
   const std::size_t detail = 1 + customer + contract + 13 + 20 + 3 + 13 + 1 + 20 + 6 + 14 + 8 + 2;
+  const std::size_t trailer = 1 + 2 + customer + 7 + 15 + 80;
+  if (bank_file.size() != header + initials.size() * detail + trailer)
+    throw std::logic_error("the Agrotiki records are not of the length this file assumes");
   std::string text = bank_file;
   for (std::size_t k = 0; k < initials.size(); ++k) {
     const std::size_t at = header + (k + 1) * detail - kInitialsFromRecordEnd;
