@@ -52,6 +52,7 @@ class SlotWork {
         staff_(open_staff_file(s.data(), s.g.service_code)),
         register_records_(s.data().open_register_file(s.g.service_code)),
         register_(register_records_, kPermpayItemCount),
+        // Only the add posting is used here, and it asks nothing.
         posting_(register_, [] { return true; }),
         catalogue_(s.catalogue ? *s.catalogue
                                : permpay_catalogue({.administrative = !s.g.teaching(),
