@@ -183,6 +183,10 @@ void SlotWork::handle(int slot) {
       if (!ask("Θα αθροίσεις σε  ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) return;
       ResultsVector added(kPermpayItemCount);
       if (edit_pay_amounts(screen(), added, catalogue, overtime) == FormExit::cancelled) return;
+      // The screen opened on zeros keeps the whole net in the first fortnight; the amounts
+      // added follow the slot's own split instead.
+      recompute_pay_totals(added, {.overtime = overtime,
+                                   .split_fortnights = contents.amounts[44] != 0});
       posting_.post_add(record(), slot, added, overtime);
       return;
     }

@@ -142,6 +142,8 @@ TEST_F(RegisterManagementTest, AddIntoAnOvertimeSlotAddsHoursAndAmountAndReplace
   EXPECT_DOUBLE_EQ(r.amount(19, 1), 9);
   EXPECT_DOUBLE_EQ(r.amount(19, 2), 130);
   EXPECT_DOUBLE_EQ(r.amount(19, 14), 130);  // the hours and the rate stay out of the totals
+  EXPECT_DOUBLE_EQ(r.amount(19, 43), 130);  // paid at once, as the slot was
+  EXPECT_DOUBLE_EQ(r.amount(19, 44), 0);
 }
 
 TEST_F(RegisterManagementTest, AddIntoAMonthAddsEveryAmount) {
@@ -152,6 +154,8 @@ TEST_F(RegisterManagementTest, AddIntoAMonthAddsEveryAmount) {
   EXPECT_EQ(r.slot_mark(3), 2);
   EXPECT_DOUBLE_EQ(r.amount(3, 0), 130);
   EXPECT_DOUBLE_EQ(r.amount(3, 42), 130);
+  EXPECT_DOUBLE_EQ(r.amount(3, 43), 65);  // the 30.00 net split like the slot's 100.00
+  EXPECT_DOUBLE_EQ(r.amount(3, 44), 65);
 }
 
 TEST_F(RegisterManagementTest, ClearAsksForWrittenSlotsAndBeepsThriceForEmptyOnes) {
