@@ -27,6 +27,7 @@ namespace {
 constexpr int kMenuX = 4;
 constexpr int kMenuY = 6;
 constexpr int kMenuWidth = 22;
+constexpr int kTargetQuestionRow = 23;
 
 std::vector<std::string> menu_labels(StaffKind kind) {
   return {std::string(" Νέα εγγραφή"_cp),
@@ -187,17 +188,24 @@ void ItemRun<Record>::edit_cards() {
 }
 
 // Chooses the service a deleted record goes to; false on Esc (a plain deletion). The
-// current service is the source again afterwards.
+// current service is the source again afterwards. The question on line 23 stands over the
+// card's lower frame while the choice lasts; the line is put back after it.
 template <class Record>
 bool ItemRun<Record>::choose_target_service() {
   const std::string noun(s_.g.staff_kind == StaffKind::teaching ? "Σχολείο"_cp : "Υπηρεσία"_cp);
   const int source = s_.g.current_service;
   const std::string source_code = s_.g.service_code;
   for (;;) {
+    screen().set_window(1, kTargetQuestionRow, kScreenColumns, kTargetQuestionRow);
+    const std::vector<Cell> line = screen().save_area();
     screen().full_screen();
-    screen().write_text(15, 23, noun + std::string(" που θα πάει ( Esc = Διαγραφή )"_cp),
+    screen().write_text(15, kTargetQuestionRow,
+                        noun + std::string(" που θα πάει ( Esc = Διαγραφή )"_cp),
                         screen().colours().normal);
     const bool chosen = choose_service(s_);
+    screen().set_window(1, kTargetQuestionRow, kScreenColumns, kTargetQuestionRow);
+    screen().restore_area(line);
+    screen().full_screen();
     const std::string target = s_.g.service_code;
     s_.g.current_service = source;
     s_.g.service_code = source_code;

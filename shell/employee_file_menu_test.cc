@@ -118,6 +118,23 @@ TEST_F(EmployeeFileMenuTest, MovedRecordArrivesAtTheEndOfTheTargetWithRecordNumb
   EXPECT_EQ(ts_.session.g.current_service, 1);
 }
 
+TEST_F(EmployeeFileMenuTest, TargetQuestionGivesTheCardItsLowerFrameBack) {
+  given_service("SCH1", {1, 2});
+  given_service("SCH2", {1});
+  choose_first_service();
+  menu_item(4);
+  select(1);
+  keys().type("N");
+  keys().type("2").press(keys::kEnter);  // the keys end at the next number prompt
+  EXPECT_THROW(run(), OutOfKeys);
+  EXPECT_EQ(orders("SCH2"), (Orders{1, 2}));
+  // Where "Σχολείο που θα πάει ( Esc = Διαγραφή )" stood (columns 15-52): the bottom edges
+  // of the two lower frames, columns 1-40 and 41-79.
+  std::string rule;
+  for (int i = 0; i < 25; ++i) rule += "─";
+  EXPECT_EQ(ts_.t.text(15, 23, 30), rule + "┘└───");
+}
+
 TEST_F(EmployeeFileMenuTest, RenumberAndRestore) {
   given_service("SCH1", {1, 2, 3, 4, 0, 5});
   choose_first_service();
