@@ -6,6 +6,7 @@
 #include "core/base/dates.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "core/calc/deductions.h"
 #include "reports/statement_criteria.h"
 
 namespace payroll {
@@ -53,7 +54,7 @@ void print_loan_expiry(const LoanExpiryChoices& c, StatementServices& services, 
       const EmployeeRecord r = file->read(k);
       if (r.is_deleted()) continue;
       const std::string who =
-          " " + trimmed(r.register_no()) + " " + trimmed(r.surname()) + " " + trimmed(r.first_name());
+          " " + trimmed(r.register_no()) + " " + employee_name(r);
       for (int criterion = kFirstLoanCriterion; criterion <= kLastLoanCriterion; ++criterion) {
         const Loan loan = r.loan(criterion_loan_slot(criterion));
         if (loan.amount == 0 || !listed(criterion, loan, c.ending_by)) continue;

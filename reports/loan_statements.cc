@@ -10,6 +10,7 @@
 #include "core/base/names.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "core/calc/deductions.h"
 
 namespace payroll {
 
@@ -76,7 +77,7 @@ void add_employee(const Deduction& d, const EmployeeRecord& r, const RegisterRec
   st.total += amount;
   if (amount <= 0) return;
   const std::string code = d.code_slot ? trimmed(r.loan(*d.code_slot).loan_code) : "";
-  st.lines.push_back(pad(trimmed(r.surname()) + " " + trimmed(r.first_name()), 25, 'L') +
+  st.lines.push_back(pad(employee_name(r), 25, 'L') +
                      pad(trimmed(r.father_name()), 15, 'L') + pad(code, 20, 'L') +
                      amount_text(amount, 10, 2));
 }

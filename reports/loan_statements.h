@@ -7,7 +7,7 @@
 //
 // Choices made where the rules leave room: every employee record is read, deleted ones
 // included, since the register says what was paid in the slot whatever happened since; the
-// name is trimmed surname, a blank and the trimmed first name; codes are trimmed.
+// name is surname, a blank and first name without trailing blanks; codes are trimmed.
 #pragma once
 
 #include <string>

@@ -2,18 +2,13 @@
 
 #include "core/base/cp737.h"
 #include "core/base/text.h"
+#include "core/calc/deductions.h"
 
 namespace payroll {
 
-namespace {
-
-std::string trimmed(std::string_view t) { return trim_left(trim_right(t)); }
-
-}  // namespace
-
 template <class Record>
 std::string receipt_name(const Record& r) {
-  return trimmed(r.surname()) + " " + trimmed(r.first_name());
+  return employee_name(r.surname(), r.first_name());
 }
 
 void print_receipt(const ReceiptForm& f, std::string_view name, const PrinterSequences& seq,

@@ -29,7 +29,7 @@ struct ReceiptForm {
 void print_receipt(const ReceiptForm& form, std::string_view name, const PrinterSequences& seq,
                    ReportOutput& out);
 
-/// The name a receipt is made out to: trimmed surname, a blank, trimmed first name.
+/// The name a receipt is made out to: surname, a blank and first name, without trailing blanks.
 template <class Record>
 std::string receipt_name(const Record& r);
 

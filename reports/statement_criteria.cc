@@ -8,6 +8,7 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "shell/employee_selection.h"
+#include "ui/number_entry.h"
 
 namespace payroll {
 
@@ -104,21 +105,8 @@ bool same_branch(std::string_view branch, std::string_view typed) {
   return trimmed(branch.substr(0, branch.find('/'))) == trimmed(typed);
 }
 
-std::optional<int> typed_number(std::string_view typed) {
-  const std::string t = trimmed(typed);
-  if (t.empty()) return std::nullopt;
-  int n = 0;
-  std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
-  if (i == t.size()) return std::nullopt;
-  for (; i < t.size(); ++i) {
-    if (t[i] < '0' || t[i] > '9' || n > 9999) return std::nullopt;
-    n = n * 10 + (t[i] - '0');
-  }
-  return t[0] == '-' ? -n : n;
-}
-
 bool same_byte(std::uint8_t stored, std::string_view typed) {
-  const std::optional<int> n = typed_number(typed);
+  const std::optional<int> n = exact_integer_from_text(trimmed(typed));
   return n && static_cast<std::uint8_t>(*n) == stored;
 }
 

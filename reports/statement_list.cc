@@ -7,6 +7,7 @@
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "core/calc/deductions.h"
 #include "reports/statement_criteria.h"
 
 namespace payroll {
@@ -28,8 +29,6 @@ struct StatementLine {
   std::string values;  // the value columns, together right-aligned in 29
   std::string surname, first_name;  // the sort key
 };
-
-std::string trimmed(std::string_view t) { return trim_left(trim_right(t)); }
 
 std::string column_heading(std::string_view heading) {
   return std::string(" α/α   ΟΝΟΜΑΤΕΠΩΝΥΜΟ          "_cp) +
@@ -127,7 +126,7 @@ void print_statement(const StatementChoices& c, BasicStatementServices<Record>& 
       const std::optional<CriterionValues> v = apply_criterion(c.criterion, c.typed, r);
       if (!v) continue;
       if (v->amount) total += *v->amount;
-      StatementLine line{trimmed(r.surname()) + " " + trimmed(r.first_name()), title,
+      StatementLine line{employee_name(r.surname(), r.first_name()), title,
                          statement_values(v->value1, v->value2, v->value3), r.surname(),
                          r.first_name()};
       if (c.alphabetical)
