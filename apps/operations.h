@@ -11,6 +11,7 @@
 #include "reports/bank_files_operation.h"
 #include "reports/payroll_command.h"
 #include "reports/payroll_menu.h"
+#include "reports/tax_command.h"
 #include "shell/batch_command.h"
 #include "shell/session.h"
 
@@ -28,6 +29,9 @@ inline int run_command(const std::vector<std::string>& arguments, Program progra
   if (arguments[0] == "--payroll")
     return run_payroll_command({arguments.begin() + 1, arguments.end()}, program,
                                std::filesystem::current_path(), std::cout, std::cerr);
+  if (arguments[0] == "--tax-file")
+    return run_tax_command({arguments.begin() + 1, arguments.end()}, program,
+                           std::filesystem::current_path(), std::cout, std::cerr);
   return run_batch_command(arguments, program, std::cout, std::cerr);
 }
 
