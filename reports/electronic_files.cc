@@ -12,7 +12,8 @@ ElectronicFiles::ElectronicFiles(const ElectronicFilesSetup& setup,
 }
 
 void ElectronicFiles::list_start(bool) {
-  xml_.monthly_header(setup_.period, setup_.year, setup_.organisation_id);
+  if (setup_.overtime) xml_.overtime_header(*setup_.overtime);
+  else xml_.monthly_header(setup_.period, setup_.year, setup_.organisation_id);
 }
 
 void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) {
@@ -25,6 +26,13 @@ void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedP
                                    std::string_view income_type) {
   const PspEmployerAmounts employer = psp_employer_amounts(pay.employer);
   employer_sums_ += employer;
+  if (setup_.overtime) {
+    for (int i = 0; i < overtime_sums_.item_count(); ++i) overtime_sums_[i] += pay.items[i];
+    xml_.overtime_employee_identification(record);
+    xml_.overtime_income(record, pay.items, employer);
+    xml_.overtime_net_amounts(pay.items);
+    return;
+  }
   if (differences_) {
     differences_->close(pay.items);
     return;
@@ -39,7 +47,8 @@ void ElectronicFiles::list_totals(const ResultsVector&, bool) {
 }
 
 void ElectronicFiles::list_end(const ResultsVector& totals) {
-  xml_.monthly_totals(totals, employer_sums_);
+  if (setup_.overtime) xml_.overtime_totals(overtime_sums_);
+  else xml_.monthly_totals(totals, employer_sums_);
 }
 
 }  // namespace payroll

@@ -24,6 +24,8 @@ struct ElectronicFilesSetup {
   std::string organisation_id;  // the service's ΕΑΠ code
   std::string service_name;
   std::string list_title;  // period name and year, bonuses too
+  /// The overtime list writes the overtime file (schema 2.2) with this header instead.
+  std::optional<PspOvertimeHeader> overtime;
 };
 
 class ElectronicFiles final : public ListHooks {
@@ -48,6 +50,7 @@ class ElectronicFiles final : public ListHooks {
   PspWriter xml_;
   std::optional<BankListWriter> bank_list_;
   PspEmployerAmounts employer_sums_;
+  ResultsVector overtime_sums_;  // the overtime file's totals, summed as it is written
   DifferencesXml* differences_ = nullptr;
 };
 

@@ -37,7 +37,7 @@ struct ElectronicRun {
       : paper(list_paper(false, PrinterModel::hp_laser, false)),
         catalogue(permpay_catalogue({.administrative = kind.administrative})),
         setup{PspAddresses{}, kind, period, 2010, "12345678", std::string("ΔΗΜ. ΣΧΟΛΕΙΟ ΑΡΤΑΣ"_cp),
-              list_title(period, 2010)} {
+              list_title(period, 2010), {}} {
     if (kind.bonus) apply_bonus_item(catalogue);
     header.list_title = setup.list_title;
     header.administrative = kind.administrative;

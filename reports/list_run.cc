@@ -15,13 +15,15 @@ BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 bool is_bonus(const ListRequest& r) { return r.kind == ListKind::bonuses; }
 
 PayItemsCatalogue run_catalogue(const ListRequest& r, const Globals& g) {
-  PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
+  PayItemsCatalogue catalogue =
+      permpay_catalogue({!g.teaching(), g.options.tsay, r.kind == ListKind::overtime});
   if (is_bonus(r)) apply_bonus_item(catalogue);
   return catalogue;
 }
 
 std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const Globals& g,
-                                                Prompts& prompts, DifferencesXml* xml) {
+                                                Prompts& prompts, OvertimeHours& hours,
+                                                DifferencesXml* xml) {
   const CalcContext ctx = list_calc_context(r, g);
   switch (r.kind) {
     case ListKind::regular:
@@ -40,6 +42,7 @@ std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const Glob
                               g.options.oxita},
           prompts, xml);
     case ListKind::overtime:
+      return std::make_unique<OvertimeComputation>(ctx, g.options.front, hours, prompts);
     case ListKind::back_pay:
       break;
   }
@@ -55,11 +58,12 @@ std::unique_ptr<PayrollList> make_list(const ListRequest& r, const ListContext& 
       return std::make_unique<StrikeList>(ctx, options, sources, r.period);
     case ListKind::special_fees:
       return std::make_unique<SpecialFeesList>(ctx, options, sources);
+    case ListKind::overtime:
+      return std::make_unique<OvertimeList>(ctx, options, sources);
     case ListKind::yearly_increase:
     case ListKind::back_pay:
       return std::make_unique<DifferencesList>(ctx, options, sources, r.kind, r.period);
     case ListKind::regular:
-    case ListKind::overtime:
       break;
   }
   return std::make_unique<RegularPayrollList>(ctx, options, sources, r.period);
@@ -96,9 +100,19 @@ std::string list_output_name(const ListRequest& r, std::string_view service_code
   return list_file_name(service_code, kind_extension(r.kind));
 }
 
-bool list_kind_built(ListKind kind) {
-  return kind != ListKind::overtime && kind != ListKind::back_pay;
+bool list_kind_built(ListKind kind) { return kind != ListKind::back_pay; }
+
+namespace {
+
+std::optional<PspOvertimeHeader> overtime_header(const ListRequest& r,
+                                                 const ServicesRecord& service) {
+  if (r.kind != ListKind::overtime) return std::nullopt;
+  return PspOvertimeHeader{r.period,        r.year,           service.title(),
+                           service.city(),  service.clearing_officer(), service.eap_code(),
+                           r.overtime_title, r.overtime_start, r.overtime_end};
 }
+
+}  // namespace
 
 ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
                  const ServicesRecord& service, RecordFile& employee_records,
@@ -108,7 +122,7 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
       catalogue_(run_catalogue(request, env.g)),
       header_{env.installation.ministry_heading, !env.g.teaching(), request.year, service,
-              kind_list_title(request.kind, request.period, request.year, env.g.overtime_title),
+              kind_list_title(request.kind, request.period, request.year, request.overtime_title),
               std::string(kind_heading_title(request.kind)), request.run.quarterly},
       employees_per_page_(env.employees_per_page),
       employees_(employee_records),
@@ -116,9 +130,11 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       run_files_(env.data, env.installation, service, catalogue_,
                  {request.kind, env.today, request.mode == ListMode::list, !env.g.teaching(),
                   is_bonus(request), request.run.quarterly, request.period, request.year,
-                  header_.list_title}),
+                  header_.list_title, overtime_header(request, service)}),
       picker_(questions.picker) {
-  computation_ = run_computation(request, env.g, questions.prompts, run_files_.differences());
+  computation_ = run_computation(request, env.g, questions.prompts,
+                                 questions.hours ? *questions.hours : no_hours_,
+                                 run_files_.differences());
   if (register_records_) {
     register_file_.emplace(*register_records_, kPermpayItemCount);
     posting_.emplace(*register_file_, questions.confirm_overwrite);

@@ -15,6 +15,7 @@
 #include "reports/list_files.h"
 #include "reports/list_kinds.h"
 #include "reports/list_run_files.h"
+#include "reports/overtime_list.h"
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/installation_settings.h"
@@ -30,6 +31,10 @@ struct ListRequest {
   bool post = false;  // "Καταχ. σε Μητρώο", list mode only
   ListScope scope = ListScope::all;
   RunOptions run;
+  // The overtime dialog: "Τίτλος" (cp737, up to 25 characters), "Ημ. Αρχής", "Ημ. Τέλους".
+  std::string overtime_title;
+  Date overtime_start{};
+  Date overtime_end{};
 };
 
 /// The calculation's context: the month (the payroll month for a bonus) under the staff
@@ -49,15 +54,16 @@ struct ListEnvironment {
   Date today{};  // names the differences lists' XML file
 };
 
-/// The kinds a run can print: all but overtime and back pay, which are not built yet.
+/// The kinds a run can print: all but back pay, which is not built yet.
 bool list_kind_built(ListKind kind);
 
 /// How the run asks: the calculation's days, the register's already-written question
-/// (Ν = true) and, for "Ορισμένων", the employees picked.
+/// (Ν = true), for "Ορισμένων" the employees picked and for overtime the hours (none: 0).
 struct ListQuestions {
   Prompts& prompts;
   std::function<bool()> confirm_overwrite;
   EmployeePicker* picker = nullptr;
+  OvertimeHours* hours = nullptr;
 };
 
 class ListRun {
@@ -84,6 +90,7 @@ class ListRun {
   PayItemsCatalogue catalogue_;
   ListHeader header_;
   int employees_per_page_;
+  FixedOvertimeHours no_hours_{0};
   std::unique_ptr<PayComputation> computation_;
   RecordEmployeeFile employees_;
   // The register is opened before the electronic files, so that a missing one leaves none.

@@ -12,14 +12,15 @@ std::string without_extension(std::string name) {
 
 bool is_differences(ListKind k) { return k == ListKind::yearly_increase || k == ListKind::back_pay; }
 
-// The strike-deductions and special-fees lists send nothing to the payment authority; the
-// overtime file comes with the overtime list.
-bool has_xml(ListKind k) { return k == ListKind::regular || k == ListKind::bonuses || is_differences(k); }
+// The strike-deductions and special-fees lists send nothing to the payment authority.
+bool has_xml(ListKind k) { return k != ListKind::strike && k != ListKind::special_fees; }
 
 std::string xml_name(const ServicesRecord& service, const ListRunKind& kind) {
   const PspListKind psp{kind.administrative, kind.bonus, kind.quarterly};
   if (is_differences(kind.kind))
     return psp_differences_file_name(service.service_code(), kind.today, psp);
+  if (kind.kind == ListKind::overtime)
+    return psp_overtime_file_name(service.service_code(), kind.today, psp);
   return psp_monthly_file_name(service.service_code(), kind.period, kind.year, psp);
 }
 
@@ -49,7 +50,8 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
                                    kind.year,
                                    service.eap_code(),
                                    service.title(),
-                                   kind.list_title};
+                                   kind.list_title,
+                                   kind.overtime};
   files_.emplace(setup, catalogue, xml_out_, bank_list_out_ ? &*bank_list_out_ : nullptr);
   if (is_differences(kind.kind)) {
     scratch_.emplace(data, xml_, kind.list_mode);

@@ -3,7 +3,7 @@
 // strike-deductions and special-fees lists, which have none) and, in list mode, the next free
 // bank list file PRINTS\<code>.el<n>; the list feeds them through the hooks. The differences
 // lists write the differences file (named by today's date) through the scratch file
-// temp.tmp.xml. Opening, writing and closing failures throw IoError (the data-file layer's).
+// temp.tmp.xml; the overtime list writes the overtime file (schema 2.2). Opening, writing and closing failures throw IoError (the data-file layer's).
 #pragma once
 
 #include <optional>
@@ -31,6 +31,7 @@ struct ListRunKind {
   int period = 1;  // 1..12, or 13..15 for the bonuses
   int year = 0;
   std::string list_title;
+  std::optional<PspOvertimeHeader> overtime;  // the overtime list's file header
 };
 
 /// The payment authority's addresses as the installation settings give them.

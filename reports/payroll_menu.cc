@@ -14,6 +14,7 @@
 #include "ui/destination.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
+#include "reports/list_page.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -42,6 +43,36 @@ bool ask_number(Screen& screen, std::string_view question, int width, int lo, in
   read_numbered_choice(screen, width, value, lo, hi);
   screen.message_row(1);
   return !escape_pressed;
+}
+
+// A date asked on the message line until it is valid; false on Esc.
+bool ask_date(Screen& screen, std::string_view question, int short_year, Date& date) {
+  for (;;) {
+    screen.message_row(20);
+    screen.write(question);
+    const DateReading reading = read_date(screen, short_year);
+    screen.message_row(1);
+    if (escape_pressed) return false;
+    if (reading.valid) {
+      date = reading.date;
+      return true;
+    }
+    beep(screen);
+  }
+}
+
+// The overtime dialog: the title (the last one when left empty), the first and last day.
+bool ask_overtime(Screen& screen, ListChoices& c, std::string& last_title, int pay_month) {
+  screen.message_row(20);
+  screen.write("Τίτλος : "_cp);
+  std::string title = read_text(screen, 25, true);
+  screen.message_row(1);
+  if (escape_pressed) return false;
+  if (!title.empty()) last_title = title;
+  c.overtime_title = last_title;
+  c.period = pay_month;
+  return ask_date(screen, "Ημ. Αρχής : "_cp, c.year % 100, c.overtime_start) &&
+         ask_date(screen, "Ημ. Τέλους : "_cp, c.year % 100, c.overtime_end);
 }
 
 bool ask_period(Screen& screen, ListChoices& c, int pay_month) {
@@ -94,6 +125,22 @@ class MessageLinePrompts final : public Prompts {
   Screen& screen_;
 };
 
+// The overtime hours of each employee, asked on the message line after the name.
+class MessageLineHours final : public OvertimeHours {
+ public:
+  explicit MessageLineHours(Screen& screen) : screen_(screen) {}
+  double hours(const EmployeeRecord& record) override {
+    screen_.message_row(1);
+    screen_.write(list_name(record) + std::string(": Ωρες υπερωρίας; (\x11─┘  = 0) "_cp));
+    const double value = read_amount_with_default(screen_, 5, 0);
+    screen_.message_row(1);
+    return value;
+  }
+
+ private:
+  Screen& screen_;
+};
+
 // The employees picked one at a time through the selection dialog, until Esc.
 class SelectionPicker final : public EmployeePicker {
  public:
@@ -141,6 +188,7 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
   std::optional<SelectionPicker> picker;
   if (staff) picker.emplace(s.screen, *staff, selection);
   MessageLinePrompts answers(s.screen);
+  MessageLineHours hours(s.screen);
   auto confirm = [&s] {
     s.screen.message_row(1);
     s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
@@ -152,7 +200,8 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
   ListRun list(c,
                {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page,
                 SystemClock().today()},
-               service, employee_records, {answers, confirm, picker ? &*picker : nullptr});
+               service, employee_records,
+               {answers, confirm, picker ? &*picker : nullptr, &hours});
   list.print(*out);
   if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
     const WindowState saved = s.screen.save_state();
@@ -213,7 +262,11 @@ bool ask_list_choices(Session& s, ListChoices& c) {
     beep(screen);  // overtime and back pay are not built yet
   }
   c.kind = static_cast<ListKind>(kind);
-  if (!ask_period(screen, c, s.g.pay_month)) return false;
+  if (c.kind == ListKind::overtime) {
+    if (!ask_overtime(screen, c, s.g.overtime_title, s.g.pay_month)) return false;
+  } else if (!ask_period(screen, c, s.g.pay_month)) {
+    return false;
+  }
   if (c.mode == ListMode::list && c.output_choice == 0) c.output_choice = 1;
   return ask_list_options(screen, c);
 }

@@ -20,9 +20,10 @@ struct ListChoices : ListRequest {
 bool ask_list_options(Screen& screen, ListChoices& choices);
 
 /// Mode, kind, period and options, starting from the session's payroll month and year.
-/// False on Esc. The kinds of the menu not built yet (overtime, back pay) are refused with a
-/// beep. Strike deductions ask the month and the half month; special fees and the yearly
-/// increase take the payroll month without a question.
+/// False on Esc. Back pay, not built yet, is refused with a beep. Strike deductions ask the
+/// month and the half month; overtime its title (empty: the last one), first and last day,
+/// then every employee's hours on the message line; special fees and the yearly increase
+/// take the payroll month without a question.
 bool ask_list_choices(Session& s, ListChoices& choices);
 
 /// The menu action: the choices, the service, the run.

@@ -61,7 +61,8 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
 
 TEST_F(PayrollMenuTest, KindsNotBuiltAreRefusedAndEscLeavesWithoutOutput) {
   auto& term = ts.t.term;
-  term.press({kEnter, keys::kDown, keys::kDown, keys::kDown, kEnter});  // overtime: refused
+  term.press({kEnter, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown,
+              keys::kDown, kEnter});  // back pay: refused
   term.press(kEsc);
   const int bells = term.bell_count();
   payroll_lists(ts.session);
