@@ -64,7 +64,7 @@ std::string row(const RegisterPrintoutContext& ctx, FundStatement kind, const Em
   const std::string name = pad(list_name(e), 28, 'L');
   switch (kind) {
     case FundStatement::teady:
-      return table_row(ctx, {pad(e.register_no(), 6, 'L'), name, grade_text(e.pay_grade(), 2),
+      return table_row(ctx, {pad(e.register_no(), 6, 'L'), name, pay_grade_text(e.pay_grade(), 2),
                              blanks(5), amount_field(y[19], 8), blanks(9), amount_field(y[20], 7),
                              amount_field(y[21], 8), blanks(9)});
     case FundStatement::mtpy_loan:

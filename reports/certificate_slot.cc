@@ -30,7 +30,7 @@ int left_item_beside(int right_item) {
 
 std::string father_initials(const EmployeeRecord& e) { return e.father_name().substr(0, 5); }
 
-std::string grade(const EmployeeRecord& e) { return grade_text(e.pay_grade(), 0); }
+std::string grade(const EmployeeRecord& e) { return pay_grade_text(e.pay_grade(), 0); }
 
 // The place line of the one-slot printouts leaves the day and month to be written by hand.
 void closing_lines(const RegisterPrintoutContext& ctx) {

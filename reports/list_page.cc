@@ -36,11 +36,6 @@ std::string amount_columns(const ResultsVector& amounts, int line) {
   return text;
 }
 
-std::string pay_grade_text(std::uint8_t stored) {
-  // The grade is an unsigned byte: the list shows what it holds (a typed -1 is 255), and
-  // grade 0 prints blank.
-  return stored > 0 ? int_text(stored, 3) : blanks(3);
-}
 
 std::string branch_before_slash(std::string_view branch) {
   return left(branch.substr(0, branch.find('/')), 4);
@@ -110,6 +105,10 @@ void closing_line(const ListContext& ctx) {
   ctx.out.line(std::string("└"_cp) + std::string(128, kDash) + std::string("┘"_cp));
 }
 
+std::string pay_grade_text(std::uint8_t stored, int width) {
+  return stored > 0 ? int_text(stored, width) : blanks(width);
+}
+
 std::string list_name(const EmployeeRecord& record) {
   return trim_right(trim_left(record.surname())) + " " + trim_right(trim_left(record.first_name()));
 }
@@ -119,7 +118,7 @@ void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& re
   const std::string bar(1, kBar);
   ctx.out.line(bar + left(std::to_string(number), 3) + left(list_name(record), 16) + bar +
                amount_columns(amounts, 0));
-  ctx.out.line(bar + left(record.register_no(), 7) + pay_grade_text(record.pay_grade()) + blanks(4) +
+  ctx.out.line(bar + left(record.register_no(), 7) + pay_grade_text(record.pay_grade(), 3) + blanks(4) +
                amount_text_or_blank(strike_days, 5, 1) + bar + amount_columns(amounts, 1));
   const PrinterSequences& s = ctx.paper.sequences;
   ctx.out.line(s.underline_on + bar + branch_before_slash(record.branch()) +

@@ -26,6 +26,10 @@ void border_line(const ListContext& ctx, std::string_view left, std::string_view
 /// "└", 128 x "─", "┘" (all "_" for the "Windows" model).
 void closing_line(const ListContext& ctx);
 
+/// The pay grade right-aligned in `width`: the unsigned byte as stored (a typed -1 is 255,
+/// written in full), blank for grade 0.
+std::string pay_grade_text(std::uint8_t stored, int width);
+
 /// The employee's name as the lists print it: trim(surname) + " " + trim(first_name).
 std::string list_name(const EmployeeRecord& record);
 

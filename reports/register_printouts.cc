@@ -34,11 +34,6 @@ std::string amount_field(double amount, int width) {
   return amount_text_or_blank(round_cents(amount), width, 2);
 }
 
-std::string grade_text(std::uint8_t stored, int width) {
-  const int grade = static_cast<std::int8_t>(stored);
-  return grade > 0 ? int_text(grade, width) : blanks(width);
-}
-
 std::string column_separator(const RegisterPrintoutContext& ctx) {
   return ctx.vertical_lines ? std::string("│"_cp) : std::string(" ");
 }

@@ -73,10 +73,6 @@ ResultsVector all_slot_totals(const RegisterRecord& record);
 /// An amount of a table: two decimals right-aligned in `width`, blanks for 0 or less.
 std::string amount_field(double amount, int width);
 
-/// The pay grade as a number right-aligned in `width` (no padding for 0); a grade of 0 or
-/// less (a typed -1 is stored as 255) is left blank.
-std::string grade_text(std::uint8_t stored, int width);
-
 /// "│" with vertical lines, a blank without.
 std::string column_separator(const RegisterPrintoutContext& ctx);
 /// The cells, each preceded by a separator, and a closing separator.

@@ -4,6 +4,7 @@
 
 #include "core/base/failure.h"
 #include "reports/register_printouts_testing.h"
+#include "reports/list_page.h"
 
 namespace payroll {
 namespace {
@@ -37,14 +38,14 @@ TEST(RegisterPrintouts, ANegativeAmountEndsTheProgramOnlyWhenItsSlotIsSummed) {
   }
 }
 
-TEST(RegisterPrintouts, AmountFieldsAndGradesLeaveZeroAndLessBlank) {
+TEST(RegisterPrintouts, AmountFieldsLeaveZeroAndLessBlankAndGradeZeroIsBlank) {
   EXPECT_EQ(amount_field(1234.5, 9), "  1234.50");
   EXPECT_EQ(amount_field(0, 6), "      ");
   EXPECT_EQ(amount_field(-3, 6), "      ");
   EXPECT_EQ(amount_field(0.004, 6), "      ");  // rounds to nothing
-  EXPECT_EQ(grade_text(7, 2), " 7");
-  EXPECT_EQ(grade_text(255, 2), "  ");  // a typed -1
-  EXPECT_EQ(grade_text(0, 0), "");
+  EXPECT_EQ(pay_grade_text(7, 2), " 7");
+  EXPECT_EQ(pay_grade_text(255, 2), "255");  // a typed -1: the byte as stored
+  EXPECT_EQ(pay_grade_text(0, 0), "");
 }
 
 TEST(RegisterPrintouts, TablesWithAndWithoutVerticalLines) {
