@@ -50,7 +50,8 @@ TEST(LoanExpiry, LoansEndingOnOrBeforeTheDateOrUndatedExceptSavingsAndDeposits) 
       line(papas + " Καταν.Ταχ.Ταμ.  30/06/2027  50.00") +
       line("  2" + papas.substr(3) + " Δαν. ΤΕΑΔΥ  15/05/2027  10.00") +
       line("  3" + papas.substr(3) + " ΟΔΔΥ     " + sp(12) + "   5.50") +
-      line("  4  555 ΖΗΤΑ ΕΛΕΝΗ" + sp(8) + " ΣΧΟΛΕΙΟ Α" + sp(13) + " Παρακατ.   01/01/2027  40.00") +
+      line("  4  555 ΖΗΤΑ ΕΛΕΝΗ" + sp(8) + " ΣΧΟΛΕΙΟ Α" + sp(13) +
+           " Παρακατ.   01/01/2027  40.00") +
       line(sp(72) + "--------") + line("       Σ Υ Ν Ο Λ Ο " + sp(50) + "    105.50") + "\f";
   EXPECT_EQ(out.text(), expected);
 }

@@ -38,7 +38,8 @@ bool ask_loan_expiry(Session& s, LoanExpiryChoices& c) {
   bool printer = g.output_choice == 1;
   for (;;) {
     std::vector<OptionRow> rows;
-    rows.push_back(choice_row(cp(" Eξόδοs          : "_cp), {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
+    rows.push_back(choice_row(cp(" Eξόδοs          : "_cp),
+                              {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
     rows.back().select(printer ? 1 : 0);
     rows.push_back(text_row(cp(" Λήξη πρίν απο.. : "_cp), date, 10));
     OptionDialog dialog({11, 9, 32, 3, 32, false}, std::move(rows), continue_row_text());

@@ -20,7 +20,8 @@ namespace payroll {
 
 struct LoanStatementHeading {
   std::string ministry_heading;  // the installation's heading
-  bool teaching = true;          // "ΠΡΩΤΟΒΑΘΜΙΑ ΕΚΠΑΙΔΕΥΣΗ" / code 210, else "ΚΕΝΤΡΙΚΗ ΥΠΗΡΕΣΙΑ" / 110
+  /// "ΠΡΩΤΟΒΑΘΜΙΑ ΕΚΠΑΙΔΕΥΣΗ" with code 210; administrative "ΚΕΝΤΡΙΚΗ ΥΠΗΡΕΣΙΑ" with 110.
+  bool teaching = true;
   std::string service_title;
   int slot = 1;                  // 1..25; its label and the year form the period title
   int year = 0;

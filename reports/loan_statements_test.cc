@@ -77,7 +77,8 @@ TEST_F(LoanStatementsTest, OnlyStatementsWithATotalGetAPageOfSortedLines) {
                                    sp(8) + sp(5) + sp(6) + "ΕΥΡΩ") +
                               line(std::string(70, '-'));
   const std::string tsmede =
-      heading + line(sp(9) + "Κατάσταση εκπαιδευτικών με κράτηση ΤΣΜΕΔΕ (Ολες οι κρατήσεις)" + sp(10)) +
+      heading +
+      line(sp(9) + "Κατάσταση εκπαιδευτικών με κράτηση ΤΣΜΕΔΕ (Ολες οι κρατήσεις)" + sp(10)) +
       columns + line("ΠΑΠΑΣ ΝΙΚΟΣ" + sp(14) + "ΓΕΩΡΓΙΟΣ" + sp(7) + "S7" + sp(18) + "     18.75") +
       line(sp(62) + "--------") + line("Σ Υ Ν Ο Λ Α " + sp(13) + sp(35) + "     18.75") + "\f";
   const std::string consumer =

@@ -87,7 +87,8 @@ void show_sample(Screen& screen, const ReceiptForm& form, EmployeeSource<Record>
   screen.clear();
   int row = 1;
   std::string_view text = sample.text();
-  for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(end + 2))
+  for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;
+       text.remove_prefix(end + 2))
     screen.write_text(1, row++, text.substr(0, end), screen.colours().normal);
 }
 

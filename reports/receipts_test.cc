@@ -20,7 +20,8 @@ ReceiptForm form() {
           cp("ΑΘΗΝΑ"), "15/03/2027", cp("ΤΑΜΙΑΣ ΓΙΩΡΓΟΣ")};
 }
 
-std::string receipt(std::string_view name_utf8, std::string_view wide_on, std::string_view wide_off) {
+std::string receipt(std::string_view name_utf8, std::string_view wide_on,
+                    std::string_view wide_off) {
   return "\r\n" + line(sp(7) + "ΣΥΛΛΟΓΟΣ ΕΚΠΑΙΔΕΥΤΙΚΩΝ") + line(sp(7) + "Π.Ε. ΑΘΗΝΩΝ") + "\r\n" +
          sp(36) + std::string(wide_on) + cp("ΑΠΟΔΕΙΞΗ") + std::string(wide_off) + "\r\n" +
          "\r\n\r\n" + line("        Ο υπογεγραμμένος ΤΑΜΙΑΣ ΓΙΩΡΓΟΣ έλαβα απο τον/την ") +

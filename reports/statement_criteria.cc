@@ -212,7 +212,9 @@ std::optional<CriterionValues> apply_criterion(int criterion, std::string_view t
     case 13: return when(r.unpaid_leave());
     case 14: return when(r.contribution_reduction());
     case 15: return when(true);
-    case 16: return when(!trimmed(r.special_cases()).empty(), {"-", r.special_cases(), "-", std::nullopt});
+    case 16:
+      return when(!trimmed(r.special_cases()).empty(),
+                  {"-", r.special_cases(), "-", std::nullopt});
     case 17: return identifier_problem('I', r);
     case 18: return identifier_problem('T', r);
     case 19: return identifier_problem('A', r);

@@ -105,7 +105,8 @@ TEST(StatementCriteria, FlagsMarkersAndIdentifierChecks) {
   r.set_teady_buyback(true);
   r.set_mtpy_member(false);
   r.set_teady_member(false);
-  for (int criterion : {11, 25, 26, 27, 28}) EXPECT_TRUE(apply_criterion(criterion, "", r)) << criterion;
+  for (int criterion : {11, 25, 26, 27, 28})
+    EXPECT_TRUE(apply_criterion(criterion, "", r)) << criterion;
 
   r.set_special_cases("     ");
   EXPECT_FALSE(apply_criterion(29, "", r));

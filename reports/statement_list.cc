@@ -108,8 +108,8 @@ void print_statement(const StatementChoices& c, BasicStatementServices<Record>& 
       if (c.printer)
         return int_text(number, 4) + " " + pad(" " + l.name, 23, 'L') + " " +
                pad(l.service_title, 20, 'L') + l.values;
-      return int_text(number, 4) + pad(" " + l.name, 21, 'L') + pad(" " + l.service_title, 25, 'L') +
-             l.values;
+      return int_text(number, 4) + pad(" " + l.name, 21, 'L') +
+             pad(" " + l.service_title, 25, 'L') + l.values;
     };
   };
   std::vector<StatementLine> sorted;

@@ -82,7 +82,8 @@ TEST(StatementList, AlphabeticalPutsAnEqualNameBeforeTheOneReadEarlier) {
   c.alphabetical = true;
   std::vector<std::string> read;
   StringOutput out;
-  print_statement(c, services, out, {[&](std::string_view title) { read.emplace_back(title); }, {}});
+  print_statement(c, services, out,
+                  {[&](std::string_view title) { read.emplace_back(title); }, {}});
   EXPECT_EQ(read, (std::vector{cp("ΣΧΟΛΕΙΟ Α"), cp("ΣΧΟΛΕΙΟ Β")}));
   const std::vector<std::string> lines = employee_lines(out.text());
   ASSERT_EQ(lines.size(), 4u);
@@ -127,7 +128,8 @@ TEST(StatementList, ScreenPagesOf20LinesUntilEsc) {
   print_statement(c, services, out, {{}, [&] { return ++waits < 2; }});
   EXPECT_EQ(waits, 2);
   const std::string& t = out.text();
-  const std::string heading = cp(column_heading("ΕΥΡΩ", 24)) + "\r\n" + std::string(80, '-') + "\r\n";
+  const std::string heading =
+      cp(column_heading("ΕΥΡΩ", 24)) + "\r\n" + std::string(80, '-') + "\r\n";
   EXPECT_EQ(t.substr(0, 1 + heading.size()), "\f" + heading);
   EXPECT_NE(t.find(cp("   1 ΑΛΦΑ ΜΑΡΙΑ") + sp(10) + cp(" ΣΧΟΛΕΙΟ Α") + sp(15) + sp(22) +
                    "   7.00\r\n"),

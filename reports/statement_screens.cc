@@ -31,7 +31,8 @@ OptionRow yes_no_row(std::string_view label, bool value) {
 bool ask_statement_options(Session& s, StatementChoices& c) {
   Globals& g = s.g;
   std::vector<OptionRow> rows;
-  rows.push_back(choice_row(cp(" Eξoδοs      : "_cp), {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
+  rows.push_back(choice_row(cp(" Eξoδοs      : "_cp),
+                              {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
   rows.back().select(g.output_choice == 1 ? 1 : 0);
   rows.push_back(yes_no_row(" Αλφαβητικά  : "_cp, g.alphabetical));
   std::vector<OptionChoice> scopes;
