@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/base/cp737.h"
+#include "platform/clock.h"
 #include "shell/access_code.h"
 #include "shell/demo_office.h"
 #include "shell/demo_staff.h"
@@ -13,6 +14,7 @@
 #include "shell/program_traits.h"
 #include "shell/secret.h"
 #include "shell/settings_file.h"
+#include "shell/subpay_demo_staff.h"
 #include "shell/whole_file.h"
 
 namespace payroll {
@@ -40,10 +42,11 @@ void make_working_folder(const fs::path& folder) {
 
 /// The demo services with their employee and register files, into a folder whose services
 /// list is still empty (an office already in use is never touched). permpay's services get
-/// the demo staff and one empty register record per employee; subpay's start empty. With a
-/// `large_staff` count there is one service only, with that many generated employees.
+/// the demo staff and one empty register record per employee; subpay's the demo substitutes
+/// of the school year of `today`. With a `large_staff` count (permpay) there is one service
+/// only, with that many generated employees.
 void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTraits& t,
-                       std::optional<std::size_t> large_staff) {
+                       std::optional<std::size_t> large_staff, Date today) {
   if (fs::file_size(folder / kServicesListName) != 0) return;
   std::string list;
   std::vector<ServicesRecord> services = demo_services(kind);
@@ -55,6 +58,9 @@ void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTrai
     if (t.program == Program::permpay)
       for (const EmployeeRecord& e :
            large_staff ? benchmark_staff(*large_staff) : demo_staff(kind, static_cast<int>(i)))
+        staff.append(e.bytes().begin(), e.bytes().end());
+    else if (!large_staff)
+      for (const SubpayRecord& e : demo_substitutes(kind, static_cast<int>(i), today))
         staff.append(e.bytes().begin(), e.bytes().end());
     std::size_t employees = staff.size() / t.employee_record_size;
     write_if_missing(folder / (r.service_code() + ".eap"), staff);
@@ -79,9 +85,10 @@ void create(const fs::path& root, Program program, bool demo,
   make_working_folder(root / t.teaching_folder);
   make_working_folder(root / t.administrative_folder);
   if (demo) {
-    add_demo_services(root / t.teaching_folder, StaffKind::teaching, t, large_staff);
+    const Date today = SystemClock().today();
+    add_demo_services(root / t.teaching_folder, StaffKind::teaching, t, large_staff, today);
     if (!large_staff)
-      add_demo_services(root / t.administrative_folder, StaffKind::administrative, t, {});
+      add_demo_services(root / t.administrative_folder, StaffKind::administrative, t, {}, today);
   }
 }
 

@@ -75,7 +75,10 @@ TEST_F(InitInstallationTest, DemoOfficeAndASecondProgramInTheSameInstallation) {
   EXPECT_EQ(read_whole_file(root_ / kSettingsFileName), settings_before);  // kept
   EXPECT_EQ(fs::file_size(root_ / "anapl/sxoleia.dat"), 3 * ServicesRecord::kSize);
   EXPECT_TRUE(fs::is_directory(root_ / "danapl/mhtr"));
-  EXPECT_EQ(fs::file_size(root_ / "anapl/DIM1VOL.eap"), 0u);  // no substitute staff yet
+  // Four substitutes a service, each with its 5875-byte register record.
+  EXPECT_EQ(fs::file_size(root_ / "anapl/DIM1VOL.eap"), 4u * 400);
+  EXPECT_EQ(fs::file_size(root_ / "anapl/mhtr/DIM1VOL.mtr"), 4u * 5875);
+  EXPECT_EQ(fs::file_size(root_ / "danapl/DIOIKVOL.eap"), 4u * 400);
 
   // A demo run over an office in use leaves its services list alone.
   write_whole_file(root_ / "sxoleia/sxoleia.dat", std::string(166, 'x'));
