@@ -45,9 +45,11 @@ Form loans_form(const EmployeeRecord& record) {
     const Loan loan = record.loan(slot);
     form.fields.push_back(
         loan_field(std::string(slot_label(slot)), 3, row, kAmountColumn, FormFieldKind::money));
-    form.fields.push_back(loan_field("", kDateColumn - 3, row, kDateColumn, FormFieldKind::date));
+    // The end date and the code have no label of their own (the column heading names them):
+    // the active one shows only its ">", no highlighted blanks before it.
+    form.fields.push_back(loan_field("", kDateColumn - 1, row, kDateColumn, FormFieldKind::date));
     form.fields.push_back(
-        loan_field("", kCodeColumn - 3, row, kCodeColumn, FormFieldKind::text, code_set));
+        loan_field("", kCodeColumn - 1, row, kCodeColumn, FormFieldKind::text, code_set));
     form.values.push_back(money_value_text(loan.amount));
     form.values.push_back(date_value_text(loan.end_date));
     form.values.push_back(loan.loan_code);

@@ -46,6 +46,21 @@ TEST(LoansWindow, LinesStandAtTheirColumns) {
   EXPECT_EQ(look.text(65, 11, 7), "  12.00");
 }
 
+TEST(LoansWindow, ActiveDateOrCodeShowsOnlyItsMarker) {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  for (int enters : {1, 2}) {  // the end date, then the code of the first loan
+    SCOPED_TRACE(enters);
+    TestScreen look;
+    look.screen.set_attr(look.screen.colours().normal);  // as the record form leaves it
+    for (int i = 0; i < enters; ++i) look.term.press(keys::kEnter);
+    EXPECT_THROW(edit_loans(look.screen, r, 26), OutOfKeys);
+    const int input = enters == 1 ? 45 : 65;
+    EXPECT_EQ(look.text(input - 3, 3, 3), "  >");
+    for (int x = input - 3; x < input; ++x)
+      EXPECT_EQ(look.attr(x, 3), look.screen.colours().normal) << "column " << x;
+  }
+}
+
 TEST(LoansWindow, KeysMoveAlongTheLineAndDownTheColumn) {
   struct Case {
     int field, key, next;
