@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/base/cp737.h"
+#include "core/base/dates.h"
 #include "core/base/failure.h"
 #include "core/base/messages.h"
 #include "core/base/text.h"
@@ -33,6 +34,10 @@ struct PayrollArgs {
   int year = 0;
   std::optional<BonusKind> bonus;
   ListKind kind = ListKind::regular;
+  // Overtime: the dialog's title and days, the same hours for every employee.
+  std::string title = "     ";
+  std::optional<Date> start, end;
+  double hours = 0;
   ListMode mode = ListMode::list;
   bool printer = false;
   bool post = false;
@@ -74,7 +79,23 @@ ListKind kind_of(const std::string& text) {
   if (text == "strike") return ListKind::strike;
   if (text == "special-fees") return ListKind::special_fees;
   if (text == "yearly-increase") return ListKind::yearly_increase;
-  throw BadArguments{"--kind: \"" + text + "\" is not regular, strike, special-fees or yearly-increase"};
+  if (text == "overtime") return ListKind::overtime;
+  throw BadArguments{"--kind: \"" + text +
+                     "\" is not regular, strike, overtime, special-fees or yearly-increase"};
+}
+
+Date date_of(const std::string& flag, const std::string& text) {
+  const ParsedDate d = parse_date(text);
+  if (!d.valid) throw BadArguments{flag + ": \"" + text + "\" is no date dd/mm/yyyy"};
+  return d.date;
+}
+
+double hours_of(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 999)
+    throw BadArguments{"--hours: \"" + text + "\" is not a number of hours"};
+  return value;
 }
 
 BonusKind bonus_of(const std::string& text) {
@@ -97,6 +118,10 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
     else if (flag == "--year") a.year = whole_number(flag, value(), 1901, 9999);
     else if (flag == "--bonus") a.bonus = bonus_of(value());
     else if (flag == "--kind") a.kind = kind_of(value());
+    else if (flag == "--title") a.title = utf8_to_cp737(value()).substr(0, 25);
+    else if (flag == "--start") a.start = date_of(flag, value());
+    else if (flag == "--end") a.end = date_of(flag, value());
+    else if (flag == "--hours") a.hours = hours_of(value());
     else if (flag == "--mode") {
       const std::string& m = value();
       if (m != "list" && m != "analysis") throw BadArguments{"--mode: list or analysis"};
@@ -150,6 +175,13 @@ ListRequest request_of(const PayrollArgs& a) {
   r.post = a.post;
   r.scope = a.positions.empty() ? ListScope::all : ListScope::picked;
   r.run.quarterly = a.quarterly;  // nothing asked: whole period, whole allowances, no strikes
+  r.overtime_title = a.title;
+  const auto day = [&a](int d) {
+    return Date{static_cast<std::int16_t>(d), static_cast<std::int16_t>(a.month),
+                static_cast<std::int16_t>(a.year)};
+  };
+  r.overtime_start = a.start.value_or(day(1));
+  r.overtime_end = a.end.value_or(day(30));
   return r;
 }
 
@@ -190,11 +222,12 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
   const ListRequest request = request_of(a);
   FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
   PositionPicker picker(a.positions);
+  FixedOvertimeHours hours(a.hours);
   ListRun list(request,
                {data, installation, g, a.wide || g.wide_paper, employees_per_page(root),
                 SystemClock().today()},
                service, employee_records,
-               {answers, [] { return true; }, &picker});  // batch posts without asking
+               {answers, [] { return true; }, &picker, &hours});  // batch posts without asking
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
     const int port_number = g.printer_port;
@@ -223,7 +256,8 @@ int run_payroll_command(const std::vector<std::string>& arguments, Program progr
                         const fs::path& root, std::ostream& out, std::ostream& err) {
   const std::string_view usage =
       "usage: permpay --payroll --service CODE --month M --year Y [--bonus easter|christmas|leave]\n"
-      "       [--kind regular|strike|special-fees|yearly-increase]\n"
+      "       [--kind regular|strike|overtime|special-fees|yearly-increase]\n"
+      "       [--title TEXT] [--start DD/MM/YYYY] [--end DD/MM/YYYY] [--hours H]\n"
       "       [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]\n"
       "       [--positions 3,1,7] [--admin] [WORD ...]\n";
   if (program != Program::permpay) {

@@ -1,11 +1,14 @@
 // The batch payroll list of permpay, the same engine as the menu without the screen:
 //
 //   --payroll --service CODE --month M --year Y [--bonus easter|christmas|leave]
-//             [--kind regular|strike|special-fees|yearly-increase]
+//             [--kind regular|strike|overtime|special-fees|yearly-increase]
+//             [--title TEXT] [--start DD/MM/YYYY] [--end DD/MM/YYYY] [--hours H]
 //             [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]
 //             [--positions 3,1,7] [--admin] [WORD ...]
 //
 // --kind chooses the strike deductions (".apr", the month recomputed under its strike rules),
+// the overtime list (".ype": --hours for every employee, default 0, so nobody is paid without
+// it; --title, default five blanks; the days default to the 1st and the 30th of the month),
 // the special fees (".eid") or the yearly increase (".die", paid with the month given; its
 // XML file is named by today's date). The list goes to PRINTS\<service file name>.mis
 // (".dor" for a bonus, or the kind's extension) in the working folder

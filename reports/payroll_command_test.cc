@@ -136,10 +136,36 @@ TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
             std::string::npos);
   EXPECT_EQ(std::system(("xmllint --noout '" + xml_files[0].string() + "' 2>/dev/null").c_str()), 0);
 
-  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "overtime"}), 2);
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "back-pay"}), 2);
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "overtime",
+                 "--hours", "many"}),
+            2);
   EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "strike",
                  "--bonus", "easter"}),
             2);
+}
+
+TEST_F(PayrollCommandTest, OvertimeWithItsTitleDaysAndHours) {
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "overtime",
+                 "--title", "ΕΚΤΑΚΤΕΣ ΩΡΕΣ", "--start", "02/03/2009", "--end", "27/03/2009",
+                 "--hours", "7.5", "--post"}),
+            0)
+      << err.str();
+  const std::string list = list_file("SCH1.ype");
+  EXPECT_NE(list.find("ΜΙΣΘΟΔΟΤΙΚΗ ΚΑΤΑΣΤΑΣΗ ΥΠΕΡΩΡΙΩΝ"), std::string::npos);
+  EXPECT_NE(list.find("ΕΚΤΑΚΤΕΣ ΩΡΕΣ"), std::string::npos);
+  EXPECT_NE(list.find("│   7.50│"), std::string::npos) << "the hours in the first column";
+  EXPECT_EQ(register_record(1).slot_mark(19), 1);
+  // 3/2009: the rate of 1/9/2008 for every category, 10.00.
+  EXPECT_NEAR(register_record(1).amount(19, 2), 75.00, 1e-6);
+  std::vector<fs::path> xml_files;
+  for (const auto& entry : fs::directory_iterator(root / "xml")) xml_files.push_back(entry.path());
+  ASSERT_EQ(xml_files.size(), 1u);
+  EXPECT_NE(xml_files[0].filename().string().find("Υπερωρίες"), std::string::npos);
+  const std::string xml = read_whole_file(xml_files[0]);
+  EXPECT_NE(xml.find("startDate=\"2009-03-02\" endDate=\"2009-03-27\""), std::string::npos);
+  EXPECT_NE(xml.find("units=\"7.5\" payPerUnit=\"10.00\""), std::string::npos);
+  EXPECT_EQ(std::system(("xmllint --noout '" + xml_files[0].string() + "' 2>/dev/null").c_str()), 0);
 }
 
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
