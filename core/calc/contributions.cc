@@ -144,16 +144,20 @@ double teach_cap(Date reference) {
   return round_cents(dated_amount(kTeachCapDrachmas, 0, reference) / kDrachmasPerEuro);
 }
 
+TeachParts teach_parts(int code, const CalcContext& ctx, const Bases& bases) {
+  TeachParts t;
+  if (ctx.run_kind == RunKind::overtime) return t;
+  if (in_group1(code))
+    t.employee = std::min(round_cents(percent(bases.basic, 5)), teach_cap(ctx.reference));
+  else if (code == 2)
+    t.employee = t.employer = round_cents(percent(bases.partial, 3));
+  return t;
+}
+
 void teach_or_court(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
-  const int code = r.deduction_kind();
-  double p = 0;
-  double e = 0;
-  if (ctx.run_kind != RunKind::overtime) {
-    if (in_group1(code))
-      p = std::min(round_cents(percent(pay.bases.basic, 5)), teach_cap(ctx.reference));
-    else if (code == 2)
-      p = e = round_cents(percent(pay.bases.partial, 3));
-  }
+  const TeachParts parts = teach_parts(r.deduction_kind(), ctx, pay.bases);
+  double p = parts.employee;
+  double e = parts.employer;
   if (r.teach_member()) {
     if (ctx.run.quarterly) p = e = 0;
     pay.items[24] = round_cents(p + e);

@@ -31,6 +31,15 @@ double welfare_cap(Date reference);
 /// ΤΕΑΧ cap by date (the drachma amounts ÷ 340.75 up to 2002, 62.00 from 2003).
 double teach_cap(Date reference);
 
+/// The ΤΕΑΧ parts by deduction kind, each rounded: G1 the employee 5 % of the basic base up
+/// to the cap; code 2 employee and employer 3 % of the partial base each; nothing for the
+/// other codes and in the overtime run.
+struct TeachParts {
+  double employee = 0;
+  double employer = 0;
+};
+TeachParts teach_parts(int deduction_kind, const CalcContext& ctx, const Bases& bases);
+
 /// Steps 1 to 15 of one employee: every contribution in order, item 13, the gross, the
 /// strike deduction (asked through `prompts`) and item 15 of the run kind.
 void contributions_and_deductions(const EmployeeRecord& r, const CalcContext& ctx,

@@ -43,19 +43,13 @@ void earnings(const SubpayRecord& r, const Branch& branch, const CalcContext& ct
 
 // Item 18 and its employer part.
 double teach(const SubpayRecord& r, const CalcContext& ctx, SubpayResult& pay) {
-  if (!r.teach_member() || ctx.run.quarterly || ctx.run_kind == RunKind::overtime) {
+  if (!r.teach_member() || ctx.run.quarterly) {
     pay.items[kSubTeach] = 0;
     return 0;
   }
-  const int code = r.deduction_kind();
-  double p = 0;
-  double e = 0;
-  if (in_group1(code))
-    p = std::min(round_cents(pay.bases.basic * 5 / 100), teach_cap(ctx.reference));
-  else if (code == 2)
-    p = e = round_cents(pay.bases.partial * 3 / 100);
-  pay.items[kSubTeach] = round_cents(p + e);
-  return e;
+  const TeachParts parts = teach_parts(r.deduction_kind(), ctx, pay.bases);
+  pay.items[kSubTeach] = round_cents(parts.employee + parts.employer);
+  return parts.employer;
 }
 
 // Items 20, 21, 23, 24, 25; returns the employer parts W2 + W5 + W8.
