@@ -9,9 +9,17 @@
 
 #include "reports/bank_batch.h"
 #include "reports/bank_files_operation.h"
+#include "reports/loan_screens.h"
 #include "reports/payroll_command.h"
 #include "reports/payroll_menu.h"
+#include "reports/receipt_screen.h"
+#include "reports/register_maintenance.h"
+#include "reports/register_printouts_menu.h"
+#include "reports/register_utilities.h"
+#include "reports/register_utilities_compare.h"
+#include "reports/statement_screens.h"
 #include "reports/tax_command.h"
+#include "reports/year_end.h"
 #include "shell/batch_command.h"
 #include "shell/session.h"
 
@@ -20,6 +28,15 @@ namespace payroll {
 inline void install_operations(Session& s) {
   s.actions[MenuAction::payroll_lists] = payroll_lists;
   s.actions[MenuAction::bank_list_files] = [](Session& session) { bank_list_files(session); };
+  s.actions[MenuAction::deduction_statements] = deduction_statements;
+  s.actions[MenuAction::loan_printout] = loan_printout;
+  s.actions[MenuAction::pay_receipts] = pay_receipts;
+  s.actions[MenuAction::loans_ending] = loans_ending;
+  s.actions[MenuAction::files_overview] = files_overview;
+  s.actions[MenuAction::register_management] = register_management;
+  s.actions[MenuAction::register_printouts] = [](Session& session) { register_printouts(session); };
+  s.actions[MenuAction::year_end] = year_end;
+  s.actions[MenuAction::register_utilities] = register_utilities;
 }
 
 /// The batch commands of every layer; the shell's own are dispatched by it.
