@@ -64,6 +64,11 @@ void SpecialFeesList::post_to_register() {
   posting_->post_add(record_no(), kSpecialFeesSlot, results(), false);
 }
 
+void DifferencesList::employee_step() {
+  PayrollList::employee_step();
+  if (paid_) paid_(record_no());
+}
+
 void DifferencesList::post_to_register() {
   posting_->post_difference(record_no(), results(), pay_month_);
 }

@@ -1,14 +1,15 @@
 // The list kinds of the payroll-lists menu, one concrete list type each: the regular payroll
 // ("mis", period = the month), the bonuses ("dor", 13 Easter, 14 Christmas, 15 leave
 // allowance), the strike deductions ("apr", the month), the special fees ("eid"), the
-// yearly increase ("die") and back pay ("dia"). Overtime ("ype") has its extension and title
-// here; its list is not built yet. Nothing here fails beyond what PayrollList states.
+// yearly increase ("die") and back pay ("dia"); the overtime list ("ype") is in
+// overtime_list.h. Nothing here fails beyond what PayrollList states.
 //
 // Choices where the layout rules leave the kind open: the strike and special-fees lists use
 // the columns of the regular payroll under their own document titles; the differences lists
 // are titled "ΑΥΞΗΣΗ ΕΤΟΥΣ " / "ΑΝΑΔΡΟΜΙΚΑ " + the month they are paid with + the year.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -115,11 +116,15 @@ class DifferencesList : public PayrollList {
   int register_slot() const override { return 0; }  // chosen by the posting
   std::string_view extension() const override { return kind_extension(kind_); }
   void post_to_register() override;
+  /// The employee step, then `paid` hears the record number of the employee just paid.
+  void employee_step() override;
+  void on_paid(std::function<void(std::size_t)> paid) { paid_ = std::move(paid); }
 
  private:
   RegisterPosting* posting_;
   ListKind kind_;
   int pay_month_;
+  std::function<void(std::size_t)> paid_;
 };
 
 }  // namespace payroll

@@ -1,6 +1,8 @@
 #include "reports/list_run.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/calc/special_fees.h"
 #include "reports/kind_computations.h"
@@ -75,9 +77,12 @@ std::optional<RecordFile> open_register(const ListRequest& r, DataFiles& data,
   return data.open_register_file(service.service_code());
 }
 
-// Checked before any file is opened, so a kind not built leaves nothing behind.
-const ListRequest& built(const ListRequest& r) {
-  if (!list_kind_built(r.kind)) throw std::invalid_argument("list kind not built");
+// Checked before any file is opened, so a kind that cannot run leaves nothing behind.
+ListRequest checked(ListRequest r, const ListQuestions& q) {
+  if (r.kind == ListKind::back_pay) {
+    if (q.back_pay == nullptr) throw std::invalid_argument("back pay needs its screen");
+    r.scope = ListScope::picked;  // back pay is always for chosen employees
+  }
   return r;
 }
 
@@ -117,7 +122,7 @@ std::optional<PspOvertimeHeader> overtime_header(const ListRequest& r,
 ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
                  const ServicesRecord& service, RecordFile& employee_records,
                  const ListQuestions& questions)
-    : request_(built(request)),
+    : request_(checked(request, questions)),
       model_(static_cast<PrinterModel>(env.g.printer_model)),
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
       catalogue_(run_catalogue(request, env.g)),
@@ -125,6 +130,7 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
               kind_list_title(request.kind, request.period, request.year, request.overtime_title),
               std::string(kind_heading_title(request.kind)), request.run.quarterly},
       employees_per_page_(env.employees_per_page),
+      employee_records_(employee_records),
       employees_(employee_records),
       register_records_(open_register(request, env.data, service)),
       run_files_(env.data, env.installation, service, catalogue_,
@@ -132,9 +138,17 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
                   is_bonus(request), request.run.quarterly, request.period, request.year,
                   header_.list_title, overtime_header(request, service)}),
       picker_(questions.picker) {
-  computation_ = run_computation(request, env.g, questions.prompts,
-                                 questions.hours ? *questions.hours : no_hours_,
-                                 run_files_.differences());
+  if (request_.kind == ListKind::back_pay) {
+    auto back_pay = std::make_unique<BackPayComputation>(
+        list_calc_context(request_, env.g), request_.period, request_.year, env.g.options.oxita,
+        *questions.back_pay, questions.prompts, run_files_.differences());
+    back_pay_ = back_pay.get();
+    computation_ = std::move(back_pay);
+  } else {
+    computation_ = run_computation(request_, env.g, questions.prompts,
+                                   questions.hours ? *questions.hours : no_hours_,
+                                   run_files_.differences());
+  }
   if (register_records_) {
     register_file_.emplace(*register_records_, kPermpayItemCount);
     posting_.emplace(*register_file_, questions.confirm_overwrite);
@@ -148,7 +162,16 @@ std::size_t ListRun::print(ReportOutput& out, std::function<void(std::size_t, st
   const ListSources sources{employees_, *computation_, run_files_.hooks(),
                             posting_ ? &*posting_ : nullptr, picker_, std::move(progress)};
   const std::unique_ptr<PayrollList> list = make_list(request_, ctx, options, sources);
+  std::vector<std::pair<std::size_t, EmployeeRecord>> closed;
+  if (back_pay_) {
+    static_cast<DifferencesList&>(*list).on_paid(
+        [this, &closed](std::size_t n) { closed.emplace_back(n, *back_pay_->closed_record()); });
+  }
   list->run();
+  // The employee file takes the entitled data once the list is through, so an employee
+  // picked twice is read as he was when the run began.
+  if (request_.mode == ListMode::list)
+    for (const auto& [n, record] : closed) employee_records_.write(n, record.bytes());
   run_files_.close();
   return static_cast<std::size_t>(list->printed());
 }

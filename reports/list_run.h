@@ -14,6 +14,7 @@
 #include "core/calc/prompts.h"
 #include "reports/list_files.h"
 #include "reports/list_kinds.h"
+#include "reports/back_pay.h"
 #include "reports/list_run_files.h"
 #include "reports/overtime_list.h"
 #include "shell/data_files.h"
@@ -54,7 +55,8 @@ struct ListEnvironment {
   Date today{};  // names the differences lists' XML file
 };
 
-/// The kinds a run can print: all but back pay, which is not built yet.
+/// The kinds the menu and the batch print: all but back pay, whose screen is not built yet
+/// (a run given a back-pay dialog prints it too).
 bool list_kind_built(ListKind kind);
 
 /// How the run asks: the calculation's days, the register's already-written question
@@ -64,12 +66,14 @@ struct ListQuestions {
   std::function<bool()> confirm_overwrite;
   EmployeePicker* picker = nullptr;
   OvertimeHours* hours = nullptr;
+  /// The back-pay screen; back pay runs only with one.
+  BackPayDialog* back_pay = nullptr;
 };
 
 class ListRun {
  public:
-  /// Opens the register file (when posting in list mode) and the electronic files. A kind
-  /// that is not built throws std::invalid_argument.
+  /// Opens the register file (when posting in list mode) and the electronic files. Back pay
+  /// without a dialog throws std::invalid_argument; it always runs over picked employees.
   ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
           RecordFile& employee_records, const ListQuestions& questions);
   ListRun(const ListRun&) = delete;
@@ -78,8 +82,9 @@ class ListRun {
   const ListPaper& paper() const { return paper_; }
   PrinterModel model() const { return model_; }
 
-  /// Prints the list to `out`, then writes out and closes the electronic files. Returns the
-  /// employees printed (analysed, in analysis mode).
+  /// Prints the list to `out`, then writes out and closes the electronic files; back pay in
+  /// list mode then writes each paid employee's entitled copy back to the employee file.
+  /// Returns the employees printed (analysed, in analysis mode).
   std::size_t print(ReportOutput& out,
                     std::function<void(std::size_t, std::size_t)> progress = {});
 
@@ -92,7 +97,9 @@ class ListRun {
   int employees_per_page_;
   FixedOvertimeHours no_hours_{0};
   std::unique_ptr<PayComputation> computation_;
+  RecordFile& employee_records_;
   RecordEmployeeFile employees_;
+  BackPayComputation* back_pay_ = nullptr;
   // The register is opened before the electronic files, so that a missing one leaves none.
   std::optional<RecordFile> register_records_;
   std::optional<RecordRegisterFile> register_file_;
