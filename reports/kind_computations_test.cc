@@ -4,6 +4,7 @@
 
 #include "core/base/cp737.h"
 #include "core/calc/testing_prompts.h"
+#include "reports/differences_xml_testing.h"
 
 namespace payroll {
 namespace {
@@ -17,15 +18,7 @@ EmployeeRecord teacher() {
   return r;
 }
 
-// Memory in place of the scratch file: what is appended is the XML file.
-struct MemoryScratch : XmlScratch, ReportOutput {
-  ReportOutput& out() override { return *this; }
-  void write(std::string_view bytes) override { scratch += bytes; }
-  void append_to_xml() override { xml += scratch; }
-  void empty() override { scratch.clear(); }
-  std::string scratch;
-  std::string xml;
-};
+using testing::MemoryScratch;
 
 TEST(KindComputations, StrikeDaysAskedWhateverTheOptionsSay) {
   CalcContext ctx = month_context(3, 2009, kTeachingStaff);

@@ -1,0 +1,108 @@
+#include "reports/back_pay.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/calc/dated_rules.h"
+#include "core/calc/testing_prompts.h"
+#include "reports/differences_xml_testing.h"
+
+namespace payroll {
+namespace {
+
+EmployeeRecord teacher(std::uint8_t grade) {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_surname("ΑΛΦΑ"_cp);
+  r.set_first_name("ΒΗΤΑ"_cp);
+  r.set_branch("ΠΕ70"_cp);
+  r.set_pay_grade(grade);
+  return r;
+}
+
+// The screen as a script: each edit sets the given end date (and, first, the start and the
+// entitled grade 17 against the grade 18 received); the answers to the continue question.
+struct ScriptedDialog : BackPayDialog {
+  std::vector<Date> ends;
+  Date start{};
+  std::vector<Next> answers;
+  std::vector<Date> starts_shown;
+  bool edit(Entry& e) override {
+    starts_shown.push_back(e.start);
+    if (ends.empty()) return false;
+    if (starts_shown.size() == 1) {
+      e.start = start;
+      e.entitled.set_pay_grade(17);
+    }
+    e.end = ends.front();
+    ends.erase(ends.begin());
+    return true;
+  }
+  Next next() override {
+    const Next n = answers.front();
+    answers.erase(answers.begin());
+    return n;
+  }
+};
+
+using testing::MemoryScratch;
+
+// Grade 17 against 18 in 2009: basic salary 1025.00 against 985.00, 40.00 a month.
+// 1/3 to 15/5: March 40.00, April 40.00 and half of it for Easter, May 15 days 20.00.
+TEST(BackPay, PeriodCutIntoMonthsWithTheEasterShare) {
+  ScriptedDialog dialog;
+  dialog.start = on(1, 3, 2009);
+  dialog.ends = {on(15, 5, 2009)};
+  dialog.answers = {BackPayDialog::Next::close};
+  RecordingPrompts prompts;
+  BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
+                              prompts, nullptr);
+  const ComputedPay pay = back_pay.compute(teacher(18));
+  EXPECT_EQ(dialog.starts_shown[0], Date{});  // no start until the clerk types one
+  const ResultsVector& it = pay.items;
+  EXPECT_DOUBLE_EQ(it[0], 120);
+  EXPECT_DOUBLE_EQ(it[11], 100);
+  EXPECT_DOUBLE_EQ(it[21], 20);  // half of one month's difference for ΤΕΑΔΥ
+  EXPECT_DOUBLE_EQ(it[15], 12);  // (100 − 20) × 15 %
+  EXPECT_DOUBLE_EQ(it[43], it[42]);
+  EXPECT_DOUBLE_EQ(it[44], 0);
+  ASSERT_TRUE(back_pay.closed_record());
+  EXPECT_EQ(back_pay.closed_record()->pay_grade(), 17);  // the entitled data stay
+}
+
+TEST(BackPay, AnotherPeriodGoesOnFromTheLastOne) {
+  ScriptedDialog dialog;
+  dialog.start = on(1, 3, 2009);
+  dialog.ends = {on(30, 3, 2009), on(30, 4, 2009)};
+  dialog.answers = {BackPayDialog::Next::another_period, BackPayDialog::Next::close};
+  RecordingPrompts prompts;
+  BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
+                              prompts, nullptr);
+  const ComputedPay pay = back_pay.compute(teacher(18));
+  ASSERT_EQ(dialog.starts_shown.size(), 2u);
+  EXPECT_EQ(dialog.starts_shown[1], on(1, 4, 2009));
+  EXPECT_DOUBLE_EQ(pay.items[0], 100);  // 40 + 40 + 20 for Easter
+}
+
+TEST(BackPay, EscDropsTheEmployeeWithoutResultOrTrace) {
+  for (const bool at_screen : {true, false}) {
+    ScriptedDialog dialog;
+    dialog.start = on(1, 3, 2009);
+    if (!at_screen) dialog.ends = {on(30, 4, 2009)};
+    dialog.answers = {BackPayDialog::Next::drop};
+    RecordingPrompts prompts;
+    MemoryScratch scratch;
+    const PayItemsCatalogue catalogue = permpay_catalogue({});
+    DifferencesXml xml(scratch, catalogue, {}, {});
+    BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
+                                prompts, &xml);
+    EXPECT_EQ(back_pay.compute(teacher(18)).items, ResultsVector()) << at_screen;
+    EXPECT_FALSE(back_pay.closed_record());
+    EXPECT_EQ(scratch.scratch, "");
+    EXPECT_EQ(scratch.xml, "");
+  }
+}
+
+}  // namespace
+}  // namespace payroll
