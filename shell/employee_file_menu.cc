@@ -322,6 +322,19 @@ void run_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& ho
   }
 }
 
+// The items work on the employee payroll file of the current service: while no service is
+// chosen since the folder changed, or the chosen one has no file (the clerk declined to
+// create it), the service is asked again. False when the clerk left with Esc.
+bool service_with_payroll_file(Session& s) {
+  while (s.g.service_pending || !s.data().file_exists(s.g.service_code + ".eap")) {
+    if (!choose_and_open_or_create(s)) {
+      escape_pressed = false;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks) {
@@ -335,14 +348,9 @@ void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFil
 }
 
 void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
-  while (s.g.service_pending) {
-    if (!choose_and_open_or_create(s)) {
-      escape_pressed = false;
-      return;
-    }
-  }
   int item = 1;
   for (;;) {
+    if (!service_with_payroll_file(s)) return;
     redraw_menu(s);
     if (!choose_item(s, item)) break;
     run_employee_file_item(s, static_cast<EmployeeFileItem>(item), hooks);

@@ -1,7 +1,8 @@
 // The employee-file menu, item 1 of the payroll menu: a vertical submenu of new record, view
 // card, edit card, delete or move, restore, renumber and change service. While no service has
 // been chosen since the working folder changed (service_pending) the service is chosen, and
-// its files created when missing, first. Each item repeats until Esc. A refused change (a
+// its files created when missing, first; a service whose files the clerk declines to create
+// is asked again (Esc leaves the menu). Each item repeats until Esc. A refused change (a
 // list order that would pass 65,535, a damaged file) is shown on the message line and
 // nothing is written; file errors end the program (IoError). Both programs have the menu,
 // each over its own record: permpay's 514-byte record with its loans window and pay screen,

@@ -86,6 +86,24 @@ TEST_F(EmployeeFileMenuTest, EscWhileChoosingThePendingServiceLeavesTheMenu) {
   EXPECT_FALSE(escape_pressed);
 }
 
+TEST_F(EmployeeFileMenuTest, ServiceWhoseFilesTheClerkDidNotCreateIsAskedAgain) {
+  given_service("SCH2", {1});
+  // Pending: service 1 has no files and the clerk declines; asked again, service 2.
+  keys().type("1").press(keys::kEnter).type("O");
+  keys().type("2").press(keys::kEnter);
+  menu_item(2);  // view a card of service 2
+  select(1);
+  keys().press('x').press(keys::kEsc);
+  // Change service to 1, declined again: asked at once, and Esc there leaves the menu.
+  keys().press(repeat(keys::kDown, 5)).press(keys::kEnter);
+  keys().type("1").press(keys::kEnter).type("O");
+  keys().press(keys::kEsc);
+  run();
+  EXPECT_EQ(keys().keys_left(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(ts_.in_folder("SCH1.eap")));
+  EXPECT_FALSE(escape_pressed);
+}
+
 TEST_F(EmployeeFileMenuTest, DeleteKeepsTheOrderGapFreeAndEscMakesItAPlainDeletion) {
   given_service("SCH1", {1, 2, 3, 4, 5});
   choose_first_service();
@@ -184,6 +202,7 @@ TEST_F(EmployeeFileMenuTest, NewRecordPastTheLastListOrderIsRefusedWithAMessage)
 }
 
 TEST_F(EmployeeFileMenuTest, SubmenuListsTheItemsInOrder) {
+  given_service("SCH1", {});
   choose_first_service();
   try {
     run();
