@@ -105,8 +105,6 @@ std::string list_output_name(const ListRequest& r, std::string_view service_code
   return list_file_name(service_code, kind_extension(r.kind));
 }
 
-bool list_kind_built(ListKind kind) { return kind != ListKind::back_pay; }
-
 namespace {
 
 std::optional<PspOvertimeHeader> overtime_header(const ListRequest& r,

@@ -55,9 +55,6 @@ struct ListEnvironment {
   Date today{};  // names the differences lists' XML file
 };
 
-/// The kinds the menu and the batch print: all but back pay, whose screen is not built yet
-/// (a run given a back-pay dialog prints it too).
-bool list_kind_built(ListKind kind);
 
 /// How the run asks: the calculation's days, the register's already-written question
 /// (Ν = true), for "Ορισμένων" the employees picked and for overtime the hours (none: 0).

@@ -14,6 +14,7 @@
 #include "ui/destination.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
+#include "reports/back_pay_screen.h"
 #include "reports/list_page.h"
 #include "ui/widgets.h"
 
@@ -77,7 +78,8 @@ bool ask_overtime(Screen& screen, ListChoices& c, std::string& last_title, int p
 
 bool ask_period(Screen& screen, ListChoices& c, int pay_month) {
   // Special fees and the differences are paid with the current payroll month.
-  if (c.kind == ListKind::special_fees || c.kind == ListKind::yearly_increase) {
+  if (c.kind == ListKind::special_fees || c.kind == ListKind::yearly_increase ||
+      c.kind == ListKind::back_pay) {
     c.period = pay_month;
     return true;
   }
@@ -178,8 +180,9 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
 }
 
-void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
+void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   Globals& g = s.g;
+  if (c.kind == ListKind::back_pay) c.scope = ListScope::picked;  // always chosen employees
   const ServicesRecord& service = s.services.at(g.current_service);
   std::optional<StaffFile> staff;
   if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), g.service_code));
@@ -189,6 +192,7 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
   if (staff) picker.emplace(s.screen, *staff, selection);
   MessageLinePrompts answers(s.screen);
   MessageLineHours hours(s.screen);
+  BackPayScreen back_pay(s.screen, catalogue, g.staff_kind, g.pay_year % 100);
   auto confirm = [&s] {
     s.screen.message_row(1);
     s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
@@ -201,7 +205,7 @@ void run_list(Session& s, const ListChoices& c, RecordFile& employee_records) {
                {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page,
                 SystemClock().today()},
                service, employee_records,
-               {answers, confirm, picker ? &*picker : nullptr, &hours});
+               {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
   list.print(*out);
   if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
     const WindowState saved = s.screen.save_state();
@@ -255,12 +259,8 @@ bool ask_list_choices(Session& s, ListChoices& c) {
       " Υπερωρίες "_cp,           " Ειδικές αμοιβές "_cp, " Αύξηση Έτους "_cp,
       " Αναδρομικά "_cp};
   int kind = static_cast<int>(c.kind);
-  for (;;) {
-    kind = pick(screen, 30, 8, 22, kinds, kind);
-    if (kind == 0) return false;
-    if (list_kind_built(static_cast<ListKind>(kind))) break;
-    beep(screen);  // overtime and back pay are not built yet
-  }
+  kind = pick(screen, 30, 8, 22, kinds, kind);
+  if (kind == 0) return false;
   c.kind = static_cast<ListKind>(kind);
   if (c.kind == ListKind::overtime) {
     if (!ask_overtime(screen, c, s.g.overtime_title, s.g.pay_month)) return false;

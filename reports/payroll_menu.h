@@ -20,10 +20,10 @@ struct ListChoices : ListRequest {
 bool ask_list_options(Screen& screen, ListChoices& choices);
 
 /// Mode, kind, period and options, starting from the session's payroll month and year.
-/// False on Esc. Back pay, not built yet, is refused with a beep. Strike deductions ask the
-/// month and the half month; overtime its title (empty: the last one), first and last day,
-/// then every employee's hours on the message line; special fees and the yearly increase
-/// take the payroll month without a question.
+/// False on Esc. Strike deductions ask the month and the half month; overtime its title
+/// (empty: the last one), first and last day, then every employee's hours on the message
+/// line; special fees, the yearly increase and back pay take the payroll month without a
+/// question. Back pay then runs over employees picked one by one, each on the back-pay screen.
 bool ask_list_choices(Session& s, ListChoices& choices);
 
 /// The menu action: the choices, the service, the run.

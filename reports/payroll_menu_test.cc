@@ -59,15 +59,12 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
   EXPECT_TRUE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
 }
 
-TEST_F(PayrollMenuTest, KindsNotBuiltAreRefusedAndEscLeavesWithoutOutput) {
+TEST_F(PayrollMenuTest, EscAtTheKindLeavesWithoutOutput) {
   auto& term = ts.t.term;
-  term.press({kEnter, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown,
-              keys::kDown, kEnter});  // back pay: refused
-  term.press(kEsc);
-  const int bells = term.bell_count();
+  term.press({kEnter, kEsc});  // list mode, then Esc at the kind
   payroll_lists(ts.session);
-  EXPECT_EQ(bells + 1, term.bell_count());
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mis")));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
 }
 
 TEST_F(PayrollMenuTest, AnalysisOfABonusOnTheScreen) {
