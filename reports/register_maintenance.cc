@@ -11,10 +11,10 @@
 #include "core/base/text.h"
 #include "reports/list_files.h"
 #include "reports/register_posting.h"
+#include "reports/register_submenu.h"
 #include "shell/choose_service.h"
 #include "shell/employee_form.h"
 #include "shell/employee_selection.h"
-#include "shell/menu_screen.h"
 #include "shell/pay_amounts_screen.h"
 #include "shell/staff_file.h"
 #include "ui/colours.h"
@@ -24,9 +24,8 @@ namespace payroll {
 
 namespace {
 
+constexpr int kRegisterMenuItem = 1;  // register management is item 1 of the register menu
 constexpr int kMenuX = 4;
-constexpr int kMenuY = 6;
-constexpr int kMenuWidth = 20;
 constexpr int kPromptColumn = 10;
 constexpr int kEmployeeRow = 23;
 constexpr int kFirstOvertimeSlot = 16;
@@ -207,23 +206,6 @@ void SlotWork::handle(int slot) {
   }
 }
 
-void redraw_menu(Session& s) {
-  draw_menu_screen(s.screen, s.g.menu_kind, s.settings, s.current_title());
-  int shown = -1;
-  menu_bar(s.screen, kMenuItemWidth, kMenuItems, shown);
-}
-
-bool choose_item(Session& s, int& item) {
-  Screen& screen = s.screen;
-  const std::vector<std::string> labels = menu_labels();
-  screen.box(kMenuX, kMenuY, kMenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
-  vertical_list(screen, kMenuWidth, item);
-  screen.full_screen();
-  return !escape_pressed;
-}
-
 }  // namespace
 
 bool is_overtime_slot(int slot) { return slot >= kFirstOvertimeSlot && slot <= kLastOvertimeSlot; }
@@ -250,8 +232,7 @@ void register_management(Session& s) {
   }
   int item = 1;
   for (;;) {
-    redraw_menu(s);
-    if (!choose_item(s, item)) break;
+    if (!choose_register_submenu_item(s, kRegisterMenuItem, kMenuX, menu_labels(), item)) break;
     run_register_management_item(s, static_cast<RegisterManagementItem>(item));
   }
   s.screen.banner_area();

@@ -10,11 +10,11 @@
 #include "reports/register_utilities_cells.h"
 #include "reports/register_utilities_compare.h"
 #include "reports/register_utilities_files.h"
+#include "reports/register_submenu.h"
 #include "reports/register_utilities_strikes.h"
 #include "reports/register_utilities_table.h"
 #include "reports/tax_files_operation.h"
 #include "shell/choose_service.h"
-#include "shell/menu_screen.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
 
@@ -22,10 +22,8 @@ namespace payroll {
 
 namespace {
 
-constexpr int kMenuItem = 4;  // the utilities are item 4 of the register menu
+constexpr int kRegisterMenuItem = 4;  // the utilities are item 4 of the register menu
 constexpr int kMenuX = 49;
-constexpr int kMenuY = 6;
-constexpr int kMenuWidth = 20;
 constexpr int kServiceTitleWidth = 21;
 constexpr int kNameWidth = 20;
 
@@ -69,23 +67,6 @@ bool service_rows(Session& s) {
   }
   // The last page stays in view while the next service is asked for on the message line.
   return true;
-}
-
-void redraw_menu(Session& s) {
-  draw_menu_screen(s.screen, s.g.menu_kind, s.settings, s.current_title());
-  int shown = -kMenuItem;
-  menu_bar(s.screen, kMenuItemWidth, kMenuItems, shown);
-}
-
-bool choose_item(Session& s, int& item) {
-  Screen& screen = s.screen;
-  const std::vector<std::string> labels = menu_labels();
-  screen.box(kMenuX, kMenuY, kMenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
-  vertical_list(screen, kMenuWidth, item);
-  screen.full_screen();
-  return !escape_pressed;
 }
 
 }  // namespace
@@ -132,8 +113,7 @@ void run_register_utilities_item(Session& s, RegisterUtilitiesItem item) {
 void register_utilities(Session& s) {
   int item = 1;
   for (;;) {
-    redraw_menu(s);
-    if (!choose_item(s, item)) break;
+    if (!choose_register_submenu_item(s, kRegisterMenuItem, kMenuX, menu_labels(), item)) break;
     run_register_utilities_item(s, static_cast<RegisterUtilitiesItem>(item));
   }
   s.screen.banner_area();

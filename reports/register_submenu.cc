@@ -1,0 +1,30 @@
+#include "reports/register_submenu.h"
+
+#include "shell/menu_screen.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kSubmenuY = 6;
+constexpr int kSubmenuWidth = 20;
+
+}  // namespace
+
+bool choose_register_submenu_item(Session& s, int menu_item, int x,
+                                  const std::vector<std::string>& labels, int& item) {
+  Screen& screen = s.screen;
+  draw_menu_screen(screen, s.g.menu_kind, s.settings, s.current_title());
+  int shown = -menu_item;  // highlighted only: no key is read
+  menu_bar(screen, kMenuItemWidth, kMenuItems, shown);
+  screen.box(x, kSubmenuY, kSubmenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
+  vertical_list(screen, kSubmenuWidth, item);
+  screen.full_screen();
+  return !escape_pressed;
+}
+
+}  // namespace payroll
