@@ -1,5 +1,8 @@
 #include "reports/annual_report_funds.h"
 
+#include <string_view>
+#include <vector>
+
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
@@ -9,44 +12,56 @@ namespace payroll {
 
 namespace {
 
+// What the heading of each statement prints: its emphasised title (followed by the year),
+// the empty lines after it, the column heading and the width of the rule under it.
+struct StatementHeading {
+  std::string_view title;
+  int empty_lines;
+  std::vector<std::string_view> columns;
+  std::size_t rule_width;
+};
+
+const StatementHeading& heading_of(FundStatement kind) {
+  static const StatementHeading teady{
+      "ΣΥΝΟΛΙΚΕΣ ΚΡΑΤΗΣΕΙΣ ΓΙΑ Τ.Ε.Α.Δ.Υ. ΕΤΟΥΣ "_cp,
+      2,
+      {"ΑΡΙΘΜΟΣ   ΟΝΟΜΑΤΕΠΩΝΥΜΟ              ΜΚ ΧΡΟΝΟ ΤΑΚΤΙΚΕΣ  ΕΚΤΑΚΤΕΣ  ΚΡΑΤΗΣ  ΕΞΑΓΟΡΑ ΕΡΓΟΔΟΤΙΚΗ"_cp,
+       "ΜΗΤΡΩΟΥ   ΕΚΠΑΙΔΕΥΤΙΚΟΥ                 ΕΠΙΔΟ ΚΡΑΤΗΣΕΙ  ΚΡΑΤΗΣΕΙ  ΝΕΟΔΙΟ  ΘΗΤΕΙΑΣ  ΕΙΣΦΟΡΑ "_cp},
+      92};
+  static const StatementHeading mtpy_loan{
+      "ΣΥΝΟΛΙΚΗ ΚΡΑΤΗΣΗ ΔΑΝΕΙΟΥ ΜΕΤΟΧΙΚΟΥ ΤΑΜΕΙΟΥ ΕΤΟΥΣ "_cp,
+      2,
+      {" ΟΝΟΜΑΤΕΠΩΝΥΜΟ                ΠΟΣΟ ΟΛΟ"_cp, " ΕΚΠΑΙΔΕΥΤΙΚΟΥ                ΤΟ ΧΡΟΝΟ"_cp},
+      92};
+  static const StatementHeading tsmede{
+      "ΣΥΝΟΛΙΚΗ ΚΡΑΤΗΣΗ ΥΠΕΡ ΤΣΜΕΔΕ ΕΤΟΥΣ "_cp,
+      3,
+      {" ΟΝΟΜΑΤΕΠΩΝΥΜΟ                    ΚΥΤ    ΛΟΙΠΕΣ ΚΡΑΤΗΣΕΙΣ"_cp},
+      57};
+  switch (kind) {
+    case FundStatement::teady: return teady;
+    case FundStatement::mtpy_loan: return mtpy_loan;
+    case FundStatement::tsmede: break;
+  }
+  return tsmede;
+}
+
 std::string rule(FundStatement kind) {
-  const std::size_t width = kind == FundStatement::tsmede ? 57 : 92;
   std::string text;
-  for (std::size_t i = 0; i < width; ++i) text += "═"_cp;
+  for (std::size_t i = 0; i < heading_of(kind).rule_width; ++i) text += "═"_cp;
   return text;
 }
 
 void heading(const RegisterPrintoutContext& ctx, FundStatement kind) {
+  const StatementHeading& h = heading_of(kind);
   ctx.out.line("ΠΡΩΤΟΒΑΘΜΙΑ ΕΚΠΑΙΔΕΥΣΗ"_cp);
   ctx.out.line(trim_right(ctx.service.title()));
   ctx.out.line(std::string("ΔΟΥ "_cp) + trim_right(ctx.service.public_fund()));
   ctx.out.line("");
-  const std::string year = std::to_string(ctx.year);
-  switch (kind) {
-    case FundStatement::teady:
-      ctx.out.line(ctx.sequences.wide_on + std::string("ΣΥΝΟΛΙΚΕΣ ΚΡΑΤΗΣΕΙΣ ΓΙΑ Τ.Ε.Α.Δ.Υ. ΕΤΟΥΣ "_cp) + year);
-      ctx.out.write(ctx.sequences.wide_off);
-      ctx.out.line("");
-      ctx.out.line("");
-      ctx.out.line("ΑΡΙΘΜΟΣ   ΟΝΟΜΑΤΕΠΩΝΥΜΟ              ΜΚ ΧΡΟΝΟ ΤΑΚΤΙΚΕΣ  ΕΚΤΑΚΤΕΣ  ΚΡΑΤΗΣ  ΕΞΑΓΟΡΑ ΕΡΓΟΔΟΤΙΚΗ"_cp);
-      ctx.out.line("ΜΗΤΡΩΟΥ   ΕΚΠΑΙΔΕΥΤΙΚΟΥ                 ΕΠΙΔΟ ΚΡΑΤΗΣΕΙ  ΚΡΑΤΗΣΕΙ  ΝΕΟΔΙΟ  ΘΗΤΕΙΑΣ  ΕΙΣΦΟΡΑ "_cp);
-      break;
-    case FundStatement::mtpy_loan:
-      ctx.out.line(ctx.sequences.wide_on +
-                   std::string("ΣΥΝΟΛΙΚΗ ΚΡΑΤΗΣΗ ΔΑΝΕΙΟΥ ΜΕΤΟΧΙΚΟΥ ΤΑΜΕΙΟΥ ΕΤΟΥΣ "_cp) + year);
-      ctx.out.write(ctx.sequences.wide_off);
-      ctx.out.line("");
-      ctx.out.line("");
-      ctx.out.line(" ΟΝΟΜΑΤΕΠΩΝΥΜΟ                ΠΟΣΟ ΟΛΟ"_cp);
-      ctx.out.line(" ΕΚΠΑΙΔΕΥΤΙΚΟΥ                ΤΟ ΧΡΟΝΟ"_cp);
-      break;
-    case FundStatement::tsmede:
-      ctx.out.line(ctx.sequences.wide_on + std::string("ΣΥΝΟΛΙΚΗ ΚΡΑΤΗΣΗ ΥΠΕΡ ΤΣΜΕΔΕ ΕΤΟΥΣ "_cp) + year);
-      ctx.out.write(ctx.sequences.wide_off);
-      for (int i = 0; i < 3; ++i) ctx.out.line("");
-      ctx.out.line(" ΟΝΟΜΑΤΕΠΩΝΥΜΟ                    ΚΥΤ    ΛΟΙΠΕΣ ΚΡΑΤΗΣΕΙΣ"_cp);
-      break;
-  }
+  ctx.out.line(ctx.sequences.wide_on + std::string(h.title) + std::to_string(ctx.year));
+  ctx.out.write(ctx.sequences.wide_off);
+  for (int i = 0; i < h.empty_lines; ++i) ctx.out.line("");
+  for (std::string_view line : h.columns) ctx.out.line(line);
   ctx.out.line(rule(kind));
 }
 
