@@ -13,6 +13,7 @@
 #include "exports/bank_files.h"
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
+#include "ui/pick_list.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -29,14 +30,9 @@ constexpr int kTotalsWidth = 30;
 
 /// The bank chosen, or nothing on Esc.
 std::optional<BankFormat> choose_bank(Screen& screen) {
-  const SavedPopUp saved =
-      screen.popup(kMenuX, kMenuY, kMenuWidth, static_cast<int>(kBanks.size()), kSingleFrame, "");
-  for (std::size_t i = 0; i < kBanks.size(); ++i)
-    screen.write_text(1, static_cast<int>(i) + 1, kBanks[i], screen.colours().normal);
   int item = 1;
-  vertical_list(screen, kMenuWidth, item);
-  screen.close_popup(saved);
-  if (escape_pressed) return std::nullopt;
+  if (pick_list(screen, kMenuX, kMenuY, kMenuWidth, kBanks, kSingleFrame, item) == 0)
+    return std::nullopt;
   return static_cast<BankFormat>(item - 1);
 }
 

@@ -29,6 +29,7 @@
 #include "ui/destination.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
+#include "ui/pick_list.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -311,13 +312,7 @@ void register_printouts(Session& s, const Clock& clock) {
   }
   int item = 1;
   for (;;) {
-    const SavedPopUp saved = s.screen.popup(kMenuX, kMenuY, kMenuWidth,
-                                            static_cast<int>(kMenuItems.size()), kDoubleFrame, "");
-    for (std::size_t i = 0; i < kMenuItems.size(); ++i)
-      s.screen.write_text(1, static_cast<int>(i) + 1, kMenuItems[i], s.screen.colours().normal);
-    vertical_list(s.screen, kMenuWidth, item);
-    s.screen.close_popup(saved);
-    if (escape_pressed) {
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kMenuItems, kDoubleFrame, item) == 0) {
       escape_pressed = false;
       return;
     }

@@ -1,6 +1,7 @@
 #include "reports/tax_files_operation.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
+#include "ui/pick_list.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -39,15 +41,10 @@ struct ExportChoices {
 std::string cp(std::string_view t) { return std::string(t); }
 
 int choose_file(Screen& screen, int& item) {
-  const std::vector<std::string_view> labels = {" Αρχείο Βεβ. Αποδ. μήνα  "_cp,
-                                                " Αρχείο Βεβ. Αποδ. έτους "_cp,
-                                                " Αρχείο ΦΜΥ για ΓΓΠΣ     "_cp};
-  const SavedPopUp saved = screen.popup(kMenuX, kMenuY, kMenuWidth, 3, kDoubleFrame, "");
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
-  vertical_list(screen, kMenuWidth, item);
-  screen.close_popup(saved);
-  return escape_pressed ? 0 : item;
+  static constexpr std::array<std::string_view, 3> kLabels = {" Αρχείο Βεβ. Αποδ. μήνα  "_cp,
+                                                              " Αρχείο Βεβ. Αποδ. έτους "_cp,
+                                                              " Αρχείο ΦΜΥ για ΓΓΠΣ     "_cp};
+  return pick_list(screen, kMenuX, kMenuY, kMenuWidth, kLabels, kDoubleFrame, item);
 }
 
 bool ask_dialog(Screen& screen, TaxFile file, ExportChoices& c) {
