@@ -39,7 +39,9 @@ void draw_record_form_header(Screen& screen, bool deleted, std::uint64_t positio
   screen.write_text(78, 1, int_text(static_cast<long>(position), 3), colours.title);
   const std::string title =
       std::string("ΣΤΟΙΧΕΙΑ "_cp) + upper_text(staff_noun_genitive(context.staff_kind));
-  screen.write_text(41 - static_cast<int>(title.size()) / 2, 2, title, colours.form_heading);
+  // Centred as every centred text: (80 - length) div 2 blanks before it.
+  const int title_x = (kScreenColumns - static_cast<int>(title.size())) / 2 + 1;
+  screen.write_text(title_x, 2, title, colours.form_heading);
   if (deleted)
     screen.write_text(kDeletedMarkColumn, 2, "ΔΙΑΓΡΑΜΜΕΝΟΣ"_cp,
                       static_cast<std::uint8_t>(colours.normal | kBlinkBit));

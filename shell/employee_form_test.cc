@@ -57,7 +57,7 @@ TEST_F(EmployeeFormTest, ScreenShowsHeaderFramesAndFieldsAtTheirPlaces) {
   show_personal_screen(t_.screen, r, 7, context_);
   EXPECT_EQ(t_.text(1, 1, 25), "1ο ΔΗΜΟΤΙΚΟ ΣΧΟΛΕΙΟ ΒΟΛΟΥ");
   EXPECT_EQ(t_.text(74, 1, 7), " α/α  7");
-  EXPECT_EQ(t_.text(30, 2, 23), "ΣΤΟΙΧΕΙΑ  ΕΚΠΑΙΔΕΥΤΙΚΟΥ");
+  EXPECT_EQ(t_.text(29, 2, 23), "ΣΤΟΙΧΕΙΑ  ΕΚΠΑΙΔΕΥΤΙΚΟΥ");  // 28 blanks before it
   EXPECT_EQ(t_.text(3, 6, 9), " Επώνυμο ");
   EXPECT_EQ(t_.text(25, 6, 12), "ΠΑΠΑΔΟΠΟΥΛΟΣ");
   EXPECT_EQ(t_.attr(25, 6), t_.screen.colours().highlight);
@@ -88,6 +88,12 @@ TEST_F(EmployeeFormTest, TheActiveFieldIsMarkedAndItsLabelComesBackWhole) {
   EXPECT_EQ(t_.text(45, 8, 33), " Iban GR4301193646194753074152253");
   EXPECT_EQ(t_.attr(46, 8), t_.screen.colours().normal);
   EXPECT_EQ(t_.text(14, 9, 1), ">");  // field 10, Α.Δ.Τ.
+}
+
+TEST_F(EmployeeFormTest, AdministrativeStaffTitleIsCentredToo) {
+  context_.staff_kind = StaffKind::administrative;
+  show_personal_screen(t_.screen, EmployeeRecord::new_record(), 1, context_);
+  EXPECT_EQ(t_.text(29, 2, 23), "  ΣΤΟΙΧΕΙΑ  ΥΠΑΛΛΗΛΟΥ  ");  // 19 characters, 30 blanks before
 }
 
 TEST_F(EmployeeFormTest, DeletedRecordOpensWithTheBlinkingMark) {
