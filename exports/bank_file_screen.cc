@@ -18,6 +18,7 @@
 #include "platform/keys.h"
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
+#include "ui/report_preview.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -232,12 +233,7 @@ class BankFileScreen {
                                                                   : SummaryOutput::screen;
     write_merged_summary(*out, kind, c_.service_name, choices.title,
                          merge_bank_lists(lists, choices.charge));
-    if (auto* preview = dynamic_cast<TextListOutput*>(out.get())) {
-      const WindowState saved = screen_.save_state();
-      screen_.work_area();
-      preview->lines().view(screen_);
-      screen_.restore_state(saved);
-    }
+    preview_report(screen_, *out);
     out.reset();
     reload();
   }

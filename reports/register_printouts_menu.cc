@@ -30,6 +30,7 @@
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
+#include "ui/report_preview.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -186,15 +187,6 @@ std::string output_file_name(RegisterPrintout printout, std::string_view code) {
   return cp("PRINTS\\") + std::string(code) + "." + std::string(printout_extension(printout));
 }
 
-void show_on_screen(Session& s, ReportOutput& out) {
-  if (auto* screen_out = dynamic_cast<TextListOutput*>(&out)) {
-    const WindowState saved = s.screen.save_state();
-    s.screen.work_area();
-    screen_out->lines().view(s.screen);
-    s.screen.restore_state(saved);
-  }
-}
-
 // The slot that pays and the half of its month. False on Esc.
 bool ask_payment_slot(Screen& screen, RegisterPaymentChoice& choice) {
   std::vector<OptionChoice> slots;
@@ -237,7 +229,7 @@ void agrotiki_file(Session& s, const Clock& clock) {
   std::ostringstream payment;
   agrotiki_from_register(ctx, {employees, register_file}, choice, dialog, bank, dialog.output, payment);
   s.data().create_text_file(dialog.output).write(payment.str());
-  show_on_screen(s, *out);
+  preview_report(s.screen, *out);
 }
 
 }  // namespace
@@ -300,7 +292,7 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
   if (!out || escape_pressed) return;
   PrintoutRun run(s, printout, options, *employees, register_records);
   run.print(*out);
-  show_on_screen(s, *out);
+  preview_report(s.screen, *out);
 }
 
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
