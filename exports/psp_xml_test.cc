@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-
 #include "core/base/cp737.h"
+#include "exports/xml_testing.h"
 
 namespace payroll {
 namespace {
@@ -152,14 +149,8 @@ TEST(PspXml, MonthlyFileOfOneTeacherByteForByte) {
       "</psp>\n");
   EXPECT_EQ(f.out.text(), expected);
 
-  // And the authority's parser must take it.
-  char path[] = "/tmp/psp_xml_testXXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  std::ofstream(path, std::ios::binary) << f.out.text();
-  const std::string command = std::string("xmllint --noout ") + path + " 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  std::remove(path);
+  // And an XML parser must take it.
+  EXPECT_TRUE(testing::xmllint_accepts(f.out.text()));
 }
 
 TEST(PspXml, AdministrativeStaffCodesCommitmentsAndMerges) {

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-
+#include "exports/xml_testing.h"
 #include "reports/list_kinds.h"
 #include "reports/list_testing.h"
 
@@ -21,14 +18,7 @@ std::string crlf(std::string_view lines) {
   return text;
 }
 
-void expect_well_formed(const std::string& xml) {
-  char path[] = "/tmp/electronic_files_testXXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  std::ofstream(path, std::ios::binary) << xml;
-  EXPECT_EQ(std::system((std::string("xmllint --noout ") + path + " 2>/dev/null").c_str()), 0);
-  std::remove(path);
-}
+void expect_well_formed(const std::string& xml) { EXPECT_TRUE(testing::xmllint_accepts(xml)); }
 
 // The four-employee service of the list tests (C, A, B, D in the file; B earns nothing), run as
 // a whole list with its electronic files.
