@@ -16,6 +16,7 @@ void BackPayComputation::compute_period(const BackPayDialog::Entry& e, Differenc
                                                    e.entitled, oxita_, ctx_.run.quarterly);
     const PieceVectors v = difference_piece(entitled, received, piece, rules, totals);
     if (xml_) xml_->piece(e.entitled, piece, v);
+    if (analysis_) analysis_(e.entitled, e.received, piece, v);
   }
 }
 

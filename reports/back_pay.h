@@ -13,6 +13,7 @@
 
 #include "core/calc/calc_context.h"
 #include "core/calc/prompts.h"
+#include "reports/differences_analysis.h"
 #include "reports/differences_xml.h"
 #include "reports/list_sources.h"
 
@@ -44,6 +45,8 @@ class BackPayComputation final : public PayComputation {
       : ctx_(ctx), pay_month_(pay_month), pay_year_(pay_year), oxita_(oxita), dialog_(dialog),
         prompts_(prompts), xml_(xml) {}
   ComputedPay compute(const EmployeeRecord& record) override;
+  /// Each piece is handed to `analysis` as it is computed (none: no analysis).
+  void set_analysis(PieceAnalysis analysis) { analysis_ = std::move(analysis); }
 
   /// The entitled copy of the employee closed last; nothing after a drop.
   const std::optional<EmployeeRecord>& closed_record() const { return closed_; }
@@ -59,6 +62,7 @@ class BackPayComputation final : public PayComputation {
   Prompts& prompts_;
   DifferencesXml* xml_;
   std::optional<EmployeeRecord> closed_;
+  PieceAnalysis analysis_;
 };
 
 }  // namespace payroll

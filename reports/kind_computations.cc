@@ -46,6 +46,7 @@ ComputedPay YearlyIncreaseComputation::compute(const EmployeeRecord& record) {
                                                    record, setup_.oxita, ctx_.run.quarterly);
     const PieceVectors v = difference_piece(entitled, received, piece, rules, totals);
     if (xml_) xml_->piece(record, piece, v);
+    if (analysis_) analysis_(record, record, piece, v);
   }
   return computed(close_differences(totals, record));
 }

@@ -7,6 +7,7 @@
 
 #include "core/calc/calc_context.h"
 #include "core/calc/prompts.h"
+#include "reports/differences_analysis.h"
 #include "reports/differences_xml.h"
 #include "reports/list_computation.h"
 
@@ -54,8 +55,11 @@ class YearlyIncreaseComputation final : public PayComputation {
                             Prompts& prompts, DifferencesXml* xml)
       : ctx_(ctx), setup_(setup), prompts_(prompts), xml_(xml) {}
   ComputedPay compute(const EmployeeRecord& record) override;
+  /// Each piece is handed to `analysis` as it is computed (none: no analysis).
+  void set_analysis(PieceAnalysis analysis) { analysis_ = std::move(analysis); }
 
  private:
+  PieceAnalysis analysis_;
   CalcContext ctx_;
   YearlyIncreaseSetup setup_;
   Prompts& prompts_;

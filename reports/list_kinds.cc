@@ -70,7 +70,24 @@ void DifferencesList::employee_step() {
 }
 
 void DifferencesList::post_to_register() {
-  posting_->post_difference(record_no(), results(), pay_month_);
+  sources_.posting->post_difference(record_no(), results(), pay_month_);
+}
+
+void DifferencesList::run() {
+  if (list_mode()) {
+    PayrollList::run();
+    return;
+  }
+  if (options().scope == ListScope::picked) {
+    while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt)
+      sources_.computation.compute(sources_.employees.read(*n));
+    return;
+  }
+  const std::size_t count = sources_.employees.record_count();
+  for (std::size_t n = 0; n < count; ++n) {
+    const EmployeeRecord r = sources_.employees.read(n);
+    if (!r.is_deleted()) sources_.computation.compute(r);
+  }
 }
 
 }  // namespace payroll

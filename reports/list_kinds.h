@@ -106,13 +106,16 @@ class SpecialFeesList : public PayrollList {
 };
 
 /// "Αύξηση Έτους" and "Αναδρομικά": the differences booked to the month before `pay_month`
-/// in the first free difference slot (25, 24, 23, 22, then added into 21).
+/// in the first free difference slot (25, 24, 23, 22, then added into 21). In list mode the
+/// employees are listed as PayrollList lists them (by list_order under "Ολων").
 class DifferencesList : public PayrollList {
  public:
   DifferencesList(const ListContext& ctx, const ListOptions& options, ListSources sources,
                   ListKind kind, int pay_month)
-      : PayrollList(ctx, options, sources), posting_(sources.posting), kind_(kind),
-        pay_month_(pay_month) {}
+      : PayrollList(ctx, options, sources), sources_(sources), kind_(kind), pay_month_(pay_month) {}
+  /// In analysis mode the employees (all in file order, deleted ones skipped, or the picked
+  /// ones) are only computed: the computation prints the analysis of each piece.
+  void run() override;
   int register_slot() const override { return 0; }  // chosen by the posting
   std::string_view extension() const override { return kind_extension(kind_); }
   void post_to_register() override;
@@ -121,7 +124,7 @@ class DifferencesList : public PayrollList {
   void on_paid(std::function<void(std::size_t)> paid) { paid_ = std::move(paid); }
 
  private:
-  RegisterPosting* posting_;
+  ListSources sources_;
   ListKind kind_;
   int pay_month_;
   std::function<void(std::size_t)> paid_;

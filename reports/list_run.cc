@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/calc/special_fees.h"
+#include "reports/differences_analysis.h"
 #include "reports/kind_computations.h"
 #include "reports/list_computation.h"
 #include "shell/options.h"
@@ -146,6 +147,7 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
     computation_ = run_computation(request_, env.g, questions.prompts,
                                    questions.hours ? *questions.hours : no_hours_,
                                    run_files_.differences());
+    yearly_increase_ = dynamic_cast<YearlyIncreaseComputation*>(computation_.get());
   }
   if (register_records_) {
     register_file_.emplace(*register_records_, kPermpayItemCount);
@@ -159,6 +161,15 @@ std::size_t ListRun::print(ReportOutput& out, std::function<void(std::size_t, st
                             employees_per_page_};
   const ListSources sources{employees_, *computation_, run_files_.hooks(),
                             posting_ ? &*posting_ : nullptr, picker_, std::move(progress)};
+  if (request_.mode == ListMode::analysis) {
+    const PieceAnalysis analysis = [ctx](const EmployeeRecord& entitled,
+                                         const EmployeeRecord& received,
+                                         const DifferencePiece& piece, const PieceVectors& v) {
+      differences_analysis(ctx, entitled, received, piece, v);
+    };
+    if (back_pay_) back_pay_->set_analysis(analysis);
+    if (yearly_increase_) yearly_increase_->set_analysis(analysis);
+  }
   const std::unique_ptr<PayrollList> list = make_list(request_, ctx, options, sources);
   std::vector<std::pair<std::size_t, EmployeeRecord>> closed;
   if (back_pay_) {

@@ -15,6 +15,7 @@
 #include "reports/list_files.h"
 #include "reports/list_kinds.h"
 #include "reports/back_pay.h"
+#include "reports/kind_computations.h"
 #include "reports/list_run_files.h"
 #include "reports/overtime_list.h"
 #include "shell/data_files.h"
@@ -97,6 +98,7 @@ class ListRun {
   RecordFile& employee_records_;
   RecordEmployeeFile employees_;
   BackPayComputation* back_pay_ = nullptr;
+  YearlyIncreaseComputation* yearly_increase_ = nullptr;
   // The register is opened before the electronic files, so that a missing one leaves none.
   std::optional<RecordFile> register_records_;
   std::optional<RecordRegisterFile> register_file_;

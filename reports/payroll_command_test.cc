@@ -136,6 +136,19 @@ TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
             std::string::npos);
   EXPECT_EQ(std::system(("xmllint --noout '" + xml_files[0].string() + "' 2>/dev/null").c_str()), 0);
 
+  // Analysis mode: one analysis of the period for each employee not deleted, no files.
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "yearly-increase",
+                 "--mode", "analysis"}),
+            0)
+      << err.str();
+  const std::string analyses = list_file("SCH1.die");
+  EXPECT_NE(analyses.find("Από 01/01/2009 μέχρι 30/02/2009 μέρες 60"), std::string::npos);
+  std::size_t count = 0;
+  for (std::size_t at = 0; (at = analyses.find("ΑΝΑΛΥΣΗ ΔΙΑΦΟΡΩΝ", at)) != std::string::npos; ++at)
+    ++count;
+  EXPECT_EQ(count, 2u);
+  EXPECT_EQ(analyses.find("ΔΙΑΓΡΑΜΜΕΝΟΣ"), std::string::npos);
+
   EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "back-pay"}), 2);
   EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "overtime",
                  "--hours", "many"}),
