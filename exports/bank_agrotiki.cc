@@ -18,7 +18,8 @@ BankTotals write_agrotiki(const BankList& list, const BankDialog& dialog,
   for (const BankListEntry& entry : list.entries) {
     out << '2' << customer << contract << text_field(entry.account, 13) << std::string(20, ' ')
         << "EUR" << cents_field(entry.amount, 13) << '3' << text_field(entry.surname, 20)
-        << text_field(entry.first_name, 6) << std::string(14, ' ')
+        << text_field(entry.first_name, 6) << text_field(entry.father_initials, 4)
+        << std::string(10, ' ')
         << date_ddmmyyyy(dialog.debit_date) << "  ";
   }
   out << '3' << bank_code << customer << digits_field(totals.employees, 7)

@@ -22,9 +22,10 @@
 //   8        1      "3"
 //   9        20     surname, text
 //   10       6      first name, text
-//   11       14     blanks
-//   12       8      debit date ddmmyyyy
-//   13       2      blanks
+//   11       4      the entry's father's initials, text (blanks from a bank list)
+//   12       10     blanks
+//   13       8      debit date ddmmyyyy
+//   14       2      blanks
 //
 //   trailer  width  content
 //   1        1      "3"

@@ -27,6 +27,9 @@ struct BankListEntry {
   std::string first_name;
   std::string account;     ///< always 15 characters
   double amount = 0;       ///< rounded to cents, never negative
+  /// Written by the Αγροτική file after the first name: blank from a bank list, the first
+  /// four characters of the father's name in the file made from the register.
+  std::string father_initials;
 };
 
 struct BankList {

@@ -4,8 +4,7 @@
 // first four of the father's name. The amount paid is the first or second half of the net
 // (items 43, 44) of a month slot and the whole net (item 42) of a bonus slot. Beside the file
 // a control listing: account, name and amount per employee, then the count, the total, the
-// debit date and the file's name. File errors are the files' IoError; bank records of other
-// lengths than the bank's layout gives (a changed bank writer) throw std::logic_error.
+// debit date and the file's name. File errors are the files' IoError.
 #pragma once
 
 #include <ostream>
