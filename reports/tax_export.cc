@@ -5,6 +5,7 @@
 #include "core/base/text.h"
 #include "exports/tax_fmy_file.h"
 #include "exports/tax_text_files.h"
+#include "reports/register_utilities_files.h"
 #include "reports/tax_yearly_figures.h"
 #include "variants/subpay/subpay_catalogue.h"
 #include "variants/subpay/subpay_record.h"
@@ -12,10 +13,6 @@
 namespace payroll {
 
 namespace {
-
-int item_count(Program program) {
-  return program == Program::subpay ? kSubpayItemCount : kPermpayItemCount;
-}
 
 TaxEmployee substitute(const SubpayRecord& r, int year) {
   return {r.tax_id(),       r.surname(),    r.first_name(), r.father_name(),
@@ -35,7 +32,7 @@ PayItemsCatalogue default_catalogue(Program program) {
 }
 
 TaxRecords::TaxRecords(RecordFile& employees, RecordFile& register_file, Program program, int year)
-    : employees_(employees), register_(register_file, item_count(program)), program_(program), year_(year) {}
+    : employees_(employees), register_(register_file, register_item_count(program)), program_(program), year_(year) {}
 
 TaxEmployee TaxRecords::employee(std::size_t n) const {
   std::vector<std::uint8_t> bytes(employees_.record_size());
