@@ -10,6 +10,7 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "reports/list_files.h"
+#include "reports/list_page.h"
 #include "reports/register_posting.h"
 #include "reports/register_submenu.h"
 #include "shell/choose_service.h"
@@ -35,10 +36,6 @@ std::vector<std::string> menu_labels() {
   return {std::string(" Εμφάνιση εγγραφής"_cp), std::string(" Διόρθωση εγγραφής"_cp),
           std::string(" Αθροιση σε εγγραφή"_cp), std::string(" Διαγραφή εγγραφής"_cp),
           std::string(" Αλλαγή υπηρεσίας"_cp)};
-}
-
-std::string employee_name(const EmployeeRecord& r) {
-  return trim_right(r.surname()) + " " + trim_right(r.first_name());
 }
 
 // Everything one item works with: the two files of the current service, the employee and
@@ -135,7 +132,7 @@ void SlotWork::show_employee() {
   screen().clear_to_eol();
   screen().write_text(
       kPromptColumn, kEmployeeRow,
-      std::string("α/α "_cp) + std::to_string(position_) + "  " + employee_name(current_),
+      std::string("α/α "_cp) + std::to_string(position_) + "  " + list_name(current_),
       screen().colours().title);
 }
 
@@ -149,7 +146,7 @@ PayItemsCatalogue SlotWork::slot_catalogue(int slot) const {
 void SlotWork::show_slot(int slot, const ResultsVector& amounts,
                          const PayItemsCatalogue& catalogue) {
   show_pay_amounts(screen(), amounts, catalogue);
-  screen().write_text(2, 1, employee_name(current_), screen().colours().title);
+  screen().write_text(2, 1, list_name(current_), screen().colours().title);
   screen().write_text(2, 2, period_name(slot), screen().colours().title);
 }
 
