@@ -60,14 +60,15 @@ FormField field(std::string_view label, int x, int y, int width, FormFieldKind k
 void add_column(Form& form, const EmployeeRecord& r, const PayItemsCatalogue& c, int x) {
   form.fields.push_back(field("Κλάδος"_cp, x, kFirstRow, 6, FormFieldKind::text));
   form.values.push_back(r.branch());
-  form.fields.push_back(field("Μισθ. Κλιμάκιο"_cp, x, kFirstRow + 1, 3, FormFieldKind::small_number));
+  form.fields.push_back(
+      field("Μισθ. Κλιμάκιο"_cp, x, kFirstRow + 1, 3, FormFieldKind::small_number));
   form.values.push_back(std::to_string(r.pay_grade()));
   form.fields.push_back(field("Είδος Κρατήσεων"_cp, x, kFirstRow + 2, 2, FormFieldKind::code));
   form.values.push_back(std::to_string(r.deduction_kind()));
   for (std::size_t i = 0; i < kAllowanceItems.size(); ++i) {
     const int item = kAllowanceItems[i];
-    form.fields.push_back(
-        field(c.item_name(item).substr(0, 18), x, kFirstRow + 3 + static_cast<int>(i), 9, FormFieldKind::money));
+    const int row = kFirstRow + 3 + static_cast<int>(i);
+    form.fields.push_back(field(c.item_name(item).substr(0, 18), x, row, 9, FormFieldKind::money));
     form.values.push_back(money_value_text(allowance(r, item)));
   }
 }
@@ -87,7 +88,8 @@ std::string date_or_blank(Date d) { return d.day == 0 ? std::string() : date_val
 void draw_header(Screen& screen, const EmployeeRecord& r, StaffKind kind) {
   screen.clear();
   const std::string title = std::string("ΔΙΑΦΟΡΕΣ "_cp) + std::string(staff_noun_genitive(kind));
-  screen.write_text((80 - static_cast<int>(title.size())) / 2 + 1, 1, title, screen.colours().title);
+  const int x = (80 - static_cast<int>(title.size())) / 2 + 1;
+  screen.write_text(x, 1, title, screen.colours().title);
   screen.write_text(2, 3, "α/α           Α.Μ.Τ.         Αρ. Μητρώου           Σειρά κατάστασης"_cp,
                     screen.colours().normal);
   const std::string order = r.is_deleted() ? std::string("   ΔΙΑΓΡΑΜΜΕΝΟΣ   "_cp)

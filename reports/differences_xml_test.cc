@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "core/base/cp737.h"
 #include "core/calc/dated_rules.h"
@@ -79,7 +77,8 @@ TEST(DifferencesXml, AnAbandonedEmployeeLeavesNoTraceInTheXmlFile) {
       << "the deductions-only element of the last month";
   EXPECT_NE(text.find("amount=\"3.75\""), std::string::npos);
   EXPECT_EQ(text.find("amount=\"99.00\""), std::string::npos);
-  EXPECT_NE(text.find("<netAmount1 value=\"21.25\"/><netAmount2 value=\"0.00\"/></payment></employee>\r\n"),
+  EXPECT_NE(text.find("<netAmount1 value=\"21.25\"/><netAmount2 value=\"0.00\"/>"
+                      "</payment></employee>\r\n"),
             std::string::npos);
 }
 

@@ -43,8 +43,8 @@ TEST(KindComputations, YearlyIncreaseOfJanuaryAndFebruary) {
   MemoryScratch scratch;
   const PayItemsCatalogue catalogue = permpay_catalogue({});
   DifferencesXml xml(scratch, catalogue, {}, {});
-  YearlyIncreaseComputation increase(month_context(3, 2009, kTeachingStaff), {3, 2009, false, false},
-                                     prompts, &xml);
+  YearlyIncreaseComputation increase(month_context(3, 2009, kTeachingStaff),
+                                     {3, 2009, false, false}, prompts, &xml);
   const ComputedPay pay = increase.compute(teacher());
   const ResultsVector& it = pay.items;
   EXPECT_DOUBLE_EQ(it[0], 0);
@@ -73,8 +73,8 @@ TEST(KindComputations, YearlyIncreaseOfJanuaryAndFebruary) {
 
 TEST(KindComputations, NoYearlyIncreaseInJanuary) {
   RecordingPrompts prompts;
-  YearlyIncreaseComputation increase(month_context(1, 2009, kTeachingStaff), {1, 2009, false, false},
-                                     prompts, nullptr);
+  YearlyIncreaseComputation increase(month_context(1, 2009, kTeachingStaff),
+                                     {1, 2009, false, false}, prompts, nullptr);
   EXPECT_EQ(increase.compute(teacher()).items, ResultsVector());
 }
 

@@ -55,8 +55,10 @@ struct KindRun {
 
 std::size_t replace_all(std::string& text, const std::string& from, const std::string& to) {
   std::size_t count = 0;
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size(), ++count)
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
     text.replace(at, from.size(), to);
+    ++count;
+  }
   return count;
 }
 
@@ -69,10 +71,12 @@ TEST(ListKinds, EachKindPrintsTheFixtureUnderItsTitles) {
   KindRun regular(ListKind::regular);
   regular.list()->run();
   const PrinterSequences& s = regular.paper.sequences;
-  const std::string want_heading = std::string(19, ' ') + s.wide_on + cp("ΜΙΣΘΟΔΟΤΙΚΗ ΚΑΤΑΣΤΑΣΗ") + s.wide_off;
+  const std::string want_heading =
+      std::string(19, ' ') + s.wide_on + cp("ΜΙΣΘΟΔΟΤΙΚΗ ΚΑΤΑΣΤΑΣΗ") + s.wide_off;
   const std::string fund = cp("ΓΙΑ ΤΗ ΔΟΥ ΑΡΤΑΣ ΚΕΝΤΡΟ       ");
   const std::string want_fund = fund + std::string(30, ' ') + cp("ΜΑΡΤΙΟΣ 2010");
-  const std::string want_receipt = cp("ΜΑΡΤΙΟΣ 2010 Α'15ήμερο                  ΜΑΡΤΙΟΣ 2010 Β'15ήμερο                  ");
+  const std::string want_receipt =
+      cp("ΜΑΡΤΙΟΣ 2010 Α'15ήμερο                  ΜΑΡΤΙΟΣ 2010 Β'15ήμερο                  ");
   const std::string want_credit = "\r\n" + std::string(30, ' ') + cp("ΜΑΡΤΙΟΣ 2010") + "\r\n";
 
   const struct {
@@ -130,7 +134,8 @@ TEST(ListKinds, ExtensionsAndTitles) {
     EXPECT_EQ(kind_extension(c.kind), c.extension);
     EXPECT_EQ(cp737_to_utf8(kind_list_title(c.kind, c.period, 2010, cp("ΕΚΤΑΚΤΕΣ ΩΡΕΣ"))), c.title);
   }
-  KindRun strike(ListKind::strike), fees(ListKind::special_fees), increase(ListKind::yearly_increase);
+  KindRun strike(ListKind::strike), fees(ListKind::special_fees);
+  KindRun increase(ListKind::yearly_increase);
   EXPECT_EQ(strike.list()->extension(), "apr");
   EXPECT_EQ(strike.list()->register_slot(), 3);
   EXPECT_EQ(fees.list()->extension(), "eid");

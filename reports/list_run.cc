@@ -155,7 +155,8 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
   }
 }
 
-std::size_t ListRun::print(ReportOutput& out, std::function<void(std::size_t, std::size_t)> progress) {
+std::size_t ListRun::print(ReportOutput& out,
+                          std::function<void(std::size_t, std::size_t)> progress) {
   const ListContext ctx{out, paper_, header_, catalogue_};
   const ListOptions options{request_.mode, request_.scope, request_.run.quarterly,
                             employees_per_page_};

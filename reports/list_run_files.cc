@@ -10,7 +10,9 @@ std::string without_extension(std::string name) {
   return name;
 }
 
-bool is_differences(ListKind k) { return k == ListKind::yearly_increase || k == ListKind::back_pay; }
+bool is_differences(ListKind k) {
+  return k == ListKind::yearly_increase || k == ListKind::back_pay;
+}
 
 // The strike-deductions and special-fees lists send nothing to the payment authority.
 bool has_xml(ListKind k) { return k != ListKind::strike && k != ListKind::special_fees; }

@@ -3,7 +3,8 @@
 // strike-deductions and special-fees lists, which have none) and, in list mode, the next free
 // bank list file PRINTS\<code>.el<n>; the list feeds them through the hooks. The differences
 // lists write the differences file (named by today's date) through the scratch file
-// temp.tmp.xml; the overtime list writes the overtime file (schema 2.2). Opening, writing and closing failures throw IoError (the data-file layer's).
+// temp.tmp.xml; the overtime list writes the overtime file (schema 2.2). Opening, writing and
+// closing failures throw IoError (the data-file layer's).
 #pragma once
 
 #include <optional>

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-
+#include "exports/xml_testing.h"
 #include "reports/electronic_files.h"
 #include "reports/list_testing.h"
 
@@ -131,12 +128,7 @@ TEST(OvertimeList, TheOvertimeFileThroughTheList) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.substr(text.size() - 11), "</ns:psp>\r\n");
-  char path[] = "/tmp/overtime_list_testXXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  std::ofstream(path, std::ios::binary) << text;
-  EXPECT_EQ(std::system((std::string("xmllint --noout ") + path + " 2>/dev/null").c_str()), 0);
-  std::remove(path);
+  EXPECT_TRUE(testing::xmllint_accepts(text));
 }
 
 }  // namespace

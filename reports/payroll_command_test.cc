@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
+#include "exports/xml_testing.h"
 #include "platform/testing_temp_folder.h"
 #include "shell/init_installation.h"
 #include "shell/staff_file.h"
@@ -134,7 +134,7 @@ TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
   const std::string xml = read_whole_file(xml_files[0]);
   EXPECT_NE(xml.find("<income type=\"01\" startDate= \"2009-01-01\" endDate= \"2009-02-28\""),
             std::string::npos);
-  EXPECT_EQ(std::system(("xmllint --noout '" + xml_files[0].string() + "' 2>/dev/null").c_str()), 0);
+  EXPECT_TRUE(testing::xmllint_accepts(xml));
 
   // Analysis mode: one analysis of the period for each employee not deleted, no files.
   ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "yearly-increase",
@@ -178,7 +178,7 @@ TEST_F(PayrollCommandTest, OvertimeWithItsTitleDaysAndHours) {
   const std::string xml = read_whole_file(xml_files[0]);
   EXPECT_NE(xml.find("startDate=\"2009-03-02\" endDate=\"2009-03-27\""), std::string::npos);
   EXPECT_NE(xml.find("units=\"7.5\" payPerUnit=\"10.00\""), std::string::npos);
-  EXPECT_EQ(std::system(("xmllint --noout '" + xml_files[0].string() + "' 2>/dev/null").c_str()), 0);
+  EXPECT_TRUE(testing::xmllint_accepts(xml));
 }
 
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {

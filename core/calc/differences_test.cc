@@ -90,7 +90,8 @@ TEST(DifferencesTest, PiecesAddUpAndDaysProrate) {
   const DifferenceRules rules{DifferenceKind::back_pay, on(30, 5, 2009), false, false};
   difference_piece(kEntitled, kReceived, {on(1, 3, 2009), on(30, 3, 2009), 30, ""}, rules, totals);
   const PieceVectors half =
-      difference_piece(kEntitled, kReceived, {on(1, 5, 2009), on(15, 5, 2009), 15, ""}, rules, totals);
+      difference_piece(kEntitled, kReceived, {on(1, 5, 2009), on(15, 5, 2009), 15, ""}, rules,
+                       totals);
   EXPECT_DOUBLE_EQ(half.amount[0], 50);
   EXPECT_DOUBLE_EQ(half.amount[11], 55);
   EXPECT_DOUBLE_EQ(totals.accumulated[0], 150);
@@ -160,7 +161,8 @@ TEST(DifferencesTest, RulesFromTheRecord) {
   }
   EmployeeRecord d = EmployeeRecord::new_record();
   d.set_special_cases("Δ"_cp);
-  EXPECT_TRUE(difference_rules(DifferenceKind::back_pay, on(30, 3, 2009), d, false, false).no_bonus);
+  EXPECT_TRUE(
+      difference_rules(DifferenceKind::back_pay, on(30, 3, 2009), d, false, false).no_bonus);
 }
 
 TEST(DifferencesTest, ClosingMovesNegativesAndPaysInOneInstalment) {
