@@ -2,8 +2,8 @@
 // latest value: starting salary 651, both raises, the two-step cut, item 4 = 85.01, item
 // 10 = 288.14, the incentive halved, allowance A = 140.80, ΤΕΑΔΥ Q, the ΤΕΑΧ cap 62.00, the
 // welfare cap 4 % × 2622.76 = 104.91 with its 1 % addition, and the solidarity levy.
-// Four employees' whole vectors and employer shares are worked by hand from their demo
-// records (shell/demo_staff.cc): two teachers of the first school and two employees of the
+// Five employees' whole vectors and employer shares are worked by hand from their demo
+// records (shell/demo_staff.cc): three teachers of the first school and two employees of the
 // central office. No demo record has a deduction kind other than 0 or a pension-fund
 // amount, so the ΤΣΜΕΔΕ items 25 to 29 and E2..E4 are 0 for all of them.
 #include <gtest/gtest.h>
@@ -93,18 +93,24 @@ class CalcCommandDemoTest : public ::testing::Test {
 
   static void check(const std::vector<CalcLine>& lines, const Expected& e) {
     SCOPED_TRACE(e.surname);
-    const CalcLine* found = nullptr;
-    for (const CalcLine& l : lines)
-      if (l.position == e.position) found = &l;
-    ASSERT_NE(found, nullptr) << "no line for position " << e.position;
-    EXPECT_EQ(found->surname, e.surname);
-    ASSERT_EQ(found->items.size(), 45u);
+    const CalcLine& found = line_at(lines, e.position);
+    EXPECT_EQ(found.surname, e.surname);
+    ASSERT_EQ(found.items.size(), 45u);
     for (int i = 0; i < 45; ++i) {
       const auto it = e.items.find(i);
-      EXPECT_EQ(found->items[static_cast<std::size_t>(i)], it == e.items.end() ? 0.0 : it->second)
+      EXPECT_EQ(found.items[static_cast<std::size_t>(i)], it == e.items.end() ? 0.0 : it->second)
           << "item " << i;
     }
-    EXPECT_EQ(found->employer, e.employer);
+    EXPECT_EQ(found.employer, e.employer);
+  }
+
+  // The line of the employee at `position` in the file; an empty line when there is none.
+  static const CalcLine& line_at(const std::vector<CalcLine>& lines, int position) {
+    static const CalcLine kNone;
+    for (const CalcLine& l : lines)
+      if (l.position == position) return l;
+    ADD_FAILURE() << "no line for position " << position;
+    return kNone;
   }
 
   fs::path root_;
@@ -193,6 +199,35 @@ TEST_F(CalcCommandDemoTest, FirstSchoolMarch2025) {
              {44, 463.00},
          },
          {29.55, 0, 0, 0, 0, 0}});
+
+  // Position 8: on unpaid leave, ΠΕ70/4 (the suffix keeps top grade 18) grade 16, family
+  // allowance 35.00. The month is earned and withheld whole as paid in error.
+  check(lines,
+        {8,
+         "ΤΣΙΡΟΣ",
+         {
+             // S = 651 + 2 × 28 = 707; × 1.37 = 968.59 -> 969; T = 1019; + 25.475 -> 25
+             // + 20.38 -> 20
+             {0, 1064.00},
+             {1, 35.00},
+             {4, 85.01},
+             {10, 288.14},
+             {11, 1472.15},  // 1064 + 35 + 85.01 + 288.14
+             {12, 50.00},
+             {14, 1522.15},  // 1472.15 + 50, no employer share
+             {39, 1522.15},  // item 14 withheld; every other deduction cleared
+             {41, 1522.15},  // net 0.00 is a multiple of 2.00 already
+         },
+         {0, 0, 0, 0, 0, 0}});
+}
+
+TEST_F(CalcCommandDemoTest, AllowanceDaysScaleOnlyTheMarkedEmployees) {
+  const std::vector<CalcLine> lines = run(
+      {"--service", "DIM1VOL", "--month", "3", "--year", "2025", "--allowance-days", "15"});
+  ASSERT_EQ(lines.size(), 23u);
+  // Position 5 is marked "κ": its incentive 50.00 × 15 / 30; position 3 is not.
+  EXPECT_EQ(line_at(lines, 5).items.at(12), 25.00);
+  EXPECT_EQ(line_at(lines, 3).items.at(12), 50.00);
 }
 
 TEST_F(CalcCommandDemoTest, CentralOfficeMarch2025) {
