@@ -25,41 +25,43 @@ double power_of_ten(int k) {
   return p;
 }
 
-// Digits of a whole number below 2^52 held in a double.
-std::string whole_number_text(double n) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed, 0);
-  return std::string(buf, res.ptr);
+// The exact text of x with `decimals` decimals, for values whose scaled form does not fit
+// the integer path below (too many decimals, or too large for 2^52).
+std::string exact_fixed_text(double x, int decimals) {
+  std::string buf(330 + decimals, '\0');
+  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, decimals);
+  buf.resize(static_cast<std::size_t>(res.ptr - buf.data()));
+  // A value that rounds to zero is written without a sign.
+  if (buf[0] == '-' && buf.find_first_of("123456789") == std::string::npos) buf.erase(0, 1);
+  return buf;
 }
 
-// x with `decimals` decimals: scaled and rounded half away from zero like round_cents().
-// Values too large for the scaled form carry no fraction at that precision, so their exact
-// text is already the rounded one.
-std::string fixed_text(double x, int decimals) {
+// x with `decimals` decimals right-aligned in `width`: scaled and rounded half away from
+// zero like round_cents(). The list lines and the files write tens of amounts per employee,
+// so the common case formats the scaled whole number as an integer straight into the one
+// string it returns. Values too large for the scaled form carry no fraction at that
+// precision, so their exact text is already the rounded one.
+std::string fixed_text(double x, int width, int decimals) {
   const double scaled = x * power_of_ten(decimals);
-  std::string out;
-  if (decimals <= kMaxScaledDecimals && std::fabs(scaled) < 0x1p52) {
-    const double n = x > 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
-    // Built by appending only: GCC 12 warns falsely about prepending to a string.
-    const std::string digits_text = whole_number_text(std::fabs(n));
-    const std::size_t width = std::max(digits_text.size(), static_cast<std::size_t>(decimals) + 1);
-    std::string num(width - digits_text.size(), '0');
-    num.append(digits_text);
-    const std::size_t whole = num.size() - static_cast<std::size_t>(decimals);
-    if (n < 0) out.push_back('-');
-    out.append(num, 0, whole);
-    if (decimals > 0) {
-      out.push_back('.');
-      out.append(num, whole);
-    }
-  } else {
-    std::string buf(330 + decimals, '\0');
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed,
-                             decimals);
-    out.assign(buf.data(), res.ptr);
+  if (decimals > kMaxScaledDecimals || std::fabs(scaled) >= 0x1p52)
+    return right_align(exact_fixed_text(x, decimals), width);
+  const double n = x > 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
+  // Below 2^52 the whole number converts exactly. n < 0 means at least 1 in the last
+  // decimal, so a value that rounds to zero gets no sign.
+  std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(n));
+  const bool negative = n < 0;
+  int digit_count = 1;
+  for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10) ++digit_count;
+  digit_count = std::max(digit_count, decimals + 1);  // at least "0." before the decimals
+  const int length = (negative ? 1 : 0) + digit_count + (decimals > 0 ? 1 : 0);
+  std::string out(static_cast<std::size_t>(std::max(width, length)), ' ');
+  // Digits from the last one leftwards, the point after `decimals` of them.
+  auto at = out.end();
+  for (int i = 0; i < digit_count; ++i, whole /= 10) {
+    if (i == decimals && decimals > 0) *--at = '.';
+    *--at = static_cast<char>('0' + whole % 10);
   }
-  // A value that rounds to zero is written without a sign.
-  if (out[0] == '-' && out.find_first_of("123456789") == std::string::npos) out.erase(0, 1);
+  if (negative) *--at = '-';
   return out;
 }
 
@@ -89,7 +91,7 @@ std::string int_text(long n, int width) {
 
 std::string amount_text(double x, int width, int decimals) {
   if (!std::isfinite(x)) return std::string(std::max(width, 1), '*');
-  return right_align(fixed_text(x, std::clamp(decimals, 0, kMaxDecimals)), width);
+  return fixed_text(x, width, std::clamp(decimals, 0, kMaxDecimals));
 }
 
 std::string amount_text_or_blank(double x, int width, int decimals) {
