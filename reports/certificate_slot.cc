@@ -10,8 +10,6 @@ namespace payroll {
 
 namespace {
 
-constexpr std::string_view kStaffNoun = " εκπαιδευτικός"_cp;
-
 bool overtime_slot(int slot) { return slot >= 16 && slot <= 19; }
 
 std::string entry(const PayItemsCatalogue& names, const ResultsVector& amounts, int item) {
@@ -63,7 +61,7 @@ void slot_certificate(const RegisterPrintoutContext& ctx, const EmployeeRecord& 
   ctx.out.line(blanks(22) + emphasised(ctx, "ΒΕΒΑΙΩΣΗ ΑΠΟΔΟΧΩΝ"_cp));
   ctx.out.line("");
   ctx.out.line(std::string(" Βεβαιώνεται ότι ο/η "_cp) + list_name(employee) + std::string(" του "_cp) +
-               father_initials(employee) + std::string(" είναι"_cp) + std::string(kStaffNoun));
+               father_initials(employee) + std::string(" είναι"_cp) + std::string(staff_noun(ctx)));
   ctx.out.line(std::string(" κλάδου "_cp) + trim_right(employee.branch()) + std::string(" με ΜΚ "_cp) +
                grade(employee) + std::string(", έχει συνολικό χρόνο υπηρεσίας ...έτη ...μήνες ...μέρες"_cp));
   ctx.out.line(" ΦΕΚ διορισμού ............  και παίρνει τις παρακάτω αποδοχές:"_cp);
@@ -85,14 +83,14 @@ void termination_request(const RegisterPrintoutContext& ctx, const EmployeeRecor
   ctx.out.line(blanks(22) + emphasised(ctx, "ΑΙΤΗΣΗ ΕΚΔΟΣΗΣ Φ.Δ.Μ."_cp));
   ctx.out.line("");
   ctx.out.line("");
-  ctx.out.line(std::string("Ο/Η "_cp) + std::string(kStaffNoun) + " " + list_name(employee) +
+  ctx.out.line(std::string("Ο/Η "_cp) + std::string(staff_noun(ctx)) + " " + list_name(employee) +
                std::string(" του "_cp) + father_initials(employee) + std::string(" κλάδου "_cp) +
                trim_right(employee.branch()) + std::string(" με ΜΚ "_cp) + grade(employee));
   ctx.out.line(std::string("μετατέθηκε σύμφωνα με την ................................ απόφαση του "_cp) +
                std::string(ministry));
   ctx.out.line("από την υπηρεσία μας στ...  ...................................."_cp);
   ctx.out.line("Για τον λόγο αυτό σας παρακαλούμε να εκδόσετε Φ.Δ.Μ. για τη Δ.Ο.Υ. ............"_cp);
-  ctx.out.line(std::string("Ο παραπάνω "_cp) + std::string(kStaffNoun) +
+  ctx.out.line(std::string("Ο παραπάνω "_cp) + std::string(staff_noun(ctx)) +
                std::string(" μισθοδοτήθηκε από την υπηρεσία μας μέχρι 30/"_cp) + std::to_string(slot) +
                "/" + std::to_string(ctx.current_year));
   ctx.out.line("με τις παρακάτω αποδοχές:"_cp);

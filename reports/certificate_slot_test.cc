@@ -74,6 +74,18 @@ TEST_F(SlotCertificateTest, OvertimeSlotsNameHoursRateAndAmount) {
   EXPECT_TRUE(printed(b(5) + "ΠΟΣΟ ΥΠΕΡΩΡΙΩΝ" + b(6) + "    85.00"));
 }
 
+// The program pays the administrative staff too: their certificates do not call them teachers.
+TEST_F(SlotCertificateTest, AdministrativeStaffAreNamedAsEmployees) {
+  RegisterPrintoutContext ctx = f.context();
+  ctx.teaching = false;
+  slot_certificate(ctx, employee, record, 13);
+  termination_request(ctx, employee, record, 13, "Υ.Π.Ε.Θ."_cp);
+  EXPECT_TRUE(printed(" Βεβαιώνεται ότι ο/η ΑΛΦΑ ΒΗΤΑ του ΓΑΜΜΑ είναι υπάλληλος\r\n"));
+  EXPECT_TRUE(printed("Ο/Η  υπάλληλος ΑΛΦΑ ΒΗΤΑ του ΓΑΜΜΑ κλάδου ΠΕ70 με ΜΚ 12\r\n"));
+  EXPECT_TRUE(printed("Ο παραπάνω  υπάλληλος μισθοδοτήθηκε από"));
+  EXPECT_FALSE(printed("εκπαιδευτικός"));
+}
+
 TEST_F(SlotCertificateTest, TerminationRequestNamesTheMonthPayStopped) {
   record.set_slot_mark(6, 1);
   termination_request(f.context(), employee, record, 6, "Υ.Π.Ε.Θ."_cp);

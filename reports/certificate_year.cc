@@ -37,7 +37,7 @@ void identity(const RegisterPrintoutContext& ctx, const EmployeeRecord& e) {
       {"Δ/νση κατοικίας: "_cp, trim_right(e.address())},
       {"Τηλέφωνο: "_cp, trim_right(e.phone())},
       {"Αρμόδια Δ.Ο.Υ.: "_cp, trim_right(e.tax_office())},
-      {"Είδος Υπηρεσίας:"_cp, std::string(" εκπαιδευτικός Δημοσίου"_cp)},
+      {"Είδος Υπηρεσίας:"_cp, std::string(staff_noun(ctx)) + std::string(" Δημοσίου"_cp)},
   }};
   for (const auto& [label, value] : fields) {
     ctx.out.line(blanks(38) + std::string(label) + value);

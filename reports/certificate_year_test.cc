@@ -93,5 +93,16 @@ TEST(YearCertificate, NothingPaidPrintsABlankTableAndZeroExemptAmounts) {
   EXPECT_NE(text.find("\r\nΆύξηση έτους     3758/2009            0.00       0.00\r\n"), std::string::npos);
 }
 
+TEST(YearCertificate, AdministrativeStaffAreCivilServiceEmployees) {
+  testing::PrintoutFixture f;
+  f.add(employee(), RegisterRecord());
+  RegisterPrintoutContext ctx = f.context();
+  ctx.teaching = false;
+  AllRecords all(1);
+  year_certificates(ctx, f.sources(), all);
+  EXPECT_NE(f.printed().find(std::string(38, ' ') + "Είδος Υπηρεσίας: υπάλληλος Δημοσίου\r\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace payroll

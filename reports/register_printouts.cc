@@ -62,6 +62,10 @@ void frame_line(const RegisterPrintoutContext& ctx, const std::vector<int>& widt
   ctx.out.line(text);
 }
 
+std::string_view staff_noun(const RegisterPrintoutContext& ctx) {
+  return ctx.teaching ? " εκπαιδευτικός"_cp : " υπάλληλος"_cp;
+}
+
 std::string emphasised(const RegisterPrintoutContext& ctx, std::string_view text) {
   return ctx.sequences.wide_on + std::string(text) + ctx.sequences.wide_off;
 }

@@ -40,6 +40,9 @@ struct RegisterPrintoutContext {
   bool vertical_lines = true;
   /// The "Windows" printer model draws every frame line as "_".
   bool plain_borders = false;
+  /// Teaching staff, or the administrative staff of the same program: the certificates
+  /// name the employee's kind of post with it.
+  bool teaching = true;
 };
 
 /// The two files a register printout reads.
@@ -81,6 +84,10 @@ std::string table_row(const RegisterPrintoutContext& ctx, const std::vector<std:
 /// columns, `right`. An empty line without vertical lines; all "_" for plain borders.
 void frame_line(const RegisterPrintoutContext& ctx, const std::vector<int>& widths,
                 std::string_view left, std::string_view joint, std::string_view right);
+
+/// The employee's kind of post on the certificates, leading blank included: " εκπαιδευτικός"
+/// for teaching staff, " υπάλληλος" for administrative staff.
+std::string_view staff_noun(const RegisterPrintoutContext& ctx);
 
 /// The text between the printer's emphasis sequences (wide_on ... wide_off).
 std::string emphasised(const RegisterPrintoutContext& ctx, std::string_view text);

@@ -119,7 +119,8 @@ class PrintoutRun {
                                       s_.g.pay_year - 1,
                                       s_.g.pay_year,
                                       options_.vertical_lines,
-                                      s_.g.printer_model == static_cast<int>(PrinterModel::windows)};
+                                      s_.g.printer_model == static_cast<int>(PrinterModel::windows),
+                                      s_.g.teaching()};
     const RegisterSources sources{employees_, register_};
     std::optional<StaffFile> staff;
     std::optional<SelectionPicker> picker;
