@@ -10,6 +10,7 @@
 #include "reports/bank_batch.h"
 #include "reports/bank_files_operation.h"
 #include "reports/loan_screens.h"
+#include "reports/new_record_pay.h"
 #include "reports/payroll_command.h"
 #include "reports/payroll_menu.h"
 #include "reports/receipt_screen.h"
@@ -21,11 +22,19 @@
 #include "reports/tax_command.h"
 #include "reports/year_end.h"
 #include "shell/batch_command.h"
+#include "shell/employee_file_menu.h"
 #include "shell/session.h"
 
 namespace payroll {
 
 inline void install_operations(Session& s) {
+  // permpay's employee file shows the month's pay after a new record's personal screen.
+  if (s.g.program == Program::permpay)
+    s.actions[MenuAction::employee_file] = [](Session& session) {
+      EmployeeFileMenuHooks hooks;
+      hooks.compute_pay = [&session](const EmployeeRecord& r) { return new_record_pay(session, r); };
+      employee_file_menu(session, hooks);
+    };
   s.actions[MenuAction::payroll_lists] = payroll_lists;
   s.actions[MenuAction::bank_list_files] = [](Session& session) { bank_list_files(session); };
   s.actions[MenuAction::deduction_statements] = deduction_statements;
