@@ -16,7 +16,10 @@ namespace payroll {
 
 namespace {
 
-constexpr std::size_t kTextBuffer = 4096;
+constexpr std::size_t kReadChunk = 4096;
+// A payroll list, its XML file and its bank list run to megabytes: bytes are written in
+// blocks of 64 KiB, so the system call per block costs little beside the copying.
+constexpr std::size_t kWriteBlock = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
 
 std::string folder_of(const std::string& path) {
@@ -218,7 +221,7 @@ bool TextFile::fill() {
   if (at_end_) return false;
   buffer_.erase(0, read_pos_);
   read_pos_ = 0;
-  char chunk[kTextBuffer];
+  char chunk[kReadChunk];
   ssize_t n;
   do {
     n = ::read(fd_, chunk, sizeof chunk);
@@ -258,15 +261,20 @@ std::optional<std::string> TextFile::read_line() {
 }
 
 void TextFile::write(std::string_view bytes) {
+  if (buffer_.capacity() < kWriteBlock) buffer_.reserve(kWriteBlock);
   buffer_.append(bytes);
-  if (buffer_.size() >= kTextBuffer) flush();
+  if (buffer_.size() >= kWriteBlock) flush();
 }
 
 void TextFile::flush() {
   if (!writing_ || fd_ < 0) return;
-  std::string pending;
-  pending.swap(buffer_);
-  write_all(fd_, path_, reinterpret_cast<const std::uint8_t*>(pending.data()), pending.size(), 0, false);
+  // The buffer is emptied whether the write succeeds or throws, so a failed write is
+  // reported once and never repeated by close(); it keeps its capacity for the next block.
+  struct EmptiedAfterwards {
+    std::string& buffer;
+    ~EmptiedAfterwards() { buffer.clear(); }
+  } emptied{buffer_};
+  write_all(fd_, path_, reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size(), 0, false);
 }
 
 void TextFile::close() {
