@@ -41,6 +41,13 @@ std::string_view commitment(int index, bool administrative) {
   return administrative ? c.administrative : c.teaching;
 }
 
+// The pieces of one element written one after the other. The employee elements are written
+// tens of times per employee, so they are not joined into a temporary string first.
+template <class... Pieces>
+void put(ReportOutput& out, const Pieces&... pieces) {
+  (out.write(std::string_view(pieces)), ...);
+}
+
 // Amounts: two decimals, a point, no padding, a minus sign when negative.
 std::string amount(double x) { return amount_text(x, 0, 2); }
 
@@ -203,30 +210,29 @@ void PspWriter::employee_identification(const EmployeeRecord& r) {
 // The identification of both flavours; the monthly file adds the identity card, the AMKA
 // and the new-entrant mark.
 void PspWriter::identification(std::string_view ns, const EmployeeRecord& r, bool monthly) {
-  const std::string p(ns);
-  write("<" + p + "employee><" + p + "identification><" + p + "lastName>" +
-        conv(trim_right(r.surname())) + "</" + p + "lastName>");
-  write("<" + p + "firstName>" + conv(trim_right(r.first_name())) + "</" + p + "firstName>");
-  if (monthly) write("<policeId>" + conv(trim_right(r.id_card_no())) + "</policeId>");
-  write("<" + p + "tin>" + stored(trim_right(r.tax_id())) + "</" + p + "tin>");
+  const std::string_view p = ns;
+  put(out_, "<", p, "employee><", p, "identification><", p, "lastName>", conv(trim_right(r.surname())),
+      "</", p, "lastName>");
+  put(out_, "<", p, "firstName>", conv(trim_right(r.first_name())), "</", p, "firstName>");
+  if (monthly) put(out_, "<policeId>", conv(trim_right(r.id_card_no())), "</policeId>");
+  put(out_, "<", p, "tin>", stored(trim_right(r.tax_id())), "</", p, "tin>");
   end_line();
-  if (monthly) write("<amka>" + stored(r.amka()) + "</amka>");
-  write("<" + p + "amm>" + stored(r.register_no()) + "</" + p + "amm>");
-  write("<" + p + "category value=\"" + category(r) + "\" />");
-  write("<" + p + "scale> <" + p + "mk>" + std::to_string(r.pay_grade()) + "</" + p + "mk> </" + p +
-        "scale>");
+  if (monthly) put(out_, "<amka>", stored(r.amka()), "</amka>");
+  put(out_, "<", p, "amm>", stored(r.register_no()), "</", p, "amm>");
+  put(out_, "<", p, "category value=\"", category(r), "\" />");
+  put(out_, "<", p, "scale> <", p, "mk>", std::to_string(r.pay_grade()), "</", p, "mk> </", p, "scale>");
   if (monthly && r.deduction_kind() == 2) write("<newInsured/>");
-  write("<" + p + "bankAccount iban=\"GR" + stored(r.iban()) + "\" /></" + p + "identification>");
-  write("<" + p + "payment contractType=\"1\" >");
+  put(out_, "<", p, "bankAccount iban=\"GR", stored(r.iban()), "\" /></", p, "identification>");
+  put(out_, "<", p, "payment contractType=\"1\" >");
   end_line();
 }
 
 void PspWriter::de_element(std::string_view prefix, const EmployeeRecord& r, int item,
                            double value) {
   if (value <= 0) return;
-  std::string text = "<" + std::string(prefix) + "de code=\"" + std::string(codes_[item]) + "\"";
-  if (item == 34 || item == 35) text += " loanNumber=\"" + loan_number(r, item) + "\"";
-  write(text + " amount=\"" + amount(value) + "\"/>");
+  put(out_, "<", prefix, "de code=\"", codes_[item], "\"");
+  if (item == 34 || item == 35) put(out_, " loanNumber=\"", loan_number(r, item), "\"");
+  put(out_, " amount=\"", amount(value), "\"/>");
   end_line();
 }
 
@@ -238,19 +244,17 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& items,
 void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_items,
                        const PspEmployerAmounts& e, std::string_view type) {
   ResultsVector items = employee_items;  // the reductions below stay in this copy
-  write("<income type=" + std::string(type) + ">");
+  put(out_, "<income type=", type, ">");
   for (int item : kEarningItems) {
     if (items[item] <= 0) continue;
-    write(" <gr code=\"" + std::string(codes_[item]) + "\" kae=\"" + kae(item) + "\"  amount=\"" +
-          amount(items[item]) + "\"/>");
+    put(out_, " <gr code=\"", codes_[item], "\" kae=\"", kae(item), "\"  amount=\"", amount(items[item]), "\"/>");
     end_line();
   }
   end_line();
   employer_elements("", kae(13), e);
   items[13] = e.e13;
   if (items[13] > 0) {
-    write("<et code=\"" + std::string(codes_[13]) + "\" kae=\"" + kae(13) + "\" amount=\"" +
-          amount(items[13]) + "\"/>");
+    put(out_, "<et code=\"", codes_[13], "\" kae=\"", kae(13), "\" amount=\"", amount(items[13]), "\"/>");
     end_line();
   }
   items[19] -= items[13];  // the employee's own share of that fund remains
@@ -260,11 +264,11 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_it
   if (items[24] > 0) {
     // Court orders are sent as what they are rather than as the item that carries them.
     if (r.garnishment() > 0) {
-      write("<de code=\"5000100\" amount=\"" + amount(r.garnishment()) + "\"/>");
+      put(out_, "<de code=\"5000100\" amount=\"", amount(r.garnishment()), "\"/>");
       end_line();
     }
     if (r.alimony() > 0) {
-      write("<de code=\"5000200\" amount=\"" + amount(r.alimony()) + "\"/>");
+      put(out_, "<de code=\"5000200\" amount=\"", amount(r.alimony()), "\"/>");
       end_line();
     }
   }
@@ -277,13 +281,13 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_it
 }
 
 void PspWriter::deductions_only_income(const ResultsVector& items, std::string_view type) {
-  write("<income type=" + std::string(type) + ">");
+  put(out_, "<income type=", type, ">");
   if (items[15] > 0) {
-    write("<de code=\"" + std::string(codes_[15]) + "\" amount=\"" + amount(items[15]) + "\"/>");
+    put(out_, "<de code=\"", codes_[15], "\" amount=\"", amount(items[15]), "\"/>");
     end_line();
   }
   if (items[21] > 0) {
-    write("<de code=\"4012505\" amount=\"" + amount(items[21]) + "\"/>");
+    put(out_, "<de code=\"4012505\" amount=\"", amount(items[21]), "\"/>");
     end_line();
   }
   end_line();
@@ -293,11 +297,11 @@ void PspWriter::deductions_only_income(const ResultsVector& items, std::string_v
 void PspWriter::net_amounts(const ResultsVector& items) { net_amounts_with("", items); }
 
 void PspWriter::net_amounts_with(std::string_view ns, const ResultsVector& items) {
-  const std::string p(ns);
-  write("<" + p + "netAmount1 value=\"" + amount(items[43]) + "\"/>");
-  write("<" + p + "netAmount2 value=\"" + amount(items[44]) + "\"/>");
-  write("</" + p + "payment>");
-  write("</" + p + "employee>");
+  const std::string_view p = ns;
+  put(out_, "<", p, "netAmount1 value=\"", amount(items[43]), "\"/>");
+  put(out_, "<", p, "netAmount2 value=\"", amount(items[44]), "\"/>");
+  put(out_, "</", p, "payment>");
+  put(out_, "</", p, "employee>");
   end_line();
 }
 
@@ -308,8 +312,7 @@ void PspWriter::employer_elements(std::string_view ns, std::string_view kae_text
       {"4033500", e.e1}, {"4033800", e.e2}, {"4034000", e.e3}};
   for (const auto& [code, value] : employer) {
     if (value <= 0) continue;
-    write("<" + std::string(ns) + "et code=\"" + std::string(code) + "\" kae=\"" +
-          std::string(kae_text) + "\" amount=\"" + amount(value) + "\"/>");
+    put(out_, "<", ns, "et code=\"", code, "\" kae=\"", kae_text, "\" amount=\"", amount(value), "\"/>");
     end_line();
   }
 }
