@@ -10,8 +10,6 @@ namespace payroll {
 
 namespace {
 
-bool overtime_slot(int slot) { return slot >= 16 && slot <= 19; }
-
 std::string entry(const PayItemsCatalogue& names, const ResultsVector& amounts, int item) {
   return pad(names.item_name(item), 20, 'L') + amount_text(amounts[item], 9, 2);
 }
@@ -40,7 +38,7 @@ void closing_lines(const RegisterPrintoutContext& ctx) {
 
 void slot_body(const RegisterPrintoutContext& ctx, const RegisterRecord& record, int slot) {
   PayItemsCatalogue names = ctx.catalogue;
-  if (overtime_slot(slot)) apply_overtime_view(names);
+  if (is_overtime_slot(slot)) apply_overtime_view(names);
   const ResultsVector amounts =
       record.is_slot_written(slot) ? record.slot_amounts(slot) : ResultsVector(record.item_count());
   auto line = [&](int left, int right) {

@@ -12,6 +12,7 @@
 #include "reports/list_files.h"
 #include "reports/list_page.h"
 #include "reports/register_posting.h"
+#include "reports/register_printouts.h"
 #include "reports/register_submenu.h"
 #include "shell/choose_service.h"
 #include "shell/employee_form.h"
@@ -29,8 +30,6 @@ constexpr int kRegisterMenuItem = 1;  // register management is item 1 of the re
 constexpr int kMenuX = 4;
 constexpr int kPromptColumn = 10;
 constexpr int kEmployeeRow = 23;
-constexpr int kFirstOvertimeSlot = 16;
-constexpr int kLastOvertimeSlot = 19;
 
 std::vector<std::string> menu_labels() {
   return {std::string(" Εμφάνιση εγγραφής"_cp), std::string(" Διόρθωση εγγραφής"_cp),
@@ -204,8 +203,6 @@ void SlotWork::handle(int slot) {
 }
 
 }  // namespace
-
-bool is_overtime_slot(int slot) { return slot >= kFirstOvertimeSlot && slot <= kLastOvertimeSlot; }
 
 void run_register_management_item(Session& s, RegisterManagementItem item) {
   if (item == RegisterManagementItem::change_service) {

@@ -19,11 +19,6 @@ namespace payroll {
 
 enum class RegisterManagementItem { view = 1, correct, add_into, clear, change_service };
 
-/// The run mode a slot handled by hand gets: true for the overtime slots 16 to 19 (hours,
-/// rate and amount in items 0 to 2, the rate replaced instead of added); false for the
-/// months, the bonuses and the differences.
-bool is_overtime_slot(int slot);
-
 void register_management(Session& s);
 
 /// One item of the menu, repeated until Esc (the menu's own loop calls it).

@@ -8,6 +8,7 @@
 #include "core/base/failure.h"
 #include "core/records/register_record.h"
 #include "platform/keys.h"
+#include "reports/register_printouts.h"
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
 #include "shell/staff_file.h"

@@ -19,7 +19,12 @@ ResultsVector slot_totals(const RegisterRecord& record, bool written_only) {
   return totals;
 }
 
+constexpr int kFirstOvertimeSlot = 16;
+constexpr int kLastOvertimeSlot = 19;
+
 }  // namespace
+
+bool is_overtime_slot(int slot) { return slot >= kFirstOvertimeSlot && slot <= kLastOvertimeSlot; }
 
 void check_slot_amounts(const RegisterRecord& record, int slot) {
   for (int i = 0; i < record.item_count(); ++i)

@@ -65,6 +65,11 @@ class AllRecords final : public EmployeePicker {
   std::size_t next_ = 0;
 };
 
+/// The overtime group, slots 16 to 19: items 0 to 2 hold the hours, the hourly rate and the
+/// overtime amount (a slot handled by hand there runs in overtime mode: the rate replaced
+/// instead of added); false for the months, the bonuses and the differences.
+bool is_overtime_slot(int slot);
+
 /// Throws ProgramEnd{5} when one of the slot's amounts is negative.
 void check_slot_amounts(const RegisterRecord& record, int slot);
 
