@@ -16,6 +16,7 @@
 #include "ui/option_dialog.h"
 #include "reports/back_pay_screen.h"
 #include "reports/list_page.h"
+#include "reports/selection_picker.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -141,27 +142,6 @@ class MessageLineHours final : public OvertimeHours {
 
  private:
   Screen& screen_;
-};
-
-// The employees picked one at a time through the selection dialog, until Esc.
-class SelectionPicker final : public EmployeePicker {
- public:
-  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context)
-      : screen_(screen), file_(file), context_(context) {}
-  std::optional<std::size_t> next() override {
-    EmployeeRecord current;
-    const std::uint64_t position = select_employee(screen_, file_, context_, current);
-    if (position == 0) {
-      escape_pressed = false;  // Esc ends the picking, not the list
-      return std::nullopt;
-    }
-    return static_cast<std::size_t>(position - 1);
-  }
-
- private:
-  Screen& screen_;
-  StaffFile& file_;
-  const StaffScreenContext& context_;
 };
 
 // The output of the choice: the screen preview, the printer or the list's file in PRINTS.

@@ -22,6 +22,7 @@
 #include "reports/certificate_year.h"
 #include "reports/list_files.h"
 #include "reports/register_printouts_agrotiki.h"
+#include "reports/selection_picker.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
 #include "shell/report_destinations.h"
@@ -64,27 +65,6 @@ bool picks_employees(RegisterPrintout p, const PrintoutOptions& o) {
     return !is_fund_statement(p) && p != RegisterPrintout::statistics;
   return !o.all_records;
 }
-
-// The employees typed in one at a time through the selection dialog, until Esc.
-class SelectionPicker final : public EmployeePicker {
- public:
-  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context)
-      : screen_(screen), file_(file), context_(context) {}
-  std::optional<std::size_t> next() override {
-    EmployeeRecord current;
-    const std::uint64_t position = select_employee(screen_, file_, context_, current);
-    if (position == 0) {
-      escape_pressed = false;  // Esc ends the picking, not the printout
-      return std::nullopt;
-    }
-    return static_cast<std::size_t>(position - 1);
-  }
-
- private:
-  Screen& screen_;
-  StaffFile& file_;
-  const StaffScreenContext& context_;
-};
 
 // The slot of a one-slot printout, asked on the message line; offered is the month before
 // the payroll month, the last one paid. Nothing on Esc.
