@@ -24,11 +24,10 @@ std::string help(std::initializer_list<std::pair<bool, std::string_view>> pieces
 }
 
 const std::string& browse_help() {
-  // Both operands of the + are std::string: clang 14 crashes on a literal + std::string here.
   static const std::string text =
       help({{true, "Home"}, {false, " / "}, {true, "End"}, {false, " / "}, {true, "PgUp"},
             {false, " / "}, {true, "PgDn"}, {false, " / "}, {true, "\x18/ \x19"}, {false, " / "},
-            {true, std::string("\x11") + std::string("─┘"_cp)}, {false, "    "}, {true, "Esc"}});
+            {true, "\x11" + std::string("─┘"_cp)}, {false, "    "}, {true, "Esc"}});
   return text;
 }
 

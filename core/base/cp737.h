@@ -61,15 +61,6 @@ constexpr std::optional<std::uint8_t> cp737_from_unicode(char32_t cp) {
 
 namespace detail {
 
-/// A string literal usable as a template argument.
-template <std::size_t N>
-struct Utf8Literal {
-  char text[N]{};
-  consteval Utf8Literal(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
-  }
-};
-
 /// Decodes one UTF-8 sequence at text[i]; advances i. Returns -1 on a malformed sequence.
 constexpr long decode_utf8(const char* text, std::size_t size, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -92,13 +83,14 @@ struct Cp737Bytes {
 };
 
 /// The compile-time conversion: throwing inside consteval makes a bad literal an error.
-template <Utf8Literal S>
+template <char... S>
 consteval auto convert_literal() {
-  constexpr std::size_t n = sizeof(S.text) - 1;  // without the terminating zero
+  constexpr char text[] = {S..., '\0'};
+  constexpr std::size_t n = sizeof...(S);
   Cp737Bytes<n + 1> out{};
   std::size_t i = 0;
   while (i < n) {
-    long cp = decode_utf8(S.text, n, i);
+    long cp = decode_utf8(text, n, i);
     if (cp < 0) throw "malformed UTF-8 in a code-page-737 literal";
     auto b = cp737_from_unicode(static_cast<char32_t>(cp));
     if (!b) throw "character not in code page 737";
@@ -107,16 +99,25 @@ consteval auto convert_literal() {
   return out;
 }
 
-template <Utf8Literal S>
-inline constexpr auto kCp737Literal = convert_literal<S>();
+template <char... S>
+inline constexpr auto kCp737Literal = convert_literal<S...>();
 
 }  // namespace detail
 
+// The literal's characters come as a pack (the string literal operator template that GCC
+// and clang both accept): the standard form, a literal as a class-type template argument,
+// crashes clang 14 when two such literals meet in one initializer list.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
 /// "ΜΗΤΡΩΟ"_cp: the code-page-737 bytes of a UTF-8 literal, with static storage.
-template <detail::Utf8Literal S>
+template <typename Char, Char... S>
 constexpr std::string_view operator""_cp() {
-  return {detail::kCp737Literal<S>.data, detail::kCp737Literal<S>.size};
+  return {detail::kCp737Literal<S...>.data, detail::kCp737Literal<S...>.size};
 }
+#pragma GCC diagnostic pop
 
 /// UTF-8 of code-page-737 text (for the terminal, the XML file and JSON).
 std::string cp737_to_utf8(std::string_view text);
