@@ -19,6 +19,7 @@
 #include "shell/settings.h"
 #include "shell/settings_file.h"
 #include "shell/whole_file.h"
+#include "shell/batch_arguments.h"
 
 namespace payroll {
 
@@ -48,30 +49,6 @@ struct PayrollArgs {
   std::vector<std::string> words;
 };
 
-struct BadArguments {
-  std::string message;
-};
-
-int whole_number(const std::string& flag, const std::string& text, int lo, int hi) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-    throw BadArguments{flag + ": \"" + text + "\" is not a number from " + std::to_string(lo) +
-                       " to " + std::to_string(hi)};
-  return value;
-}
-
-std::vector<std::size_t> positions_of(const std::string& text) {
-  std::vector<std::size_t> positions;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t comma = std::min(text.find(',', start), text.size());
-    positions.push_back(static_cast<std::size_t>(
-        whole_number("--positions", text.substr(start, comma - start), 1, 65535)));
-    start = comma + 1;
-  }
-  return positions;
-}
 
 // The kinds the batch prints besides the regular payroll and the bonuses (--bonus).
 ListKind kind_of(const std::string& text) {
@@ -114,8 +91,8 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
       return arguments[++i];
     };
     if (flag == "--service") a.service = value();
-    else if (flag == "--month") a.month = whole_number(flag, value(), 1, 12);
-    else if (flag == "--year") a.year = whole_number(flag, value(), 1901, 9999);
+    else if (flag == "--month") a.month = whole_number_argument(flag, value(), 1, 12);
+    else if (flag == "--year") a.year = whole_number_argument(flag, value(), 1901, 9999);
     else if (flag == "--bonus") a.bonus = bonus_of(value());
     else if (flag == "--kind") a.kind = kind_of(value());
     else if (flag == "--title") a.title = utf8_to_cp737(value()).substr(0, 25);
@@ -134,7 +111,7 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
     else if (flag == "--wide") a.wide = true;
     else if (flag == "--quarterly") a.quarterly = true;
     else if (flag == "--admin") a.admin = true;
-    else if (flag == "--positions") a.positions = positions_of(value());
+    else if (flag == "--positions") a.positions = positions_argument("--positions", value());
     else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
     else a.words.push_back(flag);
   }
