@@ -42,6 +42,10 @@ constexpr int kLabelWidth = 14;
 constexpr std::size_t kNarrowFirstColumn = 3;
 constexpr int kAfforologitaSlot = 17;
 
+// The overtime slots hold their hours and hourly rate in items 0 and 1: they stay out of the
+// money columns (and so out of the year's totals); the overtime amount, item 2, is money.
+bool is_money(int slot, int item) { return !is_overtime_slot(slot) || item >= 2; }
+
 class RegisterTable {
  public:
   RegisterTable(const RegisterPrintoutContext& ctx, bool wide)
@@ -67,7 +71,8 @@ class RegisterTable {
     std::vector<std::string> cells{pad(period_name(slot), kLabelWidth, 'L')};
     for (std::size_t c = first_; c < kColumns.size(); ++c) {
       double amount = 0;
-      for (int item : kColumns[c].items) amount += record.amount(slot, item);
+      for (int item : kColumns[c].items)
+        if (is_money(slot, item)) amount += record.amount(slot, item);
       sums_[c] += amount;
       cells.push_back(amount_field(amount, kColumns[c].width));
     }

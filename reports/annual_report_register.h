@@ -3,7 +3,9 @@
 // one row per slot, a row of totals "ΣΥΝΟΛΑ" and the signature block without the place
 // line. Wide paper shows all 16 amount columns; narrow paper leaves out the first three
 // (basic pay, family allowance, other allowances). The table is printed in the compressed
-// style (pitch12 ... pitch10) on both papers, since neither layout fits 80 columns.
+// style (pitch12 ... pitch10) on both papers, since neither layout fits 80 columns. The
+// hours and hourly rate of the overtime slots 16 to 19 (items 0 and 1) are no money: their
+// cells under basic pay and family allowance stay blank and out of the totals.
 // A negative amount in a printed slot ends the program (ProgramEnd{5}) before the
 // employee's page is begun; file errors are the files' IoError.
 #pragma once

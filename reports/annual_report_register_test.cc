@@ -68,6 +68,21 @@ TEST_F(RegisterPrintoutTest, WidePaperWithoutVerticalLinesAddsTheFirstThreeColum
   EXPECT_NE(text.find("{12}\r\n                Βασικός Οικογε Διάφορα  Σύνολο   Φόρος  Υγειον"), std::string::npos);
 }
 
+// Slot 19 holds 10 hours at 8.50 an hour, 85.00 in all: the hours and the rate are no money,
+// so Βασικός and Οικογε stay those of January (900.00, 100.00) and the overtime amount joins
+// the allowances column (85.00).
+TEST_F(RegisterPrintoutTest, OvertimeHoursAndRateStayOutOfTheMoneyColumns) {
+  post(f.register_file.records[0], 19, {{0, 10}, {1, 8.5}, {2, 85}, {14, 85}, {42, 85}});
+  AllRecords all(1);
+  register_printout(f.context(false), f.sources(), all, true);
+  const std::string text = f.printed();
+  // The label in 14, then the blank fields of 7 and 6 and the allowances of 7, each after a
+  // blank separator.
+  EXPECT_NE(text.find(" ΥΠΕΡΩΡΙΕΣ" + std::string(5 + 1 + 7 + 1 + 6 + 1, ' ') + "  85.00    85.00 "),
+            std::string::npos);
+  EXPECT_NE(text.find(" ΣΥΝΟΛΑ          900.00 100.00   85.00  1285.00 "), std::string::npos);
+}
+
 TEST_F(RegisterPrintoutTest, ANegativeAmountInAPrintedSlotEndsBeforeThePage) {
   f.register_file.records[0].set_amount(13, 40, -1);
   AllRecords all(1);
