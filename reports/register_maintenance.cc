@@ -224,14 +224,9 @@ void register_management(Session& s) {
       return;
     }
   }
-  int item = 1;
-  for (;;) {
-    if (!choose_register_submenu_item(s, kRegisterMenuItem, kMenuX, menu_labels(), item)) break;
+  run_register_submenu(s, kRegisterMenuItem, kMenuX, menu_labels(), [&s](int item) {
     run_register_management_item(s, static_cast<RegisterManagementItem>(item));
-  }
-  s.screen.banner_area();
-  s.screen.full_screen();
-  escape_pressed = false;
+  });
 }
 
 }  // namespace payroll

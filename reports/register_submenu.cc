@@ -11,10 +11,8 @@ namespace {
 constexpr int kSubmenuY = 6;
 constexpr int kSubmenuWidth = 20;
 
-}  // namespace
-
-bool choose_register_submenu_item(Session& s, int menu_item, int x,
-                                  const std::vector<std::string>& labels, int& item) {
+bool choose_item(Session& s, int menu_item, int x, const std::vector<std::string>& labels,
+                 int& item) {
   Screen& screen = s.screen;
   draw_menu_screen(screen, s.g.menu_kind, s.settings, s.current_title());
   int shown = -menu_item;  // highlighted only: no key is read
@@ -25,6 +23,17 @@ bool choose_register_submenu_item(Session& s, int menu_item, int x,
   vertical_list(screen, kSubmenuWidth, item);
   screen.full_screen();
   return !escape_pressed;
+}
+
+}  // namespace
+
+void run_register_submenu(Session& s, int menu_item, int x, const std::vector<std::string>& labels,
+                          const std::function<void(int item)>& run_item) {
+  int item = 1;
+  while (choose_item(s, menu_item, x, labels, item)) run_item(item);
+  s.screen.banner_area();
+  s.screen.full_screen();
+  escape_pressed = false;
 }
 
 }  // namespace payroll

@@ -111,14 +111,9 @@ void run_register_utilities_item(Session& s, RegisterUtilitiesItem item) {
 }
 
 void register_utilities(Session& s) {
-  int item = 1;
-  for (;;) {
-    if (!choose_register_submenu_item(s, kRegisterMenuItem, kMenuX, menu_labels(), item)) break;
+  run_register_submenu(s, kRegisterMenuItem, kMenuX, menu_labels(), [&s](int item) {
     run_register_utilities_item(s, static_cast<RegisterUtilitiesItem>(item));
-  }
-  s.screen.banner_area();
-  s.screen.full_screen();
-  escape_pressed = false;
+  });
 }
 
 }  // namespace payroll
