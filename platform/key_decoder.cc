@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/base/cp737.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int kEscByte = 27;
 /// Longest escape sequence body read before giving up on it.
 constexpr std::size_t kMaxSequence = 16;
+/// A number of "ESC [ <number> ~" that is no key (the largest key number is 34).
+constexpr int kNoTildeKey = 1000;
 
 int function_key_code(HostKey key) {
   return keys::function_key(static_cast<int>(key) - static_cast<int>(HostKey::f1) + 1);
@@ -176,10 +179,11 @@ std::optional<int> KeyDecoder::decode_csi() {
     }
     if (b < 0x40 || b > 0x7E) return std::nullopt;
     if (b != '~') return code_of(letter_key(static_cast<char>(b)));
+    // Capped: no key has a number of four digits, and sixteen digits would overflow.
     int number = 0;
     for (char c : params) {
       if (c < '0' || c > '9') break;
-      number = number * 10 + (c - '0');
+      number = std::min(number * 10 + (c - '0'), kNoTildeKey);
     }
     return code_of(tilde_key(number));
   }

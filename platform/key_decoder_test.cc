@@ -111,8 +111,9 @@ TEST(KeyDecoder, EscapeSequencesTheLibraryDidNotRecognise) {
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
   ScriptedInput input;
-  input.bytes("\x1b[99~z\x1b[1;5Xy\x1b[").pause().bytes("q");
-  EXPECT_EQ(decode_all(input), (std::vector<int>{'z', 'y', 'q'}));
+  // The fourteen digits would overflow the key number if it were not capped.
+  input.bytes("\x1b[99~z\x1b[1;5Xy\x1b[55555555555507~w\x1b[").pause().bytes("q");
+  EXPECT_EQ(decode_all(input), (std::vector<int>{'z', 'y', 'w', 'q'}));
 }
 
 TEST(KeyDecoder, EscFollowedByATypedKeyIsEscThenTheKey) {
