@@ -21,6 +21,11 @@ std::vector<int> item_range(int first, int last, std::initializer_list<int> with
   return items;
 }
 
+std::vector<int> with(std::vector<int> items, int item) {
+  items.push_back(item);
+  return items;
+}
+
 double sum(const RegisterRecord& r, int slot, const std::vector<int>& items) {
   double total = 0;
   for (int i : items) total += r.amount(slot, i);
@@ -33,8 +38,7 @@ std::string count_cell(int n) { return n > kLargestShown ? " $" : int_text(n, 2)
 
 const RegisterItems& register_items(Program program) {
   static const RegisterItems permpay{.gross = 14,
-                                     .first_deduction = 15,
-                                     .last_deduction = 40,
+                                     .deductions = item_range(15, 40),
                                      .total_deductions = 41,
                                      .net = 42,
                                      .strike_deduction = 40,
@@ -42,8 +46,7 @@ const RegisterItems& register_items(Program program) {
                                      .contributions = item_range(16, 25, {18, 20}),
                                      .printed_contributions = item_range(16, 29, {18, 20})};
   static const RegisterItems subpay{.gross = 15,
-                                    .first_deduction = 16,
-                                    .last_deduction = 30,
+                                    .deductions = with(item_range(16, 30), 35),
                                     .total_deductions = 31,
                                     .net = 32,
                                     .strike_deduction = 27,
@@ -68,7 +71,7 @@ std::string general_check_cell(int slot, int written_count) {
 bool slot_consistent(const RegisterRecord& r, int slot, const RegisterItems& items) {
   for (int i = 0; i < r.item_count(); ++i)
     if (r.amount(slot, i) < 0) return false;
-  const double deductions = sum(r, slot, item_range(items.first_deduction, items.last_deduction));
+  const double deductions = sum(r, slot, items.deductions);
   const double total = r.amount(slot, items.total_deductions);
   const double net = r.amount(slot, items.gross) - total;
   return round_cents(deductions) == round_cents(total) &&

@@ -21,8 +21,7 @@ namespace payroll {
 /// The items the checks read, by program.
 struct RegisterItems {
   int gross;
-  int first_deduction;
-  int last_deduction;
+  std::vector<int> deductions;  // what the total of deductions adds up
   int total_deductions;
   int net;
   int strike_deduction;                    // "ΛΟΓΩ ΑΠΕΡΓΙΑΣ"
@@ -40,7 +39,9 @@ std::string slot_letter_cell(int slot);
 /// for slots 16 to 25 the count in two characters, "$" from 100 on.
 std::string general_check_cell(int slot, int written_count);
 
-/// Not negative anywhere, total deductions = their sum, net = gross - total deductions.
+/// Not negative anywhere, total deductions = their sum (permpay items 15 to 40; subpay items
+/// 16 to 30 and the ΙΚΑ total 35, as its computation adds them), net = gross - total
+/// deductions.
 bool slot_consistent(const RegisterRecord& record, int slot, const RegisterItems& items);
 
 /// Service check: " _" not written, " ?" inconsistent, otherwise the letter (slots 1 to 15)
