@@ -38,8 +38,8 @@ std::string exact_fixed_text(double x, int decimals) {
 
 // x with `decimals` decimals right-aligned in `width`: scaled and rounded half away from
 // zero like round_cents(). The list lines and the files write tens of amounts per employee,
-// so the common case formats the scaled whole number as an integer straight into the one
-// string it returns. Values too large for the scaled form carry no fraction at that
+// so the common case formats the scaled whole number as an integer, with no temporaries
+// beside the one string it returns. Values too large for the scaled form carry no fraction at that
 // precision, so their exact text is already the rounded one.
 std::string fixed_text(double x, int width, int decimals) {
   const double scaled = x * power_of_ten(decimals);
@@ -47,21 +47,22 @@ std::string fixed_text(double x, int width, int decimals) {
     return right_align(exact_fixed_text(x, decimals), width);
   const double n = x > 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
   // Below 2^52 the whole number converts exactly. n < 0 means at least 1 in the last
-  // decimal, so a value that rounds to zero gets no sign.
+  // decimal, so a value that rounds to zero gets no sign. The text is built from its last
+  // digit leftwards in a buffer wide enough for 16 digits, 22 decimals, point and sign.
   std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(n));
-  const bool negative = n < 0;
-  int digit_count = 1;
-  for (std::uint64_t rest = whole / 10; rest != 0; rest /= 10) ++digit_count;
-  digit_count = std::max(digit_count, decimals + 1);  // at least "0." before the decimals
-  const int length = (negative ? 1 : 0) + digit_count + (decimals > 0 ? 1 : 0);
-  std::string out(static_cast<std::size_t>(std::max(width, length)), ' ');
-  // Digits from the last one leftwards, the point after `decimals` of them.
-  auto at = out.end();
-  for (int i = 0; i < digit_count; ++i, whole /= 10) {
+  char buf[48];
+  char* const end = buf + sizeof buf;
+  char* at = end;
+  for (int i = 0; i <= decimals || whole != 0; ++i, whole /= 10) {
     if (i == decimals && decimals > 0) *--at = '.';
     *--at = static_cast<char>('0' + whole % 10);
   }
-  if (negative) *--at = '-';
+  if (n < 0) *--at = '-';
+  const int length = static_cast<int>(end - at);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(std::max(width, length)));
+  if (width > length) out.append(static_cast<std::size_t>(width - length), ' ');
+  out.append(at, end);
   return out;
 }
 
