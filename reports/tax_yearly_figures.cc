@@ -20,7 +20,7 @@ TaxFigures substitute_figures(const RegisterRecord& record) {
   f.gross = round_cents(t[15]);
   f.tax_withheld = round_cents(t[16]);
   double deductions = 0;
-  for (const int item : {17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 30, 34}) deductions += t[item];
+  for (const int item : {17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 30, 35}) deductions += t[item];
   f.deductions = round_cents(deductions);
   f.net = round_cents(f.gross - f.deductions);
   // The withheld tax is 98.5 % of the tax due.

@@ -28,7 +28,8 @@ RegisterRecord substitute_month() {
   const std::pair<int, double> month[] = {
       {15, 1000.00}, {16, 99.00}, {17, 10.00}, {18, 5.00}, {19, 7.00},  {20, 1.00},
       {21, 1.00},    {22, 1.00},  {23, 1.00},  {24, 1.00}, {25, 1.00},  {26, 2.00},
-      {27, 3.00},    {28, 20.00}, {29, 30.00}, {30, 4.00}, {34, 50.00}};
+      {27, 3.00},    {28, 20.00}, {29, 30.00}, {30, 4.00}, {13, 90.00}, {33, 90.00},
+      {34, 50.00},   {35, 140.00}};
   for (const auto& [item, amount] : month) r.set_amount(1, item, amount);
   r.set_amount(2, 15, 500.00);  // not written: left out
   return r;
@@ -37,9 +38,10 @@ RegisterRecord substitute_month() {
 TEST(TaxFigures, SubpaySumsTheWrittenSlots) {
   const TaxFigures f = tax_figures(substitute_month(), Program::subpay);
   EXPECT_DOUBLE_EQ(f.gross, 1000.00);
-  // 10 + 5 + 6 x 1 + 2 + 3 + 4 + 50; union dues (19) and loans (28, 29) are not counted.
-  EXPECT_DOUBLE_EQ(f.deductions, 80.00);
-  EXPECT_DOUBLE_EQ(f.net, 920.00);
+  // 10 + 5 + 6 x 1 + 2 + 3 + 4 + the ΙΚΑ total 140 (employer 90, which the gross holds as
+  // item 13, and insured 50); union dues (19) and loans (28, 29) are not counted.
+  EXPECT_DOUBLE_EQ(f.deductions, 170.00);
+  EXPECT_DOUBLE_EQ(f.net, 830.00);
   EXPECT_DOUBLE_EQ(f.tax_withheld, 99.00);
   EXPECT_DOUBLE_EQ(f.tax_due, 101.00);  // 99 / 0.985 = 100.51, to whole euro
 }
