@@ -1,7 +1,7 @@
 // Fuzz body of the date helpers. The first twelve input bytes are two dates as a record
 // stores them (any values, as a damaged file may hold); the rest is a typed date text.
-// Parsing never fails, a valid date lies in range and reads back from its own text, and
-// every helper takes any stored date without fault.
+// Parsing never fails, a valid date lies in range, reads back from its own text and has a
+// next day one day later; every helper takes any stored date without fault.
 #pragma once
 
 #include <algorithm>
@@ -29,6 +29,11 @@ inline void fuzz_typed_date(std::string_view text) {
     if (p.date.year <= 9999) {
       const ParsedDate again = parse_date(date_text(p.date));
       fuzz_require(again.valid && again.date == p.date, "a valid date reads back from its text");
+    }
+    if (p.date.year < 32767) {
+      const Date next = next_day(p.date);
+      fuzz_require(previous_day(next) == p.date && days(next, p.date) == 2,
+                   "the next day is one day later and the day before it is the date");
     }
   }
   std::string completed(text);
