@@ -14,6 +14,8 @@
 #include "ui/destination.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
+#include "ui/pick_list.h"
+#include "ui/report_preview.h"
 #include "reports/back_pay_screen.h"
 #include "reports/list_page.h"
 #include "reports/selection_picker.h"
@@ -28,14 +30,8 @@ std::string cp(std::string_view t) { return std::string(t); }
 // A framed pick list of one column; the chosen item (1-based) or 0 on Esc.
 int pick(Screen& screen, int x, int y, int width, const std::vector<std::string_view>& items,
          int start) {
-  const SavedPopUp saved =
-      screen.popup(x, y, width, static_cast<int>(items.size()), kSingleFrame, "");
-  for (std::size_t i = 0; i < items.size(); ++i)
-    screen.write_text(1, static_cast<int>(i) + 1, items[i], screen.colours().normal);
   int item = start;
-  vertical_list(screen, width, item);
-  screen.close_popup(saved);
-  return escape_pressed ? 0 : item;
+  return pick_list(screen, x, y, width, items, kSingleFrame, item);
 }
 
 // A number asked on the message line; false on Esc.
@@ -187,12 +183,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
                service, employee_records,
                {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
   list.print(*out);
-  if (auto* screen_out = dynamic_cast<TextListOutput*>(out.get())) {
-    const WindowState saved = s.screen.save_state();
-    s.screen.work_area();
-    screen_out->lines().view(s.screen);
-    s.screen.restore_state(saved);
-  }
+  preview_report(s.screen, *out);
 }
 
 }  // namespace
