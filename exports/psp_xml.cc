@@ -41,11 +41,23 @@ std::string_view commitment(int index, bool administrative) {
   return administrative ? c.administrative : c.teaching;
 }
 
-// The pieces of one element written one after the other. The employee elements are written
-// tens of times per employee, so they are not joined into a temporary string first.
+// The pieces of one element as one write. The employee elements are written tens of times
+// per employee, so the pieces are joined in a buffer on the stack rather than in temporary
+// strings; an element too long for it (a long record text) is written piece by piece.
 template <class... Pieces>
 void put(ReportOutput& out, const Pieces&... pieces) {
-  (out.write(std::string_view(pieces)), ...);
+  const std::string_view views[] = {std::string_view(pieces)...};
+  char joined[256];
+  std::size_t size = 0;
+  for (std::string_view v : views) {
+    if (v.size() > sizeof joined - size) {
+      for (std::string_view piece : views) out.write(piece);
+      return;
+    }
+    v.copy(joined + size, v.size());
+    size += v.size();
+  }
+  out.write(std::string_view(joined, size));
 }
 
 // Amounts: two decimals, a point, no padding, a minus sign when negative.
