@@ -31,10 +31,9 @@ void append(std::vector<FuzzSeed>& to, std::vector<FuzzSeed> more) {
 // A stored real followed by a double to encode.
 FuzzSeed real6_seed(double stored, double to_encode) {
   const Real6Bytes r = encode_real6(stored);
-  FuzzSeed s(r.begin(), r.end());
-  std::uint8_t d[sizeof(double)];
-  std::memcpy(d, &to_encode, sizeof d);
-  s.insert(s.end(), d, d + sizeof d);
+  FuzzSeed s(r.size() + sizeof(double));
+  std::memcpy(s.data(), r.data(), r.size());
+  std::memcpy(s.data() + r.size(), &to_encode, sizeof(double));
   return s;
 }
 
