@@ -19,7 +19,9 @@ int run_batch_command(const std::vector<std::string>& arguments, Program program
   if (command == "--settings") return change_settings(rest, out, err);
   if (command == "--calc")
     return calc_command(rest, out, err, std::filesystem::current_path(), program);
-  if (command == "--employees") return employee_export(rest, out, err);
+  // The export reads permpay's 514-byte records in its working folders.
+  if (command == "--employees" && program == Program::permpay)
+    return employee_export(rest, out, err);
   err << traits(program).name << ": unknown command " << command
       << " (commands: --init DIR [--demo], --settings DIR ..., --calc ..., --employees ...)\n";
   return 2;

@@ -17,6 +17,10 @@ TEST(BatchCommandTest, UnknownCommand) {
   std::ostringstream out, err;
   EXPECT_EQ(run_batch_command({"--frobnicate"}, Program::subpay, out, err), 2);
   EXPECT_NE(err.str().find("subpay: unknown command --frobnicate"), std::string::npos);
+  // subpay's 400-byte records are not what the staff export reads.
+  EXPECT_EQ(run_batch_command({"--employees", "--service", "X", "--format", "csv"}, Program::subpay,
+                              out, err),
+            2);
 }
 
 }  // namespace
