@@ -1,6 +1,6 @@
 #include "shell/employee_form_navigation.h"
 
-#include "platform/keys.h"
+#include "shell/form_fields.h"
 #include "shell/employee_form_fields.h"
 
 namespace payroll {
@@ -18,16 +18,7 @@ int across_columns(int field) {
 }  // namespace
 
 int personal_screen_next(int field, int key) {
-  switch (key) {
-    case keys::kEnter:
-    case keys::kDown: return field < kPersonalFieldCount - 1 ? field + 1 : field;
-    case keys::kUp: return field > 0 ? field - 1 : field;
-    case keys::kTab:
-    case keys::kShiftTab:
-    case keys::kLeft:
-    case keys::kRight: return across_columns(field);
-    default: return field;
-  }
+  return record_form_next(field, key, kPersonalFieldCount, across_columns);
 }
 
 }  // namespace payroll

@@ -291,4 +291,17 @@ FormExit run_form(Screen& screen, Form& form, const FormControl& control, int fi
   }
 }
 
+int record_form_next(int field, int key, int field_count, int (*across)(int field)) {
+  switch (key) {
+    case keys::kEnter:
+    case keys::kDown: return field < field_count - 1 ? field + 1 : field;
+    case keys::kUp: return field > 0 ? field - 1 : field;
+    case keys::kTab:
+    case keys::kShiftTab:
+    case keys::kLeft:
+    case keys::kRight: return across(field);
+    default: return field;
+  }
+}
+
 }  // namespace payroll

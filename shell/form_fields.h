@@ -87,6 +87,11 @@ struct FormControl {
   int current_short_year = 0;
 };
 
+/// The keys of the record forms: Enter and Down to the next field (staying on the last), Up to
+/// the previous one (staying on the first), Tab, Shift-Tab, Left and Right to the field
+/// `across` gives in the other column; any other key stays on the field.
+int record_form_next(int field, int key, int field_count, int (*across)(int field));
+
 enum class FormExit { finished, cancelled };
 
 /// Labels and values of every field in the full screen.

@@ -1,7 +1,7 @@
 #include "shell/subpay_form_fields.h"
 
 #include "core/base/cp737.h"
-#include "platform/keys.h"
+#include "shell/form_fields.h"
 #include "shell/employee_form_fields.h"
 #include "shell/form_binding.h"
 #include "variants/subpay/subpay_catalogue.h"
@@ -146,16 +146,7 @@ void store_subpay_values(const std::vector<std::string>& values, SubpayRecord& r
 }
 
 int subpay_screen_next(int field, int key) {
-  switch (key) {
-    case keys::kEnter:
-    case keys::kDown: return field < kSubpayFieldCount - 1 ? field + 1 : field;
-    case keys::kUp: return field > 0 ? field - 1 : field;
-    case keys::kTab:
-    case keys::kShiftTab:
-    case keys::kLeft:
-    case keys::kRight: return across_columns(field);
-    default: return field;
-  }
+  return record_form_next(field, key, kSubpayFieldCount, across_columns);
 }
 
 }  // namespace payroll
