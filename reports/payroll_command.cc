@@ -13,13 +13,13 @@
 #include "platform/dos_path.h"
 #include "reports/list_computation.h"
 #include "reports/list_run.h"
+#include "shell/batch_arguments.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/options.h"
 #include "shell/settings.h"
 #include "shell/settings_file.h"
 #include "shell/whole_file.h"
-#include "shell/batch_arguments.h"
 
 namespace payroll {
 
@@ -48,7 +48,6 @@ struct PayrollArgs {
   std::vector<std::size_t> positions;  // 1-based
   std::vector<std::string> words;
 };
-
 
 // The kinds the batch prints besides the regular payroll and the bonuses (--bonus).
 ListKind kind_of(const std::string& text) {
@@ -86,32 +85,28 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
   PayrollArgs a;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) throw BadArguments{flag + " needs a value"};
-      return arguments[++i];
-    };
-    if (flag == "--service") a.service = value();
-    else if (flag == "--month") a.month = whole_number_argument(flag, value(), 1, 12);
-    else if (flag == "--year") a.year = whole_number_argument(flag, value(), 1901, 9999);
-    else if (flag == "--bonus") a.bonus = bonus_of(value());
-    else if (flag == "--kind") a.kind = kind_of(value());
-    else if (flag == "--title") a.title = utf8_to_cp737(value()).substr(0, 25);
-    else if (flag == "--start") a.start = date_of(flag, value());
-    else if (flag == "--end") a.end = date_of(flag, value());
-    else if (flag == "--hours") a.hours = hours_of(value());
+    if (flag == "--service") a.service = flag_value(arguments, i);
+    else if (flag == "--month") a.month = whole_number_argument(flag, flag_value(arguments, i), 1, 12);
+    else if (flag == "--year") a.year = whole_number_argument(flag, flag_value(arguments, i), 1901, 9999);
+    else if (flag == "--bonus") a.bonus = bonus_of(flag_value(arguments, i));
+    else if (flag == "--kind") a.kind = kind_of(flag_value(arguments, i));
+    else if (flag == "--title") a.title = utf8_to_cp737(flag_value(arguments, i)).substr(0, 25);
+    else if (flag == "--start") a.start = date_of(flag, flag_value(arguments, i));
+    else if (flag == "--end") a.end = date_of(flag, flag_value(arguments, i));
+    else if (flag == "--hours") a.hours = hours_of(flag_value(arguments, i));
     else if (flag == "--mode") {
-      const std::string& m = value();
+      const std::string& m = flag_value(arguments, i);
       if (m != "list" && m != "analysis") throw BadArguments{"--mode: list or analysis"};
       a.mode = m == "list" ? ListMode::list : ListMode::analysis;
     } else if (flag == "--output") {
-      const std::string& o = value();
+      const std::string& o = flag_value(arguments, i);
       if (o != "file" && o != "printer") throw BadArguments{"--output: file or printer"};
       a.printer = o == "printer";
     } else if (flag == "--post") a.post = true;
     else if (flag == "--wide") a.wide = true;
     else if (flag == "--quarterly") a.quarterly = true;
     else if (flag == "--admin") a.admin = true;
-    else if (flag == "--positions") a.positions = positions_argument("--positions", value());
+    else if (flag == "--positions") a.positions = positions_argument("--positions", flag_value(arguments, i));
     else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
     else a.words.push_back(flag);
   }

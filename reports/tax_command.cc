@@ -43,16 +43,12 @@ TaxArgs parse(const std::vector<std::string>& arguments) {
   TaxArgs a;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) throw BadArguments{flag + " needs a value"};
-      return arguments[++i];
-    };
-    if (flag == "--service") a.service = value();
-    else if (flag == "--slot") a.slot = whole_number_argument(flag, value(), 1, RegisterRecord::kSlotCount);
+    if (flag == "--service") a.service = flag_value(arguments, i);
+    else if (flag == "--slot") a.slot = whole_number_argument(flag, flag_value(arguments, i), 1, RegisterRecord::kSlotCount);
     else if (flag == "--no-headings") a.headings = false;
-    else if (flag == "--year") a.year = fmy_year(whole_number_argument(flag, value(), 0, 9999));
-    else if (flag == "--positions") a.positions = positions_argument(flag, value());
-    else if (flag == "--name") a.name = utf8_to_cp737(value());
+    else if (flag == "--year") a.year = fmy_year(whole_number_argument(flag, flag_value(arguments, i), 0, 9999));
+    else if (flag == "--positions") a.positions = positions_argument(flag, flag_value(arguments, i));
+    else if (flag == "--name") a.name = utf8_to_cp737(flag_value(arguments, i));
     else if (flag == "--admin") a.admin = true;
     else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
     else if (!a.file) a.file = file_of(flag);

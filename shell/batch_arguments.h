@@ -12,6 +12,10 @@ struct BadArguments {
   std::string message;
 };
 
+/// The word after the flag at `i`, which moves `i` on to it; BadArguments "<flag> needs a
+/// value" when the words end there.
+const std::string& flag_value(const std::vector<std::string>& words, std::size_t& i);
+
 /// The whole text as a decimal number in lo..hi.
 int whole_number_argument(const std::string& flag, const std::string& text, int lo, int hi);
 

@@ -15,6 +15,7 @@
 #include "core/calc/bonuses.h"
 #include "core/calc/monthly.h"
 #include "platform/dos_path.h"
+#include "shell/batch_arguments.h"
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/options.h"
@@ -31,11 +32,6 @@ constexpr char kPermpayUsage[] =
 constexpr char kSubpayUsage[] =
     "usage: subpay --calc --service CODE --month M --year Y [--admin] [--allowance-days D] "
     "[--strike-days D] [--quarterly] [WORD ...]\n";
-
-/// A flag that is not right: its message for err.
-struct BadArguments {
-  std::string message;
-};
 
 struct CalcRequest {
   std::string service;  // cp737
@@ -76,31 +72,27 @@ CalcRequest parse_request(const std::vector<std::string>& arguments, Program pro
   bool service = false, month = false, year = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) throw BadArguments{a + " needs a value"};
-      return arguments[++i];
-    };
     if (a == "--service") {
-      req.service = utf8_to_cp737(value());
+      req.service = utf8_to_cp737(flag_value(arguments, i));
       service = true;
     } else if (a == "--month") {
-      req.month = whole_number(a, value());
+      req.month = whole_number(a, flag_value(arguments, i));
       month = true;
     } else if (a == "--year") {
-      req.year = whole_number(a, value());
+      req.year = whole_number(a, flag_value(arguments, i));
       year = true;
     } else if (a == "--admin") {
       req.admin = true;
     } else if (a == "--days") {
-      req.days = day_count(a, value());
+      req.days = day_count(a, flag_value(arguments, i));
     } else if (a == "--allowance-days") {
-      req.allowance_days = day_count(a, value());
+      req.allowance_days = day_count(a, flag_value(arguments, i));
     } else if (a == "--strike-days") {
-      req.strike_days = day_count(a, value());
+      req.strike_days = day_count(a, flag_value(arguments, i));
     } else if (a == "--quarterly") {
       req.quarterly = true;
     } else if (a == "--bonus") {
-      req.bonus = bonus_kind(value());
+      req.bonus = bonus_kind(flag_value(arguments, i));
     } else if (a.starts_with("--")) {
       throw BadArguments{"unknown flag " + a};
     } else {

@@ -11,6 +11,7 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "platform/dos_path.h"
+#include "shell/batch_arguments.h"
 #include "shell/data_files.h"
 #include "shell/program_traits.h"
 
@@ -19,10 +20,6 @@ namespace payroll {
 namespace {
 
 constexpr char kUsage[] = "usage: permpay --employees --service CODE [--admin] --format csv|json\n";
-
-struct BadArguments {
-  std::string message;
-};
 
 enum class Format { csv, json };
 
@@ -37,17 +34,13 @@ ExportRequest parse_request(const std::vector<std::string>& arguments) {
   bool service = false, format = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& a = arguments[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) throw BadArguments{a + " needs a value"};
-      return arguments[++i];
-    };
     if (a == "--service") {
-      req.service = utf8_to_cp737(value());
+      req.service = utf8_to_cp737(flag_value(arguments, i));
       service = true;
     } else if (a == "--admin") {
       req.admin = true;
     } else if (a == "--format") {
-      const std::string& f = value();
+      const std::string& f = flag_value(arguments, i);
       if (f != "csv" && f != "json")
         throw BadArguments{"--format is csv or json, not \"" + f + "\""};
       req.format = f == "csv" ? Format::csv : Format::json;
