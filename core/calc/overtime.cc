@@ -1,10 +1,8 @@
 #include "core/calc/overtime.h"
 
 #include "core/base/numtext.h"
-#include "core/calc/contributions.h"
-#include "core/calc/deductions.h"
 #include "core/calc/hourly_rates.h"
-#include "core/calc/net.h"
+#include "core/calc/single_earning.h"
 
 namespace payroll {
 
@@ -21,12 +19,7 @@ PayResult compute_overtime(const EmployeeRecord& record, CalcContext ctx, double
   it[2] = round_cents(it[0] * it[1]);
   // Items 0 and 1 are no money: the earnings are the overtime amount alone.
   it[11] = it[2];
-  pay.bases = Bases{0, it[11], 0, it[11]};
-  contributions_and_deductions(record, ctx, prompts, pay);
-  unpaid_leave_rules(record, pay);
-  totals(it);
-  it[43] = it[42];
-  it[44] = 0;
+  pay_single_earning(record, ctx, prompts, pay);
   return pay;
 }
 

@@ -1,10 +1,8 @@
 #include "core/calc/special_fees.h"
 
 #include "core/base/numtext.h"
-#include "core/calc/contributions.h"
-#include "core/calc/deductions.h"
 #include "core/calc/earnings.h"
-#include "core/calc/net.h"
+#include "core/calc/single_earning.h"
 
 namespace payroll {
 
@@ -18,12 +16,7 @@ PayResult compute_special_fees(const EmployeeRecord& record, CalcContext ctx,
   it[0] = round_cents(start_amount * pay.days_worked / ctx.period_days);
   // The fee is the whole of the earnings; no allowance A goes with it.
   it[11] = it[0];
-  pay.bases = Bases{0, it[11], 0, it[11]};
-  contributions_and_deductions(record, ctx, prompts, pay);
-  unpaid_leave_rules(record, pay);
-  totals(it);
-  it[43] = it[42];
-  it[44] = 0;
+  pay_single_earning(record, ctx, prompts, pay);
   return pay;
 }
 
