@@ -5,6 +5,7 @@
 #include "core/base/names.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "exports/xml_text.h"
 
 namespace payroll {
 
@@ -63,45 +64,10 @@ void put(ReportOutput& out, const Pieces&... pieces) {
 // Amounts: two decimals, a point, no padding, a minus sign when negative.
 std::string amount(double x) { return amount_text(x, 0, 2); }
 
-void append_escaped(std::string& out, char c) {
-  switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += c;
-  }
-}
-
-bool converted_letter(std::uint8_t b) {
-  return (b >= 128 && b <= 175) || (b >= 224 && b <= 240) || b == 244 || b == 245;
-}
-
-// A record's text for the file: the Greek letters of the code page to UTF-8, other bytes above
-// 127 (box drawing, signs) dropped.
-std::string conv(std::string_view cp737) {
-  std::string kept;  // still code page 737; the entities are plain ASCII
-  for (char c : cp737) {
-    const auto b = static_cast<std::uint8_t>(c);
-    if (b < 128)
-      append_escaped(kept, c);
-    else if (converted_letter(b))
-      kept += c;
-  }
-  return cp737_to_utf8(kept);
-}
-
-// A value written as stored (codes, numbers, the IBAN digits).
-std::string stored(std::string_view text) {
-  std::string out;
-  for (char c : text) append_escaped(out, c);
-  return out;
-}
-
 std::string date(Date d) { return date_text_iso(d); }
 
 std::string category(const EmployeeRecord& r) {
-  return conv(trim_right(r.branch()).substr(0, 2));
+  return xml_text(trim_right(r.branch()).substr(0, 2));
 }
 
 // The loan of slot 6 feeds item 34, that of slot 7 item 35; a reference of ten blanks is sent
@@ -109,7 +75,7 @@ std::string category(const EmployeeRecord& r) {
 std::string loan_number(const EmployeeRecord& r, int item) {
   const Loan loan = r.loan(item == 34 ? LoanSlot::teady : LoanSlot::mtpy);
   if (loan.loan_code == std::string(10, ' ')) return "1";
-  return stored(loan.loan_code);
+  return xml_text(loan.loan_code);
 }
 
 // Hours with one decimal, a trailing ".0" removed.
@@ -187,7 +153,7 @@ void PspWriter::reset_codes(bool bonus_rule) {
 }
 
 // The budget codes follow the catalogue of the run (a bonus list's own names item 0 0218).
-std::string PspWriter::kae(int item) const { return stored(catalogue_.electronic_code(item)); }
+std::string PspWriter::kae(int item) const { return xml_text(catalogue_.electronic_code(item)); }
 
 // --- Monthly file -------------------------------------------------------------------------
 
@@ -200,16 +166,17 @@ void PspWriter::monthly_header(int period, int year, std::string_view organisati
     month = kBonusMonth[period - 13];
     period_type = 11;
   }
-  write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><psp xmlns=\"" + addresses_.namespace_2_3 + "\" ");
-  write("xmlns:xsi=\"" + addresses_.xsi_namespace + "\" xsi:schemaLocation=\"" +
-        addresses_.namespace_unversioned + " psp-2.3.xsd\">");
+  write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><psp xmlns=\"" +
+        xml_setting_text(addresses_.namespace_2_3) + "\" ");
+  write("xmlns:xsi=\"" + xml_setting_text(addresses_.xsi_namespace) + "\" xsi:schemaLocation=\"" +
+        xml_setting_text(addresses_.namespace_unversioned) + " psp-2.3.xsd\">");
   end_line();
   write("<header><schemaVersion value=\"2.3\"/><transaction>");
   write("<period month=\"" + std::to_string(month) + "\" year=\"" + std::to_string(year) +
         "\"/><periodType value=\"" + std::to_string(period_type) + "\"/>");
   write("<appType>initial</appType></transaction></header>");
   end_line();
-  write("<body><organizations><organization id=\"" + stored(trim_right(organisation_id)) +
+  write("<body><organizations><organization id=\"" + xml_text(trim_right(organisation_id)) +
         "\"><employees>");
   end_line();
 }
@@ -223,18 +190,18 @@ void PspWriter::employee_identification(const EmployeeRecord& r) {
 // and the new-entrant mark.
 void PspWriter::identification(std::string_view ns, const EmployeeRecord& r, bool monthly) {
   const std::string_view p = ns;
-  put(out_, "<", p, "employee><", p, "identification><", p, "lastName>", conv(trim_right(r.surname())),
+  put(out_, "<", p, "employee><", p, "identification><", p, "lastName>", xml_text(trim_right(r.surname())),
       "</", p, "lastName>");
-  put(out_, "<", p, "firstName>", conv(trim_right(r.first_name())), "</", p, "firstName>");
-  if (monthly) put(out_, "<policeId>", conv(trim_right(r.id_card_no())), "</policeId>");
-  put(out_, "<", p, "tin>", stored(trim_right(r.tax_id())), "</", p, "tin>");
+  put(out_, "<", p, "firstName>", xml_text(trim_right(r.first_name())), "</", p, "firstName>");
+  if (monthly) put(out_, "<policeId>", xml_text(trim_right(r.id_card_no())), "</policeId>");
+  put(out_, "<", p, "tin>", xml_text(trim_right(r.tax_id())), "</", p, "tin>");
   end_line();
-  if (monthly) put(out_, "<amka>", stored(r.amka()), "</amka>");
-  put(out_, "<", p, "amm>", stored(r.register_no()), "</", p, "amm>");
+  if (monthly) put(out_, "<amka>", xml_text(r.amka()), "</amka>");
+  put(out_, "<", p, "amm>", xml_text(r.register_no()), "</", p, "amm>");
   put(out_, "<", p, "category value=\"", category(r), "\" />");
   put(out_, "<", p, "scale> <", p, "mk>", std::to_string(r.pay_grade()), "</", p, "mk> </", p, "scale>");
   if (monthly && r.deduction_kind() == 2) write("<newInsured/>");
-  put(out_, "<", p, "bankAccount iban=\"GR", stored(r.iban()), "\" /></", p, "identification>");
+  put(out_, "<", p, "bankAccount iban=\"GR", xml_text(r.iban()), "\" /></", p, "identification>");
   put(out_, "<", p, "payment contractType=\"1\" >");
   end_line();
 }
@@ -403,26 +370,27 @@ void PspWriter::overtime_header(const PspOvertimeHeader& h) {
   overtime_title_ = h.title;
   overtime_start_ = h.start;
   overtime_end_ = h.end;
-  write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ns:psp xmlns:ns=\"" + addresses_.namespace_2_2 +
-        "\">");
+  write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ns:psp xmlns:ns=\"" +
+        xml_setting_text(addresses_.namespace_2_2) + "\">");
   write("<ns:header><ns:schemaVersion value=\"2.2\"/><ns:transaction>");
   write("<ns:period month=\"" + std::to_string(h.month) + "\" year=\"" + std::to_string(h.year) +
         "\"/><ns:periodType value=\"3\"/>");
   write("<ns:appType>initial</ns:appType>");
   end_line();
-  write("<ns:orders><ns:type>1</ns:type><ns:deptName>" + conv(h.service_name));
+  write("<ns:orders><ns:type>1</ns:type><ns:deptName>" + xml_text(h.service_name));
   end_line();
   write("</ns:deptName><ns:startDate>" + date(h.start) + "</ns:startDate><ns:endDate>" + date(h.end));
   end_line();
-  write("</ns:endDate><ns:decisionNo>" + conv("Αρ Απόφασης"_cp) + "</ns:decisionNo>");
+  write("</ns:endDate><ns:decisionNo>" + xml_text("Αρ Απόφασης"_cp) + "</ns:decisionNo>");
   end_line();
-  write("<ns:editor><ns:editorName>" + conv("ονομα Συντάκτη"_cp) +
+  write("<ns:editor><ns:editorName>" + xml_text("ονομα Συντάκτη"_cp) +
         "</ns:editorName><ns:editorTel>0000000000</ns:editorTel>");
   end_line();
-  write("<ns:editorEmail>" + stored(addresses_.editor_email) + "</ns:editorEmail></ns:editor>");
+  write("<ns:editorEmail>" + xml_setting_text(addresses_.editor_email) +
+        "</ns:editorEmail></ns:editor>");
   end_line();
-  write(" <ns:orderAdditionalData><ns:title>" + conv(std::string("Υπερωρίες "_cp) + h.title) +
-        "</ns:title><ns:city>" + conv(h.service_city));
+  write(" <ns:orderAdditionalData><ns:title>" + xml_text(std::string("Υπερωρίες "_cp) + h.title) +
+        "</ns:title><ns:city>" + xml_text(h.service_city));
   end_line();
   write("</ns:city><ns:affirmText>");
   end_line();
@@ -439,21 +407,21 @@ void PspWriter::overtime_header(const PspOvertimeHeader& h) {
       "πληρωτέου ποσού ............ Ευρώ."_cp,
       ""};
   for (std::string_view line : affirmation) {
-    write(conv(line));
+    write(xml_text(line));
     end_line();
   }
-  write(conv(h.service_city) + "..../..../.......");
+  write(xml_text(h.service_city) + "..../..../.......");
   end_line();
-  write(conv("Ο Διευθυντής"_cp));
+  write(xml_text("Ο Διευθυντής"_cp));
   for (int i = 0; i < 4; ++i) end_line();
-  write(conv(h.clearing_officer));
+  write(xml_text(h.clearing_officer));
   write("</ns:affirmText><ns:listNo>1");
   end_line();
   write("</ns:listNo></ns:orderAdditionalData>");
   end_line();
   write(" </ns:orders></ns:transaction></ns:header>");
   end_line();
-  write("<ns:body><ns:organizations><ns:organization id=\"" + stored(trim_right(h.organisation_id)) +
+  write("<ns:body><ns:organizations><ns:organization id=\"" + xml_text(trim_right(h.organisation_id)) +
         "\"><ns:employees>");
   end_line();
 }
@@ -470,7 +438,7 @@ void PspWriter::overtime_income(const EmployeeRecord& r, const ResultsVector& em
         date(overtime_end_) + "\">");
   write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[11]) + "\"");
   end_line();
-  write("description=\"" + conv(overtime_title_) + "\" units=\"" + hours_text(items[0]) +
+  write("description=\"" + xml_text(overtime_title_) + "\" units=\"" + hours_text(items[0]) +
         "\" payPerUnit=\"" + amount(items[1]) + "\"/>");
   end_line();
   if (items[12] > 0) {

@@ -4,13 +4,13 @@
 //
 // The list engine calls the writer at three moments: the header before the first employee, the
 // identification, income and net amounts after each printed employee, the totals at the end.
-// Every line ends with CR LF; Greek text from records is converted to UTF-8; amounts are
-// written only when above zero, except in the totals and the fixed elements. Output failures
-// are the output's own (it throws IoError).
+// Every line ends with CR LF; amounts are written only when above zero, except in the totals
+// and the fixed elements. Output failures are the output's own (it throws IoError).
 //
-// A character that XML reserves (& < > ") inside a value taken from a record is written as its
-// entity, so an odd record cannot break the file; records written by our own forms never hold
-// them, so normal files are unchanged by this.
+// Every text taken from a record, the services list, a dialog or the installation settings,
+// codes and numbers kept as text included, goes through xml_text.h: UTF-8, the reserved
+// characters as entities, a control XML cannot hold as a blank. The file is well formed
+// whatever the records hold; records as the office's forms write them come out unchanged.
 #pragma once
 
 #include <array>

@@ -208,15 +208,75 @@ TEST(PspXml, PeriodAndIncomeTypeByListKind) {
   }
 }
 
-TEST(PspXml, RecordValuesNeverBreakTheFile) {
-  Fixture f;
+// As the office's files may hold them: a Greek loan code (code page 737 bytes), a control
+// byte in the name, reserved characters, box drawing. Every element and attribute of both
+// flavours comes out as UTF-8 that xmllint accepts, settings included.
+TEST(PspXml, RecordAndSettingTextsNeverBreakTheFile) {
   EmployeeRecord r = teacher();
-  r.set_surname("Α&Β<Γ>\"╔"_cp);  // the box character is dropped by the conversion
-  r.set_deduction_kind(0);
-  f.writer.employee_identification(r);
-  const std::string& t = f.out.text();
-  EXPECT_NE(t.find("<lastName>Α&amp;Β&lt;Γ&gt;&quot;</lastName>"), std::string::npos);
-  EXPECT_EQ(t.find("<newInsured/>"), std::string::npos);
+  r.set_surname("ΚΑΡΑ\x01ΓΙΑΝΝΗΣ"_cp);
+  r.set_first_name("Α&Β<Γ>\"╔"_cp);
+  r.set_id_card_no("ΑΒ\x1b" "123456"_cp);
+  r.set_tax_id("12345678Ω"_cp);
+  r.set_amka("0101801234Ψ"_cp);
+  r.set_register_no("ΜΑ\x7f" "123"_cp);
+  r.set_branch("Δ\x02"_cp);
+  r.set_iban("01101250000000012345678Σ\x03"_cp);
+  r.set_loan(LoanSlot::teady, {50, {}, std::string("ΤΕ193757"_cp)});
+  r.set_loan(LoanSlot::mtpy, {20, {}, std::string("ΜΤ\x04<1>"_cp)});
+  PspAddresses addresses;
+  addresses.namespace_2_3 = "http://www.gsis.gr/psp/2.3?a=1&b=\"2\"";
+  addresses.namespace_2_2 = "http://example.invalid/\x92\x84";  // not UTF-8
+  addresses.editor_email = "μισθοδοσία@σχολείο.invalid\x01";
+  PayItemsCatalogue catalogue = permpay_catalogue({});
+  const ResultsVector items = teacher_items();
+  const PspEmployerAmounts e = psp_employer_amounts(kTeacherEmployerShares);
+
+  StringOutput monthly;
+  PspWriter writer(monthly, catalogue, addresses, {});
+  writer.monthly_header(1, 2025, "12&34\x05"_cp);
+  writer.employee_identification(r);
+  writer.income(r, items, e);
+  writer.net_amounts(items);
+  writer.monthly_totals(items, e);
+  const std::string& t = monthly.text();
+  for (std::string_view want :
+       {"<psp xmlns=\"http://www.gsis.gr/psp/2.3?a=1&amp;b=&quot;2&quot;\" ",
+        "<organization id=\"12&amp;34 \">",
+        "<lastName>ΚΑΡΑ ΓΙΑΝΝΗΣ</lastName><firstName>Α&amp;Β&lt;Γ&gt;&quot;</firstName>"
+        "<policeId>ΑΒ 123456</policeId><tin>12345678Ω</tin>",
+        "<amka>0101801234Ψ</amka><amm>ΜΑ\x7f" "123</amm><category value=\"Δ \" />",
+        "<bankAccount iban=\"GR01101250000000012345678Σ \" />",
+        "<de code=\"4012501\" loanNumber=\"ΤΕ193757\" amount=\"50.00\"/>",
+        "<de code=\"4003101\" loanNumber=\"ΜΤ &lt;1&gt;\" amount=\"20.00\"/>"})
+    EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
+  EXPECT_TRUE(testing::xmllint_accepts(t)) << t;
+
+  PspOvertimeHeader h;
+  h.month = 3;
+  h.year = 2025;
+  h.service_name = "ΣΧΟΛΕΙΟ \"Α&Β\"\x06"_cp;
+  h.service_city = "ΒΟΛΟΣ<"_cp;
+  h.clearing_officer = "Ι.\x07ΙΩΑΝΝΟΥ"_cp;
+  h.organisation_id = "99\x08"_cp;
+  h.title = "ΩΡΕΣ & ΩΡΕΣ\x0b"_cp;
+  StringOutput overtime;
+  PspWriter overtime_writer(overtime, catalogue, addresses, {});
+  overtime_writer.overtime_header(h);
+  overtime_writer.overtime_employee_identification(r);
+  overtime_writer.overtime_income(r, items, e);
+  overtime_writer.overtime_net_amounts(items);
+  overtime_writer.overtime_totals(items);
+  const std::string& o = overtime.text();
+  for (std::string_view want :
+       {"<ns:psp xmlns:ns=\"http://example.invalid/  \">",
+        "<ns:deptName>ΣΧΟΛΕΙΟ &quot;Α&amp;Β&quot; \r\n",
+        "<ns:editorEmail>μισθοδοσία@σχολείο.invalid </ns:editorEmail>",
+        "<ns:title>Υπερωρίες ΩΡΕΣ &amp; ΩΡΕΣ </ns:title><ns:city>ΒΟΛΟΣ&lt;\r\n",
+        "Ι. ΙΩΑΝΝΟΥ</ns:affirmText>", "<ns:organization id=\"99 \">",
+        "description=\"ΩΡΕΣ &amp; ΩΡΕΣ \"",
+        "<ns:de code=\"4012501\" loanNumber=\"ΤΕ193757\" amount=\"50.00\"/>"})
+    EXPECT_NE(o.find(want), std::string::npos) << want << "\n" << o;
+  EXPECT_TRUE(testing::xmllint_accepts(o)) << o;
 }
 
 TEST(PspXml, CourtOrdersWithoutAmountsWriteNothingForItem24) {
