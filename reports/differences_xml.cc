@@ -1,5 +1,8 @@
 #include "reports/differences_xml.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/base/numtext.h"
 
 namespace payroll {
@@ -13,6 +16,14 @@ constexpr char kScratchName[] = "temp.tmp";  // the data-file layer adds ".xml"
 FileXmlScratch::FileXmlScratch(DataFiles& data, XmlFile& xml, bool list_mode)
     : data_(data), xml_(xml), list_mode_(list_mode),
       scratch_(data.open_xml_file(kScratchName, list_mode)) {}
+
+FileXmlScratch::~FileXmlScratch() {
+  if (!list_mode_) return;  // the null device is not ours to remove
+  // Removed before the handle closes, so what is still buffered goes to a file nobody reads.
+  // A scratch file that cannot be removed is left behind; the run's files are complete.
+  std::error_code ignored;
+  std::filesystem::remove(scratch_.host_path, ignored);
+}
 
 void FileXmlScratch::append_to_xml() {
   if (list_mode_) DataFiles::copy_xml_file(scratch_, xml_);

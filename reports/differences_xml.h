@@ -4,8 +4,8 @@
 // year); closing the employee adds the deductions-only income element (flat tax, ΤΕΑΔΥ share)
 // and the net amounts and appends the scratch file byte for byte to the XML file. The scratch
 // file is emptied whenever an employee is closed or abandoned, so an employee dropped with
-// Esc, or one the list does not pay, leaves no trace in the XML file. Output failures are the
-// files' own (IoError).
+// Esc, or one the list does not pay, leaves no trace in the XML file, and it is removed when
+// the run ends. Output failures are the files' own (IoError).
 #pragma once
 
 #include "core/calc/differences.h"
@@ -26,10 +26,14 @@ class XmlScratch {
 };
 
 /// The scratch file "temp.tmp.xml" of the working folder beside the XML file `xml`
-/// (both the null device outside list mode, when nothing is appended).
+/// (both the null device outside list mode, when nothing is appended). The scratch file
+/// is removed when this goes, however the run ends: finished, abandoned or failed.
 class FileXmlScratch final : public XmlScratch, private ReportOutput {
  public:
   FileXmlScratch(DataFiles& data, XmlFile& xml, bool list_mode);
+  ~FileXmlScratch() override;
+  FileXmlScratch(const FileXmlScratch&) = delete;
+  FileXmlScratch& operator=(const FileXmlScratch&) = delete;
   ReportOutput& out() override { return *this; }
   void append_to_xml() override;
   void empty() override;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/cp737.h"
+#include "core/base/failure.h"
 #include "core/calc/dated_rules.h"
 #include "shell/session_testing.h"
 #include "shell/whole_file.h"
@@ -80,6 +81,44 @@ TEST(DifferencesXml, AnAbandonedEmployeeLeavesNoTraceInTheXmlFile) {
   EXPECT_NE(text.find("<netAmount1 value=\"21.25\"/><netAmount2 value=\"0.00\"/>"
                       "</payment></employee>\r\n"),
             std::string::npos);
+}
+
+// However the run ends, the scratch file is gone afterwards: after the last employee was
+// closed, after an employee was abandoned at the end, and when a failure ends the run in the
+// middle of an employee. Outside list mode there never is one.
+TEST(DifferencesXml, TheScratchFileGoesWhenTheRunEnds) {
+  enum class End { closed, abandoned, failed };
+  const PayItemsCatalogue catalogue = permpay_catalogue({});
+  const DifferencePiece march{on(1, 3, 2009), on(30, 3, 2009), 30, ""};
+  for (End end : {End::closed, End::abandoned, End::failed}) {
+    TestSession ts;
+    const std::filesystem::path scratch_path = ts.in_folder("temp.tmp.xml");
+    XmlFile xml = ts.files.open_xml_file("diafores", true);
+    try {
+      FileXmlScratch scratch(ts.files, xml, true);
+      DifferencesXml writer(scratch, catalogue, {}, {});
+      writer.begin_employee();
+      writer.piece(employee("ΠΡΩΤΟΣ"), march, piece_amounts(10));
+      ASSERT_TRUE(std::filesystem::exists(scratch_path));
+      if (end == End::closed) writer.close(closed(10, 1));
+      if (end == End::abandoned) writer.abandon();
+      if (end == End::failed) throw IoError{101, "disk full"};
+    } catch (const IoError&) {
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch_path)) << static_cast<int>(end);
+  }
+
+  TestSession ts;
+  XmlFile xml = ts.files.open_xml_file("diafores", false);
+  {
+    FileXmlScratch scratch(ts.files, xml, false);
+    DifferencesXml writer(scratch, catalogue, {}, {});
+    writer.begin_employee();
+    writer.piece(employee("ΠΡΩΤΟΣ"), march, piece_amounts(10));
+    writer.close(closed(10, 1));
+  }
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("temp.tmp.xml")));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("diafores.xml")));
 }
 
 }  // namespace

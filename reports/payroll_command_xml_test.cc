@@ -104,6 +104,7 @@ TEST(PayrollCommandXml, EveryFileOfTheDemoOfficeIsWellFormed) {
       const bool pays = run.what != "--kind yearly-increase" ||
                         (run.month > 1 && staff.service == "DIM1VOL");
       EXPECT_EQ(written, pays ? 1u : 0u) << label;
+      EXPECT_FALSE(fs::exists(root / staff.folder / "temp.tmp.xml")) << label;
     }
   }
   // Every regular month of both staff kinds deducts the odd employee's loan.
