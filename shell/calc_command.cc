@@ -11,7 +11,6 @@
 #include "core/base/failure.h"
 #include "core/base/messages.h"
 #include "core/base/numtext.h"
-#include "core/base/text.h"
 #include "core/calc/bonuses.h"
 #include "core/calc/monthly.h"
 #include "platform/dos_path.h"
@@ -185,7 +184,7 @@ std::vector<Employee<Record>> service_staff(const std::filesystem::path& install
     throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
                        std::string(folder) + "/" + kServicesListFile};
 
-  RecordFile eap = files.open_payroll_file(trim_right(services.at(index).service_code()));
+  RecordFile eap = files.open_payroll_file(services.at(index).service_code());
   std::vector<Employee<Record>> staff;
   std::vector<std::uint8_t> bytes(Record::kSize);
   for (std::uint64_t n = 0; n < eap.count(); ++n) {

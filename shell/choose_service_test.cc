@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/base/failure.h"
+#include "core/records/services_record_testing.h"
 #include "platform/keys.h"
+#include "shell/demo_office.h"
 #include "shell/session_testing.h"
 
 namespace payroll {
@@ -149,6 +153,52 @@ TEST_F(ChooseServiceTest, EmptyListEndsTheChoice) {
   ts.t.term.press(kEnter);
   EXPECT_FALSE(choose_service(ts.session));
   EXPECT_TRUE(escape_pressed);
+}
+
+std::set<std::string> names_in(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// An office's services list holds every field padded with blanks (file name "DIM1VOL   ");
+// its files carry the code without them, in DOS capitals: DIM1VOL.EAP.
+class OfficeServicesListTest : public ::testing::Test {
+ protected:
+  OfficeServicesListTest() {
+    std::vector<ServicesRecord> records;  // DIM1VOL, NIP2LAR, EIDKAR
+    for (const ServicesRecord& r : demo_services(StaffKind::teaching))
+      records.push_back(padded_as_the_card_leaves_it(r));
+    ts.write_service_records(records);
+    write_whole_file(ts.in_folder("DIM1VOL.EAP"), std::string(514, 'x'));
+  }
+  TestSession ts;
+};
+
+TEST_F(OfficeServicesListTest, TheChosenServicesFileIsFoundWhateverItsCase) {
+  ts.t.term.type("1").press(kEnter);
+  std::optional<RecordFile> f = choose_and_open(ts.session);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->count(), 1u);
+  EXPECT_EQ(ts.session.g.service_code, "DIM1VOL");
+}
+
+TEST_F(OfficeServicesListTest, MessagesNameTheCodeAndNewFilesAreNamedByIt) {
+  ts.t.term.type("2").press(kEnter);
+  EXPECT_THROW(choose_and_open(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(12, 24, 69),
+            "Το αρχείο NIP2LAR ΔΕΝ ΥΠΑΡΧΕΙ. Να ξαναπροσπαθήσω;(Ν/Ο) " + std::string(14, ' '));
+
+  ts.t.term.type("3").press(kEnter);
+  EXPECT_THROW(choose_and_open_or_create(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(12, 24, 69),
+            "Το αρχείο EIDKAR ΔΕΝ ΥΠΑΡΧΕΙ. Να ανοίξει; (N/O) " + std::string(21, ' '));
+  ts.t.term.type("3").press(kEnter).type("ν");
+  EXPECT_TRUE(choose_and_open_or_create(ts.session));
+  EXPECT_EQ(names_in(ts.root / "sxoleia"),
+            (std::set<std::string>{"DIM1VOL.EAP", "EIDKAR.eap", "mhtr", "prints", "sxoleia.dat"}));
+  EXPECT_EQ(names_in(ts.root / "sxoleia/mhtr"), std::set<std::string>{"EIDKAR.mtr"});
 }
 
 }  // namespace

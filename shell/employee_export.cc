@@ -9,7 +9,6 @@
 #include "core/base/failure.h"
 #include "core/base/messages.h"
 #include "core/base/numtext.h"
-#include "core/base/text.h"
 #include "platform/dos_path.h"
 #include "shell/batch_arguments.h"
 #include "shell/data_files.h"
@@ -150,7 +149,7 @@ std::string csv_value(const Value& v) {
 std::string service_code_in(DataFiles& files, const ExportRequest& req, std::string_view folder) {
   const ServicesTable services = files.load_services_list();
   if (const int index = services.find_code(req.service))
-    return trim_right(services.at(index).service_code());
+    return services.at(index).service_code();
   throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
                      std::string(folder) + "/" + kServicesListFile};
 }

@@ -74,7 +74,7 @@ struct Globals {
 
   // The services list (shell/services_list.h).
   int current_service = 1;   // 1..services_count; 0 while none is chosen during a choice
-  std::string service_code;  // file_name of the current service, cut to 8 characters
+  std::string service_code;  // the current service's ServicesRecord::service_code()
   bool service_pending = true;
   bool service_file_ok = false;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "shell/choose_service.h"
 #include "shell/session_testing.h"
 
 namespace payroll {
@@ -50,9 +51,27 @@ TEST_F(ServicesMaintenanceTest, NewCardIsAppendedPaddedWithCapitalsWhereKept) {
   EXPECT_EQ(r.eap_code(), "12       ");
   EXPECT_EQ(r.city(), "ΒΟΛΟΣ          "_cp);
   EXPECT_EQ(r.file_name(), "NEW1X     ");
-  EXPECT_EQ(r.service_code(), "NEW1X   ");
+  EXPECT_EQ(r.service_code(), "NEW1X");
   EXPECT_EQ(r.contract_number(), "    ");
   EXPECT_EQ(ts.session.services.count(), 2);
+}
+
+// The card pads the file name "DIM3VOL" to "DIM3VOL   "; the service's files take the code
+// without the blanks.
+TEST_F(ServicesMaintenanceTest, ANewCardsFilesAreNamedByItsCodeWithoutBlanks) {
+  ts.write_services({"ΠΡΩΤΟ"_cp});
+  ts.t.term.press({kUp, kEnter}).type("ΤΡΙΤΟ").press(kEnter);
+  for (int field = 2; field <= 8; ++field) ts.t.term.press(kEnter);
+  ts.t.term.type("dim3vol").press({kEnd, kEsc});
+  maintain_services_list(ts.session);
+  ASSERT_EQ(stored(2).file_name(), "DIM3VOL   ");
+  ts.t.term.type("2").press(kEnter).type("ν");
+  EXPECT_TRUE(choose_and_open_or_create(ts.session));
+  EXPECT_EQ(ts.session.g.service_code, "DIM3VOL");
+  EXPECT_TRUE(std::filesystem::exists(ts.in_folder("DIM3VOL.eap")));
+  EXPECT_TRUE(std::filesystem::exists(ts.in_folder("mhtr/DIM3VOL.mtr")));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("DIM3VOL .eap")));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("mhtr/DIM3VOL .mtr")));
 }
 
 TEST_F(ServicesMaintenanceTest, EditingReachesTheContractNumberButNotTheFileName) {

@@ -38,7 +38,7 @@ std::size_t ServicesTable::checked(int index) {
 int ServicesTable::find_code(std::string_view code) const {
   const std::string wanted = upper_text(trim_right(code));
   for (int i = 1; i <= count(); ++i)
-    if (upper_text(trim_right(at(i).service_code())) == wanted) return i;
+    if (upper_text(at(i).service_code()) == wanted) return i;
   return 0;
 }
 

@@ -36,14 +36,22 @@ struct TestSession {
   /// Writes the services list of a working folder with services titled as given (code-page
   /// 737) and coded SCH1, SCH2, ...; loads it into the session when it is "sxoleia".
   void write_services(const std::vector<std::string_view>& titles, const char* folder = "sxoleia") {
-    ServicesTable table;
+    std::vector<ServicesRecord> records;
     for (std::size_t i = 0; i < titles.size(); ++i) {
       ServicesRecord r;
       r.set_title(titles[i]);
       r.set_clearing_officer("ΟΦΦΙΚΕΡ"_cp);
       r.set_file_name("SCH" + std::to_string(i + 1));
-      table.append(r);
+      records.push_back(r);
     }
+    write_service_records(records, folder);
+  }
+  /// Writes the services list of a working folder with these records; loads it into the
+  /// session when it is "sxoleia".
+  void write_service_records(const std::vector<ServicesRecord>& records,
+                             const char* folder = "sxoleia") {
+    ServicesTable table;
+    for (const ServicesRecord& r : records) table.append(r);
     write_whole_file(root / folder / "sxoleia.dat", table.file_bytes());
     if (std::string(folder) == "sxoleia") session.services = table;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/base/text.h"
+
 namespace payroll {
 
 ServicesRecord::ServicesRecord(std::span<const std::uint8_t> bytes) {
@@ -16,6 +18,10 @@ std::string ServicesRecord::text(TextField f) const {
   std::size_t length = std::min<std::size_t>(bytes_[f.offset], f.capacity);
   const auto* first = bytes_.data() + f.offset + 1;
   return std::string(first, first + length);
+}
+
+std::string ServicesRecord::service_code() const {
+  return trim_right(file_name().substr(0, kServiceCodeLength));
 }
 
 void ServicesRecord::set_text(TextField f, std::string_view t) {

@@ -31,7 +31,7 @@ namespace payroll {
 class ServicesRecord {
  public:
   static constexpr std::size_t kSize = 166;
-  /// The service code is the first 8 characters of `file_name`.
+  /// The service code is made of the first 8 characters of `file_name`.
   static constexpr std::size_t kServiceCodeLength = 8;
 
   /// A new record: all 166 bytes zero (every text empty).
@@ -61,8 +61,11 @@ class ServicesRecord {
   void set_customer_code(std::string_view t) { set_text(kCustomerCode, t); }
   void set_contract_number(std::string_view t) { set_text(kContractNumber, t); }
 
-  /// `file_name` cut to 8 characters: the name of the service's employee and register files.
-  std::string service_code() const { return file_name().substr(0, kServiceCodeLength); }
+  /// `file_name` cut to 8 characters, trailing blanks removed: the name of the service's
+  /// employee and register files, its lists and electronic files, and what `--service`
+  /// matches. The services card pads the file name with blanks ("DIM1VOL   "), and DOS
+  /// drops them from a name, so the office's files are DIM1VOL.EAP and MHTR\DIM1VOL.MTR.
+  std::string service_code() const;
 
   /// A text field: its offset and capacity in characters (the field takes capacity + 1 bytes).
   struct TextField {
@@ -79,6 +82,10 @@ class ServicesRecord {
   static constexpr TextField kDebitAccount{115, 20, "debit_account"};
   static constexpr TextField kCustomerCode{136, 7, "customer_code"};
   static constexpr TextField kContractNumber{144, 4, "contract_number"};
+  /// Every text field, in record order.
+  static constexpr std::array<TextField, 9> kTextFields{
+      kTitle, kEapCode, kCity, kPublicFund, kClearingOfficer, kFileName, kDebitAccount,
+      kCustomerCode, kContractNumber};
 
   std::string text(TextField f) const;
   void set_text(TextField f, std::string_view t);

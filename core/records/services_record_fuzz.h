@@ -7,14 +7,11 @@
 namespace payroll {
 
 inline void rewrite_services_record(ServicesRecord& r) {
-  for (const ServicesRecord::TextField& f :
-       {ServicesRecord::kTitle, ServicesRecord::kEapCode, ServicesRecord::kCity,
-        ServicesRecord::kPublicFund, ServicesRecord::kClearingOfficer, ServicesRecord::kFileName,
-        ServicesRecord::kDebitAccount, ServicesRecord::kCustomerCode,
-        ServicesRecord::kContractNumber})
-    r.set_text(f, r.text(f));
-  fuzz_require(r.service_code() == r.file_name().substr(0, ServicesRecord::kServiceCodeLength),
-               "the service code is the start of the file name");
+  for (const ServicesRecord::TextField& f : ServicesRecord::kTextFields) r.set_text(f, r.text(f));
+  const std::string code = r.service_code();
+  fuzz_require(code.size() <= ServicesRecord::kServiceCodeLength && r.file_name().starts_with(code) &&
+                   !code.ends_with(' '),
+               "the service code is the start of the file name without trailing blanks");
 }
 
 inline void fuzz_services_record(FuzzInput data) {

@@ -62,5 +62,27 @@ TEST(ServicesRecordTest, RefusesWrongSizesAndLongTexts) {
   EXPECT_NO_THROW(r.set_customer_code("1234567"));
 }
 
+// The service code names the service's files: the first 8 characters of the file name
+// without the blanks the services card pads it with, as DOS drops them from a name.
+TEST(ServicesRecordTest, ServiceCodeIsTheFileNamesStartWithoutTrailingBlanks) {
+  const struct {
+    const char* file_name;
+    const char* code;
+  } cases[] = {
+      {"DIM1VOL   ", "DIM1VOL"},  // as the card stores a short name
+      {"DIM1VOL", "DIM1VOL"},
+      {"SCHOOL01XY", "SCHOOL01"},
+      {"ABCDEFG H9", "ABCDEFG"},  // the blank that ends the 8 characters goes too
+      {"AB CD     ", "AB CD"},    // a blank inside the code stays
+      {"          ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    ServicesRecord r;
+    r.set_file_name(c.file_name);
+    EXPECT_EQ(r.service_code(), c.code) << '"' << c.file_name << '"';
+  }
+}
+
 }  // namespace
 }  // namespace payroll
