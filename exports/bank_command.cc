@@ -1,22 +1,22 @@
 #include "exports/bank_command.h"
 
-#include <cerrno>
 #include <charconv>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <new>
 #include <optional>
 #include <string_view>
 
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
+#include "core/base/messages.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "exports/bank_converter.h"
 #include "exports/bank_dialog.h"
 #include "exports/bank_fields.h"
+#include "exports/bank_files.h"
 #include "exports/bank_list_reader.h"
 #include "platform/dos_path.h"
 
@@ -26,12 +26,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
-    "usage: --bank eurobank|piraeus|alpha|agrotiki --list FILE [--payroll-number N]\n"
-    "       [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X] [--file-name NAME]\n"
-    "       [--disk-number N] [--output PATH]\n";
+    "usage: --bank eurobank|piraeus|alpha|agrotiki --list FILE [--service CODE [--admin]]\n"
+    "       [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]\n"
+    "       [--file-name NAME] [--disk-number N] [--output PATH]\n";
 
 /// A flag the command cannot take; reported with status 2 before any file is touched.
 struct UsageError {
+  std::string message;
+};
+
+/// A conversion that failed or was refused: status 1, with the UTF-8 message.
+struct Failure {
   std::string message;
 };
 
@@ -52,8 +57,14 @@ const std::vector<BankChoice>& bank_choices() {
   return choices;
 }
 
+/// Flags of every bank; "--admin" is the one without a value.
+bool is_common_flag(std::string_view flag) {
+  return flag == "--bank" || flag == "--list" || flag == "--output" || flag == "--service" ||
+         flag == "--admin";
+}
+
 bool is_known_flag(std::string_view flag) {
-  if (flag == "--bank" || flag == "--list" || flag == "--output") return true;
+  if (is_common_flag(flag)) return true;
   for (const BankChoice& choice : bank_choices())
     for (std::string_view f : choice.flags)
       if (f == flag) return true;
@@ -62,13 +73,19 @@ bool is_known_flag(std::string_view flag) {
 
 std::map<std::string, std::string> read_flags(const std::vector<std::string>& args) {
   std::map<std::string, std::string> flags;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     if (!is_known_flag(flag)) throw UsageError{"unknown argument \"" + flag + "\""};
-    // A flag followed by another flag lost its value: say so rather than eat the next flag.
-    if (i + 1 >= args.size() || is_known_flag(args[i + 1])) throw UsageError{flag + " needs a value"};
-    if (!flags.emplace(flag, args[i + 1]).second) throw UsageError{flag + " is given twice"};
+    std::string value;
+    if (flag != "--admin") {
+      // A flag followed by another flag lost its value: say so rather than eat the next flag.
+      if (i + 1 >= args.size() || is_known_flag(args[i + 1])) throw UsageError{flag + " needs a value"};
+      value = args[++i];
+    }
+    if (!flags.emplace(flag, value).second) throw UsageError{flag + " is given twice"};
   }
+  if (flags.contains("--admin") && !flags.contains("--service"))
+    throw UsageError{"--admin names the working folder of --service, which is missing"};
   return flags;
 }
 
@@ -79,7 +96,7 @@ const BankChoice& choose_bank(const std::map<std::string, std::string>& flags) {
   for (const BankChoice& choice : bank_choices()) {
     if (choice.name != bank->second) continue;
     for (const auto& [flag, value] : flags) {
-      bool used = flag == "--bank" || flag == "--list" || flag == "--output";
+      bool used = is_common_flag(flag);
       for (std::string_view f : choice.flags) used = used || f == flag;
       if (!used) throw UsageError{flag + " is not used by " + bank->second};
     }
@@ -151,43 +168,35 @@ fs::path output_path(const BankChoice& choice, const BankDialog& dialog,
   return host_path(bank_output_name(choice.bank, dialog));
 }
 
-int dos_code_of_errno(int error) {
-  switch (error) {
-    case ENOENT: case ENOTDIR: return 3;
-    case ENOSPC: return 101;
-    default: return 5;
-  }
+/// The Greek text of a failed file operation, naming the file by its host path.
+Failure file_failure(const IoError& e, const fs::path& file) {
+  return {cp737_to_utf8(run_time_error_text(e.code)) + ": " + file.string()};
 }
 
 BankList read_list(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError{2, path.string()};
-  BankList list = read_bank_list(in, utf8_to_cp737(path.string()));
-  if (in.bad()) throw IoError{100, path.string()};
-  return list;
+  try {
+    return read_bank_list_at(path.string(), utf8_to_cp737(path.string()));
+  } catch (const IoError& e) {
+    throw file_failure(e, path);
+  }
 }
 
-/// Writes under "<path>.tmp" and renames it over `path`, so the payment file is either the
-/// whole new one or untouched.
-BankTotals write_payment_file(const fs::path& path, BankFormat bank, const BankList& list,
-                              const BankDialog& dialog, const BankContext& context) {
-  fs::path temp = path;
-  temp += ".tmp";
-  std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-  if (!file) throw IoError{dos_code_of_errno(errno), temp.string()};
-  BankTotals totals = write_bank_file(bank, list, dialog, context, file);
-  file.close();
-  std::error_code ec;
-  if (file.fail()) {
-    fs::remove(temp, ec);
-    throw IoError{101, temp.string()};
+BankTotals write_payment(const fs::path& path, BankFormat bank, const BankList& list,
+                         const BankDialog& dialog, const BankContext& context) {
+  try {
+    return write_payment_file_at(path.string(), bank, list, dialog, context);
+  } catch (const IoError& e) {
+    throw file_failure(e, path);
   }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw IoError{5, path.string()};
-  }
-  return totals;
+}
+
+ServiceBankData find_service(const std::map<std::string, std::string>& flags,
+                             const BankCommandEnvironment& env) {
+  BankServiceQuery query;
+  query.list_file = flags.at("--list");
+  if (auto service = flags.find("--service"); service != flags.end()) query.code = service->second;
+  query.admin = flags.contains("--admin");
+  return env.find_service(query);
 }
 
 void show_totals(std::ostream& out, BankFormat bank, const BankTotals& totals) {
@@ -197,17 +206,21 @@ void show_totals(std::ostream& out, BankFormat bank, const BankTotals& totals) {
     out << cp737_to_utf8(" Κρατήσεις : "_cp) << amount_text(totals.charges, 0, 2) << '\n';
 }
 
-BankCommandEnvironment system_environment() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  BankCommandEnvironment env;
-  env.today = {static_cast<std::int16_t>(local.tm_mday), static_cast<std::int16_t>(local.tm_mon + 1),
-               static_cast<std::int16_t>(local.tm_year + 1900)};
-  // permpay's payroll month: the month after today's.
-  env.pay_month = env.today.month % 12 + 1;
-  env.pay_year = env.today.year + env.today.month / 12;
-  return env;
+/// The conversion once the flags are known good; throws Failure and BankServiceNotFound.
+void convert(const BankChoice& choice, const std::map<std::string, std::string>& flags,
+             std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
+  const fs::path list_path(flags.at("--list"));
+  try {
+    const BankList list = read_list(list_path);
+    const BankContext context{find_service(flags, env), env.identifiers, env.today};
+    const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
+    const BankTotals totals = write_payment(output_path(choice, dialog, flags, list_path),
+                                            choice.bank, list, dialog, context);
+    for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
+    show_totals(out, choice.bank, totals);
+  } catch (const BankFileRefused& refused) {
+    throw Failure{cp737_to_utf8(refused.what())};
+  }
 }
 
 }  // namespace
@@ -224,19 +237,18 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     err << "--bank: " << e.message << '\n' << kUsage;
     return 2;
   }
-  const fs::path list_path(flags.at("--list"));
-  BankList list = read_list(list_path);
-  BankDialog dialog = dialog_from_flags(*choice, flags, list, list_path, environment);
-  BankContext context{environment.service, environment.identifiers, environment.today};
-  BankTotals totals = write_payment_file(output_path(*choice, dialog, flags, list_path),
-                                         choice->bank, list, dialog, context);
-  for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-  show_totals(out, choice->bank, totals);
-  return 0;
-}
-
-int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return run_bank_command(args, out, err, system_environment());
+  try {
+    convert(*choice, flags, out, err, environment);
+    return 0;
+  } catch (const BankServiceNotFound& e) {
+    err << "--bank: " << e.message << '\n' << kUsage;
+    return 2;
+  } catch (const Failure& e) {
+    err << "--bank: " << e.message << '\n';
+  } catch (const std::bad_alloc&) {
+    err << "--bank: " << cp737_to_utf8(run_time_error_text(203)) << '\n';
+  }
+  return 1;
 }
 
 }  // namespace payroll

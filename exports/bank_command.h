@@ -1,17 +1,25 @@
 // The batch command that runs one bank converter without the screen:
-//   --bank eurobank|piraeus|alpha|agrotiki --list FILE [--payroll-number N]
-//   [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X] [--file-name NAME]
-//   [--disk-number N] [--output PATH]
-// What is not given takes the dialog's initial value. A flag that is unknown, repeated,
-// without a value (or followed at once by another flag), out of its field's range or not
-// used by the chosen bank is reported on `err` with status 2, and nothing is written. A list
-// file that cannot be read, or an output that cannot be written, throws IoError{dos_code};
-// the payment file is written under a temporary name ("<output>.tmp") and renamed at the
-// end, so a failed run never leaves a half-written one; an existing file is replaced. On
-// success the summary (employees, total sent, charges) goes to `out`, warnings about the
-// list's lines to `err`, and the status is 0.
+//   --bank eurobank|piraeus|alpha|agrotiki --list FILE [--service CODE [--admin]]
+//   [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]
+//   [--file-name NAME] [--disk-number N] [--output PATH]
+// What is not given takes the dialog's initial value. The service whose customer code,
+// debit account and contract number go into the records is the one named by --service
+// (with --admin, in the administrative working folder), otherwise the one whose code is
+// the list file's name without its extension ("SCH1" of "SCH1.el3"), looked up in the
+// services list of the working folder whose "prints" folder holds the list.
+//
+// Status 2, nothing written: a flag that is unknown, repeated, without a value (or followed
+// at once by another flag), out of its field's range or not used by the chosen bank, and a
+// service that is not in the services list; the message goes to `err` with the usage.
+// Status 1, nothing written: the list refused (a line whose amount is not a number, a list
+// without its closing line), an amount too wide for its field, or a file that cannot be
+// read or written; `err` gets the Greek text, naming the file. The payment file is written
+// under a temporary name and renamed at the end, so a failed run leaves no half-written one;
+// an existing file is replaced. Status 0: the summary (employees, total sent, charges) goes
+// to `out` and warnings about the list's lines (negative amounts) to `err`.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,23 +29,33 @@
 
 namespace payroll {
 
+/// What the command asks of the services list.
+struct BankServiceQuery {
+  std::string list_file;  ///< host path of the list, as given
+  std::string code;       ///< --service (UTF-8); empty when it is not given
+  bool admin = false;     ///< --admin
+};
+
+/// A service that cannot be found: status 2. `message` is UTF-8 and names the services list.
+struct BankServiceNotFound {
+  std::string message;
+};
+
 /// What the command takes from the running program rather than from its flags.
 struct BankCommandEnvironment {
   Date today;
   int pay_month = 1;  ///< the payroll month (1..12) and year the debit date is worked from
   int pay_year = 0;
-  ServiceBankData service;
+  /// The bank data of the query's service entry; throws BankServiceNotFound.
+  std::function<ServiceBankData(const BankServiceQuery&)> find_service;
   BankIdentifiers identifiers;
 };
 
 /// `args` are the command's words, "--bank" first; texts are UTF-8. Host paths: FILE and
 /// PATH as given; without --output an "a:" name goes to the folder "euro" of the current
 /// folder (batch runs have no diskette drive) and the Πειραιώς file beside the list file.
+/// Never throws for a file, a list or a service: every failure is a status and a message.
 int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const BankCommandEnvironment& environment);
-
-/// As above with today's date, the month after today's as payroll month, a blank service
-/// entry and the default bank identifiers.
-int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace payroll

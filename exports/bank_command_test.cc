@@ -43,7 +43,11 @@ class BankCommand : public ::testing::Test {
     env_.today = {10, 1, 2025};
     env_.pay_month = 2;
     env_.pay_year = 2025;
-    env_.service = {"00112233445566778899", "1234567", "0042"};
+    env_.find_service = [this](const BankServiceQuery& query) {
+      queries_.push_back(query);
+      if (query.code == "NONE") throw BankServiceNotFound{"no service NONE in the services list"};
+      return ServiceBankData{"00112233445566778899", "1234567", "0042"};
+    };
   }
   ~BankCommand() override { fs::remove_all(folder_); }
 
@@ -56,6 +60,7 @@ class BankCommand : public ::testing::Test {
   fs::path folder_;
   fs::path list_;
   BankCommandEnvironment env_;
+  std::vector<BankServiceQuery> queries_;
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -145,6 +150,11 @@ TEST_F(BankCommand, BadFlagsWriteNothing) {
       {{"--bank", "alpha", "--list", list, "--charge", "-1"}, "--charge \"-1\" is not an amount"},
       {{"--bank", "piraeus", "--list", list, "--file-name", "ABCDEFGHI"},
        "--file-name must have 1 to 8 characters"},
+      {{"--bank", "eurobank", "--list", list, "--service", "--admin"}, "--service needs a value"},
+      {{"--bank", "eurobank", "--list", list, "--admin"},
+       "--admin names the working folder of --service, which is missing"},
+      {{"--bank", "eurobank", "--list", list, "--service", "NONE"},
+       "no service NONE in the services list"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -158,37 +168,89 @@ TEST_F(BankCommand, BadFlagsWriteNothing) {
   }
 }
 
-TEST_F(BankCommand, ExistingFileIsOverwrittenAndAFailedRunLeavesNothing) {
-  fs::path output = folder_ / "bank";
-  std::ofstream(output) << "an older and much longer payment file than the new one\r\n";
-  list_ = folder_ / "empty.el1";
-  std::ofstream(list_).flush();
+TEST_F(BankCommand, TheServiceIsAskedForByTheListOrByItsCode) {
+  const fs::path output = folder_ / "bank";
   ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0);
-  EXPECT_EQ(read_file(output).size(), 2u * 82);
-
-  try {
-    run({"--bank", "alpha", "--list", list_.string(), "--output", (folder_ / "no" / "bank").string()});
-    FAIL() << "no error for a missing folder";
-  } catch (const IoError& e) {
-    EXPECT_EQ(e.code, 3);
-  }
-  try {
-    run({"--bank", "alpha", "--list", (folder_ / "missing.el1").string(), "--output", output.string()});
-    FAIL() << "no error for a missing list";
-  } catch (const IoError& e) {
-    EXPECT_EQ(e.code, 2);
-  }
-  EXPECT_EQ(folder_entries(folder_), (std::vector<std::string>{"SCH1.el3", "bank", "empty.el1"}));
+  ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--service", "SCH2", "--admin",
+                 "--output", output.string()}), 0);
+  ASSERT_EQ(queries_.size(), 2u);
+  EXPECT_EQ(queries_[0].list_file, list_.string());
+  EXPECT_EQ(queries_[0].code, "");
+  EXPECT_FALSE(queries_[0].admin);
+  EXPECT_EQ(queries_[1].code, "SCH2");
+  EXPECT_TRUE(queries_[1].admin);
 }
 
-TEST_F(BankCommand, ListWarningsGoToTheErrorStream) {
-  std::string text = "x\r\n----\r\n";
-  text += "ΑΛΦΑ                    111                12,a\r\n"_cp;
+TEST_F(BankCommand, ExistingFileIsReplaced) {
+  fs::path output = folder_ / "bank";
+  std::ofstream(output) << "an older and much longer payment file than the new one\r\n"
+                        << std::string(1000, 'x');
+  ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0);
+  EXPECT_EQ(read_file(output).size(), 5u * 82);
+  EXPECT_EQ(folder_entries(folder_), (std::vector<std::string>{"SCH1.el3", "bank"}));
+}
+
+// Refused lists, amounts too wide and failed files: status 1, a Greek message naming the
+// file (and the line), nothing on `out` and no file written, not even a temporary one.
+TEST_F(BankCommand, FailuresAndRefusalsWriteNothing) {
+  const std::string sample = testing::sample_bank_list();
+  const std::string first(
+      "ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234     1234.56"_cp);
+  auto with_first_amount = [&](std::string_view amount) {
+    std::string text = sample;
+    const std::size_t at = text.find(first) + first.size() - 12;
+    return text.replace(at, 12, std::string(12 - amount.size(), ' ') + std::string(amount));
+  };
+  const std::string output = (folder_ / "out").string();
+  const std::string list = list_.string();
+  struct Case {
+    std::string list_text;
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {with_first_amount("nan"), {"--bank", "alpha", "--list", list, "--output", output},
+       list + ": γραμμή 5: το ποσό \"nan\" δεν είναι αριθμός"},
+      {with_first_amount("1e9"), {"--bank", "eurobank", "--list", list, "--output", output},
+       list + ": γραμμή 5: το ποσό \"1e9\" δεν είναι αριθμός"},
+      {with_first_amount("1,234.50"), {"--bank", "piraeus", "--list", list, "--output", output},
+       list + ": γραμμή 5: το ποσό \"1,234.50\" δεν είναι αριθμός"},
+      // A run stopped after its second employee: no closing dashes, no totals.
+      {sample.substr(0, sample.find("ΚΩΝΣΤ"_cp)), {"--bank", "agrotiki", "--list", list, "--output", output},
+       list + ": η κατάσταση είναι ελλιπής: λείπει η γραμμή των συνόλων"},
+      // 100,000,000.00 is 10^10 cents: one digit more than EuroBank's detail amount holds.
+      {with_first_amount("100000000.00"), {"--bank", "eurobank", "--list", list, "--output", output},
+       "Το ποσό 100000000.00 δε χωράει στο αρχείο της τράπεζας (10 ψηφία)"},
+      {sample, {"--bank", "alpha", "--list", (folder_ / "SCH1.el9").string(), "--output", output},
+       "Δε βρίσκω το αρχείο: " + (folder_ / "SCH1.el9").string()},
+      {sample, {"--bank", "alpha", "--list", folder_.string(), "--output", output},
+       "Δε με θέλει το αρχείο: " + folder_.string()},
+      {sample, {"--bank", "alpha", "--list", list, "--output", (folder_ / "no" / "bank").string()},
+       "Δε βρίσκω το μονοπάτι: " + (folder_ / "no" / "bank").string()},
+      {sample, {"--bank", "alpha", "--list", list, "--output", folder_.string()},
+       "Δε με θέλει το αρχείο: " + folder_.string()},
+      {sample, {"--bank", "alpha", "--list", list, "--output", "/dev/full"},
+       "Ο δίσκος είναι γεμάτος: /dev/full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::ofstream(list_, std::ios::binary | std::ios::trunc) << c.list_text;
+    EXPECT_EQ(run(c.args), 1);
+    EXPECT_EQ(err_.str(), "--bank: " + c.message + "\n");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"SCH1.el3"});
+  }
+}
+
+TEST_F(BankCommand, NegativeAmountsAreWarnedOfAndSendNothing) {
+  std::string text = testing::sample_bank_list();
+  const std::string amount = "    1234.56";
+  text.replace(text.find(amount), amount.size(), "   -1234.56");
   std::ofstream(list_, std::ios::binary | std::ios::trunc) << text;
   fs::path output = folder_ / "bank";
   ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0);
-  EXPECT_EQ(err_.str(), list_.string() + ": line 3: amount \"12,a\" is not a number\n");
-  EXPECT_EQ(out_.str(), " Ατομα : 1\n Συνολικό Ποσό : 0.00\n Κρατήσεις : 0.00\n");
+  EXPECT_EQ(err_.str(), list_.string() + ": γραμμή 5: το ποσό \"-1234.56\" είναι αρνητικό: δε στέλνεται τίποτα\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 0.50\n Κρατήσεις : 0.00\n");
 }
 
 }  // namespace

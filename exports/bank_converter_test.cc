@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/base/cp737.h"
 #include "exports/bank_test_list.h"
@@ -147,6 +148,37 @@ TEST_F(BankConverter, AgrotikiCodesAreTrimmedThenCut) {
   EXPECT_EQ(shorter.bytes.substr(0, 14), "1" "43" "123" "10012025");
   EXPECT_EQ(shorter.bytes.substr(108, 6), "2" "123" "42");
   EXPECT_EQ(shorter.bytes.size(), 108u + 3 * 106 + 108);
+}
+
+// Every amount field of every format refuses what it cannot hold rather than cut its high
+// digits: EuroBank's and Alpha Bank's details hold 10 digits of cents, Αγροτική's 13,
+// Πειραιώς's 15.
+TEST_F(BankConverter, EveryFormatRefusesAnAmountWiderThanItsField) {
+  struct Case {
+    BankFormat bank;
+    double fits, too_wide;
+    int width;
+  };
+  const std::vector<Case> cases = {
+      {BankFormat::eurobank, 99999999.99, 100000000.00, 10},
+      {BankFormat::alpha, 99999999.99, 100000000.00, 10},
+      {BankFormat::agrotiki, 99999999999.99, 100000000000.00, 13},
+      {BankFormat::piraeus, 1000000000000.00, 10000000000000.00, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    list_.entries.resize(1);
+    list_.entries[0].amount = c.fits;
+    EXPECT_NO_THROW(convert(c.bank));
+    list_.entries[0].amount = c.too_wide;
+    try {
+      convert(c.bank);
+      ADD_FAILURE() << "no refusal";
+    } catch (const BankFileRefused& e) {
+      EXPECT_NE(std::string(e.what()).find("(" + std::to_string(c.width) + " "), std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST_F(BankConverter, ListWithoutEmployeesGivesHeadersOnly) {

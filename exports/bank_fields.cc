@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "exports/bank_refusal.h"
 
 namespace payroll {
 
@@ -15,7 +17,12 @@ std::string digits_field(std::uint64_t n, int width) {
 }
 
 std::string cents_field(double amount, int width) {
-  long long cents = std::llround(round_cents(amount) * 100.0);
+  const double cents = std::round(round_cents(amount) * 100.0);
+  // Written as a negated test so that a value that is not a number is refused too.
+  if (!(cents < std::pow(10.0, width)))
+    throw BankFileRefused(std::string("Το ποσό "_cp) + amount_text(amount, 0, 2) +
+                          std::string(" δε χωράει στο αρχείο της τράπεζας ("_cp) +
+                          std::to_string(width) + std::string(" ψηφία)"_cp));
   return digits_field(cents > 0 ? static_cast<std::uint64_t>(cents) : 0, width);
 }
 

@@ -1,6 +1,7 @@
 // The field kinds of the banks' fixed-width payment records: zero-padded numbers, amounts in
 // cents, blank-padded texts and dates; and the decimal-number reading used for amounts typed
-// or read from a bank list file. Nothing here fails: every value is fitted to its width.
+// or read from a bank list file. Numbers and texts are fitted to their width; an amount that
+// does not fit is refused, since a bank must never be sent part of an amount.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,9 @@ std::string digits_field(std::uint64_t n, int width);
 
 /// The amount as its number of cents (rounded to cents first) in exactly `width` digits,
 /// leading zeros, no sign and no point: 1234.56 in 13 digits is 0000000123456. The field has
-/// no sign, so a negative amount is written as zero cents (the readers never pass one).
+/// no sign, so a negative amount is written as zero cents (the readers never pass one). An
+/// amount of 10^width cents or more throws BankFileRefused with the amount and the width
+/// (100000000.00 in 10 digits); cutting its high digits would send another amount.
 std::string cents_field(double amount, int width);
 
 /// The text left-aligned, padded with blanks or cut to exactly `width` characters.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/cp737.h"
+#include "exports/bank_refusal.h"
+
 namespace payroll {
 namespace {
 
@@ -17,8 +20,31 @@ TEST(BankFields, NumbersKeepTheirLowestDigits) {
   EXPECT_EQ(cents_field(1234.56, 10), "0000123456");
   EXPECT_EQ(cents_field(0.20, 10), "0000000020");
   EXPECT_EQ(cents_field(2.345, 5), "00235");           // rounded to cents first
-  EXPECT_EQ(cents_field(123456789.01, 10), "2345678901");
+  EXPECT_EQ(cents_field(99999999.99, 10), "9999999999");  // the widest that fits
   EXPECT_EQ(cents_field(-5, 4), "0000");               // no sign in the field
+}
+
+TEST(BankFields, AnAmountWiderThanItsFieldIsRefused) {
+  // 10^width cents no longer fit; 99.995 rounds up to 100.00 first.
+  struct Case {
+    double amount;
+    int width;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {100000000.00, 10, "Το ποσό 100000000.00 δε χωράει στο αρχείο της τράπεζας (10 ψηφία)"},
+      {123456789.01, 10, "Το ποσό 123456789.01 δε χωράει στο αρχείο της τράπεζας (10 ψηφία)"},
+      {99.995, 4, "Το ποσό 100.00 δε χωράει στο αρχείο της τράπεζας (4 ψηφία)"},
+      {10000000000000.00, 15, "Το ποσό 10000000000000.00 δε χωράει στο αρχείο της τράπεζας (15 ψηφία)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      cents_field(c.amount, c.width);
+      ADD_FAILURE() << c.message;
+    } catch (const BankFileRefused& e) {
+      EXPECT_EQ(cp737_to_utf8(e.what()), c.message);
+    }
+  }
 }
 
 TEST(BankFields, TextsAndDates) {

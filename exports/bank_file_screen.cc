@@ -203,7 +203,12 @@ class BankFileScreen {
 
   void charges_file(const BankFileEntry& e) {
     if (!ask_charge()) return;
-    const BankList list = read_bank_list_file(e.name, *c_.bank.paths);
+    BankList list;
+    try {
+      list = read_bank_list_file(e.name, *c_.bank.paths);
+    } catch (const BankFileRefused& refusal) {
+      return show_bank_refusal(screen_, refusal);
+    }
     std::unique_ptr<ReportOutput> out = c_.outputs.file(c_.service_code + ".kra");
     write_charges_file(*out, c_.service_name, list, c_.charge);
     out.reset();
@@ -222,8 +227,12 @@ class BankFileScreen {
     // The lists are read before the output is opened: a marked "<code>.sum" is read whole
     // before a new summary of that name replaces it.
     std::vector<MarkedBankList> lists;
-    for (const BankFileEntry* e : marked)
-      lists.push_back({read_bank_list_file(e->name, *c_.bank.paths), e->mark == 2});
+    try {
+      for (const BankFileEntry* e : marked)
+        lists.push_back({read_bank_list_file(e->name, *c_.bank.paths), e->mark == 2});
+    } catch (const BankFileRefused& refusal) {
+      return show_bank_refusal(screen_, refusal);  // the marks stay, to unmark the list refused
+    }
     std::unique_ptr<ReportOutput> out =
         open_destination(choices.output, c_.outputs, c_.service_code + ".sum");
     if (!out) return;  // the wait for the printer was abandoned: the marks stay

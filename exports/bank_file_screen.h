@@ -18,7 +18,9 @@
 //           on the screen, the printer or the file "<code>.sum" (exports/bank_merge.h); the
 //           marks are cleared. With no file marked it only beeps: an empty summary would
 //           write over an earlier "<code>.sum" with nothing.
-// A key a file cannot take beeps. After every change of files (D, B, K, A) the folder is read
+// A list that the bank files refuse (exports/bank_list_reader.h: a line whose amount is not
+// a number, a list without its closing line) is told on the message line by B, K and A,
+// and nothing is written. A key a file cannot take beeps. After every change of files (D, B, K, A) the folder is read
 // again, the marks kept, so new files show and the list closes up. The summary on the screen
 // is shown in the screen preview, 23 lines a page.
 //

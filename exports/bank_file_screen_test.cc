@@ -119,6 +119,7 @@ class BankFileScreenTest : public ::testing::Test {
     list += std::string(74, '-') + "\r\n";
     list += "ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234      100.00      0.30        99.70\r\n"_cp;
     list += std::string(74, '-') + "\r\n";
+    list += "   Σ Υ Ν Ο Λ Α                               100.00      0.30        99.70\r\n"_cp;
     return list;
   }
 
@@ -251,6 +252,24 @@ TEST_F(BankFileScreenTest, AMarkedSummaryIsMergedIntoTheNewSummaryOfItsName) {
   EXPECT_NE(sum.find("ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234     1334.56      0.00      1334.56"),
             std::string::npos)
       << sum;
+}
+
+// A list without its closing line, as a stopped run leaves it, is refused with a message
+// on the message line by the bank menu and by the merge, and nothing is written.
+TEST_F(BankFileScreenTest, AnIncompleteListIsRefusedWithAMessage) {
+  const std::string february = february_list();
+  file("SCH1.el1", testing::sample_bank_list());
+  file("SCH1.el2", february.substr(0, february.rfind(std::string("   Σ"_cp))), 1);  // no totals
+  const std::string message = "SCH1.el2: η κατάσταση είναι ελλιπής: λείπει η γραμμή των συνόλων";
+  const int width = static_cast<int>(utf8_to_cp737(message).size());
+  t_.term.press({kDown, key_of("Β"), kEnter});  // the bank menu on the February list, EuroBank
+  run_until_out_of_keys();
+  EXPECT_EQ(t_.text(2, 24, width), message);
+  t_.term.press({kEnter, kDown, kEnter, 'A', kHome, kEnter, kHome, kEnter, kEnter});  // merge both
+  run_until_out_of_keys();
+  EXPECT_EQ(t_.text(2, 24, width), message);
+  EXPECT_FALSE(exists("SCH1.sum"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "inst/euro/F0000000.606"));
 }
 
 TEST_F(BankFileScreenTest, MergeWithoutMarkedFilesBeepsAndWritesNothing) {

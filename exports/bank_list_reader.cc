@@ -1,5 +1,6 @@
 #include "exports/bank_list_reader.h"
 
+#include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "exports/bank_fields.h"
@@ -16,15 +17,19 @@ std::string columns(std::string_view line, std::size_t from, std::size_t to) {
 
 bool is_dashes(std::string_view line) { return line.find("----") != std::string_view::npos; }
 
-std::string warning(std::string_view file_name, int line_number, std::string_view amount,
-                    std::string_view problem) {
-  std::string out(file_name);
-  out += ": line " + std::to_string(line_number) + ": amount \"";
-  out += amount;
-  out += "\" ";
-  out += problem;
-  return out;
+/// The totals line begins, after its blanks, with the capital sigma of "Σ Υ Ν Ο Λ Α".
+bool is_totals(std::string_view line) { return trim_left(line).starts_with("Σ"_cp); }
+
+std::string place(std::string_view file_name, int line_number) {
+  return std::string(file_name) + std::string(": γραμμή "_cp) + std::to_string(line_number) + ": ";
 }
+
+[[noreturn]] void throw_incomplete(std::string_view file_name) {
+  throw BankFileRefused(std::string(file_name) +
+                        std::string(": η κατάσταση είναι ελλιπής: λείπει η γραμμή των συνόλων"_cp));
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 BankListEntry read_entry(std::string_view line, int line_number, std::string_view file_name,
                          std::vector<std::string>& warnings) {
@@ -34,12 +39,14 @@ BankListEntry read_entry(std::string_view line, int line_number, std::string_vie
   entry.surname = name.first;
   entry.first_name = name.rest;
   entry.account = columns(line, 25, 39);
-  std::string amount_text = trim_left(trim_right(columns(line, 42, 51)));
+  std::string amount_text = trim_left(trim_right(columns(line, 40, 51)));
   std::optional<double> amount = read_decimal(amount_text);
-  if (!amount) {
-    warnings.push_back(warning(file_name, line_number, amount_text, "is not a number"));
-  } else if (*amount < 0) {
-    warnings.push_back(warning(file_name, line_number, amount_text, "is negative; nothing is sent"));
+  if (!amount)
+    throw BankFileRefused(place(file_name, line_number) + std::string("το ποσό "_cp) +
+                          quoted(amount_text) + std::string(" δεν είναι αριθμός"_cp));
+  if (*amount < 0) {
+    warnings.push_back(place(file_name, line_number) + std::string("το ποσό "_cp) +
+                       quoted(amount_text) + std::string(" είναι αρνητικό: δε στέλνεται τίποτα"_cp));
   } else {
     entry.amount = round_cents(*amount);
   }
@@ -50,19 +57,29 @@ BankListEntry read_entry(std::string_view line, int line_number, std::string_vie
 
 BankList read_bank_list(std::istream& in, std::string_view file_name) {
   BankList list;
-  enum class Part { heading, employees, done } part = Part::heading;
+  enum class Part { heading, employees, totals, done } part = Part::heading;
   std::string line;
   for (int number = 1; part != Part::done && std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (number == 1) list.title = trim_left(line.size() > 39 ? line.substr(39) : "");
-    if (part == Part::heading) {
-      if (is_dashes(line)) part = Part::employees;
-    } else if (is_dashes(line)) {
-      part = Part::done;
-    } else {
-      list.entries.push_back(read_entry(line, number, file_name, list.warnings));
+    switch (part) {
+      case Part::heading:
+        if (is_dashes(line)) part = Part::employees;
+        break;
+      case Part::employees:
+        if (is_dashes(line))
+          part = Part::totals;
+        else
+          list.entries.push_back(read_entry(line, number, file_name, list.warnings));
+        break;
+      case Part::totals:
+        if (!is_totals(line)) throw_incomplete(file_name);
+        part = Part::done;
+        break;
+      case Part::done: break;
     }
   }
+  if (part != Part::done) throw_incomplete(file_name);
   return list;
 }
 

@@ -1,6 +1,6 @@
-// Fuzz body of the bank list reader: any text reads without fault; every employee line
-// gives a 15-character account and an amount that is finite, not negative and in cents,
-// the lines numbered upwards; a doubtful amount gives a warning instead of a failure.
+// Fuzz body of the bank list reader: any text reads or is refused (BankFileRefused), with
+// no other fault; in a list that reads, every employee line gives a 15-character account and
+// an amount that is finite, not negative and in cents, the lines numbered upwards.
 #pragma once
 
 #include <cmath>
@@ -15,7 +15,12 @@ namespace payroll {
 
 inline void fuzz_bank_list_reader(FuzzInput data) {
   std::istringstream in{std::string(fuzz_text(data))};
-  const BankList list = read_bank_list(in, "PRINTS\\SCH1.el3");
+  BankList list;
+  try {
+    list = read_bank_list(in, "PRINTS\\SCH1.el3");
+  } catch (const BankFileRefused&) {
+    return;
+  }
   int previous_line = 1;  // line 1 is always a heading
   for (const BankListEntry& e : list.entries) {
     fuzz_require(e.line_number > previous_line, "employee lines are numbered upwards");

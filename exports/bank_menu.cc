@@ -79,20 +79,37 @@ void show_totals(Screen& screen, BankFormat bank, const BankTotals& totals) {
   screen.close_popup(saved);
 }
 
+void convert(Screen& screen, BankFormat bank, const BankMenuContext& context) {
+  const BankList list = read_bank_list_file(context.list_file, *context.paths);
+  BankDialog dialog = starting_dialog(bank, list, context);
+  if (!edit_bank_dialog(screen, bank, dialog, context.today.year % 100)) return;
+  if (bank != BankFormat::agrotiki && context.debit_date != nullptr)
+    *context.debit_date = dialog.debit_date;
+  const BankContext bank_context{context.service, context.identifiers, context.today};
+  const BankTotals totals = write_payment_file(output_name(bank, dialog, context), *context.paths,
+                                               bank, list, dialog, bank_context);
+  show_totals(screen, bank, totals);
+}
+
 }  // namespace
 
 void bank_menu(Screen& screen, const BankMenuContext& context) {
   const std::optional<BankFormat> bank = choose_bank(screen);
   if (!bank) return;
-  const BankList list = read_bank_list_file(context.list_file, *context.paths);
-  BankDialog dialog = starting_dialog(*bank, list, context);
-  if (!edit_bank_dialog(screen, *bank, dialog, context.today.year % 100)) return;
-  if (*bank != BankFormat::agrotiki && context.debit_date != nullptr)
-    *context.debit_date = dialog.debit_date;
-  const BankContext bank_context{context.service, context.identifiers, context.today};
-  const BankTotals totals = write_payment_file(output_name(*bank, dialog, context), *context.paths,
-                                               *bank, list, dialog, bank_context);
-  show_totals(screen, *bank, totals);
+  try {
+    convert(screen, *bank, context);
+  } catch (const BankFileRefused& refusal) {
+    show_bank_refusal(screen, refusal);
+  }
+}
+
+void show_bank_refusal(Screen& screen, const BankFileRefused& refusal) {
+  screen.message_row(2);
+  screen.write(std::string_view(refusal.what()).substr(0, 78));
+  beep(screen);
+  press_a_key(screen);
+  screen.message_row(1);
+  escape_pressed = false;
 }
 
 }  // namespace payroll

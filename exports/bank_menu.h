@@ -2,9 +2,12 @@
 // " Αγροτική " in a framed pop-up. The chosen bank's dialog is shown with its initial values;
 // when it is accepted the payment file is written and " Ατομα : ", " Συνολικό Ποσό : " and
 // (but for Αγροτική) " Κρατήσεις : " are shown until a key is pressed. Esc in the menu or in
-// the dialog returns with escape_pressed set and no file created. Failing file operations
-// throw IoError{dos_code} (a missing list file, a missing "euro\" folder, a full diskette);
-// a payment file is never left half-written.
+// the dialog returns with escape_pressed set and no file created. A list that the converters
+// refuse (a line whose amount is not a number, a list without its closing line: checked
+// before the dialog) or an amount too wide for the bank's field (checked after it) is told
+// on the message line until a key is pressed, and no file is created. Failing file
+// operations throw IoError{dos_code} (a missing list file, a missing "euro\" folder, a full
+// diskette); a payment file is never left half-written.
 //
 // Output files: EuroBank "a:F" + payroll number in 7 digits + ".606" and Alpha Bank
 // "a:\bank", by the diskette-folder rule; Πειραιώς the dialog's file name + ".pir" beside the
@@ -16,6 +19,7 @@
 
 #include "core/base/date.h"
 #include "exports/bank_payment.h"
+#include "exports/bank_refusal.h"
 #include "platform/dos_path.h"
 #include "ui/screen.h"
 
@@ -37,5 +41,9 @@ struct BankMenuContext {
 };
 
 void bank_menu(Screen& screen, const BankMenuContext& context);
+
+/// The refusal's text on the message line (row 24), cut to 78 columns, with a bell, until a
+/// key is pressed; the line is cleared after and escape_pressed left unset.
+void show_bank_refusal(Screen& screen, const BankFileRefused& refusal);
 
 }  // namespace payroll

@@ -191,5 +191,36 @@ TEST_F(BankMenu, AlphaBankOnTheDisketteReplacesTheOldFile) {
                                   "0000000123506" + std::string(27, ' ') + "20250116");
 }
 
+// A list the converters refuse is told on the message line and nothing is written: one
+// without its closing line before the dialog, an amount too wide for EuroBank's cents(10)
+// once the dialog is accepted.
+TEST_F(BankMenu, ARefusalIsToldOnTheMessageLineAndWritesNothing) {
+  const std::string sample = testing::sample_bank_list();
+  std::string too_wide = sample;
+  too_wide.replace(too_wide.find("     1234.56"), 12, "100000000.00");
+  struct Case {
+    std::string list;
+    std::vector<int> keys;  // up to the refusal, which then waits for a key
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {sample.substr(0, sample.rfind(std::string(74, '-'))), {kEnter},
+       "SCH1.el3: η κατάσταση είναι ελλιπής: λείπει η γραμμή των συνόλων"},
+      {too_wide, {kEnter, kEnter}, "Το ποσό 100000000.00 δε χωράει στο αρχείο της τράπεζας (10 ψηφία)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    dir_.write("inst/PRINTS/SCH1.el3", c.list);
+    t_.term.press(c.keys);
+    run_until_out_of_keys();
+    EXPECT_EQ(t_.text(2, 24, static_cast<int>(utf8_to_cp737(c.message).size())), c.message);
+    t_.term.press(c.keys).press(kEsc);
+    run();
+    EXPECT_FALSE(escape_pressed);
+    EXPECT_EQ(t_.text(1, 24, 80), std::string(80, ' '));
+    EXPECT_TRUE(written_files().empty());
+  }
+}
+
 }  // namespace
 }  // namespace payroll

@@ -31,6 +31,7 @@ BankList bank_list(const std::vector<Line>& lines) {
     text += name + "      " + std::string(l.account) + amount + std::string(l.amount) + "\r\n";
   }
   text += std::string(74, '-') + "\r\n";
+  text += "   Σ Υ Ν Ο Λ Α\r\n"_cp;  // the merge does not read the totals
   std::istringstream in(text);
   return read_bank_list(in, "SCH1.el1");
 }
