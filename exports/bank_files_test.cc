@@ -99,6 +99,21 @@ TEST_F(BankFiles, FailuresThrowTheirDosCodeAndLeaveNoFile) {
   EXPECT_EQ(failure_code([&] { read_bank_list_file("SCH1.el9", m); }), 2);
   // A diskette name when no diskette is in: the drive is not ready.
   EXPECT_EQ(failure_code([&] { write_alpha("a:\\bank", m); }), 152);
+  // A folder of the name: the rename fails and the temporary file goes again.
+  dir_.make_folders("inst/PRINTS/bank");
+  EXPECT_EQ(failure_code([&] { write_alpha("bank", m); }), 5);
+  EXPECT_EQ(file_names(dir_ / "inst/PRINTS").size(), 2u);  // SCH1.el3 and the folder
+}
+
+TEST_F(BankFiles, ARefusedConversionCreatesNoFile) {
+  const DosPathMapper m = mapper(false);
+  BankList list;
+  list.entries.resize(1);
+  list.entries[0].amount = 100000000.00;  // one digit more than Alpha Bank's cents(10)
+  EXPECT_THROW(write_payment_file("C:\\euro\\bank", m, BankFormat::alpha, list, BankDialog{},
+                                  BankContext{}),
+               BankFileRefused);
+  EXPECT_TRUE(file_names(dir_ / "inst/euro").empty());
 }
 
 }  // namespace
