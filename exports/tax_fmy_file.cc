@@ -1,5 +1,6 @@
 #include "exports/tax_fmy_file.h"
 
+#include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "exports/tax_greek.h"
@@ -56,6 +57,17 @@ void write_fmy_employee(ReportOutput& out, const TaxEmployee& e, const TaxFigure
   r += zeros(16);
   r += blanks(4);
   out.line(r);
+}
+
+bool fmy_can_hold(const TaxFigures& f) {
+  for (const double amount : {f.gross, f.deductions, f.net, f.tax_withheld, f.tax_due})
+    if (round_cents(amount) < 0) return false;
+  return true;
+}
+
+std::string fmy_refusal_text(const TaxEmployee& e, std::size_t record_number) {
+  return trim_right(std::string("Υπάρχουν αρνητικά ποσά: α/α "_cp) + std::to_string(record_number) +
+                    " " + trim_right(e.surname) + " " + e.first_name);
 }
 
 }  // namespace payroll

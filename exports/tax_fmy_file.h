@@ -17,9 +17,11 @@
 //             9 days (six blanks, three digits: "      365"); 16 zeros; 4 blanks
 //
 // No record follows the employee records. An amount too large for its field keeps all its
-// digits and makes its record longer (the office's yearly pay stays far below that).
+// digits and makes its record longer (the office's yearly pay stays far below that). The
+// amount fields have no sign: figures with a negative amount cannot be written at all.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -38,5 +40,12 @@ int fmy_year(int typed);
 void write_fmy_heading(ReportOutput& out, Date today, int year, std::string_view service_title);
 
 void write_fmy_employee(ReportOutput& out, const TaxEmployee& employee, const TaxFigures& figures);
+
+/// False when one of the five figures is below 0 (at cents), which no field can hold.
+bool fmy_can_hold(const TaxFigures& figures);
+
+/// The refusal of an employee whose figures the file cannot hold, naming him by his record
+/// number (1-based) and name, in code page 737: "Υπάρχουν αρνητικά ποσά: α/α 3 ΠΑΠΑΣ ΓΙΩΡΓΟΣ".
+std::string fmy_refusal_text(const TaxEmployee& employee, std::size_t record_number);
 
 }  // namespace payroll

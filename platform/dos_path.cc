@@ -73,10 +73,10 @@ std::string DosPathMapper::drive_root(char drive) const {
   if (auto it = settings_.drives.find(drive); it != settings_.drives.end()) return it->second;
   if (drive == 'C') return settings_.installation_root;
   if (drive == 'A') {
-    if (!diskette_ready()) throw IoError{152, "A: the diskette folder is not set or does not exist"};
+    if (!diskette_ready()) throw IoError{152, "A:"};
     return settings_.diskette_folder;
   }
-  throw IoError{15, std::string(1, drive) + ": no such drive"};
+  throw IoError{15, std::string(1, drive) + ":"};
 }
 
 bool DosPathMapper::diskette_ready() const {
@@ -113,13 +113,13 @@ DosPathMapper::Resolved DosPathMapper::resolve(std::string_view dos_name) const 
   for (std::string_view part : split_parts(rest)) {
     if (part == ".") continue;
     if (part == "..") {
-      if (r.parts.empty()) throw IoError{3, std::string(dos_name) + ": above the root of the drive"};
+      if (r.parts.empty()) throw IoError{3, cp737_to_utf8(dos_name)};
       r.parts.pop_back();
       continue;
     }
     for (char c : part)
       if (static_cast<unsigned char>(c) < 32)
-        throw IoError{3, std::string(dos_name) + ": control byte in the name"};
+        throw IoError{3, cp737_to_utf8(dos_name)};
     r.parts.push_back(match_part(host_of({r.drive, r.parts}), part));
   }
   return r;
@@ -142,7 +142,7 @@ HostName DosPathMapper::map(std::string_view dos_name) const {
 void DosPathMapper::change_folder(std::string_view dos_name) {
   Resolved r = resolve(dos_name);
   std::string path = host_of(r);
-  if (!folder_exists(path)) throw IoError{3, path + ": not a folder"};
+  if (!folder_exists(path)) throw IoError{3, path};
   current_drive_ = r.drive;
   current_parts_ = std::move(r.parts);
 }

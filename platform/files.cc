@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <exception>
 #include <utility>
 
 #include "core/base/failure.h"
@@ -90,7 +90,7 @@ int dos_code_of_errno(int error) {
 void throw_io_error(int error, const std::string& path, PathRole role) {
   int code = dos_code_of_errno(error);
   if (error == ENOENT && (role == PathRole::folder || !folder_exists(folder_of(path)))) code = 3;
-  throw IoError{code, path + ": " + std::strerror(error)};
+  throw IoError{code, path};
 }
 
 // --- BinaryFile ---
@@ -123,7 +123,7 @@ void BinaryFile::read_at(std::uint64_t offset, std::span<std::uint8_t> out) cons
     ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw_io_error(errno, path_);
-    if (n == 0) throw IoError{100, path_ + ": read past the end of the file"};
+    if (n == 0) throw IoError{100, path_};
     done += static_cast<std::size_t>(n);
   }
 }
@@ -161,8 +161,7 @@ void RecordFile::read(std::uint64_t n, std::span<std::uint8_t> record) const {
 void RecordFile::append(std::span<const std::uint8_t> record) {
   const std::uint64_t size = file_.size();
   if (size % record_size_ != 0)
-    throw IoError{12, file_.path() + ": " + std::to_string(size) + " bytes is not a whole number of " +
-                          std::to_string(record_size_) + "-byte records; nothing appended"};
+    throw IoError{12, file_.path()};
   write(size / record_size_, record);
 }
 
@@ -177,7 +176,24 @@ TextFile TextFile::open_read(const std::string& path) {
 }
 
 TextFile TextFile::create(const std::string& path) {
-  return TextFile(open_or_throw(path, O_WRONLY | O_CREAT | O_TRUNC), path, true);
+  struct stat st {};
+  const bool exists = ::lstat(path.c_str(), &st) == 0;
+  // Devices and links are written where they are; so is a folder, which open refuses.
+  if (exists && !S_ISREG(st.st_mode))
+    return TextFile(open_or_throw(path, O_WRONLY | O_CREAT | O_TRUNC), path, true);
+  // A file that may not be written is not replaced either.
+  if (exists && ::access(path.c_str(), W_OK) != 0) throw_io_error(errno, path);
+  for (unsigned n = 0;; ++n) {
+    std::string temporary = path + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      TextFile file(fd, path, true);
+      file.temporary_ = std::move(temporary);
+      file.exceptions_at_create_ = std::uncaught_exceptions();
+      return file;
+    }
+    if (errno != EEXIST && errno != EINTR) throw_io_error(errno, path);
+  }
 }
 
 TextFile TextFile::open_append(const std::string& path) {
@@ -187,6 +203,8 @@ TextFile TextFile::open_append(const std::string& path) {
 TextFile::TextFile(TextFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       path_(std::move(other.path_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      exceptions_at_create_(other.exceptions_at_create_),
       buffer_(std::move(other.buffer_)),
       read_pos_(other.read_pos_),
       at_end_(other.at_end_),
@@ -197,6 +215,8 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
     discard();
     fd_ = std::exchange(other.fd_, -1);
     path_ = std::move(other.path_);
+    temporary_ = std::exchange(other.temporary_, {});
+    exceptions_at_create_ = other.exceptions_at_create_;
     buffer_ = std::move(other.buffer_);
     read_pos_ = other.read_pos_;
     at_end_ = other.at_end_;
@@ -208,6 +228,13 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
 TextFile::~TextFile() { discard(); }
 
 void TextFile::discard() {
+  if (fd_ >= 0 && !temporary_.empty() && std::uncaught_exceptions() > exceptions_at_create_) {
+    // Given up by a run that stops: what it wrote is not a whole file.
+    ::close(fd_);
+    fd_ = -1;
+    remove_temporary();
+    return;
+  }
   try {
     close();
   } catch (const IoError&) {
@@ -215,6 +242,11 @@ void TextFile::discard() {
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+void TextFile::remove_temporary() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
 }
 
 bool TextFile::fill() {
@@ -279,9 +311,29 @@ void TextFile::flush() {
 
 void TextFile::close() {
   if (fd_ < 0) return;
-  if (writing_) flush();
-  ::close(fd_);
+  try {
+    if (writing_) flush();
+  } catch (const IoError&) {
+    ::close(fd_);
+    fd_ = -1;
+    remove_temporary();
+    throw;
+  }
+  const int closed = ::close(fd_);
+  const int error = errno;
   fd_ = -1;
+  if (temporary_.empty()) return;
+  // A file system may report a failed write only when the file is closed.
+  if (closed != 0 && error != EINTR) {
+    remove_temporary();
+    throw_io_error(error, path_);
+  }
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    const int failed = errno;
+    remove_temporary();
+    throw_io_error(failed, path_);
+  }
+  temporary_.clear();
 }
 
 // --- Folders ---

@@ -1,5 +1,5 @@
-// Files and folders over host paths, with every failure thrown as IoError{DOS code,
-// "<path>: <reason>"}. Host errors map onto the DOS codes the clerk's messages know:
+// Files and folders over host paths, with every failure thrown as IoError{DOS code, path}:
+// the code says what went wrong (its Greek text is the message), the host path which file. Host errors map onto the DOS codes the clerk's messages know:
 //
 //   host error                                     DOS code
 //   ENOENT                                         2 file not found (3 when its folder is missing)
@@ -96,10 +96,16 @@ class RecordFile {
 /// A text file read line by line or written through a buffer. Lines end in CR LF or LF;
 /// a Ctrl-Z byte ends the text, as DOS editors mark it. close() writes what is buffered and
 /// throws when that fails; the destructor does the same but discards the error.
+///
+/// A created file is never seen half-written: its bytes go to a temporary file beside it,
+/// which close() renames over the file's name. When the writing fails, or the file is given
+/// up while an exception passes (a run that stops), the temporary file is removed and a file
+/// of that name that was there before stays as it was. A device (the null device, a printer
+/// port) or a symbolic link is written in place.
 class TextFile {
  public:
   static TextFile open_read(const std::string& path);
-  /// Creates or empties the file for writing.
+  /// Creates the file for writing, replacing one of the same name when it is closed.
   static TextFile create(const std::string& path);
   /// Opens an existing file for writing at its end.
   static TextFile open_append(const std::string& path);
@@ -114,15 +120,21 @@ class TextFile {
   void flush();
   void close();
   bool is_open() const { return fd_ >= 0; }
+  /// The file's name, as messages name it.
   const std::string& path() const { return path_; }
+  /// Where the bytes written so far are: the temporary file of a created one until close().
+  const std::string& working_path() const { return temporary_.empty() ? path_ : temporary_; }
 
  private:
   TextFile(int fd, std::string path, bool writing) : fd_(fd), path_(std::move(path)), writing_(writing) {}
   bool fill();
   void discard();
+  void remove_temporary();
 
   int fd_ = -1;
   std::string path_;
+  std::string temporary_;  // a created file's bytes until close() renames it to path_
+  int exceptions_at_create_ = 0;  // std::uncaught_exceptions() when it was created
   std::string buffer_;  // bytes read ahead, or bytes not yet written
   std::size_t read_pos_ = 0;
   bool at_end_ = false;

@@ -57,7 +57,7 @@ TEST(Files, MissingFileMissingFolderAndAFolderOpenedAsAFile) {
     TextFile::open_read(dir / "main1.dat");
     FAIL() << "no error";
   } catch (const IoError& e) {
-    EXPECT_EQ(e.detail, dir / "main1.dat" + ": No such file or directory");
+    EXPECT_EQ(e.detail, dir / "main1.dat");  // the path alone: the code's Greek text says why
   }
 }
 

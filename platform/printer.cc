@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "core/base/failure.h"
@@ -142,7 +141,7 @@ void PrinterPort::open() {
 // goes to the null device.
 void PrinterPort::start_command() {
   std::vector<std::string> words = words_of(setting_.target);
-  if (words.empty()) throw IoError{kDeviceWriteFault, name() + ": no print command"};
+  if (words.empty()) throw IoError{kDeviceWriteFault, name()};
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -159,8 +158,7 @@ void PrinterPort::start_command() {
   ::close(pipe_ends[0]);
   if (error != 0) {
     ::close(pipe_ends[1]);
-    throw IoError{kDeviceWriteFault,
-                  name() + ": cannot start \"" + words.front() + "\": " + std::strerror(error)};
+    throw IoError{kDeviceWriteFault, name()};
   }
   command_ = child;
   fd_ = pipe_ends[1];
@@ -169,7 +167,7 @@ void PrinterPort::start_command() {
 // A command that has ended would raise SIGPIPE on the next write; the signal is held back
 // for the write, and the write fails with EPIPE instead.
 void PrinterPort::write(std::string_view bytes) {
-  if (fd_ < 0) throw IoError{6, name() + ": the printer is not open"};
+  if (fd_ < 0) throw IoError{6, name()};
   sigset_t pipe_signal, previous;
   sigemptyset(&pipe_signal);
   sigaddset(&pipe_signal, SIGPIPE);
@@ -206,7 +204,7 @@ void PrinterPort::close() {
   if (waited < 0) return;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
   int shown = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  throw IoError{kDeviceWriteFault, name() + ": the print command ended with status " + std::to_string(shown)};
+  throw IoError{kDeviceWriteFault, name() + " (" + std::to_string(shown) + ")"};
 }
 
 }  // namespace payroll

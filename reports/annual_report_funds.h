@@ -10,8 +10,8 @@
 // the columns ΧΡΟΝΟ ΕΠΙΔΟ, ΕΚΤΑΚΤΕΣ ΚΡΑΤΗΣΕΙ and ΕΡΓΟΔΟΤΙΚΗ ΕΙΣΦΟΡΑ empty, each field
 // ending under the end of its heading. Every statement ends the emphasis of its title.
 //
-// A negative amount in a written slot ends the program (ProgramEnd{5}); file errors are the
-// files' IoError.
+// Negative amounts of the written slots add in like the others; file errors are the files'
+// IoError.
 #pragma once
 
 #include "reports/register_printouts.h"

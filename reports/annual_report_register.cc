@@ -103,8 +103,6 @@ bool printed_slot(const RegisterRecord& record, int slot) {
 
 void employee_page(const RegisterPrintoutContext& ctx, const EmployeeRecord& employee,
                    const RegisterRecord& record, bool wide) {
-  for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
-    if (printed_slot(record, slot)) check_slot_amounts(record, slot);
   const std::string title = trim_right(ctx.service.title());
   ctx.out.line("");
   ctx.out.line(title + pad(list_name(employee), 63 - static_cast<int>(title.size()), 'C') +

@@ -6,8 +6,8 @@
 // style (pitch12 ... pitch10) on both papers, since neither layout fits 80 columns. The
 // hours and hourly rate of the overtime slots 16 to 19 (items 0 and 1) are no money: their
 // cells under basic pay and family allowance stay blank and out of the totals.
-// A negative amount in a printed slot ends the program (ProgramEnd{5}) before the
-// employee's page is begun; file errors are the files' IoError.
+// A negative amount (a difference paid back) prints with its sign and counts in the totals;
+// file errors are the files' IoError.
 #pragma once
 
 #include "reports/register_printouts.h"

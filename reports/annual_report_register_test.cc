@@ -83,11 +83,17 @@ TEST_F(RegisterPrintoutTest, OvertimeHoursAndRateStayOutOfTheMoneyColumns) {
   EXPECT_NE(text.find(" ΣΥΝΟΛΑ          900.00 100.00   85.00  1285.00 "), std::string::npos);
 }
 
-TEST_F(RegisterPrintoutTest, ANegativeAmountInAPrintedSlotEndsBeforeThePage) {
-  f.register_file.records[0].set_amount(13, 40, -1);
+// A difference paid back (slot 21, "ΔΙΑΦΟΡΕΣ") prints with its signs and comes off the totals.
+TEST_F(RegisterPrintoutTest, ANegativeDifferencePrintsWithItsSignAndCountsInTheTotals) {
+  post(f.register_file.records[0], 21, {{14, -120}, {15, -12}, {41, -12}, {42, -108}});
   AllRecords all(1);
-  EXPECT_THROW(register_printout(f.context(), f.sources(), all, false), ProgramEnd);
-  EXPECT_EQ(f.out.text(), "");
+  register_printout(f.context(), f.sources(), all, false);
+  const std::string text = f.printed();
+  EXPECT_NE(text.find("│ΔΙΑΦΟΡΕΣ      │ -120.00│ -12.00│      │      │      │      │       │      │       │        │      │ -12.00│ -108.00│"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("│ΣΥΝΟΛΑ        │ 1080.00│  38.00│ 20.00│ 15.00│      │      │       │      │       │        │      │  73.00│ 1007.00│"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // the year over the written slots and the running total of extraordinary fees (the gross of
 // slots 19 "ΥΠΕΡΩΡΙΕΣ" and 20 "ΕΚΤΑΚΤΕΣ ΑΜΟΙΒ." when written), then the totals of gross,
 // extraordinary fees, other fees and employer contributions (item 13); a page end closes
-// it. Row amounts of 0 or less are left blank. A negative amount in a written slot ends
-// the program (ProgramEnd{5}); file errors are the files' IoError.
+// it. Row amounts of 0 are left blank, negative ones print with their sign. File errors are
+// the files' IoError.
 #pragma once
 
 #include "reports/register_printouts.h"

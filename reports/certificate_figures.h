@@ -3,7 +3,7 @@
 // "Αύξηση έτους" (U) and their sum "ΣΥΝΟΛΟ" (T), and the exempt part A of the slot
 // "ΑΦΟΡΟΛΟΓΗΤΑ" (slot 17, S) by the exempt share f (1.0 on the certificate, 0.2 on the
 // summary of certificates; the "Μισθοί" row does not depend on f). Amounts are rounded to
-// cents the one way the programs round. A negative stored amount throws ProgramEnd{5}.
+// cents the one way the programs round. Negative stored amounts add in like the others.
 #pragma once
 
 #include "core/records/register_record.h"

@@ -73,17 +73,17 @@ TEST(CertificateFigures, TaxDueIsTheWithheldTaxGrossedUpFromNinetyEightAndAHalf)
   EXPECT_NEAR(f.salaries.items[15], 78.80, 1e-6);  // the stored reals are not exact cents
 }
 
-TEST(CertificateFigures, EverySlotCountsAndANegativeAmountEndsTheProgram) {
+TEST(CertificateFigures, EverySlotCountsANegativeAmountToo) {
   RegisterRecord r;
   r.set_amount(7, 14, 50);  // not marked: the certificate still adds it
   EXPECT_DOUBLE_EQ(certificate_figures(r, 1.0).total.items[14], 50);
-  r.set_amount(9, 42, -0.01);
-  try {
-    certificate_figures(r, 1.0);
-    FAIL() << "a negative amount was certified";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exit_code, 5);
-  }
+  // A difference paid back: 60.00 gross, 6.00 of it tax, less than the year's 50.00.
+  post(r, 21, {{14, -60}, {15, -6}});
+  const CertificateFigures f = certificate_figures(r, 1.0);
+  EXPECT_DOUBLE_EQ(f.salaries.items[14], -10);
+  EXPECT_DOUBLE_EQ(f.salaries.net, -10);
+  EXPECT_DOUBLE_EQ(f.salaries.items[15], -6);
+  EXPECT_DOUBLE_EQ(f.salaries.tax_due, -6.09);  // -6 / 0.985 = -6.0913..., to cents
 }
 
 }  // namespace

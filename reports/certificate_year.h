@@ -2,8 +2,8 @@
 // page per employee record (deleted ones too with "Ολων"), with the employee's identity,
 // the framed table of taxable pay (rows "Μισθοί", "Αύξηση έτους", "ΣΥΝΟΛΟ"), the exempt
 // increase of slot 17 and the signature block dated "2-2-". Permanent staff's register
-// (45 items). Negative stored amounts end the program (ProgramEnd{5}); file errors are the
-// files' IoError.
+// (45 items). Negative stored amounts add in like the others and print with their sign;
+// file errors are the files' IoError.
 #pragma once
 
 #include "reports/register_printouts.h"

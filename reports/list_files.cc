@@ -34,7 +34,7 @@ RegisterRecord RecordRegisterFile::read(std::size_t n) {
 void RecordRegisterFile::check_record(std::size_t n) {
   if (!count_) count_ = file_.count();
   if (n >= *count_)
-    throw IoError{100, file_.file().path() + ": read past the end of the file"};
+    throw IoError{100, file_.file().path()};
 }
 
 void RecordRegisterFile::write(std::size_t n, const RegisterRecord& record) {

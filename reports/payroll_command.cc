@@ -6,7 +6,6 @@
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
-#include "core/base/messages.h"
 #include "core/base/text.h"
 #include "core/records/record_file.h"
 #include "platform/clock.h"
@@ -14,9 +13,11 @@
 #include "reports/list_computation.h"
 #include "reports/list_run.h"
 #include "shell/batch_arguments.h"
+#include "shell/batch_command.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/options.h"
+#include "shell/printer_output.h"
 #include "shell/settings.h"
 #include "shell/settings_file.h"
 #include "shell/whole_file.h"
@@ -203,9 +204,7 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
     const int port_number = g.printer_port;
-    const auto setting =
-        parse_printer_setting(installation.printers[static_cast<std::size_t>(port_number - 1)]);
-    PrinterPort port(port_number, setting.value_or(PrinterSetting{}), root.string());
+    PrinterPort port(port_number, printer_setting(installation, port_number), spool_folder(mapper));
     port.open();
     PrinterOutput out(port);
     out.write(printer_initialisation(list.model(), list.paper().sequences));
@@ -214,11 +213,11 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
     written_to = "LPT" + std::to_string(port_number);
     return printed;
   }
-  written_to = list_output_name(request, service.service_code());
-  TextFile file = data.create_text_file(written_to);
+  TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
   TextFileOutput out(file);
   const std::size_t printed = list.print(out, progress);
   file.close();
+  written_to = file.path();
   return printed;
 }
 
@@ -246,16 +245,8 @@ int run_payroll_command(const std::vector<std::string>& arguments, Program progr
   } catch (const BadArguments& e) {
     err << "--payroll: " << e.message << "\n" << usage;
     return 2;
-  } catch (const IoError& e) {
-    err << "--payroll: " << cp737_to_utf8(run_time_error_text(e.code)) << " (" << e.code << ": "
-        << e.detail << ")\n";
-  } catch (const ProgramEnd& e) {
-    err << "--payroll: " << cp737_to_utf8(exit_code_text(e.exit_code)) << " (exit code "
-        << e.exit_code << ")\n";
-  } catch (const RecordRefused& e) {
-    err << "--payroll: " << cp737_to_utf8(e.what()) << "\n";
-  } catch (const std::exception& e) {
-    err << "--payroll: " << e.what() << "\n";
+  } catch (...) {
+    err << "--payroll: " << failure_message() << "\n";
   }
   return 1;
 }

@@ -19,9 +19,10 @@
 // the whole period, strike days 0. WORDs are the interactive option words (FARDY, KENHGRAM,
 // TSAY, printer words, ...). Progress goes to `err` for runs of 1,000 employees or more.
 //
-// Status: 0 done (a summary line on `out`); 1 the run ended early: a file error, a failed
-// balance check or a negative amount, with its Greek text and code on `err` (what was
-// written stays written); 2 bad arguments or subpay.
+// Status: 0 done (a summary line on `out`, naming the list's host file); 1 the run ended
+// early: a file error, a failed balance check or a negative amount, with its Greek text and
+// code on `err` (the list, XML and bank list files it was writing are not left behind; a
+// file of the same name from before stays as it was); 2 bad arguments or subpay.
 #pragma once
 
 #include <filesystem>

@@ -63,7 +63,7 @@ struct PayrollCommandTest : ::testing::Test {
 
 TEST_F(PayrollCommandTest, ListsTheServiceIntoItsFileAndPostsTheMonth) {
   ASSERT_EQ(run({"--service", "sch1", "--month", "3", "--year", "2010", "--post"}), 0) << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of sch1: 2 employees into PRINTS\\SCH1.mis\n");
+  EXPECT_EQ(out.str(), "Payroll list of sch1: 2 employees into " + (root / "sxoleia/prints/SCH1.mis").string() + "\n");
   const std::string list = list_file("SCH1.mis");
   EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
   EXPECT_EQ(list.find("ΔΙΑΓΡΑΜΜΕΝΟΣ"), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
                  "--post"}),
             0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of SCH1: 2 employees into PRINTS\\SCH1.die\n");
+  EXPECT_EQ(out.str(), "Payroll list of SCH1: 2 employees into " + (root / "sxoleia/prints/SCH1.die").string() + "\n");
   EXPECT_NE(list_file("SCH1.die").find("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2009"), std::string::npos);
   EXPECT_EQ(register_record(1).slot_mark(25), 2);  // booked to February
   EXPECT_GT(register_record(1).amount(25, 14), 0);
@@ -194,7 +194,7 @@ TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
   // A missing register file ends the run with the file-not-found text.
   fs::remove(root / "sxoleia/mhtr/SCH1.mtr");
   EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--post"}), 1);
-  EXPECT_NE(err.str().find("(2: "), std::string::npos) << err.str();
+  EXPECT_EQ(err.str(), "--payroll: Δε βρίσκω το αρχείο (2): " + (root / "sxoleia/mhtr/SCH1.mtr").string() + "\n");
   EXPECT_EQ(run_payroll_command({"--service", "SCH1"}, Program::subpay, root, out, err), 2);
 }
 

@@ -1,7 +1,6 @@
 #include "reports/register_printouts.h"
 
 #include "core/base/cp737.h"
-#include "core/base/failure.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 
@@ -13,7 +12,6 @@ ResultsVector slot_totals(const RegisterRecord& record, bool written_only) {
   ResultsVector totals(record.item_count());
   for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot) {
     if (written_only && !record.is_slot_written(slot)) continue;
-    check_slot_amounts(record, slot);
     for (int i = 0; i < record.item_count(); ++i) totals[i] += record.amount(slot, i);
   }
   return totals;
@@ -26,17 +24,13 @@ constexpr int kLastOvertimeSlot = 19;
 
 bool is_overtime_slot(int slot) { return slot >= kFirstOvertimeSlot && slot <= kLastOvertimeSlot; }
 
-void check_slot_amounts(const RegisterRecord& record, int slot) {
-  for (int i = 0; i < record.item_count(); ++i)
-    if (record.amount(slot, i) < 0) throw ProgramEnd{kNegativeRegisterAmount};
-}
-
 ResultsVector written_slot_totals(const RegisterRecord& record) { return slot_totals(record, true); }
 
 ResultsVector all_slot_totals(const RegisterRecord& record) { return slot_totals(record, false); }
 
 std::string amount_field(double amount, int width) {
-  return amount_text_or_blank(round_cents(amount), width, 2);
+  const double cents = round_cents(amount);
+  return cents == 0 ? blanks(width) : amount_text(cents, width, 2);
 }
 
 std::string column_separator(const RegisterPrintoutContext& ctx) {

@@ -1,9 +1,8 @@
 // What the printouts of the annual register share: the service, the printer sequences and
 // the years they print, the two files they read side by side (record n of the employee file
 // with record n of the register), the employees they cover, the year totals, the framed
-// tables and the signature block. Summing a slot that holds a negative amount ends the
-// program with ProgramEnd{5} (the printouts do not know how to certify a negative sum);
-// file errors are the files' own IoError.
+// tables and the signature block. A negative amount (a difference paid back) is summed like
+// any other and printed with its sign; file errors are the files' own IoError.
 #pragma once
 
 #include <cstddef>
@@ -23,9 +22,6 @@
 #include "ui/printer_models.h"
 
 namespace payroll {
-
-/// Exit code of a summed register slot holding a negative amount.
-inline constexpr int kNegativeRegisterAmount = 5;
 
 struct RegisterPrintoutContext {
   ReportOutput& out;
@@ -70,15 +66,13 @@ class AllRecords final : public EmployeePicker {
 /// instead of added); false for the months, the bonuses and the differences.
 bool is_overtime_slot(int slot);
 
-/// Throws ProgramEnd{5} when one of the slot's amounts is negative.
-void check_slot_amounts(const RegisterRecord& record, int slot);
-
-/// The year totals over the written slots (Part of every yearly statement), or over all 25
-/// slots as stored (the certificates of the year). Each summed slot is checked first.
+/// The year totals over the written slots (every yearly statement), or over all 25 slots as
+/// stored (the certificates of the year). Negative amounts add in like the others.
 ResultsVector written_slot_totals(const RegisterRecord& record);
 ResultsVector all_slot_totals(const RegisterRecord& record);
 
-/// An amount of a table: two decimals right-aligned in `width`, blanks for 0 or less.
+/// An amount of a table: two decimals right-aligned in `width`, blanks when it rounds to 0;
+/// a negative amount keeps its minus sign, so that a column still adds up to its total.
 std::string amount_field(double amount, int width);
 
 /// "│" with vertical lines, a blank without.

@@ -6,8 +6,7 @@
 // half month, the service, then the debit date and the file's place in the bank's dialog;
 // its control listing goes to the session's output choice (a file: PRINTS\<code>.agr).
 // Not built here yet: the payroll lists from the register (item 1), refused with a beep;
-// subpay's own printouts are not available yet. Failures end the program (IoError,
-// ProgramEnd{5} for a negative register amount).
+// subpay's own printouts are not available yet. File failures end the program (IoError).
 #pragma once
 
 #include <string_view>

@@ -24,25 +24,23 @@ TEST(RegisterPrintouts, YearTotalsOfTheWrittenSlotsOrOfAllSlots) {
   EXPECT_DOUBLE_EQ(all_slot_totals(r)[14], 118.5);
 }
 
-TEST(RegisterPrintouts, ANegativeAmountEndsTheProgramOnlyWhenItsSlotIsSummed) {
+// A difference paid back is stored as negative amounts: they add in like any other.
+TEST(RegisterPrintouts, NegativeAmountsAddInLikeAnyOther) {
   RegisterRecord r;
-  r.set_amount(4, 30, -2);  // not written
-  EXPECT_NO_THROW(written_slot_totals(r));
-  EXPECT_THROW(all_slot_totals(r), ProgramEnd);
-  post(r, 4, {});
-  try {
-    written_slot_totals(r);
-    FAIL();
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exit_code, kNegativeRegisterAmount);
-  }
+  post(r, 3, {{0, 900}, {14, 900}});
+  post(r, 21, {{0, -120.40}, {14, -120.40}});
+  r.set_amount(4, 14, -2);  // not written: only the certificates' totals take it
+  EXPECT_NEAR(written_slot_totals(r)[0], 779.60, 1e-9);
+  EXPECT_NEAR(written_slot_totals(r)[14], 779.60, 1e-9);
+  EXPECT_NEAR(all_slot_totals(r)[14], 777.60, 1e-9);
 }
 
-TEST(RegisterPrintouts, AmountFieldsLeaveZeroAndLessBlankAndGradeZeroIsBlank) {
+TEST(RegisterPrintouts, AmountFieldsLeaveZeroBlankAndShowTheSignAndGradeZeroIsBlank) {
   EXPECT_EQ(amount_field(1234.5, 9), "  1234.50");
   EXPECT_EQ(amount_field(0, 6), "      ");
-  EXPECT_EQ(amount_field(-3, 6), "      ");
-  EXPECT_EQ(amount_field(0.004, 6), "      ");  // rounds to nothing
+  EXPECT_EQ(amount_field(-3, 6), " -3.00");
+  EXPECT_EQ(amount_field(0.004, 6), "      ");   // rounds to nothing
+  EXPECT_EQ(amount_field(-0.004, 6), "      ");  // and so does this
   EXPECT_EQ(pay_grade_text(7, 2), " 7");
   EXPECT_EQ(pay_grade_text(255, 2), "255");  // a typed -1: the byte as stored
   EXPECT_EQ(pay_grade_text(0, 0), "");

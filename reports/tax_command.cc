@@ -4,13 +4,13 @@
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
-#include "core/base/messages.h"
 #include "core/base/text.h"
 #include "exports/tax_fmy_file.h"
 #include "platform/dos_path.h"
 #include "reports/list_files.h"
 #include "reports/tax_export.h"
 #include "shell/batch_arguments.h"
+#include "shell/batch_command.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/pay_month.h"
@@ -93,20 +93,21 @@ Written write_file(const TaxArgs& a, Program program, const fs::path& root, cons
   request.today = today;
   request.service_title = service.title();
 
-  Written written;
-  written.name = (a.name.empty() ? tax_file_initial_name(*a.file, code) : a.name) +
-                 std::string(tax_file_extension(*a.file));
-  TextFile text = data.create_text_file(written.name);
-  TextFileOutput out(text);
   TaxRecords records(employees, register_file, program, request.year);
+  std::vector<std::size_t> taken;
+  for (const std::size_t position : a.positions) taken.push_back(position - 1);
+  if (a.positions.empty()) taken = every_record(records);
+  if (*a.file == TaxFile::fmy) check_fmy_records(records, taken);
+
+  Written written;
+  TextFile text = data.create_text_file((a.name.empty() ? tax_file_initial_name(*a.file, code) : a.name) +
+                                        std::string(tax_file_extension(*a.file)));
+  TextFileOutput out(text);
   TaxFileWriter writer(out, request);
-  if (a.positions.empty()) {
-    written.lines = write_every_record(writer, records, a.slot);
-  } else {
-    for (const std::size_t position : a.positions)
-      if (writer.write(records, position - 1, a.slot)) ++written.lines;
-  }
+  for (const std::size_t n : taken)
+    if (writer.write(records, n, a.slot)) ++written.lines;
   text.close();
+  written.name = text.path();
   return written;
 }
 
@@ -121,7 +122,7 @@ int run_tax_command(const std::vector<std::string>& arguments, Program program, 
     const TaxArgs a = parse(arguments);
     const Written written = write_file(a, program, root, clock.today());
     out << "Tax file of " << a.service << ": " << written.lines << " employee lines into "
-        << cp737_to_utf8(written.name) << "\n";
+        << written.name << "\n";
     return 0;
   } catch (const BadArguments& e) {
     err << "--tax-file: " << e.message << "\n" << usage;
@@ -129,12 +130,8 @@ int run_tax_command(const std::vector<std::string>& arguments, Program program, 
   } catch (const SettingsError& e) {
     err << "--tax-file: " << e.what() << "\n";
     return 2;
-  } catch (const IoError& e) {
-    err << "--tax-file: " << cp737_to_utf8(run_time_error_text(e.code)) << " (" << e.code << ": "
-        << e.detail << ")\n";
-  } catch (const ProgramEnd& e) {
-    err << "--tax-file: " << cp737_to_utf8(exit_code_text(e.exit_code)) << " (exit code "
-        << e.exit_code << ")\n";
+  } catch (...) {
+    err << "--tax-file: " << failure_message() << "\n";
   }
   return 1;
 }

@@ -12,9 +12,9 @@
 // for the month file, c:\<code> for the others), in the working folder of the staff kind
 // (--admin: the administrative one).
 //
-// Status: 0 done (the lines written and the file on `out`); 1 a file error or a negative
-// amount, with its Greek text and code on `err` (what was written stays written); 2 bad
-// arguments.
+// Status: 0 done (the lines written and the host file on `out`); 1 a file error, or a ΦΜΥ
+// file refused for an employee with a negative amount (named on `err`), with its Greek text
+// on `err` and no file left behind; 2 bad arguments.
 #pragma once
 
 #include <filesystem>

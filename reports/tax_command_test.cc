@@ -46,7 +46,7 @@ TEST_F(TaxCommandTest, FmyFileOfTheYearBeforeByDefault) {
   const std::string t = read_whole_file(ts.root / "SCH1.fmy");
   ASSERT_EQ(t.size(), 5u * 172);
   EXPECT_TRUE(t.starts_with("0JL10    201002052009"));
-  EXPECT_EQ(out.str(), "Tax file of sch1: 2 employee lines into c:\\SCH1.fmy\n");
+  EXPECT_EQ(out.str(), "Tax file of sch1: 2 employee lines into " + (ts.root / "SCH1.fmy").string() + "\n");
 }
 
 TEST_F(TaxCommandTest, MonthFileOfChosenPositionsUnderAGivenName) {
@@ -77,13 +77,22 @@ TEST_F(TaxCommandTest, BadArgumentsWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists(ts.root / "SCH1.txt"));
 }
 
-TEST_F(TaxCommandTest, NegativeAmountIsReportedWithItsCode) {
+// The second employee paid back more than he was paid (slot 21): the year file takes it, the
+// ΦΜΥ file, whose fields have no sign, is refused naming him, and no file is left.
+TEST_F(TaxCommandTest, NegativeYearGoesIntoTheTextFileAndStopsTheFmyFile) {
   RegisterRecord negative;
   negative.set_amount(21, 14, -1.00);
   write_whole_file(ts.in_folder("mhtr/SCH1.mtr"),
                    register_file_bytes(1) + std::string(negative.bytes().begin(), negative.bytes().end()));
-  EXPECT_EQ(run({"year", "--service", "SCH1"}), 1);
-  EXPECT_NE(err.str().find("exit code 5"), std::string::npos) << err.str();
+  ASSERT_EQ(run({"year", "--service", "SCH1"}), 0) << err.str();
+  EXPECT_NE(read_whole_file(ts.root / "SCH1.txt").find("\t10\t    -1,00\t"), std::string::npos);
+
+  EXPECT_EQ(run({"fmy", "--service", "SCH1"}), 1);
+  EXPECT_EQ(err.str(), "--tax-file: Υπάρχουν αρνητικά ποσά: α/α 2 ΠΑΠΑΣ\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_FALSE(std::filesystem::exists(ts.root / "SCH1.fmy"));
+  for (const auto& entry : std::filesystem::directory_iterator(ts.root))
+    EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "reports/tax_export.h"
 
+#include <numeric>
 #include <vector>
 
 #include "core/base/text.h"
+#include "core/records/record_file.h"
 #include "exports/tax_fmy_file.h"
 #include "exports/tax_text_files.h"
 #include "reports/register_utilities_files.h"
@@ -66,11 +68,16 @@ bool TaxFileWriter::write(TaxRecords& records, std::size_t n, int slot) {
   return false;
 }
 
-std::size_t write_every_record(TaxFileWriter& writer, TaxRecords& records, int slot) {
-  std::size_t lines = 0;
-  for (std::size_t n = 0; n < records.count(); ++n)
-    if (writer.write(records, n, slot)) ++lines;
-  return lines;
+std::vector<std::size_t> every_record(const TaxRecords& records) {
+  std::vector<std::size_t> numbers(records.count());
+  std::iota(numbers.begin(), numbers.end(), std::size_t{0});
+  return numbers;
+}
+
+void check_fmy_records(TaxRecords& records, const std::vector<std::size_t>& taken) {
+  for (const std::size_t n : taken)
+    if (!fmy_can_hold(tax_figures(records.register_record(n), records.program())))
+      throw RecordRefused(fmy_refusal_text(records.employee(n), n + 1));
 }
 
 }  // namespace payroll

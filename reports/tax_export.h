@@ -1,13 +1,15 @@
 // One tax authority file of one service (exports/tax_text_files.h, exports/tax_fmy_file.h):
 // the employee payroll file and the register read side by side, record n with record n,
 // and the file's lines written for the records taken. A file error throws IoError (a
-// register shorter than the employee file is IoError{100}); a negative amount in the yearly
-// figures ends the program with ProgramEnd{5} after the lines already written.
+// register shorter than the employee file is IoError{100}). Negative amounts are written
+// with their sign in the text files; the ΦΜΥ file, whose fields have none, is checked for
+// them before it is begun (check_fmy_records).
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/date.h"
 #include "core/base/program.h"
@@ -45,6 +47,7 @@ class TaxRecords {
   /// The identity of record n; a substitute's days are those of `year` in his service.
   TaxEmployee employee(std::size_t n) const;
   RegisterRecord register_record(std::size_t n);
+  Program program() const { return program_; }
 
  private:
   RecordFile& employees_;
@@ -67,8 +70,14 @@ class TaxFileWriter {
   TaxFileRequest request_;
 };
 
-/// "Ολων": every record in file order, deleted employees included. The lines written.
-std::size_t write_every_record(TaxFileWriter& writer, TaxRecords& records, int slot);
+/// The record numbers of "Ολων": every record in file order (0 to count - 1), deleted
+/// employees included.
+std::vector<std::size_t> every_record(const TaxRecords& records);
+
+/// The check of a ΦΜΥ file before anything of it is written: RecordRefused, with the text
+/// of fmy_refusal_text(), for the first of the records taken whose yearly figures have a
+/// negative amount.
+void check_fmy_records(TaxRecords& records, const std::vector<std::size_t>& taken);
 
 /// The program's catalogue as delivered, whose item names head the month file.
 PayItemsCatalogue default_catalogue(Program program);

@@ -6,6 +6,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
+#include "core/records/record_file.h"
 #include "platform/testing_temp_folder.h"
 #include "shell/program_traits.h"
 #include "variants/subpay/subpay_record.h"
@@ -64,7 +65,9 @@ struct TaxExportTest : ::testing::Test {
     TaxRecords records(employees, registers, program, request.year);
     out.emplace();
     TaxFileWriter writer(*out, request);
-    lines = write_every_record(writer, records, slot);
+    lines = 0;
+    for (const std::size_t n : every_record(records))
+      if (writer.write(records, n, slot)) ++lines;
     return out->text();
   }
   testing::TempFolder folder;
@@ -132,18 +135,32 @@ TEST_F(TaxExportTest, ShortRegisterIsAFileError) {
   }
 }
 
-TEST_F(TaxExportTest, NegativeAmountEndsTheFileAfterTheLinesBefore) {
+// A difference paid back in slot 21 leaves the second employee's year below 0.
+TEST_F(TaxExportTest, TheYearFileWritesNegativeFiguresWithTheirSign) {
   RegisterRecord negative;
   negative.set_amount(21, 14, -5.00);
   write_permanent(negative);
+  const std::string t = run(request(TaxFile::year), 1);
+  EXPECT_TRUE(t.ends_with("222222222\t" + std::string("ΑΛΦΑ\tΝΙΚΟΣ\tΓΕΩΡΓΙΟΣ"_cp) +
+                          "\t\t\t\t\t10\t    -5,00\t0\t0\t0,00\t-5,00\t0,00\t0,00\t \t365\t0\t0\r\n"))
+      << t;
+}
+
+TEST_F(TaxExportTest, TheFmyCheckNamesTheFirstEmployeeItCannotHold) {
+  RegisterRecord negative;
+  negative.set_amount(21, 16, -0.01);  // a deduction paid back: the deductions are -0.01
+  write_permanent(negative);
+  const auto& t = traits(Program::permpay);
+  RecordFile employees(BinaryFile::open(folder / "SCH1.eap"), t.employee_record_size);
+  RecordFile registers(BinaryFile::open(folder / "SCH1.mtr"), t.register_record_size);
+  TaxRecords records(employees, registers, Program::permpay, 2009);
+  EXPECT_NO_THROW(check_fmy_records(records, {0}));
   try {
-    run(request(TaxFile::year), 1);
-    FAIL() << "no ProgramEnd";
-  } catch (const ProgramEnd& e) {
-    EXPECT_EQ(e.exit_code, 5);
+    check_fmy_records(records, {0, 1});
+    FAIL() << "no refusal";
+  } catch (const RecordRefused& refusal) {
+    EXPECT_EQ(std::string(refusal.what()), "Υπάρχουν αρνητικά ποσά: α/α 2 ΑΛΦΑ ΝΙΚΟΣ"_cp);
   }
-  EXPECT_TRUE(out->text().starts_with("111111111\t"));
-  EXPECT_EQ(out->text().find("222222222"), std::string::npos);
 }
 
 }  // namespace

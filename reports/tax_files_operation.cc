@@ -9,6 +9,7 @@
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "core/records/record_file.h"
 #include "exports/tax_fmy_file.h"
 #include "reports/list_files.h"
 #include "reports/tax_export.h"
@@ -141,16 +142,39 @@ class RecordPicker {
   StaffScreenContext context_;
 };
 
-void write_picked(Session& s, TaxFile file, ExportChoices& c, TaxFileWriter& writer,
-                  TaxRecords& records) {
+// A record to write, with the slot of the month file.
+struct TakenRecord {
+  std::size_t n;
+  int slot;
+};
+
+std::vector<TakenRecord> every_taken(const TaxRecords& records, int slot) {
+  std::vector<TakenRecord> taken;
+  for (const std::size_t n : every_record(records)) taken.push_back({n, slot});
+  return taken;
+}
+
+// The records picked until Esc, which ends the picking: those picked are written.
+std::vector<TakenRecord> picked(Session& s, TaxFile file, ExportChoices& c, const TaxRecords& records) {
+  std::vector<TakenRecord> taken;
   RecordPicker picker(s, records.count());
   for (;;) {
     const std::optional<std::size_t> n = picker.next();
     if (!n) break;
     if (file == TaxFile::month && !ask_slot(s.screen, c.slot)) break;
-    writer.write(records, *n, c.slot);
+    taken.push_back({*n, c.slot});
   }
-  escape_pressed = false;  // Esc ends the picking; what was written stays
+  escape_pressed = false;
+  return taken;
+}
+
+// The refusal on the message line until a key is pressed.
+void tell_refusal(Screen& screen, const RecordRefused& refusal) {
+  screen.message_row(2);
+  screen.write(std::string_view(refusal.what()).substr(0, 78));
+  press_a_key(screen);
+  screen.message_row(1);
+  escape_pressed = false;
 }
 
 void export_file(Session& s, TaxFile file, const Clock& clock) {
@@ -166,15 +190,19 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
   if (file == TaxFile::fmy && !ask_year(s.screen, c.year)) return;
   if (file == TaxFile::year) c.year = s.g.pay_year - 1;
 
+  TaxRecords records(*employees, register_file, s.g.program, c.year);
+  const std::vector<TakenRecord> taken = c.all ? every_taken(records, c.slot) : picked(s, file, c, records);
+  if (file == TaxFile::fmy) {
+    std::vector<std::size_t> numbers;
+    for (const TakenRecord& t : taken) numbers.push_back(t.n);
+    check_fmy_records(records, numbers);
+  }
+
   TaxFileRequest request{file, s.g.program, c.headings, c.year, clock.today(), s.current_title()};
   TextFile text = s.data().create_text_file(c.file_name + std::string(tax_file_extension(file)));
   TextFileOutput out(text);
-  TaxRecords records(*employees, register_file, s.g.program, c.year);
   TaxFileWriter writer(out, request);
-  if (c.all)
-    write_every_record(writer, records, c.slot);
-  else
-    write_picked(s, file, c, writer, records);
+  for (const TakenRecord& t : taken) writer.write(records, t.n, t.slot);
   text.close();
 }
 
@@ -185,7 +213,11 @@ void tax_files(Session& s, const Clock& clock) {
   for (;;) {
     escape_pressed = false;
     if (choose_file(s.screen, item) == 0) break;
-    export_file(s, static_cast<TaxFile>(item), clock);
+    try {
+      export_file(s, static_cast<TaxFile>(item), clock);
+    } catch (const RecordRefused& refusal) {
+      tell_refusal(s.screen, refusal);
+    }
   }
   escape_pressed = false;
 }

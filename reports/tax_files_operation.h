@@ -10,8 +10,10 @@
 // after each record number, offering the last one; the substitute staff's days in the year
 // file count in the payroll year minus 1 (the year the annual outputs are made for).
 //
-// Failures: a file that cannot be opened, created or written ends the program (IoError);
-// a negative amount in the yearly figures ends it with ProgramEnd{5}.
+// Failures: a file that cannot be opened, created or written ends the program (IoError).
+// The ΦΜΥ file is checked before it is begun: an employee with a negative amount in his
+// yearly figures, which its fields cannot hold, is named on the message line until a key is
+// pressed, and no file is written; the menu comes back.
 #pragma once
 
 #include "platform/clock.h"

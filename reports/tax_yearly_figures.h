@@ -11,7 +11,7 @@
 // deductions take the whole ΙΚΑ total, employer's and insured's, as item 31 does: the net
 // is then the employee's own, as permpay's is.
 //
-// A negative amount in a summed slot ends the program with ProgramEnd{5}.
+// Negative amounts of the summed slots add in like the others, so a figure can be below 0.
 #pragma once
 
 #include "core/base/program.h"

@@ -46,23 +46,19 @@ TEST(TaxFigures, SubpaySumsTheWrittenSlots) {
   EXPECT_DOUBLE_EQ(f.tax_due, 101.00);  // 99 / 0.985 = 100.51, to whole euro
 }
 
-TEST(TaxFigures, NegativeAmountEndsTheProgram) {
+// Amounts paid back add in with their sign: the figures can fall below 0.
+TEST(TaxFigures, NegativeAmountsAddInLikeAnyOther) {
   RegisterRecord permanent;
-  permanent.set_amount(9, 40, -1.00);  // not written, summed all the same
+  permanent.set_amount(9, 14, -40.00);  // not written, summed all the same
+  permanent.set_amount(9, 16, -1.00);
+  const TaxFigures p = tax_figures(permanent, Program::permpay);
+  EXPECT_DOUBLE_EQ(p.gross, -40.00);
+  EXPECT_DOUBLE_EQ(p.deductions, -1.00);
+  EXPECT_DOUBLE_EQ(p.net, -39.00);
   RegisterRecord substitute = substitute_month();
-  substitute.set_amount(1, 27, -3.00);
-  RegisterRecord substitute_unwritten = substitute_month();
-  substitute_unwritten.set_amount(2, 27, -3.00);
-  for (const auto& [record, program] : {std::pair{permanent, Program::permpay},
-                                        std::pair{substitute, Program::subpay}}) {
-    try {
-      tax_figures(record, program);
-      ADD_FAILURE() << "no ProgramEnd";
-    } catch (const ProgramEnd& e) {
-      EXPECT_EQ(e.exit_code, 5);
-    }
-  }
-  EXPECT_NO_THROW(tax_figures(substitute_unwritten, Program::subpay));
+  substitute.set_amount(1, 27, -3.00);   // written: -3.00 in place of 3.00: 6.00 off the 170.00
+  substitute.set_amount(2, 15, -500.00);  // not written: left out
+  EXPECT_DOUBLE_EQ(tax_figures(substitute, Program::subpay).deductions, 164.00);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
 #include "core/base/failure.h"
-#include "core/base/messages.h"
 #include "core/base/numtext.h"
 #include "core/calc/bonuses.h"
 #include "core/calc/monthly.h"
 #include "platform/dos_path.h"
 #include "shell/batch_arguments.h"
+#include "shell/batch_command.h"
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/options.h"
@@ -239,13 +239,11 @@ int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
   } catch (const BadArguments& e) {
     err << name << e.message << "\n" << (program == Program::permpay ? kPermpayUsage : kSubpayUsage);
     return 2;
-  } catch (const IoError& e) {
-    err << name << e.detail << ": " << cp737_to_utf8(run_time_error_text(e.code))
-        << " (" << e.code << ")\n";
+  } catch (const ProgramEnd&) {
+    err << name << "employee record " << position << ": " << failure_message() << "\n";
     return 1;
-  } catch (const ProgramEnd& e) {
-    err << name << "employee record " << position << ": "
-        << cp737_to_utf8(exit_code_text(e.exit_code)) << " (exit code " << e.exit_code << ")\n";
+  } catch (...) {
+    err << name << failure_message() << "\n";
     return 1;
   }
 }

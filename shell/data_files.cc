@@ -74,7 +74,7 @@ std::optional<TextFile> DataFiles::open_bank_list_file(std::string_view code, bo
   std::string name = cut("PRINTS\\" + std::string(code) + ".elm", 79);
   // The original searched without end when PRINTS was missing; stop at once instead.
   if (!folder_exists(host_path("PRINTS")))
-    throw IoError{3, "PRINTS: the folder of the bank list files is missing"};
+    throw IoError{3, host_path("PRINTS")};
   for (int c = '1'; c <= 255; ++c) {
     if (c == '\\') continue;  // a folder separator, never part of a name
     name.back() = static_cast<char>(c);
@@ -85,7 +85,7 @@ std::optional<TextFile> DataFiles::open_bank_list_file(std::string_view code, bo
       // the name cannot be created: try the next character, as the original did
     }
   }
-  throw IoError{4, "PRINTS: no free name for a bank list file of " + std::string(code)};
+  throw IoError{4, host_path(name)};
 }
 
 XmlFile DataFiles::open_xml_file(std::string_view name, bool list_mode) {
@@ -95,7 +95,7 @@ XmlFile DataFiles::open_xml_file(std::string_view name, bool list_mode) {
 
 void DataFiles::copy_xml_file(XmlFile& first, XmlFile& second) {
   first.file.flush();
-  BinaryFile in = BinaryFile::open(first.host_path, BinaryFile::Access::read_only);
+  BinaryFile in = BinaryFile::open(first.file.working_path(), BinaryFile::Access::read_only);
   std::string bytes(in.size(), '\0');
   in.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
   second.file.write(bytes);

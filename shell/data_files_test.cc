@@ -126,7 +126,8 @@ TEST_F(DataFilesTest, XmlFilesHaveLongNamesInListModeAndGoNowhereOtherwise) {
   XmlFile second = files_->open_xml_file("..\\xml\\δεύτερο"_cp, true);
   first.file.write("<a>\r\n<b/>\n");
   second.file.write("<c/>");
-  DataFiles::copy_xml_file(first, second);
+  DataFiles::copy_xml_file(first, second);  // the first is read back before it is closed
+  first.file.close();
   second.file.close();
   EXPECT_EQ(read_whole_file(root_ / "xml" / "Μισθοδοσία 5.xml"), "<a>\r\n<b/>\n");
   EXPECT_EQ(read_whole_file(root_ / "xml" / "δεύτερο.xml"), "<c/><a>\r\n<b/>\n");

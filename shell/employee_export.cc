@@ -7,10 +7,10 @@
 #include "core/base/json_text.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
-#include "core/base/messages.h"
 #include "core/base/numtext.h"
 #include "platform/dos_path.h"
 #include "shell/batch_arguments.h"
+#include "shell/batch_command.h"
 #include "shell/data_files.h"
 #include "shell/program_traits.h"
 
@@ -226,9 +226,8 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
   } catch (const BadArguments& e) {
     err << "permpay --employees: " << e.message << "\n" << kUsage;
     return 2;
-  } catch (const IoError& e) {
-    err << "permpay --employees: " << e.detail << ": " << cp737_to_utf8(run_time_error_text(e.code))
-        << " (" << e.code << ")\n";
+  } catch (...) {
+    err << "permpay --employees: " << failure_message() << "\n";
     return 1;
   }
 }

@@ -8,6 +8,7 @@
 #include "core/base/cp737.h"
 #include "platform/clock.h"
 #include "shell/access_code.h"
+#include "shell/batch_command.h"
 #include "shell/demo_office.h"
 #include "shell/demo_staff.h"
 #include "shell/installation_settings.h"
@@ -134,8 +135,8 @@ int init_installation(const std::vector<std::string>& arguments, Program program
   }
   try {
     create(*root, program, demo, large_staff);
-  } catch (const std::exception& e) {
-    err << traits(program).name << " --init: " << e.what() << "\n";
+  } catch (...) {
+    err << traits(program).name << " --init: " << failure_message() << "\n";
     return 1;
   }
   out << "Installation ready in " << root->string() << (demo ? " (demo office)" : "") << "\n";
@@ -197,8 +198,8 @@ int change_settings(const std::vector<std::string>& arguments, std::ostream& out
       if (year_end_latin) s.year_end_code_latin_hash = hash_secret(*year_end_latin);
       write_whole_file(conf_path, format_installation_settings(s));
     }
-  } catch (const std::exception& e) {
-    err << "--settings: " << e.what() << "\n";
+  } catch (...) {
+    err << "--settings: " << failure_message() << "\n";
     return 1;
   }
   out << "Settings written in " << root.string() << "\n";

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/host_terminal.h"
 #include "shell/access_prompt.h"
+#include "shell/batch_command.h"
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/run_program.h"
@@ -37,8 +38,8 @@ int run_interactive(const std::vector<std::string>& arguments, Program program,
   InstallationSettings installation;
   try {
     installation = load_installation_settings(root);
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
+  } catch (...) {
+    std::cerr << failure_message() << "\n";
     return 1;
   }
   std::unique_ptr<Terminal> terminal;

@@ -28,13 +28,19 @@ class PrinterOutput : public ReportOutput {
 
 }  // namespace
 
+PrinterSetting printer_setting(const InstallationSettings& installation, int port) {
+  const std::string& text = installation.printers[static_cast<std::size_t>(port - 1)];
+  std::optional<PrinterSetting> setting = parse_printer_setting(text);
+  if (!setting) throw IoError{5, "lpt" + std::to_string(port)};
+  return *setting;
+}
+
+std::string spool_folder(const DosPathMapper& mapper) { return mapper.map("C:\\spool").path; }
+
 std::unique_ptr<ReportOutput> open_printer(Session& s) {
   const int port = s.g.printer_port;
-  const std::string& text = s.installation.printers[static_cast<std::size_t>(port - 1)];
-  std::optional<PrinterSetting> setting = parse_printer_setting(text);
-  if (!setting) throw IoError{5, "lpt" + std::to_string(port) + ": not a printer setting: " + text};
-  auto out = std::make_unique<PrinterOutput>(port, *setting,
-                                             s.data().mapper().map("C:\\spool").path);
+  auto out = std::make_unique<PrinterOutput>(port, printer_setting(s.installation, port),
+                                             spool_folder(s.data().mapper()));
   wait_for_printer(s.screen, [&out] {
     return static_cast<std::uint8_t>(out->port().ready() ? kPrinterSelected : 0x08);
   });

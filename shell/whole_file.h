@@ -1,6 +1,6 @@
-// Whole host files for the batch commands: read all bytes, or write all bytes under a
-// temporary name in the same folder and rename it over the target, so that a reader never
-// sees a half-written file. Failures throw std::system_error naming the path.
+// Whole host files for the batch commands: read all bytes, or write all bytes through a text
+// file of the platform, which a reader never sees half-written (a temporary file beside it
+// is renamed over it). Failures throw IoError{DOS code, path}.
 #pragma once
 
 #include <filesystem>
