@@ -7,8 +7,11 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
+#include <vector>
 
 #include "core/base/failure.h"
+#include "platform/testing_file_size_limit.h"
 #include "platform/testing_temp_folder.h"
 
 namespace payroll {
@@ -152,6 +155,51 @@ TEST(Files, TextFileWritesCreateAndAppend) {
   more.write("\r\n");
   more.close();
   EXPECT_EQ(dir.read("list.txt"), "line 1\r\n" + std::string(5000, 'x') + "\r\n");
+}
+
+// Nobody sees a created file half-written: it takes its name when it is closed, and a file
+// given up while an exception passes, or one whose writing fails, leaves the older file of
+// that name as it was and nothing beside it.
+TEST(Files, ACreatedTextFileReplacesTheOldOneOnlyWhenItIsClosed) {
+  TempFolder dir;
+  dir.write("SCH1.mis", "last month\r\n");
+  auto folder_holds = [&dir] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      names.push_back(e.path().filename().string());
+    return names;
+  };
+  {
+    TextFile list = TextFile::create(dir / "SCH1.mis");
+    list.write(std::string(100 * 1024, 'x'));  // past one block: bytes are on the disk
+    EXPECT_EQ(dir.read("SCH1.mis"), "last month\r\n");
+    EXPECT_EQ(list.path(), dir / "SCH1.mis");
+    try {
+      TextFile given_up = TextFile::create(dir / "SCH1.xml");
+      given_up.write(std::string(100 * 1024, 'y'));
+      throw ProgramEnd{1};
+    } catch (const ProgramEnd&) {
+    }
+    EXPECT_EQ(folder_holds().size(), 2u);  // SCH1.mis and the list's temporary file
+    list.close();
+  }
+  EXPECT_EQ(dir.read("SCH1.mis"), std::string(100 * 1024, 'x'));
+  EXPECT_EQ(folder_holds(), std::vector<std::string>{"SCH1.mis"});
+
+  {
+    testing::FileSizeLimit small_disk(4096);
+    TextFile list = TextFile::create(dir / "SCH1.mis");
+    list.write(std::string(8192, 'z'));
+    try {
+      list.close();
+      FAIL() << "the disk did not fill up";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.code, 101);
+      EXPECT_EQ(e.detail, dir / "SCH1.mis");  // the file, not its temporary name
+    }
+  }
+  EXPECT_EQ(dir.read("SCH1.mis"), std::string(100 * 1024, 'x'));
+  EXPECT_EQ(folder_holds(), std::vector<std::string>{"SCH1.mis"});
 }
 
 TEST(Files, AFullDiskIsReportedWhenTheTextIsClosed) {

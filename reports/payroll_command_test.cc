@@ -7,6 +7,7 @@
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
 #include "exports/xml_testing.h"
+#include "platform/testing_file_size_limit.h"
 #include "platform/testing_temp_folder.h"
 #include "shell/init_installation.h"
 #include "shell/staff_file.h"
@@ -179,6 +180,45 @@ TEST_F(PayrollCommandTest, OvertimeWithItsTitleDaysAndHours) {
   EXPECT_NE(xml.find("startDate=\"2009-03-02\" endDate=\"2009-03-27\""), std::string::npos);
   EXPECT_NE(xml.find("units=\"7.5\" payPerUnit=\"10.00\""), std::string::npos);
   EXPECT_TRUE(testing::xmllint_accepts(xml));
+}
+
+// What the run tells names host files in UTF-8 and says what failed in Greek, never in a
+// library's words.
+TEST_F(PayrollCommandTest, MessagesNameTheHostFilesInGreekAndUtf8) {
+  // A service whose code is Greek: its list is named in UTF-8, as the host file is.
+  ServicesRecord greek;
+  greek.set_title("SCHOOL");
+  greek.set_file_name("ΣΧΟΛ1"_cp);
+  write_whole_file(root / "sxoleia/sxoleia.dat", std::string(greek.bytes().begin(), greek.bytes().end()));
+  fs::rename(root / "sxoleia/SCH1.eap", root / "sxoleia/ΣΧΟΛ1.eap");
+  fs::rename(root / "sxoleia/mhtr/SCH1.mtr", root / "sxoleia/mhtr/ΣΧΟΛ1.mtr");
+  ASSERT_EQ(run({"--service", "ΣΧΟΛ1", "--month", "3", "--year", "2010", "--mode", "analysis"}), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Payroll list of ΣΧΟΛ1: 2 employees into " +
+                           (root / "sxoleia/prints/ΣΧΟΛ1.mis").string() + "\n");
+
+  // The disk fills up while the list is written: the message names the list; nothing is left.
+  fs::remove(root / "sxoleia/prints/ΣΧΟΛ1.mis");
+  {
+    testing::FileSizeLimit small_disk(2048);
+    EXPECT_EQ(run({"--service", "ΣΧΟΛ1", "--month", "3", "--year", "2010", "--mode", "analysis"}), 1);
+  }
+  EXPECT_EQ(err.str(), "--payroll: Ο δίσκος είναι γεμάτος (101): " +
+                           (root / "sxoleia/prints/ΣΧΟΛ1.mis").string() + "\n");
+  EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
+
+  // An empty lpt1 setting prints into the spool file of the installation.
+  ASSERT_EQ(run({"--service", "ΣΧΟΛ1", "--month", "3", "--year", "2010", "--output", "printer"}), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Payroll list of ΣΧΟΛ1: 2 employees into LPT1\n");
+  EXPECT_NE(read_whole_file(root / "spool/lpt1.prn").find("ΑΛΦΑ"_cp), std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "lpt1.prn"));
+
+  // A folder where the installation settings should be.
+  fs::remove(root / "installation.conf");
+  fs::create_directory(root / "installation.conf");
+  EXPECT_EQ(run({"--service", "ΣΧΟΛ1", "--month", "3", "--year", "2010"}), 1);
+  EXPECT_EQ(err.str(), "--payroll: Δε με θέλει το αρχείο (5): " + (root / "installation.conf").string() + "\n");
 }
 
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {

@@ -86,6 +86,30 @@ TEST_F(TaxFilesTest, YearOfferedIsLastYear) {
   EXPECT_TRUE(file(ts.root / "SCH1.fmy").starts_with("0JL10    201002052009"));
 }
 
+// The second employee paid back more than he was paid: the ΦΜΥ file cannot hold his year.
+TEST_F(TaxFilesTest, FmyFileRefusedForANegativeYearNamesTheEmployeeAndWritesNothing) {
+  RegisterRecord negative;
+  negative.set_amount(21, 14, -1.00);
+  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"),
+                   register_file_bytes(1) + std::string(negative.bytes().begin(), negative.bytes().end()));
+  auto& term = ts.t.term;
+  term.press({kDown, kDown, kEnter});
+  term.type("1").press(kEnter);
+  term.press(kEnter);
+  term.press(kEnter);                // the year as offered
+  EXPECT_THROW(run(), OutOfKeys);    // waiting for a key under the message
+  EXPECT_EQ(ts.t.text(2, 24, 43), "Υπάρχουν αρνητικά ποσά: α/α 2 ΠΑΠΑΣ ΝΙΚΟΣ  ");
+  EXPECT_FALSE(std::filesystem::exists(ts.root / "SCH1.fmy"));
+
+  term.press({kDown, kDown, kEnter}).type("1").press(kEnter).press(kEnter).press(kEnter);
+  term.press(kEnter);                // the key: the menu comes back
+  term.press(kEsc);
+  run();
+  EXPECT_FALSE(std::filesystem::exists(ts.root / "SCH1.fmy"));
+  for (const auto& entry : std::filesystem::directory_iterator(ts.root))
+    EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+}
+
 TEST_F(TaxFilesTest, MonthFileOfPickedEmployeesAsksTheSlotEachTime) {
   auto& term = ts.t.term;
   term.press(kEnter);                // " Αρχείο Βεβ. Αποδ. μήνα  "
