@@ -83,6 +83,25 @@ TEST(YearCertificate, TaxableRowsAndTheExemptPartOfSlotSeventeen) {
   EXPECT_EQ(f.printed(), cp737_to_utf8(expected));
 }
 
+// January's pay, and a difference that takes back more than it (slot 21): the year is below
+// 0 and the certificate says so with the signs.
+TEST(YearCertificate, AYearBelowZeroPrintsWithItsSigns) {
+  testing::PrintoutFixture f;
+  RegisterRecord r;
+  post(r, 1, {{14, 1000}, {15, 98.50}, {16, 20}});
+  post(r, 21, {{14, -1200}, {15, -118.20}, {16, -24}});
+  f.add(employee(), r);
+  AllRecords all(1);
+  year_certificates(f.context(), f.sources(), all);
+  const std::string text = f.printed();
+  // Gross -200.00, health -4.00, deductions -4.00, net -196.00, tax withheld -19.70 and due
+  // -19.70 / 0.985 = -20.00.
+  EXPECT_NE(text.find("│Μισθοί   │  -200.00│        │        │        │        │    -4.00│     -20.00│\r\n"
+                      "│         │    -4.00│        │        │        │        │  -196.00│     -19.70│\r\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST(YearCertificate, NothingPaidPrintsABlankTableAndZeroExemptAmounts) {
   testing::PrintoutFixture f;
   f.add(employee(), RegisterRecord());
