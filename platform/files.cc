@@ -205,6 +205,7 @@ TextFile::TextFile(TextFile&& other) noexcept
       path_(std::move(other.path_)),
       temporary_(std::exchange(other.temporary_, {})),
       exceptions_at_create_(other.exceptions_at_create_),
+      write_failed_(other.write_failed_),
       buffer_(std::move(other.buffer_)),
       read_pos_(other.read_pos_),
       at_end_(other.at_end_),
@@ -217,6 +218,7 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
     path_ = std::move(other.path_);
     temporary_ = std::exchange(other.temporary_, {});
     exceptions_at_create_ = other.exceptions_at_create_;
+    write_failed_ = other.write_failed_;
     buffer_ = std::move(other.buffer_);
     read_pos_ = other.read_pos_;
     at_end_ = other.at_end_;
@@ -306,7 +308,12 @@ void TextFile::flush() {
     std::string& buffer;
     ~EmptiedAfterwards() { buffer.clear(); }
   } emptied{buffer_};
-  write_all(fd_, path_, reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size(), 0, false);
+  try {
+    write_all(fd_, path_, reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size(), 0, false);
+  } catch (const IoError&) {
+    write_failed_ = true;
+    throw;
+  }
 }
 
 void TextFile::close() {
@@ -323,6 +330,11 @@ void TextFile::close() {
   const int error = errno;
   fd_ = -1;
   if (temporary_.empty()) return;
+  if (write_failed_) {
+    // Bytes are missing from it: the failure was reported when the write failed.
+    remove_temporary();
+    return;
+  }
   // A file system may report a failed write only when the file is closed.
   if (closed != 0 && error != EINTR) {
     remove_temporary();

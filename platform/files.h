@@ -99,8 +99,8 @@ class RecordFile {
 ///
 /// A created file is never seen half-written: its bytes go to a temporary file beside it,
 /// which close() renames over the file's name. When the writing fails, or the file is given
-/// up while an exception passes (a run that stops), the temporary file is removed and a file
-/// of that name that was there before stays as it was. A device (the null device, a printer
+/// up while an exception passes (a run that stops), or a write to it has failed, the
+/// temporary file is removed and a file of that name that was there before stays as it was. A device (the null device, a printer
 /// port) or a symbolic link is written in place.
 class TextFile {
  public:
@@ -135,6 +135,7 @@ class TextFile {
   std::string path_;
   std::string temporary_;  // a created file's bytes until close() renames it to path_
   int exceptions_at_create_ = 0;  // std::uncaught_exceptions() when it was created
+  bool write_failed_ = false;     // a created file that lost bytes is never put in place
   std::string buffer_;  // bytes read ahead, or bytes not yet written
   std::size_t read_pos_ = 0;
   bool at_end_ = false;

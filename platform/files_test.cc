@@ -200,6 +200,15 @@ TEST(Files, ACreatedTextFileReplacesTheOldOneOnlyWhenItIsClosed) {
   }
   EXPECT_EQ(dir.read("SCH1.mis"), std::string(100 * 1024, 'x'));
   EXPECT_EQ(folder_holds(), std::vector<std::string>{"SCH1.mis"});
+
+  {
+    testing::FileSizeLimit small_disk(4096);
+    TextFile list = TextFile::create(dir / "SCH1.mis");
+    EXPECT_EQ(dos_code_of_failure([&] { list.write(std::string(70 * 1024, 'z')); }), 101);
+    EXPECT_NO_THROW(list.close());  // told once, when the block failed
+  }
+  EXPECT_EQ(dir.read("SCH1.mis"), std::string(100 * 1024, 'x'));
+  EXPECT_EQ(folder_holds(), std::vector<std::string>{"SCH1.mis"});
 }
 
 TEST(Files, AFullDiskIsReportedWhenTheTextIsClosed) {
