@@ -184,7 +184,8 @@ TextFile TextFile::create(const std::string& path) {
   // A file that may not be written is not replaced either.
   if (exists && ::access(path.c_str(), W_OK) != 0) throw_io_error(errno, path);
   for (unsigned n = 0;; ++n) {
-    std::string temporary = path + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
+    std::string temporary =
+        path + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       TextFile file(fd, path, true);

@@ -8,7 +8,8 @@ namespace payroll {
 
 /// A failed file or device operation, with its DOS error code (2 file not found, 3 path
 /// not found, 5 access denied, 100 read past end, 101 disk full, 152 drive not ready, ...).
-/// `detail` names the file for the engineer's log; the clerk sees the Greek text of the code.
+/// `detail` is what failed, and nothing else: the host path in UTF-8, or the device ("A:",
+/// "lpt1"). The closing box shows the Greek text of the code; batch messages add the detail.
 struct IoError {
   int code;
   std::string detail;
