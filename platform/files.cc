@@ -247,6 +247,12 @@ void TextFile::discard() {
   fd_ = -1;
 }
 
+void TextFile::abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  remove_temporary();
+}
+
 void TextFile::remove_temporary() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();

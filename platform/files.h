@@ -61,6 +61,9 @@ class BinaryFile {
   /// Makes what was written durable on the disk.
   void flush();
   void close();
+  /// Closes the file without putting a created one in place: its bytes are dropped and a
+  /// file of its name is left as it was. Never throws.
+  void abandon();
   bool is_open() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
 
@@ -119,6 +122,9 @@ class TextFile {
   void write(std::string_view bytes);
   void flush();
   void close();
+  /// Closes the file without putting a created one in place: its bytes are dropped and a
+  /// file of its name is left as it was. Never throws.
+  void abandon();
   bool is_open() const { return fd_ >= 0; }
   /// The file's name, as messages name it.
   const std::string& path() const { return path_; }

@@ -19,8 +19,9 @@ FileXmlScratch::FileXmlScratch(DataFiles& data, XmlFile& xml, bool list_mode)
 
 FileXmlScratch::~FileXmlScratch() {
   if (!list_mode_) return;  // the null device is not ours to remove
-  // Removed before the handle closes, so what is still buffered goes to a file nobody reads.
-  // A scratch file that cannot be removed is left behind; the run's files are complete.
+  // What the last employee left is dropped, and the scratch file that emptying it put in
+  // place removed. One that cannot be removed is left behind; the run's files are complete.
+  scratch_.file.abandon();
   std::error_code ignored;
   std::filesystem::remove(scratch_.host_path, ignored);
 }
