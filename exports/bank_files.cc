@@ -1,10 +1,6 @@
 #include "exports/bank_files.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <sstream>
 
@@ -18,33 +14,16 @@ namespace {
 std::string host_file(std::string_view dos_name, const DosPathMapper& paths) {
   HostName host = paths.map(dos_name);
   if (host.kind != HostName::Kind::file)
-    throw IoError{5, std::string(dos_name) + ": a device, not a file"};
+    throw IoError{5, std::string(dos_name)};  // a device where a payment file should be
   return host.path;
 }
 
-/// True for an existing path that is neither a regular file nor a folder.
-bool is_device(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
-}
-
+// A created file reaches its name only when it is whole: a failure leaves the old payment
+// file, if any, as it was (a device is written where it is).
 void write_file(const std::string& path, const std::string& bytes) {
   TextFile file = TextFile::create(path);
   file.write(bytes);
   file.close();
-}
-
-/// Writes the bytes under "<path>.tmp" and renames that over `path` in one step; the
-/// temporary file is removed again when either fails.
-void write_replacing(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp";
-  try {
-    write_file(temp, bytes);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) throw_io_error(errno, path);
-  } catch (const IoError&) {
-    if (file_exists(temp)) delete_file(temp);
-    throw;
-  }
 }
 
 std::string payment_bytes(BankFormat bank, const BankList& list, const BankDialog& dialog,
@@ -77,10 +56,7 @@ BankTotals write_payment_file_at(const std::string& host_path, BankFormat bank,
                                  const BankContext& context) {
   BankTotals totals;
   const std::string bytes = payment_bytes(bank, list, dialog, context, totals);
-  if (is_device(host_path))
-    write_file(host_path, bytes);
-  else
-    write_replacing(host_path, bytes);
+  write_file(host_path, bytes);
   return totals;
 }
 
