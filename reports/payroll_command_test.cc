@@ -117,7 +117,8 @@ TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
       << err.str();
   EXPECT_NE(list_file("SCH1.eid").find("ΝΟΜ.ΑΥΤΟΔΙΟΙΚΗΣΗΣ ΜΑΡΤΙΟΣ"), std::string::npos);
   EXPECT_EQ(register_record(1).slot_mark(18), 1);
-  EXPECT_DOUBLE_EQ(register_record(1).amount(18, 0), 50.00);
+  EXPECT_DOUBLE_EQ(register_record(1).amount(18, 0), 0);  // the overtime group's hours
+  EXPECT_DOUBLE_EQ(register_record(1).amount(18, 2), 50.00);
 
   ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "yearly-increase",
                  "--post"}),

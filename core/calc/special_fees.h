@@ -1,7 +1,8 @@
 // The special-fees list ("Ειδικές αμοιβές", run kind 3, the local-authority allowance): every
 // employee starts from a fixed amount, 50.00 (150.00 with the start-up option "3"), paid for
-// the days worked of 30 as item 0, with the contributions of run kind 3 and no income tax,
-// in one instalment. A branch number that is not an integer ends the program
+// the days worked of 30 as items 2 and 11, as the overtime amount of the overtime run (items
+// 0 and 1, hours and rate there, stay 0), with the contributions of run kind 3 and no income
+// tax, in one instalment. A branch number that is not an integer ends the program
 // (ProgramEnd{7}); nothing else fails.
 #pragma once
 
