@@ -45,7 +45,8 @@ std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const Glob
                               g.options.oxita},
           prompts, xml);
     case ListKind::overtime:
-      return std::make_unique<OvertimeComputation>(ctx, g.options.front, hours, prompts);
+      return std::make_unique<OvertimeComputation>(
+          ctx, OvertimeRate{r.overtime_end, g.options.front}, hours, prompts);
     case ListKind::back_pay:
       break;
   }

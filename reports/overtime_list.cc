@@ -2,7 +2,6 @@
 
 #include "core/base/cp737.h"
 #include "core/base/text.h"
-#include "core/calc/overtime.h"
 #include "reports/closing_blocks.h"
 
 namespace payroll {
@@ -16,7 +15,7 @@ std::string centre(std::string_view t, int w) { return pad(t, w, 'C'); }
 }  // namespace
 
 ComputedPay OvertimeComputation::compute(const EmployeeRecord& record) {
-  const PayResult pay = compute_overtime(record, ctx_, hours_.hours(record), front_, prompts_);
+  const PayResult pay = compute_overtime(record, ctx_, hours_.hours(record), rate_, prompts_);
   return {pay.results_vector(), 0, pay.employer};
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/calc/calc_context.h"
+#include "core/calc/overtime.h"
 #include "core/calc/prompts.h"
 #include "reports/list_kinds.h"
 
@@ -31,13 +32,14 @@ class FixedOvertimeHours final : public OvertimeHours {
 
 class OvertimeComputation final : public PayComputation {
  public:
-  OvertimeComputation(const CalcContext& ctx, bool front, OvertimeHours& hours, Prompts& prompts)
-      : ctx_(ctx), front_(front), hours_(hours), prompts_(prompts) {}
+  OvertimeComputation(const CalcContext& ctx, const OvertimeRate& rate, OvertimeHours& hours,
+                      Prompts& prompts)
+      : ctx_(ctx), rate_(rate), hours_(hours), prompts_(prompts) {}
   ComputedPay compute(const EmployeeRecord& record) override;
 
  private:
   CalcContext ctx_;
-  bool front_;
+  OvertimeRate rate_;
   OvertimeHours& hours_;
   Prompts& prompts_;
 };

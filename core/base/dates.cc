@@ -68,6 +68,11 @@ bool before_reference(std::string_view t, Date reference) {
 
 bool from_reference(std::string_view t, Date reference) { return !before_reference(t, reference); }
 
+Date with_payroll_year(Date d, int payroll_year) {
+  if (d.year == 0) d.year = to_field(payroll_year);
+  return d;
+}
+
 Date next_day(Date d) {
   int day = counted_day(d.day) + 1, month = d.month, year = d.year;
   if (day > kDaysInMonth) {

@@ -39,6 +39,10 @@ bool before_reference(std::string_view t, Date reference);
 /// The exact complement: the date in t is on or after the reference date.
 bool from_reference(std::string_view t, Date reference);
 
+/// A date whose year is 0 (left out where the dates of a period are kept) in `payroll_year`;
+/// other dates unchanged.
+Date with_payroll_year(Date d, int payroll_year);
+
 /// The next day: after day 30 (or 31) the 1st of the next month, after month 12 the next year.
 Date next_day(Date d);
 

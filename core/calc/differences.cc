@@ -16,11 +16,6 @@ constexpr int kLastDifferenceItem = 40;
 constexpr int kTeadyPurchaseItem = 21;  // "ΕΞΑΓΟΡΑ ΤΕΑΔΥ"
 constexpr int kTaxItem = 15;
 
-Date with_year(Date d, int payroll_year) {
-  if (d.year == 0) d.year = static_cast<std::int16_t>(payroll_year);
-  return d;
-}
-
 bool later_month(Date a, Date b) { return a.year * 12 + a.month > b.year * 12 + b.month; }
 
 // The share of item i's difference that falls on the bonuses of the piece: the whole
@@ -69,8 +64,8 @@ void move_negatives(Items& a) {
 }  // namespace
 
 std::vector<DifferencePiece> period_pieces(Date start, Date end, int payroll_year) {
-  start = with_year(start, payroll_year);
-  end = with_year(end, payroll_year);
+  start = with_payroll_year(start, payroll_year);
+  end = with_payroll_year(end, payroll_year);
   std::vector<DifferencePiece> pieces;
   while (days(end, start) >= 1) {
     const Date piece_end = later_month(end, start) ? Date{30, start.month, start.year} : end;

@@ -1,5 +1,6 @@
 #include "core/calc/overtime.h"
 
+#include "core/base/dates.h"
 #include "core/base/numtext.h"
 #include "core/calc/hourly_rates.h"
 #include "core/calc/single_earning.h"
@@ -7,15 +8,16 @@
 namespace payroll {
 
 PayResult compute_overtime(const EmployeeRecord& record, CalcContext ctx, double hours,
-                           bool front, Prompts& prompts) {
+                           const OvertimeRate& rate, Prompts& prompts) {
   ctx.run_kind = RunKind::overtime;
   ctx.run.strikes = false;
   PayResult pay;
   Items& it = pay.items;
   pay.branch = parse_branch(record.branch());
-  const bool fixed = front && !ctx.startup.ora;
+  const Date rate_date = with_payroll_year(rate.period_end, ctx.reference.year);
   it[0] = hours;
-  it[1] = fixed ? kFrontHourlyRate : overtime_hourly_rate(pay.branch, ctx.reference, ctx.startup);
+  it[1] = rate.front ? kFrontHourlyRate
+                     : overtime_hourly_rate(pay.branch, rate_date, ctx.startup);
   it[2] = round_cents(it[0] * it[1]);
   // Items 0 and 1 are no money: the earnings are the overtime amount alone.
   it[11] = it[2];

@@ -4,8 +4,9 @@
 // kind's contributions and its flat tax follow, paid in one instalment. A branch number
 // that is not an integer ends the program (ProgramEnd{7}); nothing else fails.
 //
-// The rate: the ORA amount when given, else the fixed 6.34 of the start-up option FRONT,
-// else the built-in rate by category and date (halved with MISH).
+// The rate: the fixed 6.34 of the start-up option FRONT whatever MISH and ORA say, else the
+// ORA amount when given, else the built-in rate by category (halved with MISH) in force on
+// the last day of the overtime period, not on the pay reference date of the month.
 #pragma once
 
 #include "core/calc/calc_context.h"
@@ -18,8 +19,15 @@ namespace payroll {
 /// The fixed hourly rate of the start-up option FRONT.
 inline constexpr double kFrontHourlyRate = 6.34;
 
-/// `ctx` is the month's context; the run kind is set to 2 here and no strike is asked.
+/// How the hourly rate is found.
+struct OvertimeRate {
+  Date period_end;     // "Ημ. Τέλους" of the overtime dialog; year 0: the payroll year
+  bool front = false;  // start-up option FRONT
+};
+
+/// `ctx` is the month's context (its reference date's year is the payroll year); the run
+/// kind is set to 2 here and no strike is asked.
 PayResult compute_overtime(const EmployeeRecord& record, CalcContext ctx, double hours,
-                           bool front, Prompts& prompts);
+                           const OvertimeRate& rate, Prompts& prompts);
 
 }  // namespace payroll
