@@ -1,5 +1,6 @@
 #include "reports/payroll_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -63,7 +64,8 @@ ListKind kind_of(const std::string& text) {
 
 Date date_of(const std::string& flag, const std::string& text) {
   const ParsedDate d = parse_date(text);
-  if (!d.valid) throw BadArguments{flag + ": \"" + text + "\" is no date dd/mm/yyyy"};
+  if (!d.valid || !is_calendar_date(d.date))
+    throw BadArguments{flag + ": \"" + text + "\" is no date dd/mm/yyyy"};
   return d.date;
 }
 
@@ -80,6 +82,18 @@ BonusKind bonus_of(const std::string& text) {
   if (text == "christmas") return BonusKind::christmas;
   if (text == "leave") return BonusKind::leave;
   throw BadArguments{"--bonus: \"" + text + "\" is not easter, christmas or leave"};
+}
+
+// The overtime period: the month's first and last day (the 30th, February's last) unless
+// --start and --end give it.
+Date overtime_start(const PayrollArgs& a) {
+  return a.start.value_or(Date{1, static_cast<std::int16_t>(a.month), static_cast<std::int16_t>(a.year)});
+}
+
+Date overtime_end(const PayrollArgs& a) {
+  const int last = std::min(30, days_in_month(a.month, a.year));
+  return a.end.value_or(Date{static_cast<std::int16_t>(last), static_cast<std::int16_t>(a.month),
+                             static_cast<std::int16_t>(a.year)});
 }
 
 PayrollArgs parse(const std::vector<std::string>& arguments) {
@@ -114,6 +128,8 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
   if (a.service.empty() || a.month == 0 || a.year == 0)
     throw BadArguments{"--service, --month and --year are needed"};
   if (a.bonus && a.kind != ListKind::regular) throw BadArguments{"--bonus is a kind of its own"};
+  if (days(overtime_end(a), overtime_start(a)) < 1)
+    throw BadArguments{"--end: the overtime period ends before it starts"};
   return a;
 }
 
@@ -149,12 +165,8 @@ ListRequest request_of(const PayrollArgs& a) {
   r.scope = a.positions.empty() ? ListScope::all : ListScope::picked;
   r.run.quarterly = a.quarterly;  // nothing asked: whole period, whole allowances, no strikes
   r.overtime_title = a.title;
-  const auto day = [&a](int d) {
-    return Date{static_cast<std::int16_t>(d), static_cast<std::int16_t>(a.month),
-                static_cast<std::int16_t>(a.year)};
-  };
-  r.overtime_start = a.start.value_or(day(1));
-  r.overtime_end = a.end.value_or(day(30));
+  r.overtime_start = overtime_start(a);
+  r.overtime_end = overtime_end(a);
   return r;
 }
 

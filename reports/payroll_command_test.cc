@@ -222,6 +222,17 @@ TEST_F(PayrollCommandTest, MessagesNameTheHostFilesInGreekAndUtf8) {
   EXPECT_EQ(err.str(), "--payroll: Δε με θέλει το αρχείο (5): " + (root / "installation.conf").string() + "\n");
 }
 
+// August's hours paid with September 2008 take August's rate: 9.21 for a ΠΕ teacher, before
+// the one rate of 10.00 from 1/9/2008 that the pay month would give; 10 × 9.21 = 92.10.
+TEST_F(PayrollCommandTest, OvertimeAtTheRateOfItsLastDay) {
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "9", "--year", "2008", "--kind", "overtime",
+                 "--start", "01/08/2008", "--end", "31/08/2008", "--hours", "10", "--post"}),
+            0)
+      << err.str();
+  EXPECT_NEAR(register_record(1).amount(19, 1), 9.21, 1e-6);
+  EXPECT_NEAR(register_record(1).amount(19, 2), 92.10, 1e-6);
+}
+
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
   const std::vector<std::vector<std::string>> bad = {
       {"--month", "3", "--year", "2010"},
@@ -230,6 +241,16 @@ TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
       {"--service", "SCH1", "--month", "3", "--year", "2010", "--positions", "1,,2"},
       {"--service", "SCH1", "--month", "3", "--year", "2010", "--frobnicate"},
       {"--service", "NONE", "--month", "3", "--year", "2010"},
+      // Overtime dates that are no calendar dates, or a period that ends before it starts
+      // (the default end is the 30th of the month).
+      {"--service", "SCH1", "--month", "2", "--year", "2009", "--kind", "overtime", "--end",
+       "29/02/2009"},
+      {"--service", "SCH1", "--month", "2", "--year", "2009", "--kind", "overtime", "--start",
+       "30/02/2009"},
+      {"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "overtime", "--start",
+       "15/03/2009", "--end", "14/03/2009"},
+      {"--service", "SCH1", "--month", "3", "--year", "2009", "--kind", "overtime", "--start",
+       "01/04/2009"},
   };
   for (const auto& args : bad) EXPECT_EQ(run(args), 2) << args[0] << " " << args.back();
   // A missing register file ends the run with the file-not-found text.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/base/cp737.h"
+#include "core/base/dates.h"
 #include "core/base/names.h"
 #include "core/base/text.h"
 #include "platform/clock.h"
@@ -43,19 +44,35 @@ bool ask_number(Screen& screen, std::string_view question, int width, int lo, in
   return !escape_pressed;
 }
 
-// A date asked on the message line until it is valid; false on Esc.
-bool ask_date(Screen& screen, std::string_view question, int short_year, Date& date) {
+// Why a date typed in the overtime dialog is refused; empty when it is taken.
+std::string_view overtime_date_fault(const DateReading& reading, const Date* not_before) {
+  if (!reading.valid || !is_calendar_date(reading.date)) return "Λάθος ημερομηνία"_cp;
+  if (not_before && days(reading.date, *not_before) < 1)
+    return "Η ημερομηνία τέλους είναι πριν από την ημερομηνία αρχής"_cp;
+  return {};
+}
+
+// A date of the overtime period asked on the message line until it is a calendar date, and
+// for the end one not before `not_before`; a refused date is named on the message line and
+// asked again after a key. False on Esc.
+bool ask_overtime_date(Screen& screen, std::string_view question, int short_year, Date& date,
+                       const Date* not_before) {
   for (;;) {
     screen.message_row(20);
     screen.write(question);
     const DateReading reading = read_date(screen, short_year);
     screen.message_row(1);
     if (escape_pressed) return false;
-    if (reading.valid) {
+    const std::string_view fault = overtime_date_fault(reading, not_before);
+    if (fault.empty()) {
       date = reading.date;
       return true;
     }
     beep(screen);
+    screen.write(fault);
+    press_a_key(screen);
+    screen.message_row(1);
+    if (escape_pressed) return false;
   }
 }
 
@@ -69,8 +86,9 @@ bool ask_overtime(Screen& screen, ListChoices& c, std::string& last_title, int p
   if (!title.empty()) last_title = title;
   c.overtime_title = last_title;
   c.period = pay_month;
-  return ask_date(screen, "Ημ. Αρχής : "_cp, c.year % 100, c.overtime_start) &&
-         ask_date(screen, "Ημ. Τέλους : "_cp, c.year % 100, c.overtime_end);
+  return ask_overtime_date(screen, "Ημ. Αρχής : "_cp, c.year % 100, c.overtime_start, nullptr) &&
+         ask_overtime_date(screen, "Ημ. Τέλους : "_cp, c.year % 100, c.overtime_end,
+                           &c.overtime_start);
 }
 
 bool ask_period(Screen& screen, ListChoices& c, int pay_month) {

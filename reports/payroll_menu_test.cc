@@ -80,5 +80,49 @@ TEST_F(PayrollMenuTest, AnalysisOfABonusOnTheScreen) {
   EXPECT_NE(ts.t.text(1, 2, 40).find("ΠΡΩΤΟ"), std::string::npos) << ts.t.text(1, 2, 80);
 }
 
+// The overtime period: 30/02 is no calendar date, an end before the start is refused; each
+// is named on the message line, and after a key the date is asked again.
+TEST_F(PayrollMenuTest, OvertimeDatesAreCalendarDatesEndingAfterTheStart) {
+  const auto overtime_dialog = [](HeadlessTerminal& term) {
+    term.press(kEnter);                                      // list mode
+    term.press({keys::kDown, keys::kDown, keys::kDown, kEnter});  // overtime
+    term.press(kEnter);                                      // the last title
+    term.type("30/02/09").press(kEnter);
+  };
+  const auto wrong_end = [](HeadlessTerminal& term) {
+    term.press(kEnter).type("01/03/09").press(kEnter);  // the key, then a good start
+    term.type("28/02/09").press(kEnter);
+  };
+  struct Case {
+    bool to_the_end;
+    const char* reason;
+  } cases[] = {{false, "Λάθος ημερομηνία"},
+               {true, "Η ημερομηνία τέλους είναι πριν από την ημερομηνία αρχής"}};
+  for (const Case& c : cases) {
+    TestSession session;
+    HeadlessTerminal& term = session.t.term;
+    overtime_dialog(term);
+    if (c.to_the_end) wrong_end(term);
+    ListChoices choices;
+    choices.year = 2009;
+    // The keys end while the reason waits for its key.
+    EXPECT_THROW(ask_list_choices(session.session, choices), OutOfKeys);
+    EXPECT_EQ(session.t.text(1, 24, 80).find(c.reason), 0u) << session.t.text(1, 24, 80);
+  }
+
+  TestSession session;
+  HeadlessTerminal& term = session.t.term;
+  overtime_dialog(term);
+  wrong_end(term);
+  term.press(kEnter).type("27/03/09").press(kEnter);
+  term.press(kEsc);  // the options dialog
+  ListChoices choices;
+  choices.year = 2009;
+  EXPECT_FALSE(ask_list_choices(session.session, choices));
+  EXPECT_EQ(choices.overtime_start, (Date{1, 3, 2009}));
+  EXPECT_EQ(choices.overtime_end, (Date{27, 3, 2009}));
+  EXPECT_EQ(term.bell_count(), 2);
+}
+
 }  // namespace
 }  // namespace payroll

@@ -51,6 +51,17 @@ ParsedDate parse_date(std::string_view t) {
   return {{to_field(day), to_field(month), to_field(year)}, valid};
 }
 
+int days_in_month(int month, int year) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+bool is_calendar_date(Date d) {
+  return d.year > 1900 && d.day >= 1 && d.day <= days_in_month(d.month, d.year);
+}
+
 int complete_year(int y) {
   if (y >= 0 && y <= 60) return y + 2000;
   if (y >= 61 && y <= 99) return y + 1900;

@@ -23,6 +23,14 @@ struct ParsedDate {
 /// do not fit the 16-bit field (above 32767) are invalid.
 ParsedDate parse_date(std::string_view t);
 
+/// The days of `month` (1..12) in the Gregorian calendar: February has 29 in the years
+/// divisible by 4, except the centuries not divisible by 400. 0 for a month out of range.
+int days_in_month(int month, int year);
+
+/// A date that exists in the calendar, as parse_date() leaves it (day 31 already read as
+/// 30): year above 1900, month 1..12, day 1..days_in_month(). 30/2 and 29/2/2009 are none.
+bool is_calendar_date(Date d);
+
 /// Two-digit years: 0..60 become 2000..2060, 61..99 become 1961..1999; others stay.
 int complete_year(int y);
 

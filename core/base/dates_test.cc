@@ -44,6 +44,33 @@ TEST(Dates, ParseDate) {
   }
 }
 
+TEST(Dates, CalendarDates) {
+  struct Case {
+    Date date;
+    bool calendar;
+  };
+  const Case cases[] = {
+      {{28, 2, 2009}, true},  {{29, 2, 2009}, false}, {{30, 2, 2009}, false},
+      {{29, 2, 2008}, true},  {{29, 2, 2000}, true},  // a century divisible by 400
+      {{29, 2, 2100}, false},                                // a century that is not
+      {{30, 4, 2010}, true},  {{31, 4, 2010}, false}, {{31, 3, 2010}, true},
+      {{0, 3, 2010}, false},  {{1, 13, 2010}, false}, {{1, 0, 2010}, false},
+      {{1, 1, 1900}, false},  {{1, 1, 1901}, true},   {{1, 1, 0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_calendar_date(c.date), c.calendar) << c.date;
+  EXPECT_EQ(days_in_month(2, 2024), 29);
+  EXPECT_EQ(days_in_month(12, 2024), 31);
+  EXPECT_EQ(days_in_month(13, 2024), 0);
+  // A typed 31st is read as the 30th, which every month but February has.
+  EXPECT_TRUE(is_calendar_date(parse_date("31/04/2010").date));
+  EXPECT_FALSE(is_calendar_date(parse_date("31/02/2010").date));
+}
+
+TEST(Dates, WithPayrollYear) {
+  EXPECT_EQ(with_payroll_year({30, 12, 0}, 2010), (Date{30, 12, 2010}));
+  EXPECT_EQ(with_payroll_year({30, 12, 2009}, 2010), (Date{30, 12, 2009}));
+}
+
 TEST(Dates, CompleteYear) {
   const int cases[][2] = {{0, 2000}, {60, 2060}, {61, 1961}, {99, 1999},
                           {100, 100}, {2024, 2024}, {-1, -1}};
