@@ -17,12 +17,17 @@ std::string grade_line(std::string_view label, const EmployeeRecord& r) {
          amount_text(r.family_allowance(), 7, 2) + cp(" Ευρώ"_cp);
 }
 
+// Zero amounts are left blank as in every table; a negative difference is printed with its
+// sign, so the blank is for zero only.
+std::string cell(double amount, int width) {
+  return round_cents(amount) == 0 ? blanks(width) : amount_text(amount, width, 2);
+}
+
 std::string item_line(const ListContext& ctx, int i, const PieceVectors& v, bool bonuses) {
   std::string line = pad(ctx.catalogue.item_name(i), 20, 'L') +
-                     pad(ctx.catalogue.item_code(i), 7, 'L') + amount_text(v.entitled[i], 11, 2) +
-                     amount_text(v.received[i], 10, 2) + amount_text(v.difference[i], 10, 2) +
-                     amount_text(v.amount[i], 10, 2);
-  if (bonuses) line += amount_text(v.bonus_share[i], 9, 2);
+                     pad(ctx.catalogue.item_code(i), 7, 'L') + cell(v.entitled[i], 11) +
+                     cell(v.received[i], 10) + cell(v.difference[i], 10) + cell(v.amount[i], 10);
+  if (bonuses) line += cell(v.bonus_share[i], 9);
   return line;
 }
 

@@ -41,6 +41,9 @@ TEST(DifferencesAnalysis, PrinterFormOfOnePiece) {
   v.difference[0] = 40;
   v.amount[0] = 40;
   v.bonus_share[0] = 20;
+  v.received[3] = 10;  // a personal difference no longer paid: a negative difference
+  v.difference[3] = -10;
+  v.amount[3] = -10;
   differences_analysis(ctx, entitled, received, {on(1, 4, 2009), on(30, 4, 2009), 30, "1"}, v);
 
   const PrinterSequences& s = paper.sequences;
@@ -72,6 +75,10 @@ TEST(DifferencesAnalysis, PrinterFormOfOnePiece) {
   const std::string name0(catalogue.item_name(0));
   EXPECT_EQ(got[16], pad(name0, 20, 'L') + "0211   " + "    1025.00" + "    985.00" + "     40.00" +
                          "     40.00" + "    20.00");
+  // Zero amounts are left blank as in every table; a negative one is printed.
+  EXPECT_EQ(got[17], pad(catalogue.item_name(1), 20, 'L') + "0213   " + std::string(50, ' '));
+  EXPECT_EQ(got[19], pad(catalogue.item_name(3), 20, 'L') + "0216   " + std::string(11, ' ') +
+                         "     10.00" + "    -10.00" + "    -10.00" + std::string(9, ' '));
   EXPECT_EQ(got[16 + 14], "");  // an empty line before item 14
   EXPECT_EQ(got[16 + 14 + 1].substr(0, 20), pad(catalogue.item_name(14), 20, 'L'));
   EXPECT_EQ(got[16 + 16], "");  // item 15 left out, an empty line before item 16
