@@ -62,9 +62,11 @@ TEST(BackPay, PeriodCutIntoMonthsWithTheEasterShare) {
   EXPECT_EQ(dialog.starts_shown[0], Date{});  // no start until the clerk types one
   const ResultsVector& it = pay.items;
   EXPECT_DOUBLE_EQ(it[0], 120);
-  EXPECT_DOUBLE_EQ(it[11], 100);
-  EXPECT_DOUBLE_EQ(it[21], 20);  // half of one month's difference for ΤΕΑΔΥ
-  EXPECT_DOUBLE_EQ(it[15], 12);  // (100 − 20) × 15 %
+  EXPECT_DOUBLE_EQ(it[11], 120);  // the earnings of the results, the Easter share in them
+  EXPECT_DOUBLE_EQ(it[21], 20);   // half of one month's difference for ΤΕΑΔΥ
+  // The flat tax is set with each piece, from the difference of item 11 over the pieces,
+  // 100.00 without the Easter share: (100 − 20) × 15 %.
+  EXPECT_DOUBLE_EQ(it[15], 12);
   EXPECT_DOUBLE_EQ(it[43], it[42]);
   EXPECT_DOUBLE_EQ(it[44], 0);
   ASSERT_TRUE(back_pay.closed_record());

@@ -130,6 +130,10 @@ PayResult close_differences(const DifferenceTotals& totals, const EmployeeRecord
   pay.employer = totals.employer;
   move_negatives(pay.items);
   if (pay.items[44] < 0) throw ProgramEnd{5};
+  // The accumulated items 11 and 14 are the differences of those items alone: neither the
+  // bonus share of items 0 and 3 nor the amounts moved above is in them. The results end
+  // with the totals of the pay-amounts screen, so the list balances item by item.
+  earnings_totals(pay.items);
   unpaid_leave_rules(record, pay);
   payroll::totals(pay.items);
   pay.items[43] = pay.items[42];

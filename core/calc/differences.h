@@ -81,8 +81,9 @@ PieceVectors difference_piece(const PayResult& entitled, const PayResult& receiv
                               DifferenceTotals& totals);
 
 /// Closes the employee: negative amounts are moved down the items (item 12 into item 10),
-/// then, when item 0 is still negative, up again; the unpaid-leave and "α" rules, item 41,
-/// the net in one instalment (item 43, item 44 = 0). ProgramEnd{5} when item 44 is left
+/// then, when item 0 is still negative, up again; items 11 and 14 summed again from the
+/// earnings, the unpaid-leave and "α" rules, item 41, the net in one instalment (item 43,
+/// item 44 = 0). ProgramEnd{5} when item 44 is left
 /// below zero: the differences add up to less than nothing.
 PayResult close_differences(const DifferenceTotals& totals, const EmployeeRecord& record);
 

@@ -199,8 +199,31 @@ TEST(DifferencesTest, ClosingMovesNegativesAndPaysInOneInstalment) {
   incentive.accumulated[14] = 15;
   const PayResult past = close_differences(incentive, r);
   EXPECT_DOUBLE_EQ(past.items[10], 15);
-  EXPECT_DOUBLE_EQ(past.items[11], 20);
+  EXPECT_DOUBLE_EQ(past.items[11], 15);  // summed again from the earnings
   EXPECT_DOUBLE_EQ(past.items[12], 0);
+  EXPECT_DOUBLE_EQ(past.items[14], 15);
+}
+
+// The results end with the totals of the pay-amounts screen. Accumulated: item 0 is the
+// amount 40.00 and the Easter share 20.00; item 11 holds the difference of item 11 alone,
+// 40.00, as do 14 (40.00) and the tax 10 % of it (4.00); incentive 5.00, employer 2.00.
+// Closed: 11 = 60.00 + 0 = 60.00; 14 = 60.00 + 5.00 + 2.00 = 67.00; 41 = 4.00;
+// 42 = 67.00 − 4.00 = 63.00 = 43; 44 = 0.
+TEST(DifferencesTest, ClosingEndsWithTheTotalsOfThePayAmounts) {
+  DifferenceTotals t;
+  t.accumulated[0] = 60;
+  t.accumulated[11] = 40;
+  t.accumulated[12] = 5;
+  t.accumulated[13] = 2;
+  t.accumulated[14] = 40;
+  t.accumulated[15] = 4;
+  const Items it = close_differences(t, EmployeeRecord::new_record()).items;
+  EXPECT_DOUBLE_EQ(it[11], 60);
+  EXPECT_DOUBLE_EQ(it[14], 67);
+  EXPECT_DOUBLE_EQ(it[41], 4);
+  EXPECT_DOUBLE_EQ(it[42], 63);
+  EXPECT_DOUBLE_EQ(it[43], 63);
+  EXPECT_DOUBLE_EQ(it[44], 0);
 }
 
 TEST(DifferencesTest, DifferencesBelowNothingEndTheProgram) {

@@ -6,6 +6,13 @@
 
 namespace payroll {
 
+void earnings_totals(Items& items) {
+  double partial = 0;
+  for (int item = 0; item <= 10; ++item) partial += items[item];
+  items[11] = round_cents(partial);
+  items[14] = round_cents(items[11] + items[12] + items[13]);
+}
+
 void totals(Items& items) {
   double deductions = 0;
   for (int item = 15; item <= 40; ++item) deductions += items[item];
