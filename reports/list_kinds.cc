@@ -56,6 +56,14 @@ void apply_bonus_item(PayItemsCatalogue& catalogue) {
   catalogue.set_item(0, {"ΕΠΙΔΟΜΑ ΕΟΡΤΩΝ"_cp, "0218", "  ΔΩΡΟ "_cp});
 }
 
+std::vector<std::size_t> employees_in_file_order(EmployeeFile& file) {
+  std::vector<std::size_t> employees;
+  const std::size_t count = file.record_count();
+  for (std::size_t n = 0; n < count; ++n)
+    if (!file.read(n).is_deleted()) employees.push_back(n);
+  return employees;
+}
+
 std::string list_file_name(std::string_view service_file_name, std::string_view extension) {
   return "PRINTS\\" + std::string(service_file_name) + "." + std::string(extension);
 }
@@ -83,11 +91,8 @@ void DifferencesList::run() {
       sources_.computation.compute(sources_.employees.read(*n));
     return;
   }
-  const std::size_t count = sources_.employees.record_count();
-  for (std::size_t n = 0; n < count; ++n) {
-    const EmployeeRecord r = sources_.employees.read(n);
-    if (!r.is_deleted()) sources_.computation.compute(r);
-  }
+  for (const std::size_t n : employees_of_run())
+    sources_.computation.compute(sources_.employees.read(n));
 }
 
 }  // namespace payroll

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/catalogue.h"
 #include "reports/payroll_list.h"
@@ -51,6 +52,9 @@ std::string_view kind_extension(ListKind kind);
 
 /// The bonus lists pay item 0 as "ΕΠΙΔΟΜΑ ΕΟΡΤΩΝ", budget code "0218", header "  ΔΩΡΟ ".
 void apply_bonus_item(PayItemsCatalogue& catalogue);
+
+/// The record numbers of every employee not deleted, in file order.
+std::vector<std::size_t> employees_in_file_order(EmployeeFile& file);
 
 /// "PRINTS\" + service file name + "." + extension.
 std::string list_file_name(std::string_view service_file_name, std::string_view extension);
@@ -106,8 +110,10 @@ class SpecialFeesList : public PayrollList {
 };
 
 /// "Αύξηση Έτους" and "Αναδρομικά": the differences booked to the month before `pay_month`
-/// in the first free difference slot (25, 24, 23, 22, then added into 21). In list mode the
-/// employees are listed as PayrollList lists them (by list_order under "Ολων").
+/// in the first free difference slot (25, 24, 23, 22, then added into 21). Under "Ολων" the
+/// employees are computed and listed in file order, deleted ones skipped. The yearly
+/// increase posts every employee it computes, with an amount or not; back pay, whose
+/// employees may be dropped without a result, posts those it pays.
 class DifferencesList : public PayrollList {
  public:
   DifferencesList(const ListContext& ctx, const ListOptions& options, ListSources sources,
@@ -116,6 +122,10 @@ class DifferencesList : public PayrollList {
   /// In analysis mode the employees (all in file order, deleted ones skipped, or the picked
   /// ones) are only computed: the computation prints the analysis of each piece.
   void run() override;
+  std::vector<std::size_t> employees_of_run() override {
+    return employees_in_file_order(sources_.employees);
+  }
+  bool posts_every_employee() const override { return kind_ == ListKind::yearly_increase; }
   int register_slot() const override { return 0; }  // chosen by the posting
   std::string_view extension() const override { return kind_extension(kind_); }
   void post_to_register() override;

@@ -93,10 +93,6 @@ TEST(ListKinds, EachKindPrintsTheFixtureUnderItsTitles) {
        fund + std::string(17, ' ') + cp("ΝΟΜ.ΑΥΤΟΔΙΟΙΚΗΣΗΣ ΜΑΡΤΙΟΣ"),
        cp("ΝΟΜ.ΑΥΤΟΔΙΟΙΚΗΣΗΣ ΜΑΡΤΙΟΣ Α'15ήμερο     ΝΟΜ.ΑΥΤΟΔΙΟΙΚΗΣΗΣ ΜΑΡΤΙΟΣ Β'15ήμερο     "),
        "\r\n" + std::string(30, ' ') + cp("ΝΟΜ.ΑΥΤΟΔΙΟΙΚΗΣΗΣ ΜΑΡΤΙΟΣ") + "\r\n"},
-      {ListKind::yearly_increase, want_heading,
-       fund + std::string(17, ' ') + cp("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2010"),
-       cp("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2010 Α'15ήμερο     ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2010 Β'15ήμερο     "),
-       "\r\n" + std::string(30, ' ') + cp("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2010") + "\r\n"},
   };
   for (const auto& c : cases) {
     std::string want = regular.out.text();
@@ -113,6 +109,27 @@ TEST(ListKinds, EachKindPrintsTheFixtureUnderItsTitles) {
                              << cp737_to_utf8(want.substr(at > 60 ? at - 60 : 0, 140))
                              << "\ngot:  " << cp737_to_utf8(got.substr(at > 60 ? at - 60 : 0, 140));
   }
+}
+
+// The yearly increase lists all employees in file order: C (list_order 3), A (1), then D
+// (4); B earns nothing and is not printed. Its list title is its own.
+TEST(ListKinds, YearlyIncreaseInFileOrder) {
+  KindRun increase(ListKind::yearly_increase);
+  increase.list()->run();
+  const std::string text = increase.out.text();
+  const std::size_t c = text.find(cp("│1  ΝΙΚΟΛΑΟΥ ΜΑΡΙΑ  │"));
+  const std::size_t a = text.find(cp("│2  ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΕΩ│"));
+  const std::size_t d = text.find(cp("│3  ΙΩΑΝΝΟΥ ΚΩΣΤΑΣ  │"));
+  EXPECT_NE(c, std::string::npos) << cp737_to_utf8(text);
+  EXPECT_LT(c, a);
+  EXPECT_LT(a, d);
+  EXPECT_EQ(text.find(cp("ΒΑΣΙΛΕΙΟΥ")), std::string::npos);
+  // "ΓΙΑ ΤΗ ΔΟΥ " + the treasury in 30, the title right-aligned in 42.
+  EXPECT_NE(text.find(cp("ΓΙΑ ΤΗ ΔΟΥ ΑΡΤΑΣ ΚΕΝΤΡΟ") + std::string(7 + 17, ' ') +
+                      cp("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2010")),
+            std::string::npos);
+  EXPECT_EQ(increase.hooks.calls.front(), "start");
+  EXPECT_EQ(increase.hooks.calls[1], "bank 20001");
 }
 
 TEST(ListKinds, ExtensionsAndTitles) {
@@ -160,11 +177,19 @@ TEST(ListKinds, RegisterPostingsByKind) {
   EXPECT_DOUBLE_EQ(file.records[1].slot_amounts(kSpecialFeesSlot)[14], 2400);
   EXPECT_EQ(file.records[2].slot_mark(kSpecialFeesSlot), 0);
 
+  // The yearly increase posts every employee of its list, B without an amount too; the
+  // deleted ones are not in it.
   KindRun increase(ListKind::yearly_increase);
+  increase.employees.records.push_back(testing::fixture_employee(0, "ΔΙΑΓΡΑΜΜΕΝΟΣ", "Α", "99",
+                                                                 1, "ΠΕ70", ""));
+  file.records.emplace_back();
   increase.posting = &posting;
   increase.list()->run();
   EXPECT_EQ(file.records[0].slot_mark(25), 2);  // booked to February
   EXPECT_DOUBLE_EQ(file.records[0].slot_amounts(25)[14], 825);
+  EXPECT_EQ(file.records[2].slot_mark(25), 2);
+  EXPECT_DOUBLE_EQ(file.records[2].slot_amounts(25)[14], 0);
+  EXPECT_EQ(file.records[4].slot_mark(25), 0);
   EXPECT_EQ(questions, 0);
 }
 

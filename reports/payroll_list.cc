@@ -18,14 +18,17 @@ constexpr int kGrossItem = 14;
 // "Ολων": every record not deleted, by list_order. Records sharing a list_order are all
 // listed, the later ones right after the first in file order (a multimap keeps equal keys
 // in insertion order), so nobody is left unpaid by a numbering slip.
-std::multimap<std::uint16_t, std::size_t> ordered_employees(EmployeeFile& file) {
+std::vector<std::size_t> ordered_employees(EmployeeFile& file) {
   std::multimap<std::uint16_t, std::size_t> tree;
   const std::size_t count = file.record_count();
   for (std::size_t n = 0; n < count; ++n) {
     const std::uint16_t order = file.read(n).list_order();
     if (order != 0) tree.emplace(order, n);
   }
-  return tree;
+  std::vector<std::size_t> ordered;
+  ordered.reserve(tree.size());
+  for (const auto& [order, n] : tree) ordered.push_back(n);
+  return ordered;
 }
 
 bool has_negative(const ResultsVector& v) {
@@ -120,20 +123,24 @@ void PayrollList::list_employee(std::size_t n, bool picked) {
   picked_ = picked;
   record_ = sources_.employees.read(n);
   compute_employee(record_);
-  if (pay_.items[kGrossItem] <= 0) return;
-  if (sources_.posting != nullptr) post_to_register();
-  employee_step();
+  const bool paid = pay_.items[kGrossItem] > 0;
+  if (sources_.posting != nullptr && (paid || posts_every_employee())) post_to_register();
+  if (paid) employee_step();
+}
+
+std::vector<std::size_t> PayrollList::employees_of_run() {
+  return ordered_employees(sources_.employees);
 }
 
 void PayrollList::run_all() {
-  const auto tree = ordered_employees(sources_.employees);
-  counted_ = static_cast<int>(tree.size());
+  const std::vector<std::size_t> employees = employees_of_run();
+  counted_ = static_cast<int>(employees.size());
   capacity_ = page_capacity(counted_);
   page_ = printed_ = on_page_ = 0;
   std::size_t done = 0;
-  for (const auto& [order, n] : tree) {
+  for (const std::size_t n : employees) {
     list_employee(n, false);
-    if (sources_.progress) sources_.progress(++done, tree.size());
+    if (sources_.progress) sources_.progress(++done, employees.size());
   }
   end_of_list();
 }
@@ -161,7 +168,7 @@ void PayrollList::end_analyses() {
 
 void PayrollList::run_analyses_all() {
   printed_ = 0;
-  for (const auto& [order, n] : ordered_employees(sources_.employees)) analyse_employee(n);
+  for (const std::size_t n : employees_of_run()) analyse_employee(n);
   end_analyses();
 }
 

@@ -4,7 +4,8 @@
 // overridable in a fixed order; each list kind is one concrete type (list_kinds.h).
 //
 // Only employees whose gross (item 14) is above zero are printed, counted in the totals,
-// posted and handed to the electronic files. A negative amount ends the run with
+// posted (unless the kind posts every employee it computes) and handed to the electronic
+// files. A negative amount ends the run with
 // ProgramEnd{5} once that employee's lines are written; the balance checks of the credit
 // note end it with ProgramEnd{1..3}; file errors propagate as IoError. The caller opens the
 // outputs (printer, screen or file; bank list and XML files behind the hooks) and closes them.
@@ -14,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/employee_record.h"
 #include "core/records/results.h"
@@ -73,6 +75,12 @@ class PayrollList {
   virtual void run_analyses_all();                           // 15
   /// 16: the run of the chosen mode and scope.
   virtual void run();
+
+  /// "Ολων": the record numbers in the order they are listed; by default every record not
+  /// deleted, by list_order.
+  virtual std::vector<std::size_t> employees_of_run();
+  /// Whether an employee without gross is posted too (only those printed, by default).
+  virtual bool posts_every_employee() const { return false; }
 
   /// The register slot the kind posts into (the month, or 13..15 for the bonuses).
   virtual int register_slot() const = 0;
