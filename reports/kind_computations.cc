@@ -31,8 +31,20 @@ ComputedPay SpecialFeesComputation::compute(const EmployeeRecord& record) {
   return computed(compute_special_fees(record, ctx_, start_amount_, prompts_));
 }
 
+void write_pieces(DifferencesXml* xml, const EmployeeRecord& record, const YearlyIncreasePay& pay) {
+  if (!xml) return;
+  xml->begin_employee();
+  for (const auto& [piece, v] : pay.pieces) xml->piece(record, piece, v);
+}
+
 ComputedPay YearlyIncreaseComputation::compute(const EmployeeRecord& record) {
-  if (xml_) xml_->begin_employee();
+  YearlyIncreasePay pay = compute_pieces(record);
+  write_pieces(xml_, record, pay);
+  return pay.pay;
+}
+
+YearlyIncreasePay YearlyIncreaseComputation::compute_pieces(const EmployeeRecord& record) {
+  YearlyIncreasePay pay;
   const auto pieces = yearly_increase_piece(setup_.pay_month, setup_.pay_year, setup_.doro);
   DifferenceTotals totals;
   for (const DifferencePiece& piece : pieces) {
@@ -45,10 +57,35 @@ ComputedPay YearlyIncreaseComputation::compute(const EmployeeRecord& record) {
     const DifferenceRules rules = difference_rules(DifferenceKind::yearly_increase, piece.end,
                                                    record, setup_.oxita, ctx_.run.quarterly);
     const PieceVectors v = difference_piece(entitled, received, piece, rules, totals);
-    if (xml_) xml_->piece(record, piece, v);
     if (analysis_) analysis_(record, record, piece, v);
+    pay.pieces.emplace_back(piece, v);
   }
-  return computed(close_differences(totals, record));
+  pay.pay = computed(close_differences(totals, record));
+  return pay;
+}
+
+void PreparedYearlyIncrease::add(std::size_t record_no, YearlyIncreasePay pay) {
+  // The pieces go to the XML file only with a gross: the list pays nobody else.
+  if (pay.pay.items[14] <= 0) pay.pieces.clear();
+  employees_.emplace_back(record_no, std::move(pay));
+}
+
+bool PreparedYearlyIncrease::has_amounts() const {
+  for (const auto& [n, pay] : employees_)
+    if (pay.pay.items[14] > 0) return true;
+  return false;
+}
+
+ComputedPay PreparedYearlyIncrease::compute(const EmployeeRecord& record) {
+  if (computed_ == employees_.size()) return {ResultsVector(), 0, {}};
+  const YearlyIncreasePay& pay = employees_[computed_++].second;
+  write_pieces(xml_, record, pay);
+  return pay.pay;
+}
+
+std::optional<std::size_t> PreparedYearlyIncrease::next() {
+  if (picked_ == employees_.size()) return std::nullopt;
+  return employees_[picked_++].first;
 }
 
 }  // namespace payroll

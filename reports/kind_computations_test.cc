@@ -71,6 +71,43 @@ TEST(KindComputations, YearlyIncreaseOfJanuaryAndFebruary) {
   EXPECT_EQ(piece.find("amount=\"9.87\""), std::string::npos);  // the tax comes at the closing
 }
 
+// Computed first, the employees come back in the order added: their results, their record
+// numbers as the picked ones, and their pieces written to the XML scratch file only then.
+// An employee without gross keeps no pieces. With nobody's gross above zero there is
+// nothing to pay.
+TEST(KindComputations, PreparedYearlyIncreaseReplaysTheEmployees) {
+  RecordingPrompts prompts;
+  YearlyIncreaseComputation march(month_context(3, 2009, kTeachingStaff), {3, 2009, false, false},
+                                  prompts, nullptr);
+  YearlyIncreaseComputation january(month_context(1, 2009, kTeachingStaff),
+                                    {1, 2009, false, false}, prompts, nullptr);
+  PreparedYearlyIncrease nobody;
+  nobody.add(4, january.compute_pieces(teacher()));
+  EXPECT_FALSE(nobody.has_amounts());
+
+  PreparedYearlyIncrease prepared;
+  const YearlyIncreasePay paid = march.compute_pieces(teacher());
+  ASSERT_EQ(paid.pieces.size(), 1u);
+  YearlyIncreasePay unpaid = paid;
+  unpaid.pay.items = ResultsVector();  // as if nothing had changed
+  prepared.add(5, paid);
+  prepared.add(2, unpaid);
+  EXPECT_TRUE(prepared.has_amounts());
+
+  MemoryScratch scratch;
+  const PayItemsCatalogue catalogue = permpay_catalogue({});
+  DifferencesXml xml(scratch, catalogue, {}, {});
+  prepared.set_xml(&xml);
+  EXPECT_EQ(prepared.compute(teacher()).items, paid.pay.items);
+  EXPECT_NE(scratch.scratch.find("startDate= \"2009-01-01\" endDate= \"2009-02-28\""),
+            std::string::npos);
+  EXPECT_EQ(prepared.compute(teacher()).items, ResultsVector());
+  EXPECT_EQ(scratch.scratch, "");  // the unpaid one's pieces are none
+  EXPECT_EQ(prepared.next(), std::optional<std::size_t>(5));
+  EXPECT_EQ(prepared.next(), std::optional<std::size_t>(2));
+  EXPECT_EQ(prepared.next(), std::nullopt);
+}
+
 TEST(KindComputations, NoYearlyIncreaseInJanuary) {
   RecordingPrompts prompts;
   YearlyIncreaseComputation increase(month_context(1, 2009, kTeachingStaff),

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/cp737.h"
 #include "core/calc/special_fees.h"
 #include "reports/differences_analysis.h"
 #include "reports/kind_computations.h"
@@ -24,6 +25,14 @@ PayItemsCatalogue run_catalogue(const ListRequest& r, const Globals& g) {
   return catalogue;
 }
 
+YearlyIncreaseSetup yearly_increase_setup(const ListRequest& r, const Globals& g) {
+  return {r.period, r.year, argument_given(g.arguments, "DORO"), g.options.oxita};
+}
+
+bool prepared_first(const ListRequest& r) {
+  return r.kind == ListKind::yearly_increase && r.mode == ListMode::list;
+}
+
 std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const Globals& g,
                                                 Prompts& prompts, OvertimeHours& hours,
                                                 DifferencesXml* xml) {
@@ -39,11 +48,8 @@ std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const Glob
       return std::make_unique<SpecialFeesComputation>(
           ctx, g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount, prompts);
     case ListKind::yearly_increase:
-      return std::make_unique<YearlyIncreaseComputation>(
-          ctx,
-          YearlyIncreaseSetup{r.period, r.year, argument_given(g.arguments, "DORO"),
-                              g.options.oxita},
-          prompts, xml);
+      return std::make_unique<YearlyIncreaseComputation>(ctx, yearly_increase_setup(r, g),
+                                                         prompts, xml);
     case ListKind::overtime:
       return std::make_unique<OvertimeComputation>(
           ctx, OvertimeRate{r.overtime_end, g.options.front}, hours, prompts);
@@ -119,10 +125,17 @@ std::optional<PspOvertimeHeader> overtime_header(const ListRequest& r,
 
 }  // namespace
 
+std::string_view no_yearly_increase_text() {
+  return "Κανείς δεν έχει ποσό αύξησης έτους"_cp;
+}
+
 ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
                  const ServicesRecord& service, RecordFile& employee_records,
                  const ListQuestions& questions)
     : request_(checked(request, questions)),
+      env_(env),
+      service_(service),
+      questions_(questions),
       model_(static_cast<PrinterModel>(env.g.printer_model)),
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
       catalogue_(run_catalogue(request, env.g)),
@@ -133,35 +146,65 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       employee_records_(employee_records),
       employees_(employee_records),
       register_records_(open_register(request, env.data, service)),
-      run_files_(env.data, env.installation, service, catalogue_,
-                 {request.kind, env.today, request.mode == ListMode::list, !env.g.teaching(),
-                  is_bonus(request), request.run.quarterly, request.period, request.year,
-                  header_.list_title, overtime_header(request, service)}),
       picker_(questions.picker) {
-  if (request_.kind == ListKind::back_pay) {
-    auto back_pay = std::make_unique<BackPayComputation>(
-        list_calc_context(request_, env.g), request_.period, request_.year, env.g.options.oxita,
-        *questions.back_pay, questions.prompts, run_files_.differences());
-    back_pay_ = back_pay.get();
-    computation_ = std::move(back_pay);
-  } else {
-    computation_ = run_computation(request_, env.g, questions.prompts,
-                                   questions.hours ? *questions.hours : no_hours_,
-                                   run_files_.differences());
-    yearly_increase_ = dynamic_cast<YearlyIncreaseComputation*>(computation_.get());
-  }
   if (register_records_) {
     register_file_.emplace(*register_records_, kPermpayItemCount);
     posting_.emplace(*register_file_, questions.confirm_overwrite);
   }
 }
 
+bool ListRun::prepare() {
+  if (!prepared_first(request_)) return true;
+  if (prepared_) return prepared_->has_amounts();
+  prepared_.emplace();
+  YearlyIncreaseComputation computation(list_calc_context(request_, env_.g),
+                                        yearly_increase_setup(request_, env_.g),
+                                        questions_.prompts, nullptr);
+  const auto add = [&](std::size_t n) {
+    prepared_->add(n, computation.compute_pieces(employees_.read(n)));
+  };
+  if (request_.scope == ListScope::all) {
+    for (const std::size_t n : employees_in_file_order(employees_)) add(n);
+  } else {
+    while (const auto n = picker_ ? picker_->next() : std::nullopt) add(*n);
+  }
+  return prepared_->has_amounts();
+}
+
+void ListRun::make_computation(ListRunFiles& files) {
+  if (prepared_) {
+    prepared_->set_xml(files.differences());
+    picker_ = &*prepared_;  // "Ορισμένων": the employees picked when it was prepared
+    return;
+  }
+  if (request_.kind == ListKind::back_pay) {
+    auto back_pay = std::make_unique<BackPayComputation>(
+        list_calc_context(request_, env_.g), request_.period, request_.year,
+        env_.g.options.oxita, *questions_.back_pay, questions_.prompts, files.differences());
+    back_pay_ = back_pay.get();
+    computation_ = std::move(back_pay);
+  } else {
+    computation_ = run_computation(request_, env_.g, questions_.prompts,
+                                   questions_.hours ? *questions_.hours : no_hours_,
+                                   files.differences());
+    yearly_increase_ = dynamic_cast<YearlyIncreaseComputation*>(computation_.get());
+  }
+}
+
 std::size_t ListRun::print(ReportOutput& out,
                           std::function<void(std::size_t, std::size_t)> progress) {
+  if (!prepare()) return 0;  // nobody has an amount: nothing is written
+  run_files_.emplace(env_.data, env_.installation, service_, catalogue_,
+                     ListRunKind{request_.kind, env_.today, request_.mode == ListMode::list,
+                                 !env_.g.teaching(), is_bonus(request_), request_.run.quarterly,
+                                 request_.period, request_.year, header_.list_title,
+                                 overtime_header(request_, service_)});
+  make_computation(*run_files_);
+  PayComputation& computation = prepared_ ? static_cast<PayComputation&>(*prepared_) : *computation_;
   const ListContext ctx{out, paper_, header_, catalogue_};
   const ListOptions options{request_.mode, request_.scope, request_.run.quarterly,
                             employees_per_page_};
-  const ListSources sources{employees_, *computation_, run_files_.hooks(),
+  const ListSources sources{employees_, computation, run_files_->hooks(),
                             posting_ ? &*posting_ : nullptr, picker_, std::move(progress)};
   if (request_.mode == ListMode::analysis) {
     const PieceAnalysis analysis = [ctx](const EmployeeRecord& entitled,
@@ -183,7 +226,7 @@ std::size_t ListRun::print(ReportOutput& out,
   // picked twice is read as he was when the run began.
   if (request_.mode == ListMode::list)
     for (const auto& [n, record] : closed) employee_records_.write(n, record.bytes());
-  run_files_.close();
+  run_files_->close();
   return static_cast<std::size_t>(list->printed());
 }
 

@@ -68,10 +68,14 @@ struct ListQuestions {
   BackPayDialog* back_pay = nullptr;
 };
 
+/// The message of a yearly increase in which nobody has an amount (cp737).
+std::string_view no_yearly_increase_text();
+
 class ListRun {
  public:
-  /// Opens the register file (when posting in list mode) and the electronic files. Back pay
-  /// without a dialog throws std::invalid_argument; it always runs over picked employees.
+  /// Opens the register file (when posting in list mode). Back pay without a dialog throws
+  /// std::invalid_argument; it always runs over picked employees. `env` and `questions`
+  /// are kept until the run is printed.
   ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
           RecordFile& employee_records, const ListQuestions& questions);
   ListRun(const ListRun&) = delete;
@@ -80,14 +84,26 @@ class ListRun {
   const ListPaper& paper() const { return paper_; }
   PrinterModel model() const { return model_; }
 
-  /// Prints the list to `out`, then writes out and closes the electronic files; back pay in
-  /// list mode then writes each paid employee's entitled copy back to the employee file.
-  /// Returns the employees printed (analysed, in analysis mode).
+  /// The yearly increase in list mode is computed whole before its output is opened (its
+  /// employees picked, its questions asked): false when nobody in it has an amount, and
+  /// then nothing is to be written, print() included. Every other run: true at once.
+  bool prepare();
+
+  /// Opens the electronic files, prints the list to `out`, then writes out and closes the
+  /// files; back pay in list mode then writes each paid employee's entitled copy back to
+  /// the employee file. A yearly increase not prepared before is prepared first, and one in
+  /// which nobody has an amount opens no file. Returns the employees printed (analysed, in
+  /// analysis mode).
   std::size_t print(ReportOutput& out,
                     std::function<void(std::size_t, std::size_t)> progress = {});
 
  private:
+  void make_computation(ListRunFiles& files);
+
   ListRequest request_;
+  ListEnvironment env_;
+  ServicesRecord service_;
+  ListQuestions questions_;
   PrinterModel model_;
   ListPaper paper_;
   PayItemsCatalogue catalogue_;
@@ -99,11 +115,12 @@ class ListRun {
   RecordEmployeeFile employees_;
   BackPayComputation* back_pay_ = nullptr;
   YearlyIncreaseComputation* yearly_increase_ = nullptr;
+  std::optional<PreparedYearlyIncrease> prepared_;
   // The register is opened before the electronic files, so that a missing one leaves none.
   std::optional<RecordFile> register_records_;
   std::optional<RecordRegisterFile> register_file_;
   std::optional<RegisterPosting> posting_;
-  ListRunFiles run_files_;
+  std::optional<ListRunFiles> run_files_;
   EmployeePicker* picker_;
 };
 

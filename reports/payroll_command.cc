@@ -191,7 +191,8 @@ struct PayrollRun {
                                  : traits(program).teaching_folder);
   }
 
-  /// Prints the list; returns the employees printed and where the list went.
+  /// Prints the list; returns the employees printed and where the list went (nowhere, left
+  /// empty, when there was nothing to print).
   std::size_t run(const fs::path& root, std::ostream& err, std::string& written_to);
 
   PayrollArgs a;
@@ -213,6 +214,8 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
                 SystemClock().today()},
                service, employee_records,
                {answers, [] { return true; }, &picker, &hours});  // batch posts without asking
+  // A yearly increase in which nobody has an amount opens no output at all.
+  if (!list.prepare()) return 0;
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
     const int port_number = g.printer_port;
@@ -251,8 +254,11 @@ int run_payroll_command(const std::vector<std::string>& arguments, Program progr
     PayrollRun run(parse(arguments), program, root);
     std::string written_to;
     const std::size_t printed = run.run(root, err, written_to);
-    out << "Payroll list of " << run.a.service << ": " << printed << " employees into "
-        << written_to << "\n";
+    out << "Payroll list of " << run.a.service << ": ";
+    if (written_to.empty())
+      out << cp737_to_utf8(no_yearly_increase_text()) << ", nothing written\n";
+    else
+      out << printed << " employees into " << written_to << "\n";
     return 0;
   } catch (const BadArguments& e) {
     err << "--payroll: " << e.message << "\n" << usage;

@@ -222,6 +222,31 @@ TEST_F(PayrollCommandTest, MessagesNameTheHostFilesInGreekAndUtf8) {
   EXPECT_EQ(err.str(), "--payroll: Δε με θέλει το αρχείο (5): " + (root / "installation.conf").string() + "\n");
 }
 
+// In January nothing of the year is paid yet: nobody has a yearly increase, and the run
+// says so and writes nothing, not even with --post.
+TEST_F(PayrollCommandTest, AYearlyIncreaseWithoutAmountsWritesNothing) {
+  const std::string register_before = read_whole_file(root / "sxoleia/mhtr/SCH1.mtr");
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "1", "--year", "2009", "--kind",
+                 "yearly-increase", "--post"}),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Payroll list of SCH1: Κανείς δεν έχει ποσό αύξησης έτους, nothing written\n");
+  EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
+  EXPECT_TRUE(fs::is_empty(root / "xml"));
+  EXPECT_EQ(read_whole_file(root / "sxoleia/mhtr/SCH1.mtr"), register_before);
+}
+
+// May 2008 against the rules of 2007, with Easter in the period: the bonus share in item 0
+// is in the earnings of the results, and the list's credit note balances.
+TEST_F(PayrollCommandTest, AYearlyIncreaseWithTheEasterShareBalances) {
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "5", "--year", "2008", "--kind",
+                 "yearly-increase"}),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Payroll list of SCH1: 2 employees into " +
+                           (root / "sxoleia/prints/SCH1.die").string() + "\n");
+}
+
 // August's hours paid with September 2008 take August's rate: 9.21 for a ΠΕ teacher, before
 // the one rate of 10.00 from 1/9/2008 that the pay month would give; 10 × 9.21 = 92.10.
 TEST_F(PayrollCommandTest, OvertimeAtTheRateOfItsLastDay) {

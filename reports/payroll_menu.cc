@@ -192,14 +192,23 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
     s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
     return yes_no(s.screen);
   };
-  // The output first: Esc while waiting for the printer leaves no electronic files behind.
-  std::unique_ptr<ReportOutput> out = open_output(s, c);
-  if (!out || escape_pressed) return;
   ListRun list(c,
                {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page,
                 SystemClock().today()},
                service, employee_records,
                {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
+  // A yearly increase in which nobody has an amount says so and opens nothing.
+  if (!list.prepare()) {
+    s.screen.message_row(1);
+    s.screen.write(no_yearly_increase_text());
+    press_a_key(s.screen);
+    s.screen.message_row(1);
+    return;
+  }
+  // The output before the electronic files, which print() opens: Esc while waiting for the
+  // printer leaves none behind.
+  std::unique_ptr<ReportOutput> out = open_output(s, c);
+  if (!out || escape_pressed) return;
   list.print(*out);
   preview_report(s.screen, *out);
 }

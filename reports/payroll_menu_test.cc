@@ -80,6 +80,25 @@ TEST_F(PayrollMenuTest, AnalysisOfABonusOnTheScreen) {
   EXPECT_NE(ts.t.text(1, 2, 40).find("ΠΡΩΤΟ"), std::string::npos) << ts.t.text(1, 2, 80);
 }
 
+// The yearly increase paid with January has nothing of the year to pay: the run says so on
+// the message line and writes no list, XML or bank list file.
+TEST_F(PayrollMenuTest, AYearlyIncreaseWithoutAmountsSaysSoAndWritesNothing) {
+  ts.session.g.pay_month = 1;
+  auto& term = ts.t.term;
+  term.press(kEnter);  // list mode
+  term.press({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, kEnter});
+  term.press({kHome, kEnter});  // output: printer -> file
+  term.press(kEnter);           // no posting
+  term.press(kEnter);           // Συνέχεια..
+  term.type("1").press(kEnter);
+  // The keys end while the message waits for its key.
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(1, 24, 80).find("Κανείς δεν έχει ποσό αύξησης έτους"), 0u)
+      << ts.t.text(1, 24, 80);
+  EXPECT_TRUE(std::filesystem::is_empty(ts.in_folder("prints")));
+  EXPECT_TRUE(std::filesystem::is_empty(ts.root / "xml"));
+}
+
 // The overtime period: 30/02 is no calendar date, an end before the start is refused; each
 // is named on the message line, and after a key the date is asked again.
 TEST_F(PayrollMenuTest, OvertimeDatesAreCalendarDatesEndingAfterTheStart) {
