@@ -2,8 +2,8 @@
 // the period and its days, grade and family allowance entitled and received, then items 0
 // to 40 (without the tax, item 15) with their budget code, entitled, received, difference,
 // amount for the days and, when bonuses fall in the piece, the bonus share (zero amounts
-// blank, negative ones with their sign); a page end after it. The time allowance is printed as 0 %: the records keep none. Nothing fails beyond the
-// output's own errors.
+// blank, negative ones with their sign); a page end after it. The time allowance is
+// printed as 0 %: the records keep none. Nothing fails beyond the output's own errors.
 #pragma once
 
 #include <functional>

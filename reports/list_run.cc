@@ -200,7 +200,8 @@ std::size_t ListRun::print(ReportOutput& out,
                                  request_.period, request_.year, header_.list_title,
                                  overtime_header(request_, service_)});
   make_computation(*run_files_);
-  PayComputation& computation = prepared_ ? static_cast<PayComputation&>(*prepared_) : *computation_;
+  PayComputation& computation =
+      prepared_ ? static_cast<PayComputation&>(*prepared_) : *computation_;
   const ListContext ctx{out, paper_, header_, catalogue_};
   const ListOptions options{request_.mode, request_.scope, request_.run.quarterly,
                             employees_per_page_};

@@ -87,7 +87,8 @@ BonusKind bonus_of(const std::string& text) {
 // The overtime period: the month's first and last day (the 30th, February's last) unless
 // --start and --end give it.
 Date overtime_start(const PayrollArgs& a) {
-  return a.start.value_or(Date{1, static_cast<std::int16_t>(a.month), static_cast<std::int16_t>(a.year)});
+  return a.start.value_or(
+      Date{1, static_cast<std::int16_t>(a.month), static_cast<std::int16_t>(a.year)});
 }
 
 Date overtime_end(const PayrollArgs& a) {

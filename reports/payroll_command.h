@@ -10,9 +10,8 @@
 // the overtime list (".ype": --hours for every employee, default 0, so nobody is paid without
 // it; --title, default five blanks; the days default to the 1st and the 30th of the month,
 // February's last day in February; both must be calendar dates and the end not before the
-// start, or the arguments are bad),
-// the special fees (".eid") or the yearly increase (".die", paid with the month given; its
-// XML file is named by today's date). The list goes to PRINTS\<service file name>.mis
+// start, or the arguments are bad), the special fees (".eid") or the yearly increase
+// (".die", paid with the month given; its XML file is named by today's date). The list goes to PRINTS\<service file name>.mis
 // (".dor" for a bonus, or the kind's extension) in the working folder
 // of the staff kind (--admin: the administrative one), or to the printer port of the option
 // words. --positions lists the chosen employees ("Ορισμένων") by their 1-based position in

@@ -230,7 +230,8 @@ TEST_F(PayrollCommandTest, AYearlyIncreaseWithoutAmountsWritesNothing) {
                  "yearly-increase", "--post"}),
             0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of SCH1: Κανείς δεν έχει ποσό αύξησης έτους, nothing written\n");
+  EXPECT_EQ(out.str(),
+            "Payroll list of SCH1: Κανείς δεν έχει ποσό αύξησης έτους, nothing written\n");
   EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
   EXPECT_TRUE(fs::is_empty(root / "xml"));
   EXPECT_EQ(read_whole_file(root / "sxoleia/mhtr/SCH1.mtr"), register_before);

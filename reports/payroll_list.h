@@ -5,10 +5,10 @@
 //
 // Only employees whose gross (item 14) is above zero are printed, counted in the totals,
 // posted (unless the kind posts every employee it computes) and handed to the electronic
-// files. A negative amount ends the run with
-// ProgramEnd{5} once that employee's lines are written; the balance checks of the credit
-// note end it with ProgramEnd{1..3}; file errors propagate as IoError. The caller opens the
-// outputs (printer, screen or file; bank list and XML files behind the hooks) and closes them.
+// files. A negative amount ends the run with ProgramEnd{5} once that employee's lines are
+// written; the balance checks of the credit note end it with ProgramEnd{1..3}; file errors
+// propagate as IoError. The caller opens the outputs (printer, screen or file; bank list
+// and XML files behind the hooks) and closes them.
 #pragma once
 
 #include <cstddef>

@@ -23,8 +23,9 @@ bool ask_list_options(Screen& screen, ListChoices& choices);
 /// False on Esc. Strike deductions ask the month and the half month; overtime its title
 /// (empty: the last one), first and last day (calendar dates, the last not before the
 /// first; a wrong one is named on the message line and asked again after a key), then every
-/// employee's hours on the message line; special fees, the yearly increase and back pay take the payroll month without a
-/// question. Back pay then runs over employees picked one by one, each on the back-pay screen.
+/// employee's hours on the message line; special fees, the yearly increase and back pay
+/// take the payroll month without a question. Back pay then runs over employees picked one
+/// by one, each on the back-pay screen.
 bool ask_list_choices(Session& s, ListChoices& choices);
 
 /// The menu action: the choices, the service, the run. A yearly increase in which nobody
