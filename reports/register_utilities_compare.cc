@@ -26,12 +26,17 @@ void write_heading(Screen& screen) {
   screen.write_repeated(1, 2, 80, static_cast<std::uint8_t>("─"_cp[0]), screen.attr());
 }
 
+// The message row is a window of its own: the grid's window comes back after the key, so
+// that the service's counts and everything after them are still drawn where they belong.
 void tell_count_mismatch(Screen& screen, const std::string& title, const ServiceFileCounts& c) {
+  const WindowState grid = screen.save_state();
   screen.message_row(2);
   screen.write(trim_right(title) + " " + std::to_string(c.employee_records()) + " - " +
                std::to_string(c.register_records));
   press_a_key(screen);
   screen.message_row(1);
+  screen.help_row();
+  screen.restore_state(grid);
 }
 
 }  // namespace

@@ -60,6 +60,23 @@ TEST_F(FilesOverviewTest, FilesOfDifferentLengthsAreToldAndWaitForAKey) {
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
 }
 
+// The message of a mismatch goes, and the grid goes on where it was: the counts of that
+// service and of every later one, and the closing line, whatever the mismatches.
+TEST_F(FilesOverviewTest, TheGridIsWholeAfterMismatches) {
+  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(2 * 6775, '\0'));  // 3 - 2
+  write_service_files(ts, "SCH3", {{"Δ"_cp, 1, RegisterRecord()}});
+  write_whole_file(ts.in_folder("mhtr/SCH3.mtr"), "");                               // 1 - 0
+  ts.t.term.press({'x', 'x'});                          // the two mismatches
+  EXPECT_THROW(files_overview(ts.session), OutOfKeys);  // the closing line waits for a key
+  EXPECT_EQ(ts.t.text(1, 3, 25), "ΠΡΩΤΟ                 2 1");
+  EXPECT_TRUE(ts.t.attr(24, 3) & 0x80);
+  EXPECT_EQ(ts.t.text(1, 4, 23), "ΔΕΥΤΕΡΟ             ---");
+  EXPECT_EQ(ts.t.text(1, 5, 23), "ΤΡΙΤΟ                 1");
+  EXPECT_EQ(ts.t.text(1, 6, 23), "ΚΕΝΟ                  0");
+  EXPECT_EQ(ts.t.text(2, 24, 67),
+            "Το αρχείο των υπηρεσιών περιέχει 4 υπηρεσίες με    3 εκπαιδευτικούς");
+}
+
 TEST_F(FilesOverviewTest, AMissingRegisterBesideItsEmployeeFileEndsTheProgram) {
   std::filesystem::remove(ts.in_folder("mhtr/SCH1.mtr"));
   ts.t.term.press('x');
