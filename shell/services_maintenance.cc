@@ -1,6 +1,8 @@
 #include "shell/services_maintenance.h"
 
 #include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "shell/choose_service.h"
 #include "shell/service_card.h"
 #include "ui/colours.h"
@@ -12,14 +14,16 @@ namespace {
 constexpr std::string_view kItems[] = {" Νέα εγγραφή"_cp, " Κάρτα υπηρεσίας"_cp,
                                        " Διόρθωση κάρτας"_cp, " Διαγραφή κάρτας"_cp};
 
-void new_card(Session& s) {
+/// True when the card was made and appended.
+bool new_card(Session& s) {
   s.services = s.data().load_services_list();
   ServicesRecord record;  // all zero
   s.g.current_service = s.services.count() + 1;
   show_service_card(s.screen, record, s.g.current_service);
-  if (!edit_service_card(s.screen, record, true)) return;
+  if (!edit_service_card(s.screen, record, true)) return false;
   s.data().append_service(record);
   s.services.append(record);
+  return true;
 }
 
 /// Chooses a service and shows its card; nothing when the choice was abandoned.
@@ -34,20 +38,62 @@ void show_card(Session& s) {
   if (chosen_card(s)) press_a_key(s.screen);
 }
 
-void edit_card(Session& s) {
+/// True when the card was changed and written.
+bool edit_card(Session& s) {
   std::optional<ServicesRecord> record = chosen_card(s);
-  if (!record || !edit_service_card(s.screen, *record, false)) return;
+  if (!record || !edit_service_card(s.screen, *record, false)) return false;
   s.data().write_service(s.g.current_service, *record);
   s.services.replace(s.g.current_service, *record);
+  return true;
 }
 
-void delete_card(Session& s) {
-  if (!chosen_card(s)) return;
+/// The index of the card deleted; 0 when none was.
+int delete_card(Session& s) {
+  if (!chosen_card(s)) return 0;
   s.screen.message_row(1);
   s.screen.write("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp);
-  if (!yes_no(s.screen)) return;
+  if (!yes_no(s.screen)) return 0;
   s.services.remove(s.g.current_service);
   s.data().rewrite_services_list(s.services);
+  return s.g.current_service;
+}
+
+/// The service the clerk was on when the maintenance began. The cards are chosen with the
+/// current service, so it is put back on leaving: the title over the menus and the files
+/// the items open stay those of one service. A deletion before it moves it one place up;
+/// its own deletion leaves none (index 0).
+struct ServiceBefore {
+  int index;
+  std::string code;
+
+  void deleted(int d) {
+    if (d == index) index = 0;
+    else if (d > 0 && d < index) --index;
+  }
+};
+
+/// Puts the service back and, when the list changed, says on the message row which one the
+/// program is on. With that service deleted (or none there to go back to) the first of the
+/// list is shown and the menus ask for a service before they use one.
+void settle_current_service(Session& s, const ServiceBefore& before, bool list_changed) {
+  Globals& g = s.g;
+  const bool stays = before.index > 0 && before.index <= s.services.count();
+  if (stays) {
+    g.current_service = before.index;
+    g.service_code = before.code;
+  } else {
+    g.current_service = 1;
+    g.service_code = s.services.count() > 0 ? s.services.at(1).service_code() : std::string();
+    g.service_pending = true;
+  }
+  if (!list_changed) return;
+  s.screen.message_row(1);
+  if (stays)
+    s.screen.write(std::string("Τρέχουσα υπηρεσία μένει η "_cp) + int_text(before.index, 3) +
+                   " " + trim_right(s.current_title()));
+  else
+    s.screen.write("Η τρέχουσα υπηρεσία διαγράφηκε: διάλεξε άλλη"_cp);
+  s.screen.full_screen();
 }
 
 }  // namespace
@@ -55,6 +101,8 @@ void delete_card(Session& s) {
 void maintain_services_list(Session& s) {
   Screen& screen = s.screen;
   int& item = s.g.services_item;
+  ServiceBefore before{s.g.current_service, s.g.service_code};
+  bool list_changed = false;
   s.g.current_service = 1;
   do {
     screen.help_row();
@@ -67,15 +115,21 @@ void maintain_services_list(Session& s) {
     screen.full_screen();
     if (escape_pressed) break;
     switch (item) {
-      case 1: new_card(s); break;
+      case 1: list_changed |= new_card(s); break;
       case 2: show_card(s); break;
-      case 3: edit_card(s); break;
-      default: delete_card(s); break;
+      case 3: list_changed |= edit_card(s); break;
+      default: {
+        const int deleted = delete_card(s);
+        before.deleted(deleted);
+        list_changed |= deleted > 0;
+        break;
+      }
     }
   } while (!escape_pressed);
   screen.banner_area();
   screen.full_screen();
   escape_pressed = false;
+  settle_current_service(s, before, list_changed);
 }
 
 }  // namespace payroll

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/keys.h"
 #include "shell/choose_service.h"
 #include "shell/session_testing.h"
@@ -95,6 +97,75 @@ TEST_F(ServicesMaintenanceTest, DeletingTheOnlyServiceTruncatesTheFile) {
   EXPECT_EQ(list_bytes(), "");
   EXPECT_EQ(ts.session.services.count(), 0);
   EXPECT_EQ(read_whole_file(ts.in_folder("SCH1.eap")), "keep");  // its files stay
+}
+
+// The clerk works on service 1 and makes a card for a new service, or edits another's:
+// leaving the maintenance he is still on service 1, its title and its files, and the message
+// row says so. A card abandoned changes nothing and says nothing.
+TEST_F(ServicesMaintenanceTest, AfterANewOrEditedCardTheClerkStaysOnHisService) {
+  const std::string stays = "Τρέχουσα υπηρεσία μένει η   1 ΠΡΩΤΟ     ";
+  const struct {
+    std::function<void(HeadlessTerminal&)> script;
+    std::string message;
+  } cases[] = {
+      {[](HeadlessTerminal& k) {  // a new card "ΤΕΣΤ ΣΧΟΛΕΙΟ" / TEST1
+         k.press({kUp, kEnter}).type("ΤΕΣΤ ΣΧΟΛΕΙΟ");
+         for (int i = 0; i < 8; ++i) k.press(kEnter);
+         k.type("TEST1").press({kEnd, kEsc});
+       },
+       stays},
+      {[](HeadlessTerminal& k) {  // the card of service 2 edited
+         k.press({kDown, kEnter}).type("2").press(kEnter).type("ΑΛΛΑΓΜΕΝΟ").press({kEnd, kEsc});
+       },
+       stays},
+      {[](HeadlessTerminal& k) { k.press({kUp, kEnter}).type("ΝΕΟ").press(kEsc); },  // abandoned
+       std::string(40, ' ')},
+  };
+  for (const auto& c : cases) {
+    TestSession ts;
+    ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+    ts.session.g.current_service = 1;
+    ts.session.g.service_code = "SCH1";
+    ts.session.g.service_pending = false;
+    c.script(ts.t.term);
+    maintain_services_list(ts.session);
+    EXPECT_EQ(ts.t.term.keys_left(), 0u);
+    EXPECT_EQ(ts.session.g.current_service, 1);
+    EXPECT_EQ(ts.session.g.service_code, "SCH1");
+    EXPECT_EQ(ts.session.current_title(), ts.session.services.at(1).title());
+    EXPECT_FALSE(ts.session.g.service_pending);
+    EXPECT_EQ(ts.t.text(1, 24, 40), c.message);
+  }
+}
+
+// Deleting the service the clerk is on leaves no title without its files: the first service
+// of the list is shown and the menus ask for a service before they use one. A deletion
+// before it keeps him on his service, one place up.
+TEST_F(ServicesMaintenanceTest, DeletingTheCurrentServiceAsksForAnother) {
+  const struct {
+    int current, deleted;
+    int then;
+    const char* code;
+    bool pending;
+    const char* message;
+  } cases[] = {
+      {2, 2, 1, "SCH1", true, "Η τρέχουσα υπηρεσία διαγράφηκε: διάλεξε άλλη"},
+      {3, 1, 2, "SCH3", false, "Τρέχουσα υπηρεσία μένει η   2 ΤΡΙΤΟ"},
+  };
+  for (const auto& c : cases) {
+    TestSession ts;
+    ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp, "ΤΡΙΤΟ"_cp});
+    ts.session.g.current_service = c.current;
+    ts.session.g.service_code = "SCH" + std::to_string(c.current);
+    ts.session.g.service_pending = false;
+    ts.t.term.press({kDown, kDown, kEnter}).type(std::to_string(c.deleted)).press(kEnter);
+    ts.t.term.type("N").press(kEsc);
+    maintain_services_list(ts.session);
+    EXPECT_EQ(ts.session.g.current_service, c.then) << c.current;
+    EXPECT_EQ(ts.session.g.service_code, c.code);
+    EXPECT_EQ(ts.session.g.service_pending, c.pending);
+    EXPECT_EQ(ts.t.text(1, 24, 80).substr(0, std::string(c.message).size()), c.message);
+  }
 }
 
 TEST_F(ServicesMaintenanceTest, ShowCardLayout) {
