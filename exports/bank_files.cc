@@ -11,8 +11,7 @@
 namespace payroll {
 namespace {
 
-std::string host_file(std::string_view dos_name, const DosPathMapper& paths) {
-  HostName host = paths.map(dos_name);
+std::string host_file(const HostName& host, std::string_view dos_name) {
   if (host.kind != HostName::Kind::file)
     throw IoError{5, std::string(dos_name)};  // a device where a payment file should be
   return host.path;
@@ -48,7 +47,7 @@ BankList read_bank_list_at(const std::string& host_path, std::string_view file_n
 }
 
 BankList read_bank_list_file(std::string_view dos_name, const DosPathMapper& paths) {
-  return read_bank_list_at(host_file(dos_name, paths), dos_name);
+  return read_bank_list_at(host_file(paths.map(dos_name), dos_name), dos_name);
 }
 
 BankTotals write_payment_file_at(const std::string& host_path, BankFormat bank,
@@ -63,7 +62,8 @@ BankTotals write_payment_file_at(const std::string& host_path, BankFormat bank,
 BankTotals write_payment_file(std::string_view dos_name, const DosPathMapper& paths,
                               BankFormat bank, const BankList& list, const BankDialog& dialog,
                               const BankContext& context) {
-  return write_payment_file_at(host_file(dos_name, paths), bank, list, dialog, context);
+  return write_payment_file_at(host_file(paths.map_output(dos_name), dos_name), bank, list, dialog,
+                               context);
 }
 
 }  // namespace payroll

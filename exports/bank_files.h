@@ -28,8 +28,8 @@ BankList read_bank_list_file(std::string_view dos_name, const DosPathMapper& pat
 /// The same for a host path; `file_name` names the file in refusals and warnings.
 BankList read_bank_list_at(const std::string& host_path, std::string_view file_name);
 
-/// Writes the bank's payment file under `dos_name` (the diskette rule already applied) and
-/// returns the counts and totals of the conversion.
+/// Writes the bank's payment file under `dos_name`, after the diskette-folder rule (a name
+/// typed in a dialog for drive A: too), and returns the counts and totals of the conversion.
 BankTotals write_payment_file(std::string_view dos_name, const DosPathMapper& paths,
                               BankFormat bank, const BankList& list, const BankDialog& dialog,
                               const BankContext& context);

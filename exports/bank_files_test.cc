@@ -97,9 +97,9 @@ TEST_F(BankFiles, FailuresThrowTheirDosCodeAndLeaveNoFile) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "inst/euro"));
   EXPECT_EQ(failure_code([&] { write_alpha("nul", m); }), 5);
   EXPECT_EQ(failure_code([&] { read_bank_list_file("SCH1.el9", m); }), 2);
-  // A diskette name when no diskette is in: the drive is not ready.
-  EXPECT_EQ(failure_code([&] { write_alpha("a:\\bank", m); }), 152);
-  // A folder of the name: the rename fails and the temporary file goes again.
+  // A diskette name when no diskette is in and no euro folder either: the folder is missing.
+  EXPECT_EQ(failure_code([&] { write_alpha("a:\\bank", m); }), 3);
+  // A folder of the name: nothing is written, and no temporary file is left.
   dir_.make_folders("inst/PRINTS/bank");
   EXPECT_EQ(failure_code([&] { write_alpha("bank", m); }), 5);
   EXPECT_EQ(file_names(dir_ / "inst/PRINTS").size(), 2u);  // SCH1.el3 and the folder
@@ -114,6 +114,15 @@ TEST_F(BankFiles, ARefusedConversionCreatesNoFile) {
                                   BankContext{}),
                BankFileRefused);
   EXPECT_TRUE(file_names(dir_ / "inst/euro").empty());
+}
+
+// A name for drive A: as a clerk types it in a dialog goes where the diskette-folder rule
+// sends it, whoever applied the rule before.
+TEST_F(BankFiles, PaymentFileForADisketteThatIsNotThereGoesToEuro) {
+  write_alpha("a:\\pay2.dat", mapper(false));
+  EXPECT_EQ(dir_.read("inst/euro/pay2.dat").size(), 5u * 82);
+  write_alpha("a:\\pay2.dat", mapper(true));
+  EXPECT_EQ(dir_.read("floppy/pay2.dat").size(), 5u * 82);
 }
 
 }  // namespace

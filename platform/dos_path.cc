@@ -100,6 +100,10 @@ std::string DosPathMapper::diskette_folder(std::string_view dos_name) const {
   return name.substr(0, 80);
 }
 
+HostName DosPathMapper::map_output(std::string_view dos_name) const {
+  return map(diskette_folder(dos_name));
+}
+
 DosPathMapper::Resolved DosPathMapper::resolve(std::string_view dos_name) const {
   std::string_view rest = dos_name;
   Resolved r{current_drive_, {}};

@@ -70,6 +70,11 @@ class DosPathMapper {
   /// are kept. The result is cut to 80 characters.
   std::string diskette_folder(std::string_view dos_name) const;
 
+  /// The host name of a file to be written: the name after the diskette-folder rule, so that
+  /// whatever the clerk types for drive A: lands in "euro\" while no diskette is ready.
+  /// Every output file made from a DOS name is created through here.
+  HostName map_output(std::string_view dos_name) const;
+
  private:
   struct Resolved {
     char drive;

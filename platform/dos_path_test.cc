@@ -129,6 +129,10 @@ TEST_F(DosPathTest, DisketteFolderRule) {
   EXPECT_EQ(none.diskette_folder("prints\\x.el1"), "prints\\x.el1");
   EXPECT_EQ(none.diskette_folder("a:\\" + std::string(90, 'x')).size(), 80u);
   EXPECT_EQ(mapper(dir_ / "floppy").diskette_folder("a:F0000012.606"), "a:F0000012.606");
+  // A file to be written follows the rule; one to be read does not.
+  EXPECT_EQ(none.map_output("a:\\pay2.dat").path, inst("euro/pay2.dat"));
+  EXPECT_EQ(mapper(dir_ / "floppy").map_output("a:\\pay2.dat").path, dir_ / "floppy/pay2.dat");
+  EXPECT_EQ(failure_code(none, "a:\\pay2.dat"), 152);
 }
 
 TEST_F(DosPathTest, OtherDrivesOnlyWhenSet) {

@@ -11,7 +11,6 @@
 #include "core/base/text.h"
 #include "exports/bank_dialog.h"
 #include "exports/bank_dialog_screen.h"
-#include "exports/bank_files.h"
 #include "platform/clock.h"
 #include "reports/annual_report_funds.h"
 #include "reports/annual_report_register.h"
@@ -192,8 +191,10 @@ void agrotiki_file(Session& s, const Clock& clock) {
   const Date today = clock.today();
   BankDialog dialog;
   dialog.debit_date = initial_debit_date(BankFormat::agrotiki, today, s.g.pay_month, s.g.pay_year);
-  dialog.output = diskette_folder_rule(cp("a:\\pay.dat"), s.data().mapper());
+  dialog.output = s.data().diskette_folder(cp("a:\\pay.dat"));
   if (!edit_bank_dialog(s.screen, BankFormat::agrotiki, dialog, today.year % 100)) return;
+  // What the clerk typed follows the same rule; the listing names the file as written.
+  const std::string payment_file = s.data().diskette_folder(dialog.output);
   std::unique_ptr<ReportOutput> out =
       open_destination(s.g.output_choice, report_destinations(s),
                        output_file_name(RegisterPrintout::agrotiki_file, s.g.service_code));
@@ -208,8 +209,8 @@ void agrotiki_file(Session& s, const Clock& clock) {
                          bank_identifiers(s.installation),
                          today};
   std::ostringstream payment;
-  agrotiki_from_register(ctx, {employees, register_file}, choice, dialog, bank, dialog.output, payment);
-  s.data().create_text_file(dialog.output).write(payment.str());
+  agrotiki_from_register(ctx, {employees, register_file}, choice, dialog, bank, payment_file, payment);
+  s.data().create_text_file(payment_file).write(payment.str());
   preview_report(s.screen, *out);
 }
 

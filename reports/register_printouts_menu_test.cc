@@ -103,6 +103,27 @@ TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileOfAMonthOnTheDisketteFolderWithIts
   EXPECT_NE(printed("SCH1.agr").find("Ημ. Πληρωμής :26/01/2011"), std::string::npos);
 }
 
+// The place typed in the dialog follows the diskette-folder rule as the offered one does:
+// with no diskette ready a name on a: goes to euro\ of the current drive, and the listing
+// names the file where it was written.
+TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileTypedForADisketteThatIsNotThereGoesToEuro) {
+  std::filesystem::create_directories(ts.root / "euro");
+  ts.session.g.pay_month = 1;
+  ts.session.g.output_choice = 2;
+  for (int i = 0; i < 8; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);            // the Αγροτική file
+  ts.t.term.press(kEnter);            // January, first half, as offered
+  ts.t.term.type("1").press(kEnter);  // the service
+  ts.t.term.press({keys::kUp, kEnter}).type("a:\\pay2.dat").press(kEnter);  // Θέση Αρχείου
+  ts.t.term.press(kEnter);            // Συνέχεια..
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0}));
+  EXPECT_EQ(read_whole_file(ts.root / "euro" / "pay2.dat").size(), 105u + 101u + 105u);
+  EXPECT_FALSE(std::filesystem::exists(ts.root / "euro" / "pay.dat"));
+  const std::string listing = printed("SCH1.agr");
+  EXPECT_NE(listing.find("Ημ. Πληρωμής :26/01/2011  C:\\euro\\pay2.dat"), std::string::npos) << listing;
+}
+
 TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogAndItemsNotBuiltPrintNothing) {
   auto& term = ts.t.term;
   term.press({kDown, kEnter, kEsc});      // the register printout, dialog abandoned

@@ -102,7 +102,7 @@ void DataFiles::copy_xml_file(XmlFile& first, XmlFile& second) {
 }
 
 TextFile DataFiles::create_text_file(std::string_view dos_name) {
-  return TextFile::create(host_path(cut(dos_name, 80)));
+  return TextFile::create(mapper_.map_output(cut(dos_name, 80)).path);
 }
 
 std::string DataFiles::diskette_folder(std::string_view name) const {

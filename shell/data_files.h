@@ -65,7 +65,8 @@ class DataFiles {
   XmlFile open_xml_file(std::string_view name, bool list_mode);
   /// Reads the first file back from its start and appends it, byte for byte, to the second.
   static void copy_xml_file(XmlFile& first, XmlFile& second);
-  /// The name cut to 80 characters, created or emptied for writing.
+  /// The name cut to 80 characters, after the diskette-folder rule (below), created or
+  /// emptied for writing.
   TextFile create_text_file(std::string_view dos_name);
 
   // --- Diskette ------------------------------------------------------------------------
