@@ -3,8 +3,23 @@
 #include "core/base/dates.h"
 #include "core/calc/differences.h"
 #include "core/calc/monthly.h"
+#include "core/calc/net.h"
 
 namespace payroll {
+
+namespace {
+
+// Refused differences as they add up, before any amount is moved: the deductions and the
+// net below zero that make them unpayable.
+ResultsVector as_they_add_up(const DifferenceTotals& totals) {
+  PayResult pay;
+  pay.items = totals.accumulated;
+  payroll::totals(pay.items);
+  pay.items[43] = pay.items[42];
+  return pay.results_vector();
+}
+
+}  // namespace
 
 void BackPayComputation::compute_period(const BackPayDialog::Entry& e, DifferenceTotals& totals) {
   for (const DifferencePiece& piece : period_pieces(e.start, e.end, pay_year_)) {
@@ -33,8 +48,13 @@ ComputedPay BackPayComputation::compute(const EmployeeRecord& record) {
     const BackPayDialog::Next next = dialog_.next();
     if (next == BackPayDialog::Next::drop) break;
     if (next == BackPayDialog::Next::close) {
+      if (differences_below_zero(totals)) {
+        dialog_.review(as_they_add_up(totals), true);
+        break;
+      }
       closed_ = entry.entitled;
       const PayResult pay = close_differences(totals, entry.entitled);
+      dialog_.review(pay.results_vector(), false);
       return {pay.results_vector(), 0, pay.employer};
     }
     entry.start = next_day(entry.end);  // another period goes on from the last one

@@ -2,11 +2,13 @@
 // For each the back-pay screen gives a period and two copies of the record, the entitled and
 // the received data; the period is cut into pieces at month ends, each piece computed under
 // the rules of its month (pay reference date the 30th) and added up; then the clerk continues
-// with another period for the same employee, closes the employee or drops him with Esc. A
-// dropped employee has no result (all amounts zero: the list neither prints nor posts him)
+// with another period for the same employee, closes the employee or drops him with Esc. The
+// closed employee's results are shown for review. Differences that add up to less than
+// nothing are shown as they add up and refused: that employee is dropped and the run goes on.
+// A dropped employee has no result (all amounts zero: the list neither prints nor posts him)
 // and leaves nothing in the XML file. The closed employee's entitled copy is what the
-// employee file is to hold from then on. Failures: ProgramEnd{5} when the differences add up
-// below nothing, ProgramEnd{7} for a branch that is no number; the dialog's own.
+// employee file is to hold from then on. Failures: ProgramEnd{7} for a branch that is no
+// number; the dialog's own.
 #pragma once
 
 #include <optional>
@@ -35,6 +37,9 @@ class BackPayDialog {
   virtual bool edit(Entry& entry) = 0;
   /// " Θα συνεχίσεις με τον ίδιο; (Ν/Ο)     Esc δεν υπολογίζεται".
   virtual Next next() = 0;
+  /// The results of the employee closed, for review until the clerk goes on; `refused`:
+  /// the differences add up to less than nothing and the employee is left out of the run.
+  virtual void review(const ResultsVector& results, bool refused) = 0;
 };
 
 class BackPayComputation final : public PayComputation {

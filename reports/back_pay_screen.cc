@@ -8,7 +8,9 @@
 #include "platform/keys.h"
 #include "shell/employee_form.h"
 #include "shell/form_fields.h"
+#include "shell/pay_amounts_screen.h"
 #include "ui/escape_flag.h"
+#include "ui/widgets.h"
 
 namespace payroll {
 
@@ -163,6 +165,18 @@ BackPayDialog::Next BackPayScreen::next() {
     screen_.message_row(1);
     return answer;
   }
+}
+
+void BackPayScreen::review(const ResultsVector& results, bool refused) {
+  show_pay_amounts(screen_, results, catalogue_);
+  screen_.message_row(1);
+  if (refused)
+    screen_.write("Οι διαφορές βγαίνουν αρνητικές: ο εργαζόμενος δεν μπαίνει στην κατάσταση"_cp);
+  press_a_key(screen_);
+  escape_pressed = false;  // the review only shows; the employee was settled before it
+  screen_.message_row(1);
+  screen_.help_row();
+  screen_.full_screen();
 }
 
 }  // namespace payroll

@@ -3,7 +3,8 @@
 // deduction kind and allowances, 24 fields. Enter or Tab goes to the next field (from the end
 // date back to the start when the end lies before it), Up back, Left and Right jump between
 // the columns, End takes the screen, Esc abandons it. Nothing fails: a refused value sounds
-// the error signal and stays to be mended.
+// the error signal and stays to be mended. The review of a closed employee is the
+// pay-amounts screen until a key; refused differences carry their message on row 24.
 //
 // The allowance rows are the pay items that the record holds: items 1, 2, 3, 5, 6, 7, 8 and 9
 // (item 4, the teaching-preparation allowance, is set by date and has no field to edit).
@@ -29,6 +30,7 @@ class BackPayScreen final : public BackPayDialog {
       : screen_(screen), catalogue_(catalogue), kind_(kind), short_year_(current_short_year) {}
   bool edit(Entry& entry) override;
   Next next() override;
+  void review(const ResultsVector& results, bool refused) override;
 
  private:
   Screen& screen_;

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/base/cp737.h"
 #include "core/calc/dated_rules.h"
 #include "platform/keys.h"
+#include "reports/payroll_menu.h"
+#include "shell/employee_selection.h"
+#include "shell/session_testing.h"
+#include "shell/staff_file.h"
 #include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
@@ -76,6 +82,79 @@ TEST_F(BackPayScreenTest, TheContinueQuestion) {
   t.term.press(keys::kEsc);
   EXPECT_EQ(screen.next(), BackPayDialog::Next::drop);
   EXPECT_FALSE(escape_pressed);
+}
+
+// A back-pay run in list mode to a file over two teachers of grade 10 in March 2010, for
+// January and February: ΑΛΦΑ is entitled to grade 11, which pays less, ΒΗΤΑ to grade 9.
+struct BackPayRunTest : ::testing::Test {
+  void SetUp() override {
+    ts.write_services({"ΠΡΩΤΟ"_cp});
+    std::filesystem::create_directories(ts.root / "xml");
+    std::vector<EmployeeRecord> staff;
+    for (const auto& [order, surname] : {std::pair{1, "ΑΛΦΑ"_cp}, std::pair{2, "ΒΗΤΑ"_cp}}) {
+      EmployeeRecord r = EmployeeRecord::new_record();
+      r.set_list_order(static_cast<std::uint16_t>(order));
+      r.set_surname(surname);
+      r.set_first_name("A");
+      r.set_branch("ΠΕ70"_cp);
+      r.set_pay_grade(10);
+      staff.push_back(r);
+    }
+    write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_file_bytes(staff.size()));
+    ts.session.g.pay_month = 3;
+    ts.session.g.pay_year = 2010;
+    last_selected_employee = 1;
+    auto& k = ts.t.term;
+    k.press({keys::kEnter});                                   // list mode
+    for (int i = 0; i < 6; ++i) k.press(keys::kDown);
+    k.press(keys::kEnter);                                     // Αναδρομικά
+    k.press({keys::kHome, keys::kEnter, keys::kEnter});        // to the file; Συνέχεια..
+    k.type("1").press(keys::kEnter);                           // the service
+  }
+  // The employee at `position`, his period from 1/1/2010 to the end offered, the entitled
+  // grade, closed with "Ο".
+  void back_pay(int position, const char* grade) {
+    auto& k = ts.t.term;
+    k.press({keys::kBackspace, keys::kBackspace, keys::kBackspace, keys::kBackspace});
+    k.type(std::to_string(position)).press(keys::kEnter);
+    k.type("01/01/2010").press({keys::kEnter, keys::kEnter, keys::kEnter});
+    k.press({keys::kBackspace, keys::kBackspace, keys::kBackspace}).type(grade).press(keys::kEnd);
+    k.type("Ο");
+  }
+  TestSession ts;
+};
+
+// The differences of ΑΛΦΑ add up to less than nothing: the review shows them, the net below
+// zero, with the message.
+TEST_F(BackPayRunTest, ANegativeDifferenceIsShownOnTheReviewWithTheMessage) {
+  back_pay(1, "11");
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);  // the review waits for a key
+  EXPECT_EQ(ts.t.text(1, 24, 72), "Οι διαφορές βγαίνουν αρνητικές: ο εργαζόμενος δεν μπαίνει στην κατάσταση");
+  EXPECT_NE(ts.t.text(1, 3, 80).find(" Κ Ρ Α Τ Η Σ Ε Ι Σ "), std::string::npos);
+  EXPECT_NE(ts.t.text(48, 21, 9).find('-'), std::string::npos) << ts.t.text(1, 21, 80);
+}
+
+// ΑΛΦΑ is left out of the list and of the XML file, and the run goes on with ΒΗΤΑ to its end.
+TEST_F(BackPayRunTest, ANegativeDifferenceIsLeftOutAndTheRunGoesOn) {
+  back_pay(1, "11");
+  ts.t.term.press('x');  // the review of ΑΛΦΑ
+  back_pay(2, "9");
+  ts.t.term.press('x');  // the review of ΒΗΤΑ
+  ts.t.term.press(keys::kEsc);  // no more employees
+  payroll_lists(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  const std::string list = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.dia")));
+  EXPECT_NE(list.find("ΒΗΤΑ"), std::string::npos) << list;
+  EXPECT_EQ(list.find("ΑΛΦΑ"), std::string::npos) << list;
+  std::string xml;
+  for (const auto& entry : std::filesystem::directory_iterator(ts.root / "xml"))
+    if (entry.path().extension() == ".xml") xml += read_whole_file(entry.path());
+  EXPECT_NE(xml.find("ΒΗΤΑ"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("ΑΛΦΑ"), std::string::npos) << xml;
+  StaffFile file = open_host_staff_file(ts.root / "sxoleia", "SCH1");
+  EXPECT_EQ(file.read(0).pay_grade(), 10);  // ΑΛΦΑ keeps what he had
+  EXPECT_EQ(file.read(1).pay_grade(), 9);   // ΒΗΤΑ holds his entitled data
 }
 
 }  // namespace

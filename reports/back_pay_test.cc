@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/cp737.h"
+#include "core/base/numtext.h"
 #include "core/calc/dated_rules.h"
 #include "core/calc/testing_prompts.h"
 #include "reports/differences_xml_testing.h"
@@ -28,12 +29,13 @@ struct ScriptedDialog : BackPayDialog {
   Date start{};
   std::vector<Next> answers;
   std::vector<Date> starts_shown;
+  std::uint8_t entitled_grade = 17;
   bool edit(Entry& e) override {
     starts_shown.push_back(e.start);
     if (ends.empty()) return false;
     if (starts_shown.size() == 1) {
       e.start = start;
-      e.entitled.set_pay_grade(17);
+      e.entitled.set_pay_grade(entitled_grade);
     }
     e.end = ends.front();
     ends.erase(ends.begin());
@@ -44,6 +46,10 @@ struct ScriptedDialog : BackPayDialog {
     answers.erase(answers.begin());
     return n;
   }
+  void review(const ResultsVector& results, bool refused) override {
+    reviewed.push_back({results, refused});
+  }
+  std::vector<std::pair<ResultsVector, bool>> reviewed;
 };
 
 using testing::MemoryScratch;
@@ -71,6 +77,8 @@ TEST(BackPay, PeriodCutIntoMonthsWithTheEasterShare) {
   EXPECT_DOUBLE_EQ(it[44], 0);
   ASSERT_TRUE(back_pay.closed_record());
   EXPECT_EQ(back_pay.closed_record()->pay_grade(), 17);  // the entitled data stay
+  ASSERT_EQ(dialog.reviewed.size(), 1u);  // the results shown as they are paid
+  EXPECT_EQ(dialog.reviewed[0], std::make_pair(pay.items, false));
 }
 
 TEST(BackPay, AnotherPeriodGoesOnFromTheLastOne) {
@@ -104,6 +112,33 @@ TEST(BackPay, EscDropsTheEmployeeWithoutResultOrTrace) {
     EXPECT_EQ(scratch.scratch, "");
     EXPECT_EQ(scratch.xml, "");
   }
+}
+
+// Entitled to grade 18 while grade 17 was paid, March 2009: 40.00 less basic salary, and
+// less flat tax on it. Nothing to pay: shown as it adds up, refused, and no trace.
+TEST(BackPay, DifferencesBelowNothingAreShownAndRefused) {
+  ScriptedDialog dialog;
+  dialog.start = on(1, 3, 2009);
+  dialog.ends = {on(30, 3, 2009)};
+  dialog.entitled_grade = 18;
+  dialog.answers = {BackPayDialog::Next::close};
+  RecordingPrompts prompts;
+  MemoryScratch scratch;
+  const PayItemsCatalogue catalogue = permpay_catalogue({});
+  DifferencesXml xml(scratch, catalogue, {}, {});
+  BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
+                              prompts, &xml);
+  EXPECT_EQ(back_pay.compute(teacher(17)).items, ResultsVector());
+  EXPECT_FALSE(back_pay.closed_record());
+  EXPECT_EQ(scratch.scratch, "");
+  EXPECT_EQ(scratch.xml, "");
+  ASSERT_EQ(dialog.reviewed.size(), 1u);
+  const auto& [shown, refused] = dialog.reviewed[0];
+  EXPECT_TRUE(refused);
+  EXPECT_DOUBLE_EQ(shown[0], -40);
+  EXPECT_DOUBLE_EQ(shown[15], round_cents((shown[11] + shown[12]) * 0.15));  // no ΤΕΑΔΥ share
+  EXPECT_DOUBLE_EQ(shown[42], round_cents(shown[14] - shown[41]));
+  EXPECT_LT(shown[42], 0);
 }
 
 }  // namespace

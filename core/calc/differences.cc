@@ -124,12 +124,18 @@ PieceVectors difference_piece(const PayResult& entitled, const PayResult& receiv
   return v;
 }
 
+bool differences_below_zero(const DifferenceTotals& totals) {
+  Items moved = totals.accumulated;
+  move_negatives(moved);
+  return moved[44] < 0;
+}
+
 PayResult close_differences(const DifferenceTotals& totals, const EmployeeRecord& record) {
+  if (differences_below_zero(totals)) throw ProgramEnd{5};
   PayResult pay;
   pay.items = totals.accumulated;
   pay.employer = totals.employer;
   move_negatives(pay.items);
-  if (pay.items[44] < 0) throw ProgramEnd{5};
   // The accumulated items 11 and 14 are the differences of those items alone: neither the
   // bonus share of items 0 and 3 nor the amounts moved above is in them. The results end
   // with the totals of the pay-amounts screen, so the list balances item by item.

@@ -80,6 +80,11 @@ PieceVectors difference_piece(const PayResult& entitled, const PayResult& receiv
                               const DifferencePiece& piece, const DifferenceRules& rules,
                               DifferenceTotals& totals);
 
+/// True when the differences add up to less than nothing: after the moves of closing, item
+/// 44 is still below zero, so nothing can be paid. A run that asks the clerk leaves such an
+/// employee out before closing him.
+bool differences_below_zero(const DifferenceTotals& totals);
+
 /// Closes the employee: negative amounts are moved down the items (item 12 into item 10),
 /// then, when item 0 is still negative, up again; items 11 and 14 summed again from the
 /// earnings, the unpaid-leave and "α" rules, item 41, the net in one instalment (item 43,

@@ -230,6 +230,10 @@ TEST(DifferencesTest, DifferencesBelowNothingEndTheProgram) {
   DifferenceTotals t;
   t.accumulated[10] = 20;
   t.accumulated[12] = -30;  // down to item 0, then up to item 44
+  EXPECT_TRUE(differences_below_zero(t));
+  DifferenceTotals even = t;  // a negative item that the others make up for
+  even.accumulated[3] = 10;
+  EXPECT_FALSE(differences_below_zero(even));
   try {
     close_differences(t, EmployeeRecord::new_record());
     FAIL() << "no end";
