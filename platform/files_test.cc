@@ -233,6 +233,18 @@ TEST(Files, FolderOperations) {
   EXPECT_EQ(dos_code_of_failure([&] { list_folder(dir / "euro"); }), 3);
 }
 
+TEST(Files, ReplacingRenameAndFolderSync) {
+  TempFolder dir;
+  dir.write("code.eap", "old");
+  dir.write("code.eap.new", "new");
+  replace_file(dir / "code.eap.new", dir / "code.eap");
+  EXPECT_EQ(dir.read("code.eap"), "new");
+  EXPECT_EQ(list_folder(dir.path()), (std::vector<FolderEntry>{{"code.eap", false}}));
+  EXPECT_EQ(dos_code_of_failure([&] { replace_file(dir / "code.eap.new", dir / "code.eap"); }), 2);
+  sync_folder(dir.path());
+  EXPECT_EQ(dos_code_of_failure([&] { sync_folder(dir / "mhtr"); }), 3);
+}
+
 TEST(Files, ModificationTimeIsLocalDateAndTime) {
   TempFolder dir;
   dir.write("permpay.exe", "");

@@ -2,6 +2,7 @@
 
 #include "core/base/failure.h"
 #include "core/base/text.h"
+#include "shell/rename_journal.h"
 
 namespace payroll {
 namespace {
@@ -54,12 +55,18 @@ void DataFiles::rewrite_services_list(const ServicesTable& table) {
   file.flush();
 }
 
+std::string DataFiles::year_end_journal(std::string_view code) const {
+  return host_path(std::string(code) + ".yend");
+}
+
 RecordFile DataFiles::open_payroll_file(std::string_view code) {
+  finish_rename_journal(year_end_journal(code));
   return RecordFile(BinaryFile::open(host_path(std::string(code) + ".eap")),
                     traits_.employee_record_size);
 }
 
 RecordFile DataFiles::open_register_file(std::string_view code) {
+  finish_rename_journal(year_end_journal(code));
   return RecordFile(BinaryFile::open(host_path("MHTR\\" + std::string(code) + ".mtr")),
                     traits_.register_record_size);
 }

@@ -54,6 +54,10 @@ class DataFiles {
   RecordFile open_register_file(std::string_view code);
   /// Creates both files of a new service empty (truncating any that exist).
   void create_service_files(std::string_view code);
+  /// The host path of `<code>.yend`, the journal of the renames that switch the service's
+  /// files at year end (shell/rename_journal.h). Both openings above finish a journal that
+  /// a killed year end left, so no command works on a half-switched pair.
+  std::string year_end_journal(std::string_view code) const;
 
   // --- Text files ----------------------------------------------------------------------
   /// `PRINTS\<code>.el` + the first of "1", "2", ... ":", ";", ... for which no file
