@@ -70,7 +70,8 @@ YearEndPlan plan_year_end(DataFiles& files, std::string_view code, int year);
 /// The DOS name of the archive of a closed year, e.g. "MHTR\SCH1.2026.mtr".
 std::string register_archive_name(std::string_view code, int year);
 
-/// The steps of a year end after its checks, in the order they run.
+/// The steps of a year end after its checks, in the order they run; archive_register to
+/// remove_journal are the journal's renames and its deletion, in its order.
 enum class YearEndStep {
   write_employee_file,
   write_register,
