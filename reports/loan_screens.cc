@@ -61,11 +61,12 @@ bool ask_loan_expiry(Session& s, LoanExpiryChoices& c) {
 
 void loan_printout(Session& s) {
   if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::loan_printout);
-  std::optional<RecordFile> employees = choose_and_open(s);
+  std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
   const std::optional<int> slot = ask_slot(s.screen, s.g.pay_month);
   if (!slot) return;
-  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
   const LoanStatementHeading heading{s.installation.ministry_heading, s.g.teaching(),
                                      s.current_title(), *slot, s.g.pay_year};
   run_statement(s, true, false, [&](ReportOutput& out, const StatementHooks&) {

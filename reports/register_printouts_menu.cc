@@ -107,7 +107,7 @@ class PrintoutRun {
     const StaffScreenContext selection{service_.title(), s_.g.staff_kind, &catalogue_, s_.g.pay_year % 100};
     const bool picked = picks_employees(printout_, options_);
     if (picked) {
-      staff.emplace(open_staff_file(s_.data(), s_.g.service_code));
+      staff.emplace(open_staff_file(s_.data(), s_.g.service_code, BinaryFile::Access::read_only));
       picker.emplace(s_.screen, *staff, selection);
     } else {
       all.emplace(employees_.record_count());
@@ -185,9 +185,10 @@ bool ask_payment_slot(Screen& screen, RegisterPaymentChoice& choice) {
 void agrotiki_file(Session& s, const Clock& clock) {
   RegisterPaymentChoice choice{std::clamp(s.g.pay_month, 1, 12), false};
   if (!ask_payment_slot(s.screen, choice)) return;
-  std::optional<RecordFile> employee_records = choose_and_open(s);
+  std::optional<RecordFile> employee_records = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employee_records) return;
-  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
   const Date today = clock.today();
   BankDialog dialog;
   dialog.debit_date = initial_debit_date(BankFormat::agrotiki, today, s.g.pay_month, s.g.pay_year);
@@ -266,9 +267,10 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
   options.output_choice = s.g.output_choice;
   if (!ask_printout_options(s.screen, options)) return;
   s.g.output_choice = options.output_choice;
-  std::optional<RecordFile> employees = choose_and_open(s);
+  std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
-  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
   std::unique_ptr<ReportOutput> out = open_destination(
       options.output_choice, report_destinations(s), output_file_name(printout, s.g.service_code));
   if (!out || escape_pressed) return;

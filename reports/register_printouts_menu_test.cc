@@ -4,6 +4,7 @@
 
 #include "core/base/cp737.h"
 #include "platform/keys.h"
+#include "platform/testing_write_protect.h"
 #include "reports/register_printouts_testing.h"
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
@@ -58,8 +59,10 @@ TEST_F(RegisterPrintoutsMenuTest, YearCertificatesOfAllIntoTheirFile) {
   EXPECT_EQ(ts.session.g.output_choice, 2);
 }
 
-TEST_F(RegisterPrintoutsMenuTest, CertificateOfOneSlotForAPickedEmployee) {
-  choose_to_file(4);
+// The Easter bonus certificate of the employee at α/α 2, picked from the employee file.
+void expect_easter_certificate_of_the_second(RegisterPrintoutsMenuTest& test) {
+  TestSession& ts = test.ts;
+  test.choose_to_file(4);
   ts.t.term.press(kEnter);
   ts.t.term.type("1").press(kEnter);      // the service
   ts.t.term.press(keys::kBackspace).type("2").press(kEnter);  // the employee at α/α 2
@@ -67,11 +70,23 @@ TEST_F(RegisterPrintoutsMenuTest, CertificateOfOneSlotForAPickedEmployee) {
   ts.t.term.press(kEsc);                  // no more employees
   ts.t.term.press(kEsc);
   register_printouts(ts.session);
-  const std::string text = printed("SCH1.beb");
+  const std::string text = test.printed("SCH1.beb");
   EXPECT_NE(text.find("ο/η ΒΗΤΑ Β του"), std::string::npos);
   EXPECT_NE(text.find("ΔΩΡΟ ΠΑΣΧΑ 2011"), std::string::npos);
   EXPECT_NE(text.find("ΒΑΣΙΚΟΣ ΜΙΣΘΟΣ         321.00"), std::string::npos);
   EXPECT_EQ(text.find("ΑΛΦΑ"), std::string::npos);
+}
+
+TEST_F(RegisterPrintoutsMenuTest, CertificateOfOneSlotForAPickedEmployee) {
+  expect_easter_certificate_of_the_second(*this);
+}
+
+// The printouts only read: an employee file and a register on read-only media print.
+TEST_F(RegisterPrintoutsMenuTest, PrintsFromFilesThatCannotBeWritten) {
+  const testing::WriteProtectedFile eap(ts.in_folder("SCH1.eap").string());
+  const testing::WriteProtectedFile mtr(ts.in_folder("mhtr/SCH1.mtr").string());
+  if (!eap.holds() || !mtr.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
+  expect_easter_certificate_of_the_second(*this);
 }
 
 TEST_F(RegisterPrintoutsMenuTest, LoanStatementOfPickedEmployeesOnPaperIsRowsAlone) {

@@ -75,8 +75,8 @@ Written write_file(const TaxArgs& a, Program program, const fs::path& root, cons
   if (index == 0) throw BadArguments{"--service: no service " + a.service + " in the services list"};
   const ServicesRecord& service = table.at(index);
   const std::string code = service.service_code();
-  RecordFile employees = data.open_payroll_file(code);
-  RecordFile register_file = data.open_register_file(code);
+  RecordFile employees = data.open_payroll_file(code, BinaryFile::Access::read_only);
+  RecordFile register_file = data.open_register_file(code, BinaryFile::Access::read_only);
   for (const std::size_t position : a.positions)
     if (position > employees.count())
       throw BadArguments{"--positions: the service has " + std::to_string(employees.count()) + " employees"};

@@ -110,7 +110,7 @@ class RecordPicker {
  public:
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
     if (s.g.program == Program::permpay) {
-      staff_.emplace(open_staff_file(s.data(), s.g.service_code));
+      staff_.emplace(open_staff_file(s.data(), s.g.service_code, BinaryFile::Access::read_only));
       catalogue_.emplace(s.catalogue ? *s.catalogue
                                      : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false}));
       context_ = {s.current_title(), s.g.staff_kind, &*catalogue_, s.g.pay_year % 100};
@@ -178,9 +178,10 @@ void tell_refusal(Screen& screen, const RecordRefused& refusal) {
 }
 
 void export_file(Session& s, TaxFile file, const Clock& clock) {
-  std::optional<RecordFile> employees = choose_and_open(s);
+  std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
-  RecordFile register_file = s.data().open_register_file(s.g.service_code);
+  RecordFile register_file =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
 
   ExportChoices c;
   c.file_name = tax_file_initial_name(file, s.g.service_code);

@@ -184,7 +184,8 @@ std::vector<Employee<Record>> service_staff(const std::filesystem::path& install
     throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
                        std::string(folder) + "/" + kServicesListFile};
 
-  RecordFile eap = files.open_payroll_file(services.at(index).service_code());
+  RecordFile eap =
+      files.open_payroll_file(services.at(index).service_code(), BinaryFile::Access::read_only);
   std::vector<Employee<Record>> staff;
   std::vector<std::uint8_t> bytes(Record::kSize);
   for (std::uint64_t n = 0; n < eap.count(); ++n) {

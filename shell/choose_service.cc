@@ -126,7 +126,7 @@ bool choose_and_open_or_create(Session& s) {
   return true;
 }
 
-std::optional<RecordFile> choose_and_open(Session& s) {
+std::optional<RecordFile> choose_and_open(Session& s, BinaryFile::Access access) {
   Globals& g = s.g;
   if (!choose_service(s)) {
     g.service_file_ok = false;
@@ -136,7 +136,7 @@ std::optional<RecordFile> choose_and_open(Session& s) {
     bool exists = s.data().file_exists(payroll_file_name(g));
     s.screen.message_row(12);
     if (exists) {
-      RecordFile file = s.data().open_payroll_file(g.service_code);
+      RecordFile file = s.data().open_payroll_file(g.service_code, access);
       g.service_file_ok = true;
       g.service_pending = false;
       return file;

@@ -20,7 +20,9 @@ bool choose_service(Session& s);
 bool choose_and_open_or_create(Session& s);
 
 /// Chooses, then opens the existing employee payroll file (asking whether to try again
-/// while it is missing). Nothing when abandoned.
-std::optional<RecordFile> choose_and_open(Session& s);
+/// while it is missing), read-only for an operation that only reads it. Nothing when
+/// abandoned.
+std::optional<RecordFile> choose_and_open(
+    Session& s, BinaryFile::Access access = BinaryFile::Access::read_write);
 
 }  // namespace payroll

@@ -59,15 +59,15 @@ std::string DataFiles::year_end_journal(std::string_view code) const {
   return host_path(std::string(code) + ".yend");
 }
 
-RecordFile DataFiles::open_payroll_file(std::string_view code) {
+RecordFile DataFiles::open_payroll_file(std::string_view code, BinaryFile::Access access) {
   finish_rename_journal(year_end_journal(code));
-  return RecordFile(BinaryFile::open(host_path(std::string(code) + ".eap")),
+  return RecordFile(BinaryFile::open(host_path(std::string(code) + ".eap"), access),
                     traits_.employee_record_size);
 }
 
-RecordFile DataFiles::open_register_file(std::string_view code) {
+RecordFile DataFiles::open_register_file(std::string_view code, BinaryFile::Access access) {
   finish_rename_journal(year_end_journal(code));
-  return RecordFile(BinaryFile::open(host_path("MHTR\\" + std::string(code) + ".mtr")),
+  return RecordFile(BinaryFile::open(host_path("MHTR\\" + std::string(code) + ".mtr"), access),
                     traits_.register_record_size);
 }
 

@@ -48,10 +48,14 @@ class DataFiles {
   void rewrite_services_list(const ServicesTable& table);
 
   // --- Files of one service ------------------------------------------------------------
-  /// `<code>.eap`, which must exist; read-write, with the program's record size.
-  RecordFile open_payroll_file(std::string_view code);
-  /// `MHTR\<code>.mtr`, which must exist; read-write, with the program's record size.
-  RecordFile open_register_file(std::string_view code);
+  /// `<code>.eap`, which must exist, with the program's record size. An operation that
+  /// only reads opens it read-only, so that a write-protected file or an archive on
+  /// read-only media can be read.
+  RecordFile open_payroll_file(std::string_view code,
+                               BinaryFile::Access access = BinaryFile::Access::read_write);
+  /// `MHTR\<code>.mtr`, which must exist, with the program's record size; read-only as above.
+  RecordFile open_register_file(std::string_view code,
+                                BinaryFile::Access access = BinaryFile::Access::read_write);
   /// Creates both files of a new service empty (truncating any that exist).
   void create_service_files(std::string_view code);
   /// The host path of `<code>.yend`, the journal of the renames that switch the service's

@@ -207,7 +207,7 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
     mapper.change_folder("\\" + std::string(folder));
     DataFiles files(mapper, t);
     const std::string code = service_code_in(files, req, folder);
-    RecordFile eap = files.open_payroll_file(code);
+    RecordFile eap = files.open_payroll_file(code, BinaryFile::Access::read_only);
     // Everything is read before anything is written, so a failure writes nothing.
     std::string listing = req.format == Format::csv ? employee_csv_header() + "\n" : "";
     std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);

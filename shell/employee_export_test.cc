@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/base/cp737.h"
+#include "platform/testing_write_protect.h"
 #include "shell/demo_office.h"
 #include "shell/demo_staff.h"
 #include "shell/services_table.h"
@@ -129,6 +130,15 @@ TEST_F(EmployeeExportTest, DemoServiceListsEveryRecordWithItsGreekText) {
   ASSERT_EQ(csv.size(), staff.size() + 1);
   EXPECT_EQ(csv[0], employee_csv_header());
   EXPECT_EQ(csv[5], employee_csv(5, staff[4]));
+}
+
+TEST_F(EmployeeExportTest, ListsAnEmployeeFileThatCannotBeWritten) {
+  write_staff("DIM1VOL", {sample()});
+  const testing::WriteProtectedFile eap(
+      (root_.path() / "sxoleia" / "DIM1VOL.eap").string());
+  if (!eap.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
+  ASSERT_EQ(run({"--service", "DIM1VOL", "--format", "json"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), employee_json(1, sample()) + "\n");
 }
 
 TEST_F(EmployeeExportTest, DamagedFileListsItsWholeRecordsAndSaysSo) {
