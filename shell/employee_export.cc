@@ -135,9 +135,14 @@ constexpr LoanColumn kLoanColumns[] = {
 
 std::string json_value(const Value& v) { return v.text ? json_text(v.content) : v.content; }
 
+// A spreadsheet takes a cell beginning with one of these as a formula and runs it.
+bool starts_like_a_formula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
 std::string csv_value(const Value& v) {
   if (!v.text) return v.content;
-  std::string out = "\"";
+  std::string out = starts_like_a_formula(v.content) ? "\"'" : "\"";
   for (char c : cp737_to_utf8(v.content)) {
     if (c == '"') out += '"';
     out += c;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/base/cp737.h"
+#include "core/base/json_text.h"
 #include "platform/testing_write_protect.h"
 #include "shell/demo_office.h"
 #include "shell/demo_staff.h"
@@ -107,6 +108,34 @@ TEST(EmployeeExportLine, QuotesInTextsAreEscaped) {
   r.set_address(R"(Α"Β\Γ)"_cp);
   EXPECT_NE(employee_json(1, r).find(R"("address":"Α\"Β\\Γ")"), std::string::npos);
   EXPECT_NE(employee_csv(1, r).find(R"(,"Α""Β\Γ",)"), std::string::npos);
+}
+
+TEST(EmployeeExportLine, CsvTextsThatASpreadsheetWouldRunAsFormulasGetAnApostrophe) {
+  struct Case {
+    const char* address;
+    const char* csv;
+  } cases[] = {
+      {"=1+2", R"(,"'=1+2",)"},
+      {"+30 210", R"(,"'+30 210",)"},
+      {"-Α", R"(,"'-Α",)"},
+      {"@A1", R"(,"'@A1",)"},
+      {"\tx", ",\"'\tx\","},
+      {"\rx", ",\"'\rx\","},
+      {"=\"x\"", R"(,"'=""x""",)"},
+      {"Α=1", R"(,"Α=1",)"},
+      {" =1", R"(," =1",)"},
+      {"'=1", R"(,"'=1",)"},
+  };
+  for (const Case& c : cases) {
+    EmployeeRecord r = sample();
+    r.set_address(utf8_to_cp737(c.address));
+    EXPECT_NE(employee_csv(1, r).find(c.csv), std::string::npos) << c.address;
+    EXPECT_NE(employee_json(1, r).find("\"address\":" + json_text(utf8_to_cp737(c.address))),
+              std::string::npos)
+        << c.address;
+  }
+  // Amounts are numbers, not texts: a negative one stays as it is.
+  EXPECT_TRUE(employee_csv(1, sample()).ends_with(",-12.30"));
 }
 
 TEST_F(EmployeeExportTest, DemoServiceListsEveryRecordWithItsGreekText) {
