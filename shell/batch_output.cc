@@ -7,6 +7,7 @@
 #include "core/base/cp737.h"
 #include "core/base/messages.h"
 #include "platform/files.h"
+#include "platform/pipe_signal.h"
 
 namespace payroll {
 
@@ -17,6 +18,8 @@ bool BatchOutput::Buffer::write_out() {
   std::size_t size = static_cast<std::size_t>(pptr() - pbase());
   setp(bytes_.data(), bytes_.data() + bytes_.size());
   if (error_ != 0) return false;  // once failed, nothing more goes out
+  // A reader that has gone (a closed pipe) is a failed write like any other.
+  const HeldPipeSignal held;
   while (size > 0) {
     const ssize_t n = ::write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;

@@ -2,7 +2,8 @@
 // the file descriptor through a buffer, and the first write that fails keeps its errno and
 // puts the stream in error, so that later writes are dropped. finish() writes what is left
 // and turns a failed output into a failed job: a command's results that did not reach their
-// reader (a full disk, /dev/full, a closed pipe) are no success.
+// reader (a full disk, /dev/full, a closed pipe: SIGPIPE is held back for the writes) are no
+// success.
 #pragma once
 
 #include <array>

@@ -49,5 +49,17 @@ TEST(BatchOutput, AFullDiskFailsTheJobWithItsMessage) {
   ::close(fd);
 }
 
+TEST(BatchOutput, AReaderThatHasGoneFailsTheJobInsteadOfEndingTheProgram) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);  // like "permpay --calc ... | head -0"
+  std::ostringstream err;
+  BatchOutput out(ends[1]);
+  out.stream() << "line\n";
+  EXPECT_EQ(out.finish(0, err, "permpay --calc"), 1);  // reached only if SIGPIPE was held back
+  EXPECT_EQ(err.str(), "permpay --calc: standard output: Η συσκευή γράφεται λάθος (160)\n");
+  ::close(ends[1]);
+}
+
 }  // namespace
 }  // namespace payroll
