@@ -48,14 +48,18 @@ inline std::size_t count_of(std::string_view text, std::string_view piece) {
   return n;
 }
 
+// An installation with its printouts' folder, made once per process and removed at its end.
+struct Installation {
+  Installation() { root.make_folders("prints"); }
+  testing::TempFolder root;
+};
+
 }  // namespace bank_file_screen_fuzzing
 
 inline void fuzz_bank_file_screen(FuzzInput data) {
   using namespace bank_file_screen_fuzzing;
-  static const testing::TempFolder installation;
-  static const bool made = (installation.make_folders("prints"), true);
-  (void)made;
-  const std::string folder = installation / "prints";
+  static const Installation installation;
+  const std::string folder = installation.root / "prints";
 
   std::string_view bytes = fuzz_text(data);
   const unsigned char choice = bytes.empty() ? 0 : static_cast<unsigned char>(bytes.front());
@@ -95,7 +99,7 @@ inline void fuzz_bank_file_screen(FuzzInput data) {
   for (const std::string& line : lines) empty += line.empty();
   fuzz_require(count_of(plain.text, "\f") >= empty, "every empty line is a page end");
 
-  const DosPathMapper paths({installation.path(), "", {}});
+  const DosPathMapper paths({installation.root.path(), "", {}});
   const BankList list = read_bank_list_file("PRINTS\\" + name, paths);
   Recorded charges, summary;
   write_charges_file(charges, "ΣΧΟΛΕΙΟ", list, charge);
