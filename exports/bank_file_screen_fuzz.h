@@ -7,9 +7,10 @@
 // Properties: the file is listed once under its name with at most 25 characters of
 // description, as a bank list exactly for ".el", ".kra" and ".sum"; the view's lines hold no
 // line feed; a bank list prints at most 60 lines and the top margin to a page; a plain file
-// prints a page end for every empty line; the merged summary of the list taken twice (once
-// with the charge) adds up to twice the list's amounts, and no person's charge passes the
-// person's amount.
+// prints a page end for every empty line; for a bank list that reads (one not refused for an
+// unreadable amount or a missing closing line), the merged summary of the list taken twice
+// (once with the charge) adds up to twice the list's amounts, and no person's charge passes
+// the person's amount.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "exports/bank_file_view.h"
 #include "exports/bank_files.h"
 #include "exports/bank_merge.h"
+#include "exports/bank_refusal.h"
 #include "platform/dos_path.h"
 #include "platform/files.h"
 #include "platform/testing_temp_folder.h"
@@ -100,7 +102,12 @@ inline void fuzz_bank_file_screen(FuzzInput data) {
   fuzz_require(count_of(plain.text, "\f") >= empty, "every empty line is a page end");
 
   const DosPathMapper paths({installation.root.path(), "", {}});
-  const BankList list = read_bank_list_file("PRINTS\\" + name, paths);
+  BankList list;
+  try {
+    list = read_bank_list_file("PRINTS\\" + name, paths);
+  } catch (const BankFileRefused&) {
+    return;  // an unreadable amount or a list without its closing line is refused whole
+  }
   Recorded charges, summary;
   write_charges_file(charges, "ΣΧΟΛΕΙΟ", list, charge);
   const std::vector<MergedPerson> people = merge_bank_lists({{list, false}, {list, true}}, charge);

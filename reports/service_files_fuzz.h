@@ -8,8 +8,8 @@
 // readers of the lists and statements, in file order and backwards, and one past the last is
 // "read past the end" (IoError{100}); register record n reads exactly when the register has
 // it; permpay's register printouts over every employee end printed, or with IoError{100} when
-// the register is shorter than the employee file, or with ProgramEnd{5} for a negative
-// amount; an append is refused (RecordRefused) exactly when either file is torn, and then
+// the register is shorter than the employee file (a negative amount is summed like any
+// other); an append is refused (RecordRefused) exactly when either file is torn, and then
 // writes nothing, and otherwise adds one record to each file.
 #pragma once
 
@@ -101,9 +101,6 @@ inline void print_register(EmployeeFile& employees, RegisterFile& register_file,
     } catch (const IoError& e) {
       fuzz_require(e.code == 100 && shape.registers < shape.employees,
                    "a printout reads past the register only when it is shorter");
-    } catch (const ProgramEnd& e) {
-      fuzz_require(e.exit_code == kNegativeRegisterAmount,
-                   "a printout stops only for a negative amount");
     }
   }
 }
