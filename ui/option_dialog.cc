@@ -57,8 +57,10 @@ void OptionDialog::change(Screen& screen, int i) {
 }
 
 bool OptionDialog::run(Screen& screen) {
-  const WindowState saved = screen.save_state();
-  screen.box(layout_.x, layout_.y, layout_.width, layout_.height, kSingleFrame);
+  // A pop-up over the box's cells (frame included): what it covered comes back on closing.
+  screen.set_attr(screen.colours().normal);
+  const SavedPopUp saved = screen.popup(layout_.x - 1, layout_.y - 1, layout_.width + 1,
+                                        layout_.height, kSingleFrame, "");
   const int last = row_count() + 1;
   int item = last;
   bool accepted = false;
@@ -73,7 +75,7 @@ bool OptionDialog::run(Screen& screen) {
     change(screen, item - 1);
     if (!layout_.keep_place) item = last;
   }
-  screen.restore_state(saved);
+  screen.close_popup(saved);
   return accepted;
 }
 

@@ -2,8 +2,9 @@
 // row (" Συνέχεια.."). Enter on a value row changes the value (a list of choices moves to its
 // next choice and wraps, so a two-valued setting toggles; a text row is edited in place as a
 // path field); Enter on the last row closes the dialog with the settings, Esc closes it with
-// escape_pressed set. The highlight goes back to the last row whenever the dialog is redrawn,
-// unless the layout keeps its place. Nothing fails.
+// escape_pressed set. Either way the cells the box covered are put back. The highlight goes
+// back to the last row whenever the dialog is redrawn, unless the layout keeps its place.
+// Nothing fails.
 #pragma once
 
 #include <string>
