@@ -1,6 +1,7 @@
 #include "ui/option_dialog.h"
 
 #include "core/base/cp737.h"
+#include "core/base/dates.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
 
@@ -23,6 +24,13 @@ OptionRow text_row(std::string label, std::string text, int width) {
   row.label = std::move(label);
   row.text = std::move(text);
   row.text_width = width;
+  return row;
+}
+
+OptionRow date_row(std::string label, Date date, int current_short_year) {
+  OptionRow row = text_row(std::move(label), date_text(date), kDateFieldLength);
+  row.date_short_year = current_short_year;
+  row.date = date;
   return row;
 }
 
@@ -50,6 +58,14 @@ void OptionDialog::change(Screen& screen, int i) {
   // the old value and leaves the dialog open.
   screen.goto_xy(static_cast<int>(r.label.size()) + 1, i + 1);
   screen.clear_to_eol();
+  if (r.date_short_year) {
+    if (const std::optional<Date> date = read_calendar_date(screen, *r.date_short_year)) {
+      r.date = *date;
+      r.text = date_text(*date);
+    }
+    escape_pressed = false;
+    return;
+  }
   Field field = make_field(FieldKind::path, r.text_width);
   edit_field(screen, field);
   if (!escape_pressed) r.text = field.text;

@@ -23,6 +23,15 @@ struct ParsedDate {
 /// do not fit the 16-bit field (above 32767) are invalid.
 ParsedDate parse_date(std::string_view t);
 
+/// A date of the calendar, not of the 30-day pay month: 1 <= month <= 12 and the day within
+/// its month (28 or 29 days in February by the Gregorian leap years, 30 or 31 otherwise). A
+/// day the bank debits or a loan ends on must be one; pay periods count on 30/360 instead.
+bool is_calendar_date(Date d);
+
+/// As parse_date, for a day of the calendar: day 31 stays 31, and the date is valid only
+/// when it is also a calendar date (31/02 and 29/02 of a common year are not).
+ParsedDate parse_calendar_date(std::string_view t);
+
 /// Two-digit years: 0..60 become 2000..2060, 61..99 become 1961..1999; others stay.
 int complete_year(int y);
 

@@ -44,6 +44,41 @@ TEST(Dates, ParseDate) {
   }
 }
 
+TEST(Dates, CalendarDates) {
+  struct Case {
+    Date date;
+    bool calendar;
+  };
+  const Case cases[] = {
+      {{31, 1, 2027}, true},   {{30, 2, 2027}, false}, {{31, 2, 2027}, false},
+      {{28, 2, 2027}, true},   {{29, 2, 2027}, false}, {{29, 2, 2028}, true},
+      {{29, 2, 1900}, false},  {{29, 2, 2000}, true},  {{31, 4, 2027}, false},
+      {{30, 4, 2027}, true},   {{31, 12, 2027}, true}, {{0, 5, 2027}, false},
+      {{1, 13, 2027}, false},  {{1, 0, 2027}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_calendar_date(c.date), c.calendar) << c.date;
+}
+
+TEST(Dates, ParseCalendarDateKeepsTheDayAsTyped) {
+  struct Case {
+    std::string text;
+    Date date;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"31/01/2027", {31, 1, 2027}, true},  // not the 30th of the pay rules
+      {"15/01/2027", {15, 1, 2027}, true},  {"15/1/27", {15, 1, 2027}, true},
+      {"31/02/2027", {31, 2, 2027}, false}, {"30/02/2027", {30, 2, 2027}, false},
+      {"29/02/2028", {29, 2, 2028}, true},  {"29.02.2027", {29, 2, 2027}, false},
+      {"15/13/2027", {15, 13, 2027}, false}, {"15/01", {15, 1, 2000}, false},
+  };
+  for (const Case& c : cases) {
+    const ParsedDate p = parse_calendar_date(c.text);
+    EXPECT_EQ(p.date, c.date) << '"' << c.text << '"';
+    EXPECT_EQ(p.valid, c.valid) << '"' << c.text << '"';
+  }
+}
+
 TEST(Dates, CompleteYear) {
   const int cases[][2] = {{0, 2000}, {60, 2060}, {61, 1961}, {99, 1999},
                           {100, 100}, {2024, 2024}, {-1, -1}};
