@@ -20,6 +20,7 @@ constexpr int kMark = -1;
 struct Walk {
   const char* name;
   std::vector<int> keys;  // with one kMark
+  bool bank_list = false;  // a payroll list has left its bank list file first
 };
 
 std::vector<int> text(std::string_view utf8) { return keys_of(utf8); }
@@ -52,6 +53,7 @@ std::string differences(const ScreenCells& before, const ScreenCells& after) {
 
 void walk(Program program, const Walk& w) {
   DemoOffice office;
+  if (w.bank_list) office.run_payroll_list();
   ProgramRun run(office, program);
   std::vector<int> keys;
   std::size_t mark = 0;
@@ -95,6 +97,14 @@ TEST(MenuWalk, EveryPermpayItemComesBackToTheScreenItWasChosenFrom) {
       {"loans ending on the screen",
        {kRight, kEnter, kMark, kDown, kDown, kDown, kEnter, kEnter, kEsc}},
       {"bank list files", {kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kEsc}},
+      {"bank list files, a bank's dialog",
+       join({{kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kHome}, text("Β"),
+             {kEnter, kEsc, kEsc, kEsc}}),
+       true},
+      {"bank list files, a file viewed",
+       join({{kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kHome}, text("Ε"),
+             {kEsc, kEsc, kEsc}}),
+       true},
       {"services list", {kRight, kRight, kEnter, kMark, kEnter, kEnter, kEsc}},
       {"files overview", {kRight, kRight, kEnter, kDown, kMark, kEnter, kEsc}},
       {"end of work", {kRight, kRight, kRight, kMark, kEnter, kEsc}},

@@ -40,6 +40,16 @@ class DemoOffice {
 
   std::filesystem::path folder() const { return root_ / "office"; }
 
+  /// January 2027's payroll list of the first teaching service into a file, which leaves
+  /// its bank list file in the service's prints folder.
+  void run_payroll_list() {
+    std::ostringstream out, err;
+    if (run_payroll_command({"--service", "DIM1VOL", "--month", "1", "--year", "2027", "--output",
+                             "file"},
+                            Program::permpay, folder(), out, err) != 0)
+      throw std::runtime_error("--payroll failed: " + err.str());
+  }
+
  private:
   std::filesystem::path root_;
 };
