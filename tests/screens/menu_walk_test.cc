@@ -119,6 +119,17 @@ TEST(MenuWalk, EveryPermpayItemComesBackToTheScreenItWasChosenFrom) {
   for (const Walk& w : walks) walk(Program::permpay, w);
 }
 
+// What comes back is the menu, not a stale picture of it: after a printout of another
+// service the frame over the printouts' list names that service.
+TEST(MenuWalk, TheFrameNamesTheServiceAPrintoutChose) {
+  DemoOffice office;
+  ProgramRun run(office, Program::permpay);
+  run.run(join({kToRegisterMenu, {kRight, kEnter}, kDownNine, {kEnter, kEnter, '2', kEnter, kEsc}}));
+  std::string row2;
+  for (const Cell& c : run.terminal().screens_at_keys().back()[1]) row2 += static_cast<char>(c.ch);
+  EXPECT_EQ(cp737_to_utf8(row2.substr(1, 24)), "2ο ΝΗΠΙΑΓΩΓΕΙΟ ΛΑΡΙΣΑΣ══");
+}
+
 TEST(MenuWalk, EverySubpayItemComesBackToTheScreenItWasChosenFrom) {
   const std::vector<Walk> walks = {
       {"parameters", {kMark, kEsc, kEsc}},
