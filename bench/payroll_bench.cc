@@ -16,13 +16,13 @@
 
 #include <cstdio>
 
+#include "commands/init_installation.h"
+#include "commands/payroll_command.h"
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
 #include "platform/testing_temp_folder.h"
-#include "reports/payroll_command.h"
-#include "shell/init_installation.h"
-#include "shell/staff_file.h"
-#include "shell/whole_file.h"
+#include "store/staff_file.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 namespace {

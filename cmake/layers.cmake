@@ -1,7 +1,8 @@
 # payroll_layer(NAME FOLDER [DEPENDENCIES...])
-# Globs FOLDER for its sources; a folder without sources yet becomes an interface library.
+# Globs FOLDER and its subfolders for its sources; a folder without sources yet becomes an
+# interface library. The folder is kept on the target (PAYROLL_FOLDER) for the fuzz programs.
 function(payroll_layer name folder)
-  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cc)
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cc)
   set(sources "")
   set(tests "")
   foreach(src IN LISTS all_sources)
@@ -15,6 +16,7 @@ function(payroll_layer name folder)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    set_target_properties(${name} PROPERTIES PAYROLL_FOLDER ${CMAKE_SOURCE_DIR}/${folder})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})

@@ -25,11 +25,11 @@
 #include "core/records/record_file.h"
 #include "platform/files.h"
 #include "platform/testing_temp_folder.h"
-#include "reports/annual_report_register.h"
-#include "reports/certificate_year.h"
-#include "reports/list_files.h"
-#include "reports/statement_sources.h"
-#include "shell/staff_file.h"
+#include "reports/certificates/certificate_year.h"
+#include "reports/lists/list_files.h"
+#include "reports/register/annual_report_register.h"
+#include "reports/statements/statement_sources.h"
+#include "store/staff_file.h"
 
 namespace payroll {
 

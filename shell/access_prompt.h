@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "shell/access_code.h"
+#include "store/access_code.h"
 #include "ui/screen.h"
 
 namespace payroll {

@@ -2,7 +2,7 @@
 // leave the screen's window state as they found it. Cannot fail.
 #pragma once
 
-#include "shell/settings.h"
+#include "store/settings.h"
 #include "ui/screen.h"
 
 namespace payroll {

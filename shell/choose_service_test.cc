@@ -7,8 +7,8 @@
 #include "core/base/failure.h"
 #include "core/records/services_record_testing.h"
 #include "platform/keys.h"
-#include "shell/demo_office.h"
 #include "shell/session_testing.h"
+#include "store/demo_office.h"
 
 namespace payroll {
 namespace {

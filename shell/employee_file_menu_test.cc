@@ -6,7 +6,7 @@
 #include "platform/keys.h"
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
-#include "shell/staff_file_testing.h"
+#include "store/staff_file_testing.h"
 #include "variants/subpay/subpay_record.h"
 
 namespace payroll {

@@ -1,7 +1,7 @@
 #include "shell/employee_form_navigation.h"
 
-#include "shell/form_fields.h"
 #include "shell/employee_form_fields.h"
+#include "shell/form_fields.h"
 
 namespace payroll {
 

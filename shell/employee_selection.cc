@@ -75,34 +75,6 @@ void show_loans_of(Screen&, SubpayStaffFile&, std::uint64_t, const StaffScreenCo
 
 }  // namespace
 
-NameQuery parse_name_query(std::string_view answer) {
-  NameQuery q;
-  const std::string whole = trimmed(answer);
-  if (whole == "ΟΛΑ"_cp) {
-    q.all = true;
-    return q;
-  }
-  const std::size_t dash = whole.find('-');
-  q.surname = trimmed(std::string_view(whole).substr(0, dash));
-  if (dash != std::string::npos) q.first_name = trimmed(std::string_view(whole).substr(dash + 1));
-  return q;
-}
-
-template <class Record>
-bool name_query_matches(const NameQuery& q, const Record& r) {
-  if (q.all) return true;
-  return r.surname().starts_with(q.surname) && r.first_name().starts_with(q.first_name);
-}
-
-template <class Record>
-std::vector<std::uint64_t> find_employees(BasicStaffFile<Record>& file, const NameQuery& query) {
-  std::vector<std::uint64_t> found;
-  const std::uint64_t n = file.count();
-  for (std::uint64_t i = 0; i < n; ++i)
-    if (name_query_matches(query, file.read(i))) found.push_back(i + 1);
-  return found;
-}
-
 template <class Record>
 std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
                               const StaffScreenContext& context, Record& current) {
@@ -153,10 +125,6 @@ std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
   return chosen;
 }
 
-template bool name_query_matches(const NameQuery&, const EmployeeRecord&);
-template bool name_query_matches(const NameQuery&, const SubpayRecord&);
-template std::vector<std::uint64_t> find_employees(StaffFile&, const NameQuery&);
-template std::vector<std::uint64_t> find_employees(SubpayStaffFile&, const NameQuery&);
 template std::uint64_t select_employee(Screen&, StaffFile&, const StaffScreenContext&,
                                        EmployeeRecord&);
 template std::uint64_t select_employee(Screen&, SubpayStaffFile&, const StaffScreenContext&,

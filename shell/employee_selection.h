@@ -14,29 +14,14 @@
 
 #include "core/records/employee_record.h"
 #include "shell/employee_form.h"
-#include "shell/staff_file.h"
+#include "store/name_query.h"
+#include "store/staff_file.h"
 #include "ui/screen.h"
 
 namespace payroll {
 
 /// The position (1-based) of the employee selected last, offered as the default.
 inline std::uint64_t last_selected_employee = 1;
-
-/// A name search as typed: "ΠΑΠ" (surnames beginning with ΠΑΠ), "ΠΑΠ-ΓΙ" (and first names
-/// beginning with ΓΙ), "ΟΛΑ" (every record, deleted ones included). Both parts trimmed.
-struct NameQuery {
-  std::string surname;
-  std::string first_name;
-  bool all = false;
-};
-
-/// `answer` is in capitals already (the prompt converts it).
-NameQuery parse_name_query(std::string_view answer);
-template <class Record>
-bool name_query_matches(const NameQuery& query, const Record& record);
-/// The 1-based positions of the matching records, in file order.
-template <class Record>
-std::vector<std::uint64_t> find_employees(BasicStaffFile<Record>& file, const NameQuery& query);
 
 /// The whole selection dialog on the message line. Returns the chosen 1-based position with
 /// `current` loaded from it, or 0 when the clerk pressed Esc (escape_pressed set).

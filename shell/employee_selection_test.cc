@@ -5,7 +5,7 @@
 #include "core/base/cp737.h"
 #include "platform/keys.h"
 #include "shell/employee_pick_list.h"
-#include "shell/staff_file_testing.h"
+#include "store/staff_file_testing.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {

@@ -5,10 +5,10 @@
 
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
+#include "core/base/number_entry.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "platform/keys.h"
-#include "ui/number_entry.h"
 
 namespace payroll {
 

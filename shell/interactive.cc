@@ -10,11 +10,11 @@
 #include "platform/files.h"
 #include "platform/host_terminal.h"
 #include "shell/access_prompt.h"
-#include "shell/batch_command.h"
-#include "shell/data_files.h"
-#include "shell/installation_settings.h"
 #include "shell/run_program.h"
-#include "shell/whole_file.h"
+#include "store/data_files.h"
+#include "store/failure_message.h"
+#include "store/installation_settings.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 namespace {

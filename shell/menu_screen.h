@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "shell/globals.h"
-#include "shell/settings.h"
+#include "store/globals.h"
+#include "store/settings.h"
 #include "ui/screen.h"
 
 namespace payroll {

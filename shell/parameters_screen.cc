@@ -5,7 +5,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
-#include "shell/program_traits.h"
+#include "store/program_traits.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
 

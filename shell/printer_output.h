@@ -10,8 +10,8 @@
 #include "core/base/report_output.h"
 #include "platform/dos_path.h"
 #include "platform/printer.h"
-#include "shell/installation_settings.h"
 #include "shell/session.h"
+#include "store/installation_settings.h"
 
 namespace payroll {
 

@@ -11,13 +11,13 @@
 
 #include "core/base/report_output.h"
 #include "core/records/catalogue.h"
-#include "shell/data_files.h"
-#include "shell/globals.h"
-#include "shell/installation_settings.h"
+#include "platform/printer_models.h"
 #include "shell/menu_actions.h"
-#include "shell/services_table.h"
-#include "shell/settings.h"
-#include "ui/printer_models.h"
+#include "store/data_files.h"
+#include "store/globals.h"
+#include "store/installation_settings.h"
+#include "store/services_table.h"
+#include "store/settings.h"
 #include "ui/screen.h"
 
 namespace payroll {

@@ -3,10 +3,10 @@
 #include "core/base/failure.h"
 #include "shell/access_prompt.h"
 #include "shell/banner.h"
-#include "shell/options.h"
 #include "shell/parameters_screen.h"
-#include "shell/pay_month.h"
-#include "shell/program_traits.h"
+#include "store/options.h"
+#include "store/pay_month.h"
+#include "store/program_traits.h"
 #include "ui/escape_flag.h"
 
 namespace payroll {

@@ -1,9 +1,9 @@
 #include "shell/subpay_form_fields.h"
 
 #include "core/base/cp737.h"
-#include "shell/form_fields.h"
 #include "shell/employee_form_fields.h"
 #include "shell/form_binding.h"
+#include "shell/form_fields.h"
 #include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {

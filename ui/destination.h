@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/base/report_output.h"
-#include "ui/printer_models.h"
+#include "platform/printer_models.h"
 #include "ui/text_list.h"
 
 namespace payroll {

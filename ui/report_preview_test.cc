@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "platform/printer_models.h"
 #include "ui/destination.h"
-#include "ui/printer_models.h"
 #include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/base/date.h"
+#include "core/base/number_entry.h"
 #include "ui/escape_flag.h"
-#include "ui/number_entry.h"
 #include "ui/screen.h"
 
 namespace payroll {
@@ -102,7 +102,7 @@ std::string_view no_such_date_text();
 /// the text is no whole number in range. Returns ' ' with value set; '+', '-' or '.' when
 /// that sign alone was typed; ' ' with value unchanged on Esc or an empty entry.
 char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi);
-/// Numbers as far as the text converts (see ui/number_entry.h); 0 for an empty entry.
+/// Numbers as far as the text converts (see core/base/number_entry.h); 0 for an empty entry.
 std::int16_t read_integer(Screen& screen, int width);
 std::uint16_t read_whole_number(Screen& screen, int width);
 double read_amount(Screen& screen, int width);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "apps/operations.h"
+#include "commands/init_installation.h"
 #include "platform/clock.h"
 #include "platform/headless_terminal.h"
-#include "shell/init_installation.h"
 #include "shell/main_menus.h"
 #include "shell/run_program.h"
 #include "shell/startup.h"

@@ -1,0 +1,92 @@
+#include "commands/bank_batch.h"
+
+#include "core/base/cp737.h"
+#include "core/base/failure.h"
+#include "core/base/messages.h"
+#include "exports/bank_identifiers.h"
+#include "store/data_files.h"
+#include "store/pay_month.h"
+
+namespace payroll {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bank converters are permpay's: its working folders hold the services lists.
+constexpr Program kProgram = Program::permpay;
+
+/// The working folder whose services list names the service, and the code looked up.
+struct ServiceSource {
+  fs::path folder;
+  std::string code;
+};
+
+ServiceSource service_source(const BankServiceQuery& query, const fs::path& root,
+                             const InstallationSettings& settings) {
+  if (!query.code.empty()) {
+    DosPathMapper mapper({root.string(), settings.diskette_folder, {}});
+    const ProgramTraits& t = traits(kProgram);
+    const std::string_view folder = query.admin ? t.administrative_folder : t.teaching_folder;
+    try {
+      mapper.change_folder(folder);
+    } catch (const IoError& e) {
+      throw BankServiceNotFound{cp737_to_utf8(run_time_error_text(e.code)) + ": " +
+                                (root / std::string(folder)).string()};
+    }
+    return {mapper.current_host_folder(), query.code};
+  }
+  // A list file lives in the "prints" folder of its working folder.
+  std::error_code ec;
+  const fs::path list = fs::absolute(fs::path(query.list_file), ec);
+  return {list.parent_path().parent_path(), list.stem().string()};
+}
+
+}  // namespace
+
+ServiceBankData find_bank_service(const BankServiceQuery& query, const fs::path& root,
+                                  const InstallationSettings& settings) {
+  const ServiceSource source = service_source(query, root, settings);
+  DosPathMapper mapper({source.folder.string(), "", {}});
+  DataFiles data(mapper, traits(kProgram));
+  ServicesTable table;
+  try {
+    table = data.load_services_list();
+  } catch (const IoError& e) {
+    throw BankServiceNotFound{cp737_to_utf8(run_time_error_text(e.code)) + ": " +
+                              (source.folder / kServicesListFile).string() +
+                              (query.code.empty() ? " (a list outside a working folder's prints "
+                                                    "folder needs --service CODE [--admin])"
+                                                  : "")};
+  }
+  const int index = table.find_code(utf8_to_cp737(source.code));
+  if (index == 0)
+    throw BankServiceNotFound{"no service " + source.code + " in the services list " +
+                              (source.folder / kServicesListFile).string()};
+  const ServicesRecord& service = table.at(index);
+  return {service.debit_account(), service.customer_code(), service.contract_number()};
+}
+
+int run_bank_batch(const std::vector<std::string>& arguments, const fs::path& root,
+                   std::ostream& out, std::ostream& err, const Clock& clock) {
+  InstallationSettings settings;
+  try {
+    settings = load_installation_settings(root);
+  } catch (const SettingsError& e) {
+    err << "--bank: " << e.what() << '\n';
+    return 2;
+  }
+  const Date today = clock.today();
+  const PayMonth month = starting_pay_month(today, kProgram, false);
+  BankCommandEnvironment environment{
+      today, month.month, month.year,
+      [&root, &settings](const BankServiceQuery& q) { return find_bank_service(q, root, settings); },
+      bank_identifiers(settings)};
+  return run_bank_command(arguments, out, err, environment);
+}
+
+int run_bank_batch(const std::vector<std::string>& arguments, const fs::path& root,
+                   std::ostream& out, std::ostream& err) {
+  return run_bank_batch(arguments, root, out, err, SystemClock());
+}
+
+}  // namespace payroll

@@ -1,0 +1,37 @@
+// The batch bank converter run in an installation: `--bank ...` with the bank identifiers of
+// the installation settings, today's date, the payroll month that the program would start
+// with, and the service's bank data from its services list (the converters' --service, or
+// the list file's name in the "prints" folder of a working folder). Status as the
+// converter's command: 0 done, 1 a file error or a refused list, 2 bad arguments or a
+// service that is not in the services list.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "commands/bank_command.h"
+#include "exports/bank_payment.h"
+#include "platform/clock.h"
+#include "store/installation_settings.h"
+
+namespace payroll {
+
+/// The bank data of the query's service. With a code: the services list of the teaching
+/// working folder under `root` (--admin: the administrative one). Without: the service whose
+/// code is the list file's name without its extension, in the services list of the folder
+/// above the list's folder. Throws BankServiceNotFound naming the services list when it
+/// cannot be read or has no such service.
+ServiceBankData find_bank_service(const BankServiceQuery& query, const std::filesystem::path& root,
+                                  const InstallationSettings& settings);
+
+/// `arguments` begin with "--bank"; `root` is the installation folder.
+int run_bank_batch(const std::vector<std::string>& arguments, const std::filesystem::path& root,
+                   std::ostream& out, std::ostream& err);
+
+/// With the clock that gives today's date.
+int run_bank_batch(const std::vector<std::string>& arguments, const std::filesystem::path& root,
+                   std::ostream& out, std::ostream& err, const Clock& clock);
+
+}  // namespace payroll

@@ -1,0 +1,154 @@
+#include "commands/bank_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/records/services_record.h"
+#include "exports/bank_test_list.h"
+#include "platform/testing_temp_folder.h"
+
+namespace payroll {
+namespace {
+
+std::string spaces(int n) { return std::string(n, ' '); }
+std::string zeros(int n) { return std::string(n, '0'); }
+
+ServicesRecord service(std::string_view file_name, std::string_view debit_account,
+                       std::string_view customer_code, std::string_view contract_number) {
+  ServicesRecord r;
+  r.set_title("1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ"_cp);
+  r.set_file_name(file_name);
+  r.set_debit_account(debit_account);
+  r.set_customer_code(customer_code);
+  r.set_contract_number(contract_number);
+  return r;
+}
+
+std::string bytes_of(const std::vector<ServicesRecord>& records) {
+  std::string bytes;
+  for (const ServicesRecord& r : records) bytes.append(r.bytes().begin(), r.bytes().end());
+  return bytes;
+}
+
+// An installation whose teaching services list holds SCH1 as the services card leaves it,
+// every field padded with blanks to its width, after another service; the administrative
+// one has SCH1 with other codes. SCH1's bank list lies in sxoleia/prints. Today is 10/01/2025.
+class BankBatch : public ::testing::Test {
+ protected:
+  BankBatch() {
+    dir_.write("sxoleia/sxoleia.dat",
+               bytes_of({service("SCH2      ", "99999999999999999999", "7777777", "7777"),
+                         service("SCH1      ", "12345678901234      ", "12345  ", "0042")}));
+    dir_.write("dioik/sxoleia.dat", bytes_of({service("SCH1", "ADMIN", "ADM", "9")}));
+    dir_.write("sxoleia/prints/SCH1.el1", testing::sample_bank_list());
+  }
+  int run(std::vector<std::string> arguments) {
+    out_.str("");
+    err_.str("");
+    arguments.insert(arguments.begin(), "--bank");
+    return run_bank_batch(arguments, dir_.path(), out_, err_, clock_);
+  }
+  std::string list() const { return dir_ / "sxoleia/prints/SCH1.el1"; }
+
+  testing::TempFolder dir_;
+  FixedClock clock_{Date{10, 1, 2025}};
+  std::ostringstream out_, err_;
+};
+
+// Header: K (the customer code's 7 characters, blanks included), the payroll number in 6
+// digits, "H", the debit account's 20 characters, 3 employees, 1234.26 + 0.20 + 0.30 sent
+// in cents(13), the debit date, "00", the reason, the fixed fields. Details: K, P, the
+// sequence number, "D", "00260", the account, "000", the amount sent in cents(10), fillers.
+TEST_F(BankBatch, EuroBankFileCarriesTheCardsCustomerCodeAndDebitAccount) {
+  ASSERT_EQ(run({"eurobank", "--list", list(), "--payroll-number", "12", "--debit-date",
+                 "16/01/2025", "--reason", "ΜΙΣΘΟΔΟΣΙΑ", "--charge", "0.30", "--output",
+                 dir_ / "F0000012.606"}), 0) << err_.str();
+  const std::string kp = "12345  " "000012";
+  std::string expected = kp + "H" + "12345678901234      " + "00003" + "0000000123476" +
+                         "20250116" + "00" + std::string("ΜΙΣΘΟΔΟΣΙΑ"_cp) + spaces(20) +
+                         zeros(18) + "077" + std::string("Α/θμια Εκπ"_cp) + zeros(14) + "\r\n";
+  const std::string tail = "00" + spaces(30) + zeros(18) + spaces(10) + "\r\n";
+  expected += kp + "000001" + "D" + "00260" + "012345678901234" + "000" + "0000123426" + tail;
+  expected += kp + "000002" + "D" + "00260" + "987654321098765" + "000" + "0000000020" + tail;
+  expected += kp + "000003" + "D" + "00260" + "111122223333444" + "000" + "0000000030" + tail;
+  EXPECT_EQ(dir_.read("F0000012.606"), expected);
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1234.76\n Κρατήσεις : 0.30\n");
+}
+
+// C is the customer code without its trailing blanks (5 characters here), S the contract
+// number; today's date in the header, the debit date in every detail, the list's amounts
+// sent whole.
+TEST_F(BankBatch, AgrotikiFileCarriesTheCardsCustomerCodeAndContractNumber) {
+  ASSERT_EQ(run({"agrotiki", "--list", list(), "--debit-date", "13/01/2025", "--output",
+                 dir_ / "pay.dat"}), 0) << err_.str();
+  const std::string end = spaces(14) + "13012025" + spaces(2);
+  std::string expected = "1" "43" "12345" "10012025" + spaces(94);
+  expected += "2" "12345" "0042" "0123456789012" + spaces(20) + "EUR" + "0000000123456" + "3" +
+              std::string("ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp) + spaces(8) + std::string("ΓΙΩΡΓ "_cp) + end;
+  expected += "2" "12345" "0042" "9876543210987" + spaces(20) + "EUR" + "0000000000020" + "3" +
+              std::string("ΝΙΚΑ"_cp) + spaces(16) + std::string("ΜΑΡΙΑ "_cp) + end;
+  expected += "2" "12345" "0042" "1111222233334" + spaces(20) + "EUR" + "0000000000030" + "3" +
+              std::string("ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ"_cp) + spaces(3) + spaces(6) + end;
+  expected += "3" "43" "12345" "0000003" "000000000123506" + spaces(80);
+  EXPECT_EQ(dir_.read("pay.dat"), expected);
+}
+
+TEST_F(BankBatch, ServiceNamedByItsCodeInTheWorkingFolderOfTheStaffKind) {
+  dir_.write("elsewhere/list.el1", testing::sample_bank_list());
+  const std::string elsewhere = dir_ / "elsewhere/list.el1";
+  ASSERT_EQ(run({"agrotiki", "--list", elsewhere, "--service", "sch1", "--output", dir_ / "t.dat"}), 0)
+      << err_.str();
+  EXPECT_EQ(dir_.read("t.dat").substr(110, 10), "2" "12345" "0042");
+  ASSERT_EQ(run({"agrotiki", "--list", elsewhere, "--service", "SCH1", "--admin", "--output",
+                 dir_ / "a.dat"}), 0) << err_.str();
+  // A three-character code shortens the header to 108 characters.
+  EXPECT_EQ(dir_.read("a.dat").substr(108, 5), "2" "ADM" "9");
+}
+
+TEST_F(BankBatch, AListWhoseServiceIsNotInTheServicesListWritesNothing) {
+  dir_.write("sxoleia/prints/SCH9.el1", testing::sample_bank_list());
+  dir_.write("elsewhere/SCH1.el1", testing::sample_bank_list());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"alpha", "--list", dir_ / "sxoleia/prints/SCH9.el1"},
+       "no service SCH9 in the services list " + dir_ / "sxoleia/sxoleia.dat"},
+      {{"alpha", "--list", list(), "--service", "SCH3"},
+       "no service SCH3 in the services list " + dir_ / "sxoleia/sxoleia.dat"},
+      {{"alpha", "--list", dir_ / "elsewhere/SCH1.el1"},
+       "Δε βρίσκω το αρχείο: " + dir_ / "sxoleia.dat" +
+           " (a list outside a working folder's prints folder needs --service CODE [--admin])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--output", dir_ / "bank"});
+    EXPECT_EQ(run(arguments), 2);
+    EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), "--bank: " + c.message);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "bank"));
+  }
+}
+
+// The identifiers of the installation, not the built-in ones, reach the payment file: the
+// Αγροτική header is "1", the bank code, the customer code and the date.
+TEST_F(BankBatch, TheInstallationsBankIdentifiersReachThePaymentFile) {
+  dir_.write("installation.conf", "agrotiki_code = 77\n");
+  ASSERT_EQ(run({"agrotiki", "--list", list(), "--output", dir_ / "pay.dat"}), 0) << err_.str();
+  EXPECT_EQ(dir_.read("pay.dat").substr(0, 3), "177");
+}
+
+TEST_F(BankBatch, ABadSettingsFileIsABadRequest) {
+  dir_.write("installation.conf", "no equals sign here\n");
+  EXPECT_EQ(run({"agrotiki", "--list", "x"}), 2);
+  EXPECT_NE(err_.str().find("installation.conf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace payroll

@@ -1,0 +1,254 @@
+#include "commands/bank_command.h"
+
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <new>
+#include <optional>
+#include <string_view>
+
+#include "core/base/cp737.h"
+#include "core/base/dates.h"
+#include "core/base/failure.h"
+#include "core/base/messages.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "exports/bank_converter.h"
+#include "exports/bank_dialog.h"
+#include "exports/bank_fields.h"
+#include "exports/bank_files.h"
+#include "exports/bank_list_reader.h"
+#include "platform/dos_path.h"
+
+namespace payroll {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage =
+    "usage: --bank eurobank|piraeus|alpha|agrotiki --list FILE [--service CODE [--admin]]\n"
+    "       [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]\n"
+    "       [--file-name NAME] [--disk-number N] [--output PATH]\n";
+
+/// A flag the command cannot take; reported with status 2 before any file is touched.
+struct UsageError {
+  std::string message;
+};
+
+/// A conversion that failed or was refused: status 1, with the UTF-8 message.
+struct Failure {
+  std::string message;
+};
+
+struct BankChoice {
+  std::string_view name;
+  BankFormat bank;
+  std::vector<std::string_view> flags;  ///< the dialog fields it has, besides --list, --output
+};
+
+const std::vector<BankChoice>& bank_choices() {
+  static const std::vector<BankChoice> choices = {
+      {"eurobank", BankFormat::eurobank, {"--payroll-number", "--debit-date", "--reason", "--charge"}},
+      {"piraeus", BankFormat::piraeus,
+       {"--debit-date", "--reason", "--charge", "--file-name", "--disk-number"}},
+      {"alpha", BankFormat::alpha, {"--disk-number", "--debit-date", "--reason", "--charge"}},
+      {"agrotiki", BankFormat::agrotiki, {"--debit-date"}},
+  };
+  return choices;
+}
+
+/// Flags of every bank; "--admin" is the one without a value.
+bool is_common_flag(std::string_view flag) {
+  return flag == "--bank" || flag == "--list" || flag == "--output" || flag == "--service" ||
+         flag == "--admin";
+}
+
+bool is_known_flag(std::string_view flag) {
+  if (is_common_flag(flag)) return true;
+  for (const BankChoice& choice : bank_choices())
+    for (std::string_view f : choice.flags)
+      if (f == flag) return true;
+  return false;
+}
+
+std::map<std::string, std::string> read_flags(const std::vector<std::string>& args) {
+  std::map<std::string, std::string> flags;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (!is_known_flag(flag)) throw UsageError{"unknown argument \"" + flag + "\""};
+    std::string value;
+    if (flag != "--admin") {
+      // A flag followed by another flag lost its value: say so rather than eat the next flag.
+      if (i + 1 >= args.size() || is_known_flag(args[i + 1])) throw UsageError{flag + " needs a value"};
+      value = args[++i];
+    }
+    if (!flags.emplace(flag, value).second) throw UsageError{flag + " is given twice"};
+  }
+  if (flags.contains("--admin") && !flags.contains("--service"))
+    throw UsageError{"--admin names the working folder of --service, which is missing"};
+  return flags;
+}
+
+const BankChoice& choose_bank(const std::map<std::string, std::string>& flags) {
+  auto bank = flags.find("--bank");
+  if (bank == flags.end()) throw UsageError{"--bank is missing"};
+  if (!flags.contains("--list")) throw UsageError{"--list is missing"};
+  for (const BankChoice& choice : bank_choices()) {
+    if (choice.name != bank->second) continue;
+    for (const auto& [flag, value] : flags) {
+      bool used = is_common_flag(flag);
+      for (std::string_view f : choice.flags) used = used || f == flag;
+      if (!used) throw UsageError{flag + " is not used by " + bank->second};
+    }
+    return choice;
+  }
+  throw UsageError{"unknown bank \"" + bank->second + "\""};
+}
+
+int read_whole_number(const std::string& flag, const std::string& text, int largest) {
+  int value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > largest)
+    throw UsageError{flag + " must be a whole number from 0 to " + std::to_string(largest)};
+  return value;
+}
+
+/// The dialog's initial values, then every flag given in place of its field.
+BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::string, std::string>& flags,
+                             const BankList& list, const fs::path& list_path,
+                             const BankCommandEnvironment& env) {
+  BankDialog dialog = initial_dialog(choice.bank, list, utf8_to_cp737(list_path.filename().string()),
+                                     env.today, env.pay_month, env.pay_year);
+  for (const auto& [flag, value] : flags) {
+    if (flag == "--payroll-number") {
+      dialog.payroll_number = read_whole_number(flag, value, 99999);
+    } else if (flag == "--disk-number") {
+      dialog.disk_number = read_whole_number(flag, value, choice.bank == BankFormat::alpha ? 999 : 99);
+    } else if (flag == "--debit-date") {
+      ParsedDate date = parse_date(value);
+      if (!date.valid) throw UsageError{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
+      dialog.debit_date = date.date;
+    } else if (flag == "--reason") {
+      dialog.reason = utf8_to_cp737(value);
+    } else if (flag == "--charge") {
+      std::optional<double> charge = read_decimal(value);
+      if (!charge || *charge < 0) throw UsageError{"--charge \"" + value + "\" is not an amount"};
+      dialog.charge = round_cents(*charge);
+    } else if (flag == "--file-name") {
+      std::string name = trim_right(utf8_to_cp737(value));
+      if (name.empty() || name.size() > 8) throw UsageError{"--file-name must have 1 to 8 characters"};
+      dialog.file_name = name;
+    }
+  }
+  return dialog;
+}
+
+/// Flags are checked before the list is read, so a bad command touches no file. Values
+/// that depend on the list (the default reason and file name) are worked out after.
+void check_flag_values(const BankChoice& choice, const std::map<std::string, std::string>& flags,
+                       const BankCommandEnvironment& env) {
+  dialog_from_flags(choice, flags, BankList{}, fs::path(flags.at("--list")), env);
+}
+
+/// Batch runs have no diskette drive: an "a:" name goes to the folder "euro", as the
+/// diskette-folder rule does when no diskette is ready.
+fs::path host_path(std::string_view dos_name) {
+  std::string name(dos_name);
+  if (on_diskette(dos_name)) name = "euro\\" + std::string(without_diskette_drive(dos_name));
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  return fs::path(cp737_to_utf8(name));
+}
+
+fs::path output_path(const BankChoice& choice, const BankDialog& dialog,
+                     const std::map<std::string, std::string>& flags, const fs::path& list_path) {
+  if (auto given = flags.find("--output"); given != flags.end()) return fs::path(given->second);
+  if (choice.bank == BankFormat::piraeus)
+    return list_path.parent_path() / cp737_to_utf8(bank_output_name(choice.bank, dialog));
+  return host_path(bank_output_name(choice.bank, dialog));
+}
+
+/// The Greek text of a failed file operation, naming the file by its host path.
+Failure file_failure(const IoError& e, const fs::path& file) {
+  return {cp737_to_utf8(run_time_error_text(e.code)) + ": " + file.string()};
+}
+
+BankList read_list(const fs::path& path) {
+  try {
+    return read_bank_list_at(path.string(), utf8_to_cp737(path.string()));
+  } catch (const IoError& e) {
+    throw file_failure(e, path);
+  }
+}
+
+BankTotals write_payment(const fs::path& path, BankFormat bank, const BankList& list,
+                         const BankDialog& dialog, const BankContext& context) {
+  try {
+    return write_payment_file_at(path.string(), bank, list, dialog, context);
+  } catch (const IoError& e) {
+    throw file_failure(e, path);
+  }
+}
+
+ServiceBankData find_service(const std::map<std::string, std::string>& flags,
+                             const BankCommandEnvironment& env) {
+  BankServiceQuery query;
+  query.list_file = flags.at("--list");
+  if (auto service = flags.find("--service"); service != flags.end()) query.code = service->second;
+  query.admin = flags.contains("--admin");
+  return env.find_service(query);
+}
+
+void show_totals(std::ostream& out, BankFormat bank, const BankTotals& totals) {
+  out << cp737_to_utf8(" Ατομα : "_cp) << totals.employees << '\n'
+      << cp737_to_utf8(" Συνολικό Ποσό : "_cp) << amount_text(totals.sent, 0, 2) << '\n';
+  if (shows_charges(bank))
+    out << cp737_to_utf8(" Κρατήσεις : "_cp) << amount_text(totals.charges, 0, 2) << '\n';
+}
+
+/// The conversion once the flags are known good; throws Failure and BankServiceNotFound.
+void convert(const BankChoice& choice, const std::map<std::string, std::string>& flags,
+             std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
+  const fs::path list_path(flags.at("--list"));
+  try {
+    const BankList list = read_list(list_path);
+    const BankContext context{find_service(flags, env), env.identifiers, env.today};
+    const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
+    const BankTotals totals = write_payment(output_path(choice, dialog, flags, list_path),
+                                            choice.bank, list, dialog, context);
+    for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
+    show_totals(out, choice.bank, totals);
+  } catch (const BankFileRefused& refused) {
+    throw Failure{cp737_to_utf8(refused.what())};
+  }
+}
+
+}  // namespace
+
+int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const BankCommandEnvironment& environment) {
+  std::map<std::string, std::string> flags;
+  const BankChoice* choice = nullptr;
+  try {
+    flags = read_flags(args);
+    choice = &choose_bank(flags);
+    check_flag_values(*choice, flags, environment);
+  } catch (const UsageError& e) {
+    err << "--bank: " << e.message << '\n' << kUsage;
+    return 2;
+  }
+  try {
+    convert(*choice, flags, out, err, environment);
+    return 0;
+  } catch (const BankServiceNotFound& e) {
+    err << "--bank: " << e.message << '\n' << kUsage;
+    return 2;
+  } catch (const Failure& e) {
+    err << "--bank: " << e.message << '\n';
+  } catch (const std::bad_alloc&) {
+    err << "--bank: " << cp737_to_utf8(run_time_error_text(203)) << '\n';
+  }
+  return 1;
+}
+
+}  // namespace payroll

@@ -1,0 +1,34 @@
+#include "commands/batch_arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace payroll {
+
+const std::string& flag_value(const std::vector<std::string>& words, std::size_t& i) {
+  if (i + 1 >= words.size()) throw BadArguments{words[i] + " needs a value"};
+  return words[++i];
+}
+
+int whole_number_argument(const std::string& flag, const std::string& text, int lo, int hi) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+    throw BadArguments{flag + ": \"" + text + "\" is not a number from " + std::to_string(lo) +
+                       " to " + std::to_string(hi)};
+  return value;
+}
+
+std::vector<std::size_t> positions_argument(const std::string& flag, const std::string& text) {
+  std::vector<std::size_t> positions;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    positions.push_back(
+        static_cast<std::size_t>(whole_number_argument(flag, text.substr(start, comma - start), 1, 65535)));
+    start = comma + 1;
+  }
+  return positions;
+}
+
+}  // namespace payroll

@@ -1,0 +1,240 @@
+#include "commands/employee_export.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "commands/batch_arguments.h"
+#include "core/base/cp737.h"
+#include "core/base/dates.h"
+#include "core/base/failure.h"
+#include "core/base/json_text.h"
+#include "core/base/numtext.h"
+#include "platform/dos_path.h"
+#include "store/data_files.h"
+#include "store/failure_message.h"
+#include "store/program_traits.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr char kUsage[] = "usage: permpay --employees --service CODE [--admin] --format csv|json\n";
+
+enum class Format { csv, json };
+
+struct ExportRequest {
+  std::string service;  // cp737
+  bool admin = false;
+  Format format = Format::json;
+};
+
+ExportRequest parse_request(const std::vector<std::string>& arguments) {
+  ExportRequest req;
+  bool service = false, format = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    if (a == "--service") {
+      req.service = utf8_to_cp737(flag_value(arguments, i));
+      service = true;
+    } else if (a == "--admin") {
+      req.admin = true;
+    } else if (a == "--format") {
+      const std::string& f = flag_value(arguments, i);
+      if (f != "csv" && f != "json")
+        throw BadArguments{"--format is csv or json, not \"" + f + "\""};
+      req.format = f == "csv" ? Format::csv : Format::json;
+      format = true;
+    } else {
+      throw BadArguments{"unknown argument " + a};
+    }
+  }
+  if (!service || !format) throw BadArguments{"--service and --format are needed"};
+  return req;
+}
+
+// A value of the listing: a number written as it is, or a text (code-page-737).
+struct Value {
+  bool text = false;
+  std::string content;
+};
+
+Value number(long n) { return {false, std::to_string(n)}; }
+Value amount(double x) { return {false, amount_text(x, 0, 2)}; }
+Value flag(bool b) { return {false, b ? "1" : "0"}; }
+Value text(std::string t) { return {true, std::move(t)}; }
+Value date(Date d) { return {true, d == Date{} ? std::string() : date_text(d)}; }
+
+using R = EmployeeRecord;
+
+struct Column {
+  const char* name;
+  std::function<Value(const R&)> value;
+};
+
+// The fields in record order; the loans come between deduction_kind and special_cases.
+const std::vector<Column>& columns_before_loans() {
+  static const std::vector<Column> c = {
+      {"list_order", [](const R& r) { return number(r.list_order()); }},
+      {"register_no", [](const R& r) { return text(r.register_no()); }},
+      {"bank_account", [](const R& r) { return text(r.bank_account()); }},
+      {"record_no", [](const R& r) { return number(r.record_no()); }},
+      {"tax_id", [](const R& r) { return text(r.tax_id()); }},
+      {"tax_office", [](const R& r) { return text(r.tax_office()); }},
+      {"surname", [](const R& r) { return text(r.surname()); }},
+      {"first_name", [](const R& r) { return text(r.first_name()); }},
+      {"father_name", [](const R& r) { return text(r.father_name()); }},
+      {"branch", [](const R& r) { return text(r.branch()); }},
+      {"pay_grade", [](const R& r) { return number(r.pay_grade()); }},
+      {"family_allowance", [](const R& r) { return amount(r.family_allowance()); }},
+      {"personal_difference", [](const R& r) { return amount(r.personal_difference()); }},
+      {"postgraduate_allowance", [](const R& r) { return amount(r.postgraduate_allowance()); }},
+      {"position_allowance", [](const R& r) { return amount(r.position_allowance()); }},
+      {"innovation_allowance", [](const R& r) { return amount(r.innovation_allowance()); }},
+      {"executive_allowance", [](const R& r) { return amount(r.executive_allowance()); }},
+      {"remote_area_allowance", [](const R& r) { return amount(r.remote_area_allowance()); }},
+      {"income_tax", [](const R& r) { return amount(r.income_tax()); }},
+      {"mtpy_new_entrant", [](const R& r) { return amount(r.mtpy_new_entrant()); }},
+      {"teady_new_entrant", [](const R& r) { return amount(r.teady_new_entrant()); }},
+      {"pension_fund_amount", [](const R& r) { return amount(r.pension_fund_amount()); }},
+      {"mtpy_member", [](const R& r) { return flag(r.mtpy_member()); }},
+      {"teach_member", [](const R& r) { return flag(r.teach_member()); }},
+      {"teady_member", [](const R& r) { return flag(r.teady_member()); }},
+      {"teady_buyback", [](const R& r) { return flag(r.teady_buyback()); }},
+      {"unpaid_leave", [](const R& r) { return flag(r.unpaid_leave()); }},
+      {"deduction_kind", [](const R& r) { return number(r.deduction_kind()); }},
+  };
+  return c;
+}
+
+const std::vector<Column>& columns_after_loans() {
+  static const std::vector<Column> c = {
+      {"special_cases", [](const R& r) { return text(r.special_cases()); }},
+      {"special_education_allowance",
+       [](const R& r) { return amount(r.special_education_allowance()); }},
+      {"address", [](const R& r) { return text(r.address()); }},
+      {"phone", [](const R& r) { return text(r.phone()); }},
+      {"iban", [](const R& r) { return text(r.iban()); }},
+      {"id_card_no", [](const R& r) { return text(r.id_card_no()); }},
+      {"amka", [](const R& r) { return text(r.amka()); }},
+      {"alimony", [](const R& r) { return amount(r.alimony()); }},
+      {"garnishment", [](const R& r) { return amount(r.garnishment()); }},
+  };
+  return c;
+}
+
+struct LoanColumn {
+  const char* name;
+  Value (*value)(const Loan&);
+};
+
+constexpr LoanColumn kLoanColumns[] = {
+    {"amount", [](const Loan& l) { return amount(l.amount); }},
+    {"end_date", [](const Loan& l) { return date(l.end_date); }},
+    {"loan_code", [](const Loan& l) { return text(l.loan_code); }},
+};
+
+std::string json_value(const Value& v) { return v.text ? json_text(v.content) : v.content; }
+
+// A spreadsheet takes a cell beginning with one of these as a formula and runs it.
+bool starts_like_a_formula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+std::string csv_value(const Value& v) {
+  if (!v.text) return v.content;
+  std::string out = starts_like_a_formula(v.content) ? "\"'" : "\"";
+  for (char c : cp737_to_utf8(v.content)) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// The service's code as the services list of the folder spells it.
+std::string service_code_in(DataFiles& files, const ExportRequest& req, std::string_view folder) {
+  const ServicesTable services = files.load_services_list();
+  if (const int index = services.find_code(req.service))
+    return services.at(index).service_code();
+  throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
+                     std::string(folder) + "/" + kServicesListFile};
+}
+
+}  // namespace
+
+std::string employee_json(std::uint64_t position, const EmployeeRecord& r) {
+  std::string line = "{\"position\":" + std::to_string(position);
+  auto add = [&](const char* name, const std::string& json) {
+    line += ",\"";
+    line += name;
+    line += "\":" + json;
+  };
+  for (const Column& c : columns_before_loans()) add(c.name, json_value(c.value(r)));
+  std::string loans = "[";
+  for (const Loan& loan : r.loans()) {
+    if (loans.size() > 1) loans += ',';
+    std::string object = "{";
+    for (const LoanColumn& c : kLoanColumns) {
+      if (object.size() > 1) object += ',';
+      object += "\"" + std::string(c.name) + "\":" + json_value(c.value(loan));
+    }
+    loans += object + "}";
+  }
+  add("loans", loans + "]");
+  for (const Column& c : columns_after_loans()) add(c.name, json_value(c.value(r)));
+  return line + "}";
+}
+
+std::string employee_csv_header() {
+  std::string line = "position";
+  for (const Column& c : columns_before_loans()) line += std::string(",") + c.name;
+  for (int slot = 1; slot <= kLoanSlotCount; ++slot)
+    for (const LoanColumn& c : kLoanColumns) line += ",loan" + std::to_string(slot) + "_" + c.name;
+  for (const Column& c : columns_after_loans()) line += std::string(",") + c.name;
+  return line;
+}
+
+std::string employee_csv(std::uint64_t position, const EmployeeRecord& r) {
+  std::string line = std::to_string(position);
+  for (const Column& c : columns_before_loans()) line += "," + csv_value(c.value(r));
+  for (const Loan& loan : r.loans())
+    for (const LoanColumn& c : kLoanColumns) line += "," + csv_value(c.value(loan));
+  for (const Column& c : columns_after_loans()) line += "," + csv_value(c.value(r));
+  return line;
+}
+
+int employee_export(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    const std::filesystem::path& installation) {
+  try {
+    const ExportRequest req = parse_request(arguments);
+    const ProgramTraits& t = traits(Program::permpay);
+    DosPathMapper mapper(DosPathSettings{installation.string(), "", {}});
+    const std::string_view folder = req.admin ? t.administrative_folder : t.teaching_folder;
+    mapper.change_folder("\\" + std::string(folder));
+    DataFiles files(mapper, t);
+    const std::string code = service_code_in(files, req, folder);
+    RecordFile eap = files.open_payroll_file(code, BinaryFile::Access::read_only);
+    // Everything is read before anything is written, so a failure writes nothing.
+    std::string listing = req.format == Format::csv ? employee_csv_header() + "\n" : "";
+    std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);
+    for (std::uint64_t n = 0; n < eap.count(); ++n) {
+      eap.read(n, bytes);
+      const EmployeeRecord r(bytes);
+      listing +=
+          (req.format == Format::csv ? employee_csv(n + 1, r) : employee_json(n + 1, r)) + "\n";
+    }
+    out << listing;
+    const std::uint64_t tail = eap.file().size() % EmployeeRecord::kSize;
+    if (tail != 0)
+      err << "permpay --employees: " << eap.file().path() << ": " << tail
+          << " bytes after the last whole record were not listed (the file is damaged)\n";
+    return 0;
+  } catch (const BadArguments& e) {
+    err << "permpay --employees: " << e.message << "\n" << kUsage;
+    return 2;
+  } catch (...) {
+    err << "permpay --employees: " << failure_message() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace payroll

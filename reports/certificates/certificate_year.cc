@@ -1,0 +1,104 @@
+#include "reports/certificates/certificate_year.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "reports/certificates/certificate_figures.h"
+
+namespace payroll {
+
+namespace {
+
+const std::vector<int> kWidths = {9, 9, 8, 8, 8, 8, 9, 11};
+
+std::vector<std::string> texts(std::initializer_list<std::string_view> cells) {
+  return {cells.begin(), cells.end()};
+}
+
+void identity(const RegisterPrintoutContext& ctx, const EmployeeRecord& e) {
+  const std::string year = std::to_string(ctx.year);
+  ctx.out.line("");
+  ctx.out.line(trim_right(ctx.service.title()));
+  ctx.out.line("");
+  ctx.out.line(blanks(22) + emphasised(ctx, "ΒΕΒΑΙΩΣΗ ΑΠΟΔΟΧΩΝ"_cp));
+  ctx.out.line("");
+  ctx.out.line(blanks(29) + std::string("που καταβλήθηκαν απο 1/1/"_cp) + year +
+               std::string(" έως 31/12/"_cp) + year);
+  ctx.out.line("");
+  ctx.out.line("");
+  const std::array<std::pair<std::string_view, std::string>, 8> fields = {{
+      {"Επώνυμο: "_cp, trim_right(e.surname())},
+      {"Ονομα: "_cp, trim_right(e.first_name())},
+      {"Ονομα πατέρα ή συζύγου: "_cp, trim_right(e.father_name())},
+      {"Α.Φ.Μ. : "_cp, trim_right(e.tax_id())},
+      {"Δ/νση κατοικίας: "_cp, trim_right(e.address())},
+      {"Τηλέφωνο: "_cp, trim_right(e.phone())},
+      {"Αρμόδια Δ.Ο.Υ.: "_cp, trim_right(e.tax_office())},
+      {"Είδος Υπηρεσίας:"_cp, std::string(staff_noun(ctx)) + std::string(" Δημοσίου"_cp)},
+  }};
+  for (const auto& [label, value] : fields) {
+    ctx.out.line(blanks(38) + std::string(label) + value);
+    ctx.out.line("");
+  }
+  ctx.out.line("");
+  ctx.out.line("");
+}
+
+void figures_row(const RegisterPrintoutContext& ctx, std::string_view label1,
+                 std::string_view label2, const CertificateRow& row) {
+  const ResultsVector& x = row.items;
+  auto a = [](double amount, int width) { return amount_field(amount, width); };
+  ctx.out.line(table_row(ctx, {std::string(label1), a(x[14], 9), a(x[17], 8), a(x[22], 8),
+                               a(x[25], 8), a(x[40], 8), a(row.deductions, 9), a(row.tax_due, 11)}));
+  ctx.out.line(table_row(ctx, {std::string(label2), a(x[16], 9), a(x[19], 8), a(x[23], 8),
+                               a(x[24], 8), a(x[39], 8), a(row.net, 9), a(x[15], 11)}));
+}
+
+void taxable_table(const RegisterPrintoutContext& ctx, const CertificateFigures& f) {
+  ctx.out.line("ΑΜΟΙΒΕΣ ΠΟΥ ΦΟΡΟΛΟΓΟΥΝΤΑΙ"_cp);
+  frame_line(ctx, kWidths, "┌"_cp, "┬"_cp, "┐"_cp);
+  ctx.out.line(table_row(ctx, texts({"  Είδος  "_cp, "Ακαθάριστ"_cp, "Μετοχικο"_cp, " Πρόνοια"_cp,
+                               " ΤΣΜΕΔΕ "_cp, " Απεργία"_cp, "Σ.Κρατήσ."_cp, "ΑναλογΦόρος"_cp})));
+  ctx.out.line(table_row(ctx, texts({"Αποδοχών "_cp, "Υγειονομι"_cp, "  ΤΕΑΔΥ "_cp, " Σύνταξη"_cp,
+                               "  ΤΕΑΧ  "_cp, "Αχρεωστι"_cp, "  Καθαρά "_cp, "ΠαρακρΦόρος"_cp})));
+  frame_line(ctx, kWidths, "├"_cp, "┼"_cp, "┤"_cp);
+  figures_row(ctx, "Μισθοί   "_cp, "         ", f.salaries);
+  frame_line(ctx, kWidths, "├"_cp, "┼"_cp, "┤"_cp);
+  figures_row(ctx, "Αύξηση   "_cp, "έτους    "_cp, f.increase);
+  frame_line(ctx, kWidths, "├"_cp, "┼"_cp, "┤"_cp);
+  figures_row(ctx, "ΣΥΝΟΛΟ   "_cp, "         ", f.total);
+  frame_line(ctx, kWidths, "└"_cp, "┴"_cp, "┘"_cp);
+}
+
+void exempt_section(const RegisterPrintoutContext& ctx, const CertificateFigures& f) {
+  for (int i = 0; i < 3; ++i) ctx.out.line("");
+  ctx.out.line("ΑΜΟΙΒΕΣ ΠΟΥ ΑΠΑΛΛΑΣΣΟΝΤΑΙ ΑΠΟ ΤΟ ΦΟΡΟ"_cp);
+  ctx.out.line("");
+  ctx.out.line("Είδος αμοιβής  Νόμος απαλλαγής  Ακκαθαριστα  Σ.κρατήσεων"_cp);
+  ctx.out.line("");
+  ctx.out.line(std::string("Άύξηση έτους     3758/2009     "_cp) + amount_text(f.exempt_gross, 11, 2) +
+               amount_text(f.exempt_deductions, 11, 2));
+  ctx.out.line("");
+  ctx.out.line("");
+}
+
+}  // namespace
+
+void year_certificates(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
+                       EmployeePicker& employees) {
+  while (const std::optional<std::size_t> n = employees.next()) {
+    const EmployeeRecord employee = sources.employees.read(*n);
+    const CertificateFigures f =
+        certificate_figures(sources.register_file.read(*n), kCertificateExemptShare);
+    identity(ctx, employee);
+    taxable_table(ctx, f);
+    exempt_section(ctx, f);
+    for (int i = 0; i < 4; ++i) ctx.out.line("");
+    signature_block(ctx, place_and_date(ctx, "2-2-"));
+  }
+}
+
+}  // namespace payroll

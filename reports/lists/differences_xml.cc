@@ -1,0 +1,71 @@
+#include "reports/lists/differences_xml.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/base/numtext.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr char kScratchName[] = "temp.tmp";  // the data-file layer adds ".xml"
+
+}  // namespace
+
+FileXmlScratch::FileXmlScratch(DataFiles& data, XmlFile& xml, bool list_mode)
+    : data_(data), xml_(xml), list_mode_(list_mode),
+      scratch_(data.open_xml_file(kScratchName, list_mode)) {}
+
+FileXmlScratch::~FileXmlScratch() {
+  if (!list_mode_) return;  // the null device is not ours to remove
+  // What the last employee left is dropped, and the scratch file that emptying it put in
+  // place removed. One that cannot be removed is left behind; the run's files are complete.
+  scratch_.file.abandon();
+  std::error_code ignored;
+  std::filesystem::remove(scratch_.host_path, ignored);
+}
+
+void FileXmlScratch::append_to_xml() {
+  if (list_mode_) DataFiles::copy_xml_file(scratch_, xml_);
+}
+
+void FileXmlScratch::empty() {
+  scratch_.file.close();
+  scratch_ = data_.open_xml_file(kScratchName, list_mode_);
+}
+
+DifferencesXml::DifferencesXml(XmlScratch& scratch, const PayItemsCatalogue& catalogue,
+                               const PspAddresses& addresses, const PspListKind& kind)
+    : scratch_(scratch), writer_(scratch.out(), catalogue, addresses, kind) {}
+
+void DifferencesXml::begin_employee() { abandon(); }
+
+void DifferencesXml::piece(const EmployeeRecord& record, const DifferencePiece& piece,
+                           const PieceVectors& v) {
+  if (!identified_) writer_.employee_identification(record);
+  identified_ = true;
+  ResultsVector amounts;
+  for (int i = 0; i <= 40; ++i) amounts[i] = round_cents(v.amount[i] + v.bonus_share[i]);
+  amounts[15] = amounts[21] = 0;  // sent once, in the deductions-only element
+  const PspEmployerAmounts employer = psp_employer_amounts(v.employer);
+  last_type_ = psp_differences_income_type(piece.start, piece.end, piece.start.month,
+                                           piece.start.year);
+  writer_.income(record, amounts, employer, last_type_);
+}
+
+void DifferencesXml::close(const ResultsVector& results) {
+  if (identified_) {
+    writer_.deductions_only_income(results, last_type_);
+    writer_.net_amounts(results);
+    scratch_.append_to_xml();
+  }
+  abandon();
+}
+
+void DifferencesXml::abandon() {
+  scratch_.empty();
+  identified_ = false;
+}
+
+}  // namespace payroll

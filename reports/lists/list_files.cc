@@ -1,0 +1,52 @@
+#include "reports/lists/list_files.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "core/base/failure.h"
+
+namespace payroll {
+
+EmployeeRecord RecordEmployeeFile::read(std::size_t n) {
+  constexpr std::size_t size = EmployeeRecord::kSize;
+  if (n < block_first_ || n >= block_first_ + block_count_) {
+    const std::size_t first = n - n % kBlockRecords;
+    const std::size_t total = record_count();
+    // A record past the end is read alone, so that it fails as the file says.
+    const std::size_t count = n < total ? std::min(kBlockRecords, total - first) : 1;
+    block_.resize(count * size);
+    block_count_ = 0;
+    file_.file().read_at(static_cast<std::uint64_t>(n < total ? first : n) * size, block_);
+    block_first_ = n < total ? first : n;
+    block_count_ = count;
+  }
+  const std::size_t at = (n - block_first_) * size;
+  return EmployeeRecord(std::span(block_).subspan(at, size));
+}
+
+RegisterRecord RecordRegisterFile::read(std::size_t n) {
+  std::vector<std::uint8_t> bytes(RegisterRecord::record_size(item_count_));
+  file_.read(n, bytes);
+  return RegisterRecord(item_count_, bytes);
+}
+
+void RecordRegisterFile::check_record(std::size_t n) {
+  if (!count_) count_ = file_.count();
+  if (n >= *count_)
+    throw IoError{100, file_.file().path()};
+}
+
+void RecordRegisterFile::write(std::size_t n, const RegisterRecord& record) {
+  file_.write(n, record.bytes());
+}
+
+void RecordRegisterFile::write_slot(std::size_t n, const RegisterRecord& record, int slot) {
+  if (slot < 1 || slot > RegisterRecord::kSlotCount) throw std::out_of_range("register slot");
+  const std::size_t size = RegisterRecord::slot_size(item_count_);
+  const std::size_t offset = static_cast<std::size_t>(slot - 1) * size;
+  file_.file().write_at(static_cast<std::uint64_t>(n) * file_.record_size() + offset,
+                        record.bytes().subspan(offset, size));
+}
+
+}  // namespace payroll

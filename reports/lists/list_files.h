@@ -1,0 +1,69 @@
+// The payroll list over the data files: the employee payroll file and the register file as
+// record files, and a text file or a printer port as the list's output. Every failure is the
+// file's own IoError (a record past the end is IoError{100}).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/base/report_output.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "reports/lists/list_sources.h"
+#include "reports/register/register_posting.h"
+
+namespace payroll {
+
+/// Reads ahead blocks of 128 records: a list reads every record twice, in file order and
+/// then in list order, which mostly stays near the last block. The list never writes the
+/// employee file, so the block stays true for the run.
+class RecordEmployeeFile final : public EmployeeFile {
+ public:
+  explicit RecordEmployeeFile(RecordFile& file) : file_(file) {}
+  std::size_t record_count() override { return static_cast<std::size_t>(file_.count()); }
+  EmployeeRecord read(std::size_t n) override;
+
+ private:
+  static constexpr std::size_t kBlockRecords = 128;
+  RecordFile& file_;
+  std::vector<std::uint8_t> block_;
+  std::size_t block_first_ = 0;
+  std::size_t block_count_ = 0;
+};
+
+class RecordRegisterFile final : public RegisterFile {
+ public:
+  /// `item_count` 45 (permpay) or 39 (subpay) gives the record size.
+  RecordRegisterFile(RecordFile& file, int item_count) : file_(file), item_count_(item_count) {}
+  RegisterRecord read(std::size_t n) override;
+  /// Against the record count taken once: a list appends no employees.
+  void check_record(std::size_t n) override;
+  void write(std::size_t n, const RegisterRecord& record) override;
+  /// Writes the slot's bytes alone: a posting changes one slot of 25.
+  void write_slot(std::size_t n, const RegisterRecord& record, int slot) override;
+
+ private:
+  RecordFile& file_;
+  int item_count_;
+  std::optional<std::uint64_t> count_;
+};
+
+class TextFileOutput final : public ReportOutput {
+ public:
+  explicit TextFileOutput(TextFile& file) : file_(file) {}
+  void write(std::string_view bytes) override { file_.write(bytes); }
+
+ private:
+  TextFile& file_;
+};
+
+class PrinterOutput final : public ReportOutput {
+ public:
+  explicit PrinterOutput(PrinterPort& port) : port_(port) {}
+  void write(std::string_view bytes) override { port_.write(bytes); }
+
+ private:
+  PrinterPort& port_;
+};
+
+}  // namespace payroll

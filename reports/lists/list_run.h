@@ -1,0 +1,127 @@
+// One run of the payroll lists over a service's files, as the menu and the batch command
+// ask for it: the catalogue, the headings, the paper, the pay computation, the register
+// posting and the electronic files built from the request, then the list printed to an
+// output. Failures are the list engine's (IoError, ProgramEnd{1..3, 5, 7}).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/calc/calc_context.h"
+#include "core/calc/prompts.h"
+#include "reports/lists/back_pay.h"
+#include "reports/lists/kind_computations.h"
+#include "reports/lists/list_files.h"
+#include "reports/lists/list_kinds.h"
+#include "reports/lists/list_run_files.h"
+#include "reports/lists/overtime_list.h"
+#include "store/data_files.h"
+#include "store/globals.h"
+#include "store/installation_settings.h"
+
+namespace payroll {
+
+/// What a run is asked for.
+struct ListRequest {
+  ListMode mode = ListMode::list;
+  ListKind kind = ListKind::regular;
+  int period = 1;     // the month, or 13..15 for the bonuses
+  int year = 0;
+  bool post = false;  // "Καταχ. σε Μητρώο", list mode only
+  ListScope scope = ListScope::all;
+  RunOptions run;
+  // The overtime dialog: "Τίτλος" (cp737, up to 25 characters), "Ημ. Αρχής", "Ημ. Τέλους".
+  std::string overtime_title;
+  Date overtime_start{};
+  Date overtime_end{};
+};
+
+/// The calculation's context: the month (the payroll month for a bonus) under the staff
+/// kind and option words of `g`, with the run options; a bonus gets its own reference date.
+CalcContext list_calc_context(const ListRequest& request, const Globals& g);
+
+/// "PRINTS\" + code + "." + the kind's extension (".mis", ".dor", ".apr", ".eid", ".die").
+std::string list_output_name(const ListRequest& request, std::string_view service_code);
+
+/// Where a run reads its settings and files. `wide` is the paper (FARDY or --wide).
+struct ListEnvironment {
+  DataFiles& data;
+  const InstallationSettings& installation;
+  const Globals& g;
+  bool wide = false;
+  int employees_per_page = 14;
+  Date today{};  // names the differences lists' XML file
+};
+
+
+/// How the run asks: the calculation's days, the register's already-written question
+/// (Ν = true), for "Ορισμένων" the employees picked and for overtime the hours (none: 0).
+struct ListQuestions {
+  Prompts& prompts;
+  std::function<bool()> confirm_overwrite;
+  EmployeePicker* picker = nullptr;
+  OvertimeHours* hours = nullptr;
+  /// The back-pay screen; back pay runs only with one.
+  BackPayDialog* back_pay = nullptr;
+};
+
+/// The message of a yearly increase in which nobody has an amount (cp737).
+std::string_view no_yearly_increase_text();
+
+class ListRun {
+ public:
+  /// Opens the register file (when posting in list mode). Back pay without a dialog throws
+  /// std::invalid_argument; it always runs over picked employees. `env` and `questions`
+  /// are kept until the run is printed.
+  ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
+          RecordFile& employee_records, const ListQuestions& questions);
+  ListRun(const ListRun&) = delete;
+  ListRun& operator=(const ListRun&) = delete;
+
+  const ListPaper& paper() const { return paper_; }
+  PrinterModel model() const { return model_; }
+
+  /// The yearly increase in list mode is computed whole before its output is opened (its
+  /// employees picked, its questions asked): false when nobody in it has an amount, and
+  /// then nothing is to be written, print() included. Every other run: true at once.
+  bool prepare();
+
+  /// Opens the electronic files, prints the list to `out`, then writes out and closes the
+  /// files; back pay in list mode then writes each paid employee's entitled copy back to
+  /// the employee file. A yearly increase not prepared before is prepared first, and one in
+  /// which nobody has an amount opens no file. Returns the employees printed (analysed, in
+  /// analysis mode).
+  std::size_t print(ReportOutput& out,
+                    std::function<void(std::size_t, std::size_t)> progress = {});
+
+ private:
+  void make_computation(ListRunFiles& files);
+
+  ListRequest request_;
+  ListEnvironment env_;
+  ServicesRecord service_;
+  ListQuestions questions_;
+  PrinterModel model_;
+  ListPaper paper_;
+  PayItemsCatalogue catalogue_;
+  ListHeader header_;
+  int employees_per_page_;
+  FixedOvertimeHours no_hours_{0};
+  std::unique_ptr<PayComputation> computation_;
+  RecordFile& employee_records_;
+  RecordEmployeeFile employees_;
+  BackPayComputation* back_pay_ = nullptr;
+  YearlyIncreaseComputation* yearly_increase_ = nullptr;
+  std::optional<PreparedYearlyIncrease> prepared_;
+  // The register is opened before the electronic files, so that a missing one leaves none.
+  std::optional<RecordFile> register_records_;
+  std::optional<RecordRegisterFile> register_file_;
+  std::optional<RegisterPosting> posting_;
+  std::optional<ListRunFiles> run_files_;
+  EmployeePicker* picker_;
+};
+
+}  // namespace payroll

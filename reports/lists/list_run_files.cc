@@ -1,0 +1,70 @@
+#include "reports/lists/list_run_files.h"
+
+namespace payroll {
+
+namespace {
+
+// The data-file layer appends ".xml" itself.
+std::string without_extension(std::string name) {
+  if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".xml") == 0) name.resize(name.size() - 4);
+  return name;
+}
+
+bool is_differences(ListKind k) {
+  return k == ListKind::yearly_increase || k == ListKind::back_pay;
+}
+
+// The strike-deductions and special-fees lists send nothing to the payment authority.
+bool has_xml(ListKind k) { return k != ListKind::strike && k != ListKind::special_fees; }
+
+std::string xml_name(const ServicesRecord& service, const ListRunKind& kind) {
+  const PspListKind psp{kind.administrative, kind.bonus, kind.quarterly};
+  if (is_differences(kind.kind))
+    return psp_differences_file_name(service.service_code(), kind.today, psp);
+  if (kind.kind == ListKind::overtime)
+    return psp_overtime_file_name(service.service_code(), kind.today, psp);
+  return psp_monthly_file_name(service.service_code(), kind.period, kind.year, psp);
+}
+
+}  // namespace
+
+PspAddresses psp_addresses(const InstallationSettings& installation) {
+  PspAddresses a;
+  a.namespace_2_3 = installation.psp_namespace_2_3;
+  a.namespace_unversioned = installation.psp_schema_location;
+  a.namespace_2_2 = installation.psp_namespace_2_2;
+  a.xsi_namespace = installation.xsi_namespace;
+  a.editor_email = installation.editor_email;
+  return a;
+}
+
+ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installation,
+                           const ServicesRecord& service, const PayItemsCatalogue& catalogue,
+                           const ListRunKind& kind)
+    : xml_(data.open_xml_file(without_extension(xml_name(service, kind)),
+                              kind.list_mode && has_xml(kind.kind))),
+      bank_list_(data.open_bank_list_file(service.service_code(), kind.list_mode)),
+      xml_out_(xml_.file) {
+  if (bank_list_) bank_list_out_.emplace(*bank_list_);
+  const ElectronicFilesSetup setup{psp_addresses(installation),
+                                   PspListKind{kind.administrative, kind.bonus, kind.quarterly},
+                                   kind.period,
+                                   kind.year,
+                                   service.eap_code(),
+                                   service.title(),
+                                   kind.list_title,
+                                   kind.overtime};
+  files_.emplace(setup, catalogue, xml_out_, bank_list_out_ ? &*bank_list_out_ : nullptr);
+  if (is_differences(kind.kind)) {
+    scratch_.emplace(data, xml_, kind.list_mode);
+    differences_.emplace(*scratch_, catalogue, setup.addresses, setup.kind);
+    files_->set_differences(&*differences_);
+  }
+}
+
+void ListRunFiles::close() {
+  xml_.file.close();
+  if (bank_list_) bank_list_->close();
+}
+
+}  // namespace payroll

@@ -1,0 +1,66 @@
+// The electronic files of one payroll-list run, opened before the list and closed after it:
+// the payment authority's XML file in ..\xml\ (the null device outside list mode and for the
+// strike-deductions and special-fees lists, which have none) and, in list mode, the next free
+// bank list file PRINTS\<code>.el<n>; the list feeds them through the hooks. The differences
+// lists write the differences file (named by today's date) through the scratch file
+// temp.tmp.xml; the overtime list writes the overtime file (schema 2.2). Opening, writing and
+// closing failures throw IoError (the data-file layer's).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/base/date.h"
+#include "core/records/catalogue.h"
+#include "core/records/services_record.h"
+#include "reports/lists/differences_xml.h"
+#include "reports/lists/electronic_files.h"
+#include "reports/lists/list_files.h"
+#include "reports/lists/list_kinds.h"
+#include "store/data_files.h"
+#include "store/installation_settings.h"
+
+namespace payroll {
+
+struct ListRunKind {
+  ListKind kind = ListKind::regular;
+  Date today{};  // names the differences file
+  bool list_mode = true;
+  bool administrative = false;
+  bool bonus = false;
+  bool quarterly = false;
+  int period = 1;  // 1..12, or 13..15 for the bonuses
+  int year = 0;
+  std::string list_title;
+  std::optional<PspOvertimeHeader> overtime;  // the overtime list's file header
+};
+
+/// The payment authority's addresses as the installation settings give them.
+PspAddresses psp_addresses(const InstallationSettings& installation);
+
+class ListRunFiles {
+ public:
+  ListRunFiles(DataFiles& data, const InstallationSettings& installation,
+               const ServicesRecord& service, const PayItemsCatalogue& catalogue,
+               const ListRunKind& kind);
+  ListRunFiles(const ListRunFiles&) = delete;
+  ListRunFiles& operator=(const ListRunFiles&) = delete;
+
+  ListHooks& hooks() { return *files_; }
+  /// The differences lists' XML writer; null for the other kinds.
+  DifferencesXml* differences() { return differences_ ? &*differences_ : nullptr; }
+  /// Writes out and closes both files (throwing on failure); the destructor closes too but
+  /// discards errors.
+  void close();
+
+ private:
+  XmlFile xml_;
+  std::optional<TextFile> bank_list_;
+  TextFileOutput xml_out_;
+  std::optional<TextFileOutput> bank_list_out_;
+  std::optional<ElectronicFiles> files_;
+  std::optional<FileXmlScratch> scratch_;
+  std::optional<DifferencesXml> differences_;
+};
+
+}  // namespace payroll

@@ -1,0 +1,188 @@
+#include "reports/lists/payroll_list.h"
+
+#include <map>
+
+#include "core/base/cp737.h"
+#include "core/base/failure.h"
+#include "reports/lists/analysis.h"
+#include "reports/lists/closing_blocks.h"
+#include "reports/lists/list_page.h"
+#include "reports/lists/page_capacity.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kGrossItem = 14;
+
+// "Ολων": every record not deleted, by list_order. Records sharing a list_order are all
+// listed, the later ones right after the first in file order (a multimap keeps equal keys
+// in insertion order), so nobody is left unpaid by a numbering slip.
+std::vector<std::size_t> ordered_employees(EmployeeFile& file) {
+  std::multimap<std::uint16_t, std::size_t> tree;
+  const std::size_t count = file.record_count();
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::uint16_t order = file.read(n).list_order();
+    if (order != 0) tree.emplace(order, n);
+  }
+  std::vector<std::size_t> ordered;
+  ordered.reserve(tree.size());
+  for (const auto& [order, n] : tree) ordered.push_back(n);
+  return ordered;
+}
+
+bool has_negative(const ResultsVector& v) {
+  for (int i = 0; i < v.item_count(); ++i)
+    if (v[i] < 0) return true;
+  return false;
+}
+
+}  // namespace
+
+PayrollList::PayrollList(const ListContext& ctx, const ListOptions& options, ListSources sources)
+    : ctx_(ctx), options_(options), sources_(sources) {}
+
+void PayrollList::page_header() { payroll::page_header(ctx_, page_); }
+
+void PayrollList::list_heading() {
+  payroll::list_heading(ctx_);
+  if (page_ == 1) sources_.hooks.list_start(list_mode());
+}
+
+void PayrollList::compute_employee(const EmployeeRecord& r) { pay_ = sources_.computation.compute(r); }
+
+void PayrollList::print_employee() {
+  employee_lines(ctx_, printed_, record_, pay_.items, pay_.strike_days);
+}
+
+int PayrollList::page_capacity(int counted) {
+  return options_.scope == ListScope::all ? page_capacity_all(counted, options_.employees_per_page)
+                                          : kPickedPageCapacity;
+}
+
+void PayrollList::add_to_totals() {
+  if (has_negative(pay_.items)) throw ProgramEnd{5};
+  for (int i = 0; i < totals_.item_count(); ++i) totals_[i] += pay_.items[i];
+}
+
+void PayrollList::page_footer() {
+  totals_line("ΣΕ  ΜΕΤΑΦΟΡΑ"_cp);
+  ctx_.out.page_end();
+}
+
+void PayrollList::employee_step() {
+  if (on_page_ == 0) {
+    if (page_ > 0) page_footer();
+    ++page_;
+    page_header();
+    list_heading();
+  }
+  ++printed_;
+  ++on_page_;
+  print_employee();
+  if (list_mode()) sources_.hooks.bank_list_line(record_, pay_.items);
+  add_to_totals();
+  sources_.hooks.xml_employee(record_, pay_, options_.quarterly ? "02" : "00");
+  if (on_page_ >= capacity_) on_page_ = 0;
+}
+
+void PayrollList::end_of_list() {
+  if (printed_ == 0) return;
+  totals_line("Σ Υ Ν Ο Λ Α"_cp);
+  if (!ctx_.paper.wide) ctx_.out.write(ctx_.paper.sequences.normal);
+  sources_.hooks.list_totals(totals_, list_mode());
+  signature_block();
+  attestation_block();
+  ctx_.out.page_end();
+  page_ = 0;
+  page_header();
+  credit_note_page();
+  sources_.hooks.list_end(pay_.items);
+}
+
+void PayrollList::attestation_block() { payroll::attestation_block(ctx_, totals_); }
+
+void PayrollList::totals_line(std::string_view label) { totals_block(ctx_, label, totals_); }
+
+void PayrollList::credit_note_page() {
+  payroll::credit_note_page(ctx_, totals_);
+  pay_.items = totals_;
+}
+
+void PayrollList::signature_block() { payment_receipt(ctx_, totals_); }
+
+void PayrollList::post_to_register() {
+  // The already-written question comes for every picked employee, and in a run over all
+  // only at list_order 1, the first one printed.
+  const bool may_ask = picked_ || record_.list_order() == 1;
+  sources_.posting->post_replace(record_no_, register_slot(), pay_.items, may_ask);
+}
+
+void PayrollList::list_employee(std::size_t n, bool picked) {
+  record_no_ = n;
+  picked_ = picked;
+  record_ = sources_.employees.read(n);
+  compute_employee(record_);
+  const bool paid = pay_.items[kGrossItem] > 0;
+  if (sources_.posting != nullptr && (paid || posts_every_employee())) post_to_register();
+  if (paid) employee_step();
+}
+
+std::vector<std::size_t> PayrollList::employees_of_run() {
+  return ordered_employees(sources_.employees);
+}
+
+void PayrollList::run_all() {
+  const std::vector<std::size_t> employees = employees_of_run();
+  counted_ = static_cast<int>(employees.size());
+  capacity_ = page_capacity(counted_);
+  page_ = printed_ = on_page_ = 0;
+  std::size_t done = 0;
+  for (const std::size_t n : employees) {
+    list_employee(n, false);
+    if (sources_.progress) sources_.progress(++done, employees.size());
+  }
+  end_of_list();
+}
+
+void PayrollList::run_picked() {
+  capacity_ = page_capacity(0);
+  page_ = printed_ = on_page_ = 0;
+  // Without a picker nobody is picked, and an empty list writes nothing.
+  while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt)
+    list_employee(*n, true);
+  end_of_list();
+}
+
+void PayrollList::analyse_employee(std::size_t n) {
+  record_no_ = n;
+  record_ = sources_.employees.read(n);
+  compute_employee(record_);
+  employee_analysis(ctx_, record_, pay_.items);
+  if (++printed_ % kAnalysesPerPage == 0) ctx_.out.page_end();
+}
+
+void PayrollList::end_analyses() {
+  if (printed_ % kAnalysesPerPage != 0) ctx_.out.page_end();
+}
+
+void PayrollList::run_analyses_all() {
+  printed_ = 0;
+  for (const std::size_t n : employees_of_run()) analyse_employee(n);
+  end_analyses();
+}
+
+void PayrollList::run_analyses_picked() {
+  printed_ = 0;
+  while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt)
+    analyse_employee(*n);
+  end_analyses();
+}
+
+void PayrollList::run() {
+  const bool all = options_.scope == ListScope::all;
+  if (list_mode()) all ? run_all() : run_picked();
+  else all ? run_analyses_all() : run_analyses_picked();
+}
+
+}  // namespace payroll

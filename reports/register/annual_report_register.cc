@@ -1,0 +1,130 @@
+#include "reports/register/annual_report_register.h"
+
+#include <array>
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/base/names.h"
+#include "core/base/text.h"
+#include "reports/lists/list_page.h"
+
+namespace payroll {
+
+namespace {
+
+struct RegisterColumn {
+  std::string_view heading1;
+  std::string_view heading2;
+  std::vector<int> items;  // a group is printed as the sum of its items
+  int width;
+};
+
+const std::array<RegisterColumn, 16> kColumns = {{
+    {"Βασικός"_cp, " Μισθός"_cp, {0}, 7},
+    {"Οικογε"_cp, "  Βάρη"_cp, {1}, 6},
+    {"Διάφορα"_cp, "επιδόμα"_cp, {2, 3, 4, 5, 7, 9, 10, 12}, 7},
+    {" Σύνολο "_cp, "Ακαθάρισ"_cp, {14}, 8},
+    {" Φόρος "_cp, "Εισοδήμ"_cp, {15}, 7},
+    {"Υγειον"_cp, "Περίθα"_cp, {16}, 6},
+    {"Μετοχι"_cp, "Ταμείο"_cp, {17, 18}, 6},
+    {"Ταμείο"_cp, "Αρωγής"_cp, {19, 20, 21}, 6},
+    {"Ταμείο"_cp, "Πρόνοι"_cp, {22}, 6},
+    {"Σύνταξη"_cp, "       "_cp, {23}, 7},
+    {"ΤΣΜΕΔΕ"_cp, " ΤΕΑΧ "_cp, {25, 26, 27, 28, 24}, 6},
+    {"Διάφορα"_cp, "Δάνεια "_cp, {30, 31, 32, 33, 34, 35}, 7},
+    {"Αχρεωστ."_cp, "Καταβληθ"_cp, {39}, 8},
+    {" Απερ-"_cp, " γίες "_cp, {40}, 6},
+    {" Σύνολο"_cp, " Κρατήσ"_cp, {41}, 7},
+    {" Καθαρά "_cp, "        "_cp, {42}, 8},
+}};
+
+constexpr int kLabelWidth = 14;
+constexpr std::size_t kNarrowFirstColumn = 3;
+constexpr int kAfforologitaSlot = 17;
+
+// The overtime slots hold their hours and hourly rate in items 0 and 1: they stay out of the
+// money columns (and so out of the year's totals); the overtime amount, item 2, is money.
+bool is_money(int slot, int item) { return !is_overtime_slot(slot) || item >= 2; }
+
+class RegisterTable {
+ public:
+  RegisterTable(const RegisterPrintoutContext& ctx, bool wide)
+      : ctx_(ctx), first_(wide ? 0 : kNarrowFirstColumn) {
+    widths_.push_back(kLabelWidth);
+    for (std::size_t c = first_; c < kColumns.size(); ++c) widths_.push_back(kColumns[c].width);
+    sums_.assign(kColumns.size(), 0.0);
+  }
+
+  void heading() {
+    frame_line(ctx_, widths_, "┌"_cp, "┬"_cp, "┐"_cp);
+    std::vector<std::string> line1{blanks(kLabelWidth)}, line2{blanks(kLabelWidth)};
+    for (std::size_t c = first_; c < kColumns.size(); ++c) {
+      line1.emplace_back(kColumns[c].heading1);
+      line2.emplace_back(kColumns[c].heading2);
+    }
+    ctx_.out.line(table_row(ctx_, line1));
+    ctx_.out.line(table_row(ctx_, line2));
+    middle_line();
+  }
+
+  void slot_row(const RegisterRecord& record, int slot) {
+    std::vector<std::string> cells{pad(period_name(slot), kLabelWidth, 'L')};
+    for (std::size_t c = first_; c < kColumns.size(); ++c) {
+      double amount = 0;
+      for (int item : kColumns[c].items)
+        if (is_money(slot, item)) amount += record.amount(slot, item);
+      sums_[c] += amount;
+      cells.push_back(amount_field(amount, kColumns[c].width));
+    }
+    ctx_.out.line(table_row(ctx_, cells));
+    middle_line();
+  }
+
+  void totals_row() {
+    std::vector<std::string> cells{pad(period_name(0), kLabelWidth, 'L')};
+    for (std::size_t c = first_; c < kColumns.size(); ++c)
+      cells.push_back(amount_field(sums_[c], kColumns[c].width));
+    ctx_.out.line(table_row(ctx_, cells));
+    frame_line(ctx_, widths_, "└"_cp, "┴"_cp, "┘"_cp);
+  }
+
+ private:
+  void middle_line() { frame_line(ctx_, widths_, "├"_cp, "┼"_cp, "┤"_cp); }
+
+  const RegisterPrintoutContext& ctx_;
+  std::size_t first_;
+  std::vector<int> widths_;
+  std::vector<double> sums_;
+};
+
+bool printed_slot(const RegisterRecord& record, int slot) {
+  return slot == kAfforologitaSlot || record.is_slot_written(slot);
+}
+
+void employee_page(const RegisterPrintoutContext& ctx, const EmployeeRecord& employee,
+                   const RegisterRecord& record, bool wide) {
+  const std::string title = trim_right(ctx.service.title());
+  ctx.out.line("");
+  ctx.out.line(title + pad(list_name(employee), 63 - static_cast<int>(title.size()), 'C') +
+               std::to_string(ctx.year));
+  ctx.out.write(ctx.sequences.pitch12);
+  RegisterTable table(ctx, wide);
+  table.heading();
+  for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
+    if (printed_slot(record, slot)) table.slot_row(record, slot);
+  table.totals_row();
+  ctx.out.write(ctx.sequences.pitch10);
+  ctx.out.line("");
+  ctx.out.line("");
+  signature_block(ctx, "", 3);
+}
+
+}  // namespace
+
+void register_printout(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
+                       EmployeePicker& employees, bool wide_paper) {
+  while (const std::optional<std::size_t> n = employees.next())
+    employee_page(ctx, sources.employees.read(*n), sources.register_file.read(*n), wide_paper);
+}
+
+}  // namespace payroll

@@ -1,0 +1,36 @@
+#include "reports/register/annual_report_statistics.h"
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "reports/lists/list_page.h"
+
+namespace payroll {
+
+void statistics(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
+                EmployeePicker& employees) {
+  ctx.out.line(trim_right(ctx.service.title()));
+  ctx.out.line("");
+  ctx.out.line("");
+  ctx.out.line("Στατιστικά μόνιμου διδακτικού προσωπικού  "_cp);
+  ctx.out.line("");
+  const std::string bar = column_separator(ctx);
+  double gross = 0, extraordinary = 0, employer = 0;
+  while (const std::optional<std::size_t> n = employees.next()) {
+    const RegisterRecord record = sources.register_file.read(*n);
+    const ResultsVector y = written_slot_totals(record);
+    for (int slot : {19, 20})
+      if (record.is_slot_written(slot)) extraordinary += record.amount(slot, 14);
+    gross += y[14];
+    employer += y[13];
+    ctx.out.line(bar + pad(list_name(sources.employees.read(*n)), 28, 'L') + amount_field(y[14], 8) +
+                 bar + amount_field(extraordinary, 8));
+  }
+  ctx.out.line(std::string("Σύνολο Ακαθάριστα    "_cp) + amount_text(gross, 11, 2));
+  ctx.out.line(std::string("Εκτακτες Αμοιβές     "_cp) + amount_text(extraordinary, 11, 2));
+  ctx.out.line(std::string("Λοιπές Αμοιβές       "_cp) + amount_text(gross - extraordinary, 11, 2));
+  ctx.out.line(std::string("Εργοδοτικές Εισφορές "_cp) + amount_text(employer, 11, 2));
+  ctx.out.page_end();
+}
+
+}  // namespace payroll

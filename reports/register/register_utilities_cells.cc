@@ -1,0 +1,102 @@
+#include "reports/register/register_utilities_cells.h"
+
+#include <algorithm>
+
+#include "core/base/cp737.h"
+#include "core/base/names.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kLastLetterSlot = 15;
+constexpr int kLargestShown = 99;
+
+std::vector<int> item_range(int first, int last, std::initializer_list<int> without = {}) {
+  std::vector<int> items;
+  for (int i = first; i <= last; ++i)
+    if (std::find(without.begin(), without.end(), i) == without.end()) items.push_back(i);
+  return items;
+}
+
+std::vector<int> with(std::vector<int> items, int item) {
+  items.push_back(item);
+  return items;
+}
+
+double sum(const RegisterRecord& r, int slot, const std::vector<int>& items) {
+  double total = 0;
+  for (int i : items) total += r.amount(slot, i);
+  return total;
+}
+
+std::string count_cell(int n) { return n > kLargestShown ? " $" : int_text(n, 2); }
+
+}  // namespace
+
+const RegisterItems& register_items(Program program) {
+  static const RegisterItems permpay{.gross = 14,
+                                     .deductions = item_range(15, 40),
+                                     .total_deductions = 41,
+                                     .net = 42,
+                                     .strike_deduction = 40,
+                                     .earnings = item_range(0, 13, {11}),
+                                     .contributions = item_range(16, 25, {18, 20}),
+                                     .printed_contributions = item_range(16, 29, {18, 20})};
+  static const RegisterItems subpay{.gross = 15,
+                                    .deductions = with(item_range(16, 30), 35),
+                                    .total_deductions = 31,
+                                    .net = 32,
+                                    .strike_deduction = 27,
+                                    .earnings = item_range(0, 14, {11, 13}),
+                                    .contributions = item_range(17, 24),
+                                    .printed_contributions = item_range(17, 24)};
+  return program == Program::subpay ? subpay : permpay;
+}
+
+std::string slot_letter_cell(int slot) {
+  static constexpr std::string_view kBonusLetters = "ΠΧΑ"_cp;
+  const char letter =
+      slot <= 12 ? period_name(slot).front() : kBonusLetters[static_cast<std::size_t>(slot - 13)];
+  return std::string(" ") + letter;
+}
+
+std::string general_check_cell(int slot, int written_count) {
+  if (written_count == 0) return " -";
+  return slot <= kLastLetterSlot ? slot_letter_cell(slot) : count_cell(written_count);
+}
+
+bool slot_consistent(const RegisterRecord& r, int slot, const RegisterItems& items) {
+  for (int i = 0; i < r.item_count(); ++i)
+    if (r.amount(slot, i) < 0) return false;
+  const double deductions = sum(r, slot, items.deductions);
+  const double total = r.amount(slot, items.total_deductions);
+  const double net = r.amount(slot, items.gross) - total;
+  return round_cents(deductions) == round_cents(total) &&
+         round_cents(net) == round_cents(r.amount(slot, items.net));
+}
+
+std::string service_check_cell(const RegisterRecord& r, int slot, const RegisterItems& items) {
+  if (!r.is_slot_written(slot)) return " _";
+  if (!slot_consistent(r, slot, items)) return " ?";
+  return slot <= kLastLetterSlot ? slot_letter_cell(slot) : count_cell(r.slot_mark(slot));
+}
+
+std::string strike_cell(const RegisterRecord& r, int month, const RegisterItems& items,
+                        bool printed) {
+  if (!r.is_slot_written(month)) return "  - ";
+  const double deduction = r.amount(month, items.strike_deduction);
+  if (deduction == 0) return "  . ";
+  const double base = sum(r, month, items.earnings) -
+                      sum(r, month, printed ? items.printed_contributions : items.contributions);
+  if (base == 0) return "****";
+  return amount_text(deduction * 25 / base, 4, 1);
+}
+
+std::string slot_group_brackets(int lead) {
+  return blanks(lead) + std::string("┌─────────────────────┐ ┌───┐ ┌─────┐ ┌─────────┐"_cp);
+}
+
+}  // namespace payroll

@@ -1,0 +1,115 @@
+#include "screens/bank_menu.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "exports/bank_converter.h"
+#include "exports/bank_dialog.h"
+#include "exports/bank_files.h"
+#include "screens/bank_dialog_screen.h"
+#include "ui/colours.h"
+#include "ui/escape_flag.h"
+#include "ui/pick_list.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+namespace {
+
+constexpr std::array<std::string_view, 4> kBanks = {" EuroBank  "_cp, " Πειραιώς "_cp,
+                                                    " Alpha Bank"_cp, " Αγροτική "_cp};
+constexpr int kMenuX = 33;
+constexpr int kMenuY = 9;
+constexpr int kMenuWidth = 11;
+constexpr int kTotalsX = 24;
+constexpr int kTotalsY = 11;
+constexpr int kTotalsWidth = 30;
+
+/// The bank chosen, or nothing on Esc.
+std::optional<BankFormat> choose_bank(Screen& screen) {
+  int item = 1;
+  if (pick_list(screen, kMenuX, kMenuY, kMenuWidth, kBanks, kSingleFrame, item) == 0)
+    return std::nullopt;
+  return static_cast<BankFormat>(item - 1);
+}
+
+/// The folder part of a DOS name ("PRINTS\" of "PRINTS\SCH1.el3"), empty when it has none.
+std::string_view folder_of(std::string_view dos_name) {
+  const std::size_t end = dos_name.find_last_of("\\:");
+  return end == std::string_view::npos ? std::string_view() : dos_name.substr(0, end + 1);
+}
+
+BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenuContext& c) {
+  const std::string_view list_name =
+      std::string_view(c.list_file).substr(folder_of(c.list_file).size());
+  BankDialog dialog = initial_dialog(bank, list, list_name, c.today, c.pay_month, c.pay_year);
+  if (bank == BankFormat::agrotiki)
+    dialog.output = diskette_folder_rule(dialog.output, *c.paths);
+  else if (c.debit_date != nullptr)
+    dialog.debit_date = *c.debit_date;
+  return dialog;
+}
+
+std::string output_name(BankFormat bank, const BankDialog& dialog, const BankMenuContext& c) {
+  switch (bank) {
+    case BankFormat::piraeus:
+      return std::string(folder_of(c.list_file)) + bank_output_name(bank, dialog);
+    case BankFormat::agrotiki:
+      return dialog.output;  // the diskette rule was applied to what the dialog offered
+    case BankFormat::eurobank:
+    case BankFormat::alpha: break;
+  }
+  return diskette_folder_rule(bank_output_name(bank, dialog), *c.paths);
+}
+
+void show_totals(Screen& screen, BankFormat bank, const BankTotals& totals) {
+  std::vector<std::string> lines = {
+      std::string(" Ατομα : "_cp) + std::to_string(totals.employees),
+      std::string(" Συνολικό Ποσό : "_cp) + amount_text(totals.sent, 0, 2)};
+  if (shows_charges(bank))
+    lines.push_back(std::string(" Κρατήσεις : "_cp) + amount_text(totals.charges, 0, 2));
+  const SavedPopUp saved = screen.popup(kTotalsX, kTotalsY, kTotalsWidth,
+                                        static_cast<int>(lines.size()), kSingleFrame, "");
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    screen.write_text(1, static_cast<int>(i) + 1, lines[i], screen.colours().normal);
+  press_a_key(screen);
+  screen.close_popup(saved);
+}
+
+void convert(Screen& screen, BankFormat bank, const BankMenuContext& context) {
+  const BankList list = read_bank_list_file(context.list_file, *context.paths);
+  BankDialog dialog = starting_dialog(bank, list, context);
+  if (!edit_bank_dialog(screen, bank, dialog, context.today.year % 100)) return;
+  if (bank != BankFormat::agrotiki && context.debit_date != nullptr)
+    *context.debit_date = dialog.debit_date;
+  const BankContext bank_context{context.service, context.identifiers, context.today};
+  const BankTotals totals = write_payment_file(output_name(bank, dialog, context), *context.paths,
+                                               bank, list, dialog, bank_context);
+  show_totals(screen, bank, totals);
+}
+
+}  // namespace
+
+void bank_menu(Screen& screen, const BankMenuContext& context) {
+  const std::optional<BankFormat> bank = choose_bank(screen);
+  if (!bank) return;
+  try {
+    convert(screen, *bank, context);
+  } catch (const BankFileRefused& refusal) {
+    show_bank_refusal(screen, refusal);
+  }
+}
+
+void show_bank_refusal(Screen& screen, const BankFileRefused& refusal) {
+  screen.message_row(2);
+  screen.write(std::string_view(refusal.what()).substr(0, 78));
+  beep(screen);
+  press_a_key(screen);
+  screen.message_row(1);
+  escape_pressed = false;
+}
+
+}  // namespace payroll

@@ -1,0 +1,290 @@
+#include "screens/payroll_menu.h"
+
+#include <memory>
+#include <optional>
+
+#include "core/base/cp737.h"
+#include "core/base/dates.h"
+#include "core/base/names.h"
+#include "core/base/text.h"
+#include "platform/clock.h"
+#include "reports/lists/list_page.h"
+#include "screens/back_pay_screen.h"
+#include "screens/selection_picker.h"
+#include "shell/choose_service.h"
+#include "shell/employee_selection.h"
+#include "shell/menu_actions.h"
+#include "ui/colours.h"
+#include "ui/destination.h"
+#include "ui/escape_flag.h"
+#include "ui/option_dialog.h"
+#include "ui/pick_list.h"
+#include "ui/report_preview.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+std::string cp(std::string_view t) { return std::string(t); }
+
+// A framed pick list of one column; the chosen item (1-based) or 0 on Esc.
+int pick(Screen& screen, int x, int y, int width, const std::vector<std::string_view>& items,
+         int start) {
+  int item = start;
+  return pick_list(screen, x, y, width, items, kSingleFrame, item);
+}
+
+// A number asked on the message line; false on Esc.
+bool ask_number(Screen& screen, std::string_view question, int width, int lo, int hi, int& value) {
+  screen.message_row(20);
+  screen.write(question);
+  read_numbered_choice(screen, width, value, lo, hi);
+  screen.message_row(1);
+  return !escape_pressed;
+}
+
+// Why a date typed in the overtime dialog is refused; empty when it is taken.
+std::string_view overtime_date_fault(const DateReading& reading, const Date* not_before) {
+  if (!reading.valid || !is_calendar_date(reading.date)) return "Λάθος ημερομηνία"_cp;
+  if (not_before && days(reading.date, *not_before) < 1)
+    return "Η ημερομηνία τέλους είναι πριν από την ημερομηνία αρχής"_cp;
+  return {};
+}
+
+// A date of the overtime period asked on the message line until it is a calendar date, and
+// for the end one not before `not_before`; a refused date is named on the message line and
+// asked again after a key. False on Esc.
+bool ask_overtime_date(Screen& screen, std::string_view question, int short_year, Date& date,
+                       const Date* not_before) {
+  for (;;) {
+    screen.message_row(20);
+    screen.write(question);
+    const DateReading reading = read_date(screen, short_year);
+    screen.message_row(1);
+    if (escape_pressed) return false;
+    const std::string_view fault = overtime_date_fault(reading, not_before);
+    if (fault.empty()) {
+      date = reading.date;
+      return true;
+    }
+    beep(screen);
+    screen.write(fault);
+    press_a_key(screen);
+    screen.message_row(1);
+    if (escape_pressed) return false;
+  }
+}
+
+// The overtime dialog: the title (the last one when left empty), the first and last day.
+bool ask_overtime(Screen& screen, ListChoices& c, std::string& last_title, int pay_month) {
+  screen.message_row(20);
+  screen.write("Τίτλος : "_cp);
+  std::string title = read_text(screen, 25, true);
+  screen.message_row(1);
+  if (escape_pressed) return false;
+  if (!title.empty()) last_title = title;
+  c.overtime_title = last_title;
+  c.period = pay_month;
+  return ask_overtime_date(screen, "Ημ. Αρχής : "_cp, c.year % 100, c.overtime_start, nullptr) &&
+         ask_overtime_date(screen, "Ημ. Τέλους : "_cp, c.year % 100, c.overtime_end,
+                           &c.overtime_start);
+}
+
+bool ask_period(Screen& screen, ListChoices& c, int pay_month) {
+  // Special fees and the differences are paid with the current payroll month.
+  if (c.kind == ListKind::special_fees || c.kind == ListKind::yearly_increase ||
+      c.kind == ListKind::back_pay) {
+    c.period = pay_month;
+    return true;
+  }
+  if (c.kind == ListKind::bonuses) {
+    const int bonus = pick(screen, 30, 12, 20,
+                           {"Δώρο Πάσχα"_cp, "Δώρο Χριστουγέννων"_cp, "Επίδομα Αδειας"_cp},
+                           c.period >= 13 && c.period <= 15 ? c.period - 12 : 1);
+    if (bonus == 0) return false;
+    c.period = 12 + bonus;
+    return ask_number(screen, "Ετος : "_cp, 4, 1901, 9999, c.year);
+  }
+  if (c.period > 12) c.period = 12;
+  if (!ask_number(screen, "Μήνας : "_cp, 2, 1, 12, c.period)) return false;
+  // A strike list is asked for the month and its half ("15/νθήμερο"); the deductions of the
+  // month are computed whole, so the half month only answers the dialog.
+  if (c.kind == ListKind::strike) {
+    int half = 1;
+    return ask_number(screen, "15/νθήμερο : "_cp, 1, 1, 2, half);
+  }
+  return ask_number(screen, "Ετος : "_cp, 4, 1901, 9999, c.year);
+}
+
+OptionRow yes_no_row(std::string_view label, bool value) {
+  OptionRow row = choice_row(cp(label), {{1, cp(yes_no_text(true))}, {0, cp(yes_no_text(false))}});
+  row.select(value ? 1 : 0);
+  return row;
+}
+
+// The days asked by the calculation, each on the message line with its default.
+class MessageLinePrompts final : public Prompts {
+ public:
+  explicit MessageLinePrompts(Screen& screen) : screen_(screen) {}
+  double days_worked(std::string_view prompt, double d) override { return ask(prompt, d); }
+  double allowance_days(std::string_view prompt, double d) override { return ask(prompt, d); }
+  double strike_days(std::string_view prompt, double d) override { return ask(prompt, d); }
+
+ private:
+  double ask(std::string_view prompt, double fallback) {
+    screen_.message_row(1);
+    screen_.write(prompt);
+    const double value = read_amount_with_default(screen_, 5, fallback);
+    screen_.message_row(1);
+    return value;
+  }
+  Screen& screen_;
+};
+
+// The overtime hours of each employee, asked on the message line after the name.
+class MessageLineHours final : public OvertimeHours {
+ public:
+  explicit MessageLineHours(Screen& screen) : screen_(screen) {}
+  double hours(const EmployeeRecord& record) override {
+    screen_.message_row(1);
+    screen_.write(list_name(record) + std::string(": Ωρες υπερωρίας; (\x11─┘  = 0) "_cp));
+    const double value = read_amount_with_default(screen_, 5, 0);
+    screen_.message_row(1);
+    return value;
+  }
+
+ private:
+  Screen& screen_;
+};
+
+// The output of the choice: the screen preview, the printer or the list's file in PRINTS.
+std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
+  const DestinationOpeners openers{
+      [&s] { return std::make_unique<TextListOutput>(s.printer_sequences); },
+      [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
+      [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
+        struct OwnedFile final : ReportOutput {
+          explicit OwnedFile(TextFile f) : file(std::move(f)) {}
+          void write(std::string_view bytes) override { file.write(bytes); }
+          TextFile file;
+        };
+        return std::make_unique<OwnedFile>(s.data().create_text_file(name));
+      }};
+  return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
+}
+
+void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
+  Globals& g = s.g;
+  if (c.kind == ListKind::back_pay) c.scope = ListScope::picked;  // always chosen employees
+  const ServicesRecord& service = s.services.at(g.current_service);
+  std::optional<StaffFile> staff;
+  if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), g.service_code));
+  PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
+  const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
+  std::optional<SelectionPicker> picker;
+  if (staff) picker.emplace(s.screen, *staff, selection);
+  MessageLinePrompts answers(s.screen);
+  MessageLineHours hours(s.screen);
+  BackPayScreen back_pay(s.screen, catalogue, g.staff_kind, g.pay_year % 100);
+  auto confirm = [&s] {
+    s.screen.message_row(1);
+    s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
+    return yes_no(s.screen);
+  };
+  ListRun list(c,
+               {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page,
+                SystemClock().today()},
+               service, employee_records,
+               {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
+  // A yearly increase in which nobody has an amount says so and opens nothing.
+  if (!list.prepare()) {
+    s.screen.message_row(1);
+    s.screen.write(no_yearly_increase_text());
+    press_a_key(s.screen);
+    s.screen.message_row(1);
+    return;
+  }
+  // The output before the electronic files, which print() opens: Esc while waiting for the
+  // printer leaves none behind.
+  std::unique_ptr<ReportOutput> out = open_output(s, c);
+  if (!out || escape_pressed) return;
+  list.print(*out);
+  preview_report(s.screen, *out);
+}
+
+}  // namespace
+
+bool ask_list_options(Screen& screen, ListChoices& c) {
+  const bool list_mode = c.mode == ListMode::list;
+  std::vector<OptionChoice> outputs;
+  if (!list_mode) outputs.push_back({0, cp("Οθόνη"_cp)});
+  outputs.push_back({1, cp("Εκτυπωτής"_cp)});
+  outputs.push_back({2, cp("Αρχείο"_cp)});
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(cp(" Εξοδος            : "_cp), outputs));
+  rows.back().select(c.output_choice);
+  if (list_mode) rows.push_back(yes_no_row(" Καταχ. σε Μητρώο  : "_cp, c.post));
+  rows.push_back(choice_row(cp(" Κατάσταση         : "_cp), {{0, cp("Ορισμένων"_cp)}, {1, cp("Ολων"_cp)}}));
+  rows.back().select(c.scope == ListScope::all ? 1 : 0);
+  rows.push_back(yes_no_row(" Ολο το διαστημα   : "_cp, c.run.whole_period));
+  rows.push_back(choice_row(cp(" Επιδόματα         : "_cp), {{0, cp("Μέρος"_cp)}, {1, cp("Ολόκληρα"_cp)}}));
+  rows.back().select(c.run.allowances_whole ? 1 : 0);
+  rows.push_back(yes_no_row(" Εγιναν Απεργίες   : "_cp, c.run.strikes));
+  rows.push_back(yes_no_row(" Τρίμηνες Αποδοχές : "_cp, c.run.quarterly));
+  const int height = static_cast<int>(rows.size()) + 1;
+  OptionDialog dialog({11, 9, 31, height, 31, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(screen)) return false;
+  int r = 0;
+  c.output_choice = dialog.row(r++).code();
+  if (list_mode) c.post = dialog.row(r++).code() == 1;
+  c.scope = dialog.row(r++).code() == 1 ? ListScope::all : ListScope::picked;
+  c.run.whole_period = dialog.row(r++).code() == 1;
+  c.run.allowances_whole = dialog.row(r++).code() == 1;
+  c.run.strikes = dialog.row(r++).code() == 1;
+  c.run.quarterly = dialog.row(r++).code() == 1;
+  return true;
+}
+
+bool ask_list_choices(Session& s, ListChoices& c) {
+  Screen& screen = s.screen;
+  const int mode = pick(screen, 30, 8, 14, {" Αναλύσεις"_cp, " Καταστάσεις"_cp},
+                        c.mode == ListMode::list ? 2 : 1);
+  if (mode == 0) return false;
+  c.mode = mode == 2 ? ListMode::list : ListMode::analysis;
+  const std::vector<std::string_view> kinds = {
+      " Κανονική Μισθοδοσία "_cp, " Δώρα "_cp,          " Κρατήσεις Απεργίας "_cp,
+      " Υπερωρίες "_cp,           " Ειδικές αμοιβές "_cp, " Αύξηση Έτους "_cp,
+      " Αναδρομικά "_cp};
+  int kind = static_cast<int>(c.kind);
+  kind = pick(screen, 30, 8, 22, kinds, kind);
+  if (kind == 0) return false;
+  c.kind = static_cast<ListKind>(kind);
+  if (c.kind == ListKind::overtime) {
+    if (!ask_overtime(screen, c, s.g.overtime_title, s.g.pay_month)) return false;
+  } else if (!ask_period(screen, c, s.g.pay_month)) {
+    return false;
+  }
+  if (c.mode == ListMode::list && c.output_choice == 0) c.output_choice = 1;
+  return ask_list_options(screen, c);
+}
+
+void payroll_lists(Session& s) {
+  // The substitute staff's lists have their own columns; they come with their program.
+  if (s.g.program != Program::permpay) {
+    show_not_available(s, MenuAction::payroll_lists);
+    return;
+  }
+  ListChoices c;
+  c.period = s.g.pay_month;
+  c.year = s.g.pay_year;
+  c.output_choice = s.g.output_choice;
+  c.run.whole_period = s.g.whole_period;
+  if (!ask_list_choices(s, c)) return;
+  s.g.output_choice = c.output_choice;
+  std::optional<RecordFile> employees = choose_and_open(s);
+  if (!employees) return;
+  run_list(s, c, *employees);
+}
+
+}  // namespace payroll

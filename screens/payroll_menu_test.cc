@@ -1,0 +1,151 @@
+#include "screens/payroll_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/cp737.h"
+#include "platform/keys.h"
+#include "shell/session_testing.h"
+#include "store/staff_file.h"
+
+namespace payroll {
+namespace {
+
+using keys::kEnter;
+using keys::kEsc;
+using keys::kHome;
+
+EmployeeRecord teacher(std::uint16_t order, std::string_view surname) {
+  EmployeeRecord r = EmployeeRecord::new_record();
+  r.set_list_order(order);
+  r.set_surname(utf8_to_cp737(surname));
+  r.set_first_name("A");
+  r.set_branch("ΠΕ70"_cp);
+  r.set_pay_grade(10);
+  return r;
+}
+
+struct PayrollMenuTest : ::testing::Test {
+  void SetUp() override {
+    ts.write_services({"ΠΡΩΤΟ"_cp});
+    std::filesystem::create_directories(ts.root / "xml");
+    const std::vector<EmployeeRecord> staff = {teacher(2, "ΒΗΤΑ"), teacher(1, "ΑΛΦΑ")};
+    write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_file_bytes(staff.size()));
+    ts.session.g.pay_month = 3;
+    ts.session.g.pay_year = 2010;
+  }
+  std::string list_file(const char* name) {
+    return cp737_to_utf8(read_whole_file(ts.in_folder(std::string("prints/") + name)));
+  }
+  TestSession ts;
+};
+
+TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter});               // list mode, regular payroll
+  term.press(kEnter).press(kEnter);           // month 3 and year 2010 as offered
+  term.press({kHome, kEnter});                // output: printer -> file
+  term.press({kHome, keys::kDown, kEnter});   // post to the register: no -> yes
+  term.press(kEnter);                         // Συνέχεια..
+  term.type("1").press(kEnter);               // the service
+  payroll_lists(ts.session);
+  const std::string list = list_file("SCH1.mis");
+  EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
+  EXPECT_NE(list.find("ΜΑΡΤΙΟΣ 2010"), std::string::npos);
+  EXPECT_EQ(ts.session.g.output_choice, 2);
+  const std::string reg = read_whole_file(ts.in_folder("mhtr/SCH1.mtr"));
+  EXPECT_EQ(reg[2 * 271], 1);  // slot 3 of the first record is marked
+  EXPECT_TRUE(std::filesystem::exists(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
+  EXPECT_TRUE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
+}
+
+TEST_F(PayrollMenuTest, EscAtTheKindLeavesWithoutOutput) {
+  auto& term = ts.t.term;
+  term.press({kEnter, kEsc});  // list mode, then Esc at the kind
+  payroll_lists(ts.session);
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mis")));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
+}
+
+TEST_F(PayrollMenuTest, AnalysisOfABonusOnTheScreen) {
+  auto& term = ts.t.term;
+  term.press({keys::kUp, kEnter});            // analysis mode
+  term.press({keys::kDown, kEnter});          // bonuses
+  term.press({keys::kDown, kEnter});          // Christmas
+  term.press(kEnter);                         // year 2010
+  term.press(kEnter);                         // the screen, as offered
+  term.type("1").press(kEnter);
+  term.press(kEsc);                           // leaves the preview
+  term.record_screens();
+  payroll_lists(ts.session);
+  std::string row2;  // the preview, as it waited for the Esc
+  for (const Cell& c : term.screens_at_keys().back()[1]) row2 += static_cast<char>(c.ch);
+  EXPECT_NE(row2.find("ΠΡΩΤΟ"_cp), std::string::npos) << cp737_to_utf8(row2);
+  EXPECT_EQ(ts.t.text(1, 2, 80), std::string(80, ' '));  // and what it covered is back
+}
+
+// The yearly increase paid with January has nothing of the year to pay: the run says so on
+// the message line and writes no list, XML or bank list file.
+TEST_F(PayrollMenuTest, AYearlyIncreaseWithoutAmountsSaysSoAndWritesNothing) {
+  ts.session.g.pay_month = 1;
+  auto& term = ts.t.term;
+  term.press(kEnter);  // list mode
+  term.press({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, kEnter});
+  term.press({kHome, kEnter});  // output: printer -> file
+  term.press(kEnter);           // no posting
+  term.press(kEnter);           // Συνέχεια..
+  term.type("1").press(kEnter);
+  // The keys end while the message waits for its key.
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(1, 24, 80).find("Κανείς δεν έχει ποσό αύξησης έτους"), 0u)
+      << ts.t.text(1, 24, 80);
+  EXPECT_TRUE(std::filesystem::is_empty(ts.in_folder("prints")));
+  EXPECT_TRUE(std::filesystem::is_empty(ts.root / "xml"));
+}
+
+// The overtime period: 30/02 is no calendar date, an end before the start is refused; each
+// is named on the message line, and after a key the date is asked again.
+TEST_F(PayrollMenuTest, OvertimeDatesAreCalendarDatesEndingAfterTheStart) {
+  const auto overtime_dialog = [](HeadlessTerminal& term) {
+    term.press(kEnter);                                      // list mode
+    term.press({keys::kDown, keys::kDown, keys::kDown, kEnter});  // overtime
+    term.press(kEnter);                                      // the last title
+    term.type("30/02/09").press(kEnter);
+  };
+  const auto wrong_end = [](HeadlessTerminal& term) {
+    term.press(kEnter).type("01/03/09").press(kEnter);  // the key, then a good start
+    term.type("28/02/09").press(kEnter);
+  };
+  struct Case {
+    bool to_the_end;
+    const char* reason;
+  } cases[] = {{false, "Λάθος ημερομηνία"},
+               {true, "Η ημερομηνία τέλους είναι πριν από την ημερομηνία αρχής"}};
+  for (const Case& c : cases) {
+    TestSession session;
+    HeadlessTerminal& term = session.t.term;
+    overtime_dialog(term);
+    if (c.to_the_end) wrong_end(term);
+    ListChoices choices;
+    choices.year = 2009;
+    // The keys end while the reason waits for its key.
+    EXPECT_THROW(ask_list_choices(session.session, choices), OutOfKeys);
+    EXPECT_EQ(session.t.text(1, 24, 80).find(c.reason), 0u) << session.t.text(1, 24, 80);
+  }
+
+  TestSession session;
+  HeadlessTerminal& term = session.t.term;
+  overtime_dialog(term);
+  wrong_end(term);
+  term.press(kEnter).type("27/03/09").press(kEnter);
+  term.press(kEsc);  // the options dialog
+  ListChoices choices;
+  choices.year = 2009;
+  EXPECT_FALSE(ask_list_choices(session.session, choices));
+  EXPECT_EQ(choices.overtime_start, (Date{1, 3, 2009}));
+  EXPECT_EQ(choices.overtime_end, (Date{27, 3, 2009}));
+  EXPECT_EQ(term.bell_count(), 2);
+}
+
+}  // namespace
+}  // namespace payroll

@@ -1,0 +1,232 @@
+#include "screens/register_maintenance.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/base/names.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
+#include "reports/lists/list_files.h"
+#include "reports/lists/list_page.h"
+#include "reports/register/register_posting.h"
+#include "reports/register/register_printouts.h"
+#include "screens/register_submenu.h"
+#include "shell/choose_service.h"
+#include "shell/employee_form.h"
+#include "shell/employee_selection.h"
+#include "shell/pay_amounts_screen.h"
+#include "store/staff_file.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kRegisterMenuItem = 1;  // register management is item 1 of the register menu
+constexpr int kMenuX = 4;
+constexpr int kPromptColumn = 10;
+constexpr int kEmployeeRow = 23;
+
+std::vector<std::string> menu_labels() {
+  return {std::string(" Εμφάνιση εγγραφής"_cp), std::string(" Διόρθωση εγγραφής"_cp),
+          std::string(" Αθροιση σε εγγραφή"_cp), std::string(" Διαγραφή εγγραφής"_cp),
+          std::string(" Αλλαγή υπηρεσίας"_cp)};
+}
+
+// Everything one item works with: the two files of the current service, the employee and
+// the catalogue of the slot's screens.
+class SlotWork {
+ public:
+  SlotWork(Session& s, RegisterManagementItem item)
+      : s_(s),
+        item_(item),
+        staff_(open_staff_file(s.data(), s.g.service_code)),
+        register_records_(s.data().open_register_file(s.g.service_code)),
+        register_(register_records_, kPermpayItemCount),
+        // Only the add posting is used here, and it asks nothing.
+        posting_(register_, [] { return true; }),
+        catalogue_(s.catalogue ? *s.catalogue
+                               : permpay_catalogue({.administrative = !s.g.teaching(),
+                                                    .tsay = s.g.options.tsay})) {
+    context_.service_title = s.current_title();
+    context_.staff_kind = s.g.staff_kind;
+    context_.catalogue = &catalogue_;
+    context_.current_short_year = s.g.pay_year % 100;
+  }
+
+  /// The employee question, then the slot questions, until Esc at the employee question.
+  void run() {
+    for (;;) {
+      position_ = select_employee(screen(), staff_, context_, current_);
+      if (position_ == 0) return;
+      slots();
+    }
+  }
+
+ private:
+  Screen& screen() { return s_.screen; }
+  std::size_t record() const { return static_cast<std::size_t>(position_ - 1); }
+
+  void slots();
+  void step(int sign);
+  void show_employee();
+  void handle(int slot);
+  void show_slot(int slot, const ResultsVector& amounts, const PayItemsCatalogue& catalogue);
+  bool ask(std::string_view question);
+  PayItemsCatalogue slot_catalogue(int slot) const;
+
+  Session& s_;
+  RegisterManagementItem item_;
+  StaffFile staff_;
+  RecordFile register_records_;
+  RecordRegisterFile register_;
+  RegisterPosting posting_;
+  PayItemsCatalogue catalogue_;
+  StaffScreenContext context_;
+  EmployeeRecord current_;
+  std::uint64_t position_ = 0;
+};
+
+void SlotWork::slots() {
+  for (;;) {
+    show_employee();
+    screen().message_row(kPromptColumn);
+    screen().write("Αριθμός Εγγραφής  (1 - "_cp);
+    screen().write("25");
+    screen().write(")  ");
+    int slot = 0;
+    const char sign = read_numbered_choice(screen(), 2, slot, 1, RegisterRecord::kSlotCount);
+    if (escape_pressed) {
+      escape_pressed = false;
+      screen().message_row(1);
+      return;
+    }
+    if (sign == '+' || sign == '-') {
+      step(sign);
+    } else if (slot != 0) {
+      handle(slot);
+      escape_pressed = false;
+    }
+  }
+}
+
+// "+" and "-" at the slot question move to the next or previous employee record.
+void SlotWork::step(int sign) {
+  const std::uint64_t count = staff_.count();
+  const std::uint64_t next =
+      sign == '+' ? std::min(position_ + 1, count) : std::max<std::uint64_t>(position_, 2) - 1;
+  if (next == position_ || next == 0) return beep(screen());
+  position_ = next;
+  current_ = staff_.read(record());
+  last_selected_employee = position_;
+}
+
+void SlotWork::show_employee() {
+  screen().full_screen();
+  screen().goto_xy(1, kEmployeeRow);
+  screen().clear_to_eol();
+  screen().write_text(
+      kPromptColumn, kEmployeeRow,
+      std::string("α/α "_cp) + std::to_string(position_) + "  " + list_name(current_),
+      screen().colours().title);
+}
+
+PayItemsCatalogue SlotWork::slot_catalogue(int slot) const {
+  PayItemsCatalogue c = catalogue_;
+  if (is_overtime_slot(slot)) apply_overtime_view(c);
+  return c;
+}
+
+// The slot on the pay-amounts screen with the employee's name and the slot's label above.
+void SlotWork::show_slot(int slot, const ResultsVector& amounts,
+                         const PayItemsCatalogue& catalogue) {
+  show_pay_amounts(screen(), amounts, catalogue);
+  screen().write_text(2, 1, list_name(current_), screen().colours().title);
+  screen().write_text(2, 2, period_name(slot), screen().colours().title);
+}
+
+bool SlotWork::ask(std::string_view question) {
+  screen().message_row(kPromptColumn);
+  screen().write(question);
+  return yes_no(screen());
+}
+
+void SlotWork::handle(int slot) {
+  const SlotContents contents = posting_.load_slot(record(), slot);
+  const PayItemsCatalogue catalogue = slot_catalogue(slot);
+  const bool overtime = is_overtime_slot(slot);
+  switch (item_) {
+    case RegisterManagementItem::view:
+      show_slot(slot, contents.amounts, catalogue);
+      press_a_key(screen());
+      return;
+    case RegisterManagementItem::correct: {
+      ResultsVector amounts = contents.amounts;
+      if (edit_pay_amounts(screen(), amounts, catalogue, overtime) == FormExit::cancelled) return;
+      // The mark stays as it was: correcting an empty month does not post it.
+      RegisterRecord stored = register_.read(record());
+      stored.set_slot_amounts(slot, amounts);
+      register_.write(record(), stored);
+      return;
+    }
+    case RegisterManagementItem::add_into: {
+      show_slot(slot, contents.amounts, catalogue);
+      if (!ask("Θα αθροίσεις σε  ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) return;
+      ResultsVector added(kPermpayItemCount);
+      if (edit_pay_amounts(screen(), added, catalogue, overtime) == FormExit::cancelled) return;
+      // The screen opened on zeros keeps the whole net in the first fortnight; the amounts
+      // added follow the slot's own split instead.
+      recompute_pay_totals(added, {.overtime = overtime,
+                                   .split_fortnights = contents.amounts[44] != 0});
+      posting_.post_add(record(), slot, added, overtime);
+      return;
+    }
+    case RegisterManagementItem::clear: {
+      show_slot(slot, contents.amounts, catalogue);
+      RegisterRecord stored = register_.read(record());
+      if (!stored.is_slot_written(slot)) {
+        for (int i = 0; i < 3; ++i) screen().bell();
+        return;
+      }
+      if (!ask("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) return;
+      stored.set_slot_mark(slot, 0);
+      stored.set_slot_amounts(slot, ResultsVector(kPermpayItemCount));
+      register_.write(record(), stored);
+      return;
+    }
+    case RegisterManagementItem::change_service: return;
+  }
+}
+
+}  // namespace
+
+void run_register_management_item(Session& s, RegisterManagementItem item) {
+  if (item == RegisterManagementItem::change_service) {
+    choose_and_open_or_create(s);
+  } else if (s.data().file_exists(s.g.service_code + ".eap")) {
+    SlotWork(s, item).run();
+  } else {
+    beep(s.screen);  // the clerk chose not to create the service's files
+  }
+  escape_pressed = false;
+}
+
+void register_management(Session& s) {
+  if (s.g.program != Program::permpay)
+    return show_not_available(s, MenuAction::register_management);
+  while (s.g.service_pending) {
+    if (!choose_and_open_or_create(s)) {
+      escape_pressed = false;
+      return;
+    }
+  }
+  run_register_submenu(s, kRegisterMenuItem, kMenuX, menu_labels(), [&s](int item) {
+    run_register_management_item(s, static_cast<RegisterManagementItem>(item));
+  });
+}
+
+}  // namespace payroll

@@ -1,0 +1,303 @@
+#include "screens/register_printouts_menu.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "core/base/cp737.h"
+#include "core/base/names.h"
+#include "core/base/text.h"
+#include "exports/bank_dialog.h"
+#include "exports/bank_identifiers.h"
+#include "platform/clock.h"
+#include "reports/certificates/certificate_slot.h"
+#include "reports/certificates/certificate_summary.h"
+#include "reports/certificates/certificate_year.h"
+#include "reports/lists/list_files.h"
+#include "reports/register/annual_report_funds.h"
+#include "reports/register/annual_report_register.h"
+#include "reports/register/annual_report_statistics.h"
+#include "reports/register/register_printouts_agrotiki.h"
+#include "screens/bank_dialog_screen.h"
+#include "screens/selection_picker.h"
+#include "shell/choose_service.h"
+#include "shell/employee_selection.h"
+#include "shell/menu_screen.h"
+#include "shell/report_destinations.h"
+#include "ui/colours.h"
+#include "ui/destination.h"
+#include "ui/escape_flag.h"
+#include "ui/option_dialog.h"
+#include "ui/pick_list.h"
+#include "ui/report_preview.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kPrintoutLabels = {
+    " Μισθοδοτ. Καταστάσεις "_cp, " Εκτύπωση Μητρώου      "_cp, " Βεβ. Αποδοχών έτους   "_cp,
+    " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
+    " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
+    " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp};
+constexpr int kMenuX = 28;
+constexpr int kMenuY = 8;
+constexpr int kMenuWidth = 23;
+
+std::string cp(std::string_view t) { return std::string(t); }
+
+bool is_fund_statement(RegisterPrintout p) {
+  return p == RegisterPrintout::teady_statement || p == RegisterPrintout::mtpy_loan_statement ||
+         p == RegisterPrintout::tsmede_statement;
+}
+
+bool works_on_picked(RegisterPrintout p) {
+  return p == RegisterPrintout::slot_certificate || p == RegisterPrintout::termination_request;
+}
+
+// The screen shows the picked employees, except the statements of the whole service.
+bool picks_employees(RegisterPrintout p, const PrintoutOptions& o) {
+  if (works_on_picked(p)) return true;
+  if (o.output_choice == kOutputScreen)
+    return !is_fund_statement(p) && p != RegisterPrintout::statistics;
+  return !o.all_records;
+}
+
+// The slot of a one-slot printout, asked on the message line; offered is the month before
+// the payroll month, the last one paid. Nothing on Esc.
+std::optional<int> ask_slot(Screen& screen, int pay_month) {
+  int slot = pay_month > 1 ? pay_month - 1 : 12;
+  screen.message_row(20);
+  screen.write("Μήνας : "_cp);
+  read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount);
+  screen.message_row(1);
+  if (escape_pressed) return std::nullopt;
+  return slot;
+}
+
+class PrintoutRun {
+ public:
+  PrintoutRun(Session& s, RegisterPrintout printout, const PrintoutOptions& options,
+              RecordFile& employee_records, RecordFile& register_records)
+      : s_(s),
+        printout_(printout),
+        options_(options),
+        catalogue_(s.catalogue ? *s.catalogue
+                               : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false})),
+        employees_(employee_records),
+        register_(register_records, kPermpayItemCount),
+        service_(s.services.at(s.g.current_service)) {}
+
+  void print(ReportOutput& out) {
+    const RegisterPrintoutContext ctx{out,
+                                      service_,
+                                      s_.printer_sequences,
+                                      catalogue_,
+                                      s_.g.pay_year - 1,
+                                      s_.g.pay_year,
+                                      options_.vertical_lines,
+                                      s_.g.printer_model == static_cast<int>(PrinterModel::windows),
+                                      s_.g.teaching()};
+    const RegisterSources sources{employees_, register_};
+    std::optional<StaffFile> staff;
+    std::optional<SelectionPicker> picker;
+    std::optional<AllRecords> all;
+    const StaffScreenContext selection{service_.title(), s_.g.staff_kind, &catalogue_, s_.g.pay_year % 100};
+    const bool picked = picks_employees(printout_, options_);
+    if (picked) {
+      staff.emplace(open_staff_file(s_.data(), s_.g.service_code, BinaryFile::Access::read_only));
+      picker.emplace(s_.screen, *staff, selection);
+    } else {
+      all.emplace(employees_.record_count());
+    }
+    EmployeePicker& employees = picked ? static_cast<EmployeePicker&>(*picker) : *all;
+    switch (printout_) {
+      case RegisterPrintout::register_printout:
+        register_printout(ctx, sources, employees, s_.g.wide_paper);
+        break;
+      case RegisterPrintout::year_certificate: year_certificates(ctx, sources, employees); break;
+      case RegisterPrintout::slot_certificate:
+      case RegisterPrintout::termination_request: one_slot_printouts(ctx, sources, employees); break;
+      case RegisterPrintout::teady_statement:
+        fund_statement(ctx, sources, FundStatement::teady, employees, picked);
+        break;
+      case RegisterPrintout::mtpy_loan_statement:
+        fund_statement(ctx, sources, FundStatement::mtpy_loan, employees, picked);
+        break;
+      case RegisterPrintout::tsmede_statement:
+        fund_statement(ctx, sources, FundStatement::tsmede, employees, picked);
+        break;
+      case RegisterPrintout::statistics: statistics(ctx, sources, employees); break;
+      case RegisterPrintout::certificates_summary: certificates_summary(ctx, sources, employees); break;
+      case RegisterPrintout::payroll_lists:
+      case RegisterPrintout::agrotiki_file: break;
+    }
+  }
+
+ private:
+  void one_slot_printouts(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
+                          EmployeePicker& employees) {
+    while (const std::optional<std::size_t> n = employees.next()) {
+      const std::optional<int> slot = ask_slot(s_.screen, s_.g.pay_month);
+      if (!slot) {
+        escape_pressed = false;  // this employee is left out; the next may be picked
+        continue;
+      }
+      const EmployeeRecord employee = sources.employees.read(*n);
+      const RegisterRecord record = sources.register_file.read(*n);
+      if (printout_ == RegisterPrintout::slot_certificate)
+        slot_certificate(ctx, employee, record, *slot);
+      else
+        termination_request(ctx, employee, record, *slot, s_.installation.ministry_abbreviation);
+    }
+  }
+
+  Session& s_;
+  RegisterPrintout printout_;
+  PrintoutOptions options_;
+  PayItemsCatalogue catalogue_;
+  RecordEmployeeFile employees_;
+  RecordRegisterFile register_;
+  ServicesRecord service_;
+};
+
+std::string output_file_name(RegisterPrintout printout, std::string_view code) {
+  return cp("PRINTS\\") + std::string(code) + "." + std::string(printout_extension(printout));
+}
+
+// The slot that pays and the half of its month. False on Esc.
+bool ask_payment_slot(Screen& screen, RegisterPaymentChoice& choice) {
+  std::vector<OptionChoice> slots;
+  for (int slot = 1; slot <= 15; ++slot) slots.push_back({slot, cp(period_name(slot))});
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(cp(" Μήνας : "_cp), std::move(slots)));
+  rows.back().select(choice.slot);
+  rows.push_back(choice_row(cp(" 15/νθήμερο : "_cp), {{0, cp("Πρώτο"_cp)}, {1, cp("Δεύτερο"_cp)}}));
+  OptionDialog dialog({11, 9, 30, 3, 30, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(screen)) return false;
+  choice.slot = dialog.row(0).code();
+  choice.second_half = choice.slot <= 12 && dialog.row(1).code() == 1;
+  return true;
+}
+
+void agrotiki_file(Session& s, const Clock& clock) {
+  RegisterPaymentChoice choice{std::clamp(s.g.pay_month, 1, 12), false};
+  if (!ask_payment_slot(s.screen, choice)) return;
+  std::optional<RecordFile> employee_records = choose_and_open(s, BinaryFile::Access::read_only);
+  if (!employee_records) return;
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
+  const Date today = clock.today();
+  BankDialog dialog;
+  dialog.debit_date = initial_debit_date(BankFormat::agrotiki, today, s.g.pay_month, s.g.pay_year);
+  dialog.output = s.data().diskette_folder(cp("a:\\pay.dat"));
+  if (!edit_bank_dialog(s.screen, BankFormat::agrotiki, dialog, today.year % 100)) return;
+  // What the clerk typed follows the same rule; the listing names the file as written.
+  const std::string payment_file = s.data().diskette_folder(dialog.output);
+  std::unique_ptr<ReportOutput> out =
+      open_destination(s.g.output_choice, report_destinations(s),
+                       output_file_name(RegisterPrintout::agrotiki_file, s.g.service_code));
+  if (!out || escape_pressed) return;
+  const ServicesRecord& service = s.services.at(s.g.current_service);
+  const PayItemsCatalogue catalogue = permpay_catalogue({});
+  const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
+                                    s.g.pay_year - 1, s.g.pay_year};
+  RecordEmployeeFile employees(*employee_records);
+  RecordRegisterFile register_file(register_records, kPermpayItemCount);
+  const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
+                         bank_identifiers(s.installation),
+                         today};
+  std::ostringstream payment;
+  agrotiki_from_register(ctx, {employees, register_file}, choice, dialog, bank, payment_file, payment);
+  s.data().create_text_file(payment_file).write(payment.str());
+  preview_report(s.screen, *out);
+}
+
+}  // namespace
+
+std::string_view printout_extension(RegisterPrintout printout) {
+  switch (printout) {
+    case RegisterPrintout::register_printout: return "mht";
+    case RegisterPrintout::year_certificate:
+    case RegisterPrintout::slot_certificate:
+    case RegisterPrintout::termination_request: return "beb";
+    case RegisterPrintout::teady_statement: return "tar";
+    case RegisterPrintout::mtpy_loan_statement: return "dmt";
+    case RegisterPrintout::tsmede_statement: return "tsm";
+    case RegisterPrintout::statistics: return "sta";
+    case RegisterPrintout::certificates_summary: return "bes";
+    case RegisterPrintout::agrotiki_file: return "agr";
+    case RegisterPrintout::payroll_lists: break;
+  }
+  return {};
+}
+
+bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(cp(" Εξοδος           : "_cp),
+                            {{kOutputScreen, cp(destination_name(kOutputScreen))},
+                             {kOutputPrinter, cp(destination_name(kOutputPrinter))},
+                             {kOutputFile, cp(destination_name(kOutputFile))}}));
+  rows.back().select(o.output_choice);
+  rows.push_back(choice_row(cp(" Κατάσταση        : "_cp), {{1, cp("Ολων"_cp)}, {0, cp("Ορισμένων"_cp)}}));
+  rows.back().select(o.all_records ? 1 : 0);
+  rows.push_back(choice_row(cp(" Κατακόρ.γραμμές  : "_cp),
+                            {{1, cp(yes_no_text(true))}, {0, cp(yes_no_text(false))}}));
+  rows.back().select(o.vertical_lines ? 1 : 0);
+  OptionDialog dialog({11, 9, 30, 4, 18, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(screen)) return false;
+  o.output_choice = dialog.row(0).code();
+  o.all_records = dialog.row(1).code() == 1;
+  o.vertical_lines = dialog.row(2).code() == 1;
+  return true;
+}
+
+void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock) {
+  if (printout == RegisterPrintout::payroll_lists) {
+    beep(s.screen);  // the payroll lists from the register come with their own run
+    return;
+  }
+  if (printout == RegisterPrintout::agrotiki_file) {
+    agrotiki_file(s, clock);
+    return;
+  }
+  PrintoutOptions options;
+  options.output_choice = s.g.output_choice;
+  if (!ask_printout_options(s.screen, options)) return;
+  s.g.output_choice = options.output_choice;
+  std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
+  if (!employees) return;
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
+  std::unique_ptr<ReportOutput> out = open_destination(
+      options.output_choice, report_destinations(s), output_file_name(printout, s.g.service_code));
+  if (!out || escape_pressed) return;
+  PrintoutRun run(s, printout, options, *employees, register_records);
+  run.print(*out);
+  preview_report(s.screen, *out);
+}
+
+void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
+
+void register_printouts(Session& s, const Clock& clock) {
+  if (s.g.program != Program::permpay) {
+    show_not_available(s, MenuAction::register_printouts);
+    return;
+  }
+  int item = 1;
+  for (;;) {
+    // A printout may have chosen another service: the frame names the current one.
+    show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0) {
+      escape_pressed = false;
+      return;
+    }
+    run_register_printout(s, static_cast<RegisterPrintout>(item), clock);
+    escape_pressed = false;
+  }
+}
+
+}  // namespace payroll

@@ -1,0 +1,154 @@
+#include "screens/register_printouts_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/cp737.h"
+#include "platform/keys.h"
+#include "platform/testing_write_protect.h"
+#include "reports/register/register_printouts_testing.h"
+#include "shell/employee_selection.h"
+#include "shell/session_testing.h"
+#include "store/staff_file.h"
+
+namespace payroll {
+namespace {
+
+using keys::kDown;
+using keys::kEnter;
+using keys::kEsc;
+using keys::kHome;
+
+struct RegisterPrintoutsMenuTest : ::testing::Test {
+  void SetUp() override {
+    ts.write_services({"ΠΡΩΤΟ"_cp});
+    const std::vector<EmployeeRecord> staff = {testing::person("ΑΛΦΑ", "Α"), testing::person("ΒΗΤΑ", "Β")};
+    write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
+    RegisterRecord first, second;
+    testing::post(first, 1, {{14, 100}, {35, 40}, {42, 60}, {43, 30}, {44, 30}});
+    testing::post(second, 13, {{0, 321}, {14, 321}});
+    std::string bytes;
+    for (const RegisterRecord* r : {&first, &second})
+      bytes.append(reinterpret_cast<const char*>(r->bytes().data()), r->bytes().size());
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), bytes);
+    ts.session.g.pay_month = 2;
+    ts.session.g.pay_year = 2011;
+    last_selected_employee = 1;
+  }
+  // Menu item `item`, then the output moved from the screen to a file.
+  void choose_to_file(int item) {
+    for (int i = 1; i < item; ++i) ts.t.term.press(kDown);
+    ts.t.term.press(kEnter);
+    ts.t.term.press({kHome, kEnter, kHome, kEnter});  // Οθόνη -> Εκτυπωτής -> Αρχείο
+  }
+  std::string printed(const char* name) {
+    return cp737_to_utf8(read_whole_file(ts.in_folder(std::string("prints/") + name)));
+  }
+  TestSession ts;
+};
+
+TEST_F(RegisterPrintoutsMenuTest, YearCertificatesOfAllIntoTheirFile) {
+  choose_to_file(3);
+  ts.t.term.press(kEnter);                // Συνέχεια..
+  ts.t.term.type("1").press(kEnter);      // the service
+  ts.t.term.press(kEsc);                  // leaves the menu
+  register_printouts(ts.session);
+  const std::string text = printed("SCH1.beb");
+  EXPECT_NE(text.find("που καταβλήθηκαν απο 1/1/2010 έως 31/12/2010"), std::string::npos);
+  EXPECT_EQ(text.find("Επώνυμο: ΑΛΦΑ"), text.rfind("Επώνυμο: ΑΛΦΑ"));  // one page each
+  EXPECT_NE(text.find("Επώνυμο: ΒΗΤΑ"), std::string::npos);
+  EXPECT_EQ(ts.session.g.output_choice, 2);
+}
+
+// The Easter bonus certificate of the employee at α/α 2, picked from the employee file.
+void expect_easter_certificate_of_the_second(RegisterPrintoutsMenuTest& test) {
+  TestSession& ts = test.ts;
+  test.choose_to_file(4);
+  ts.t.term.press(kEnter);
+  ts.t.term.type("1").press(kEnter);      // the service
+  ts.t.term.press(keys::kBackspace).type("2").press(kEnter);  // the employee at α/α 2
+  ts.t.term.type("13").press(kEnter);     // the Easter bonus
+  ts.t.term.press(kEsc);                  // no more employees
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session);
+  const std::string text = test.printed("SCH1.beb");
+  EXPECT_NE(text.find("ο/η ΒΗΤΑ Β του"), std::string::npos);
+  EXPECT_NE(text.find("ΔΩΡΟ ΠΑΣΧΑ 2011"), std::string::npos);
+  EXPECT_NE(text.find("ΒΑΣΙΚΟΣ ΜΙΣΘΟΣ         321.00"), std::string::npos);
+  EXPECT_EQ(text.find("ΑΛΦΑ"), std::string::npos);
+}
+
+TEST_F(RegisterPrintoutsMenuTest, CertificateOfOneSlotForAPickedEmployee) {
+  expect_easter_certificate_of_the_second(*this);
+}
+
+// The printouts only read: an employee file and a register on read-only media print.
+TEST_F(RegisterPrintoutsMenuTest, PrintsFromFilesThatCannotBeWritten) {
+  const testing::WriteProtectedFile eap(ts.in_folder("SCH1.eap").string());
+  const testing::WriteProtectedFile mtr(ts.in_folder("mhtr/SCH1.mtr").string());
+  if (!eap.holds() || !mtr.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
+  expect_easter_certificate_of_the_second(*this);
+}
+
+TEST_F(RegisterPrintoutsMenuTest, LoanStatementOfPickedEmployeesOnPaperIsRowsAlone) {
+  choose_to_file(7);
+  ts.t.term.press({kHome, kDown, kEnter});  // Κατάσταση: Ολων -> Ορισμένων
+  ts.t.term.press(kEnter);
+  ts.t.term.type("1").press(kEnter);      // the service
+  ts.t.term.press(kEnter);                // the employee at α/α 1, as offered
+  ts.t.term.press(kEsc);
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session);
+  EXPECT_EQ(printed("SCH1.dmt"), "│ΑΛΦΑ Α" + std::string(22, ' ') + "│   40.00│\r\n");
+}
+
+TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileOfAMonthOnTheDisketteFolderWithItsListing) {
+  std::filesystem::create_directories(ts.root / "euro");
+  ts.session.g.pay_month = 1;
+  ts.session.g.output_choice = 2;
+  for (int i = 0; i < 8; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);            // the Αγροτική file
+  ts.t.term.press(kEnter);            // January, first half, as offered
+  ts.t.term.type("1").press(kEnter);  // the service
+  ts.t.term.press(kEnter);            // debit date and place as offered
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0}));
+  const std::string file = read_whole_file(ts.root / "euro" / "pay.dat");
+  EXPECT_EQ(file.size(), 105u + 101u + 105u);  // header, one employee, trailer (no codes)
+  EXPECT_NE(file.find("EUR" "0000000003000"), std::string::npos);
+  EXPECT_NE(printed("SCH1.agr").find("Ημ. Πληρωμής :26/01/2011"), std::string::npos);
+}
+
+// The place typed in the dialog follows the diskette-folder rule as the offered one does:
+// with no diskette ready a name on a: goes to euro\ of the current drive, and the listing
+// names the file where it was written.
+TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileTypedForADisketteThatIsNotThereGoesToEuro) {
+  std::filesystem::create_directories(ts.root / "euro");
+  ts.session.g.pay_month = 1;
+  ts.session.g.output_choice = 2;
+  for (int i = 0; i < 8; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);            // the Αγροτική file
+  ts.t.term.press(kEnter);            // January, first half, as offered
+  ts.t.term.type("1").press(kEnter);  // the service
+  ts.t.term.press({keys::kUp, kEnter}).type("a:\\pay2.dat").press(kEnter);  // Θέση Αρχείου
+  ts.t.term.press(kEnter);            // Συνέχεια..
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0}));
+  EXPECT_EQ(read_whole_file(ts.root / "euro" / "pay2.dat").size(), 105u + 101u + 105u);
+  EXPECT_FALSE(std::filesystem::exists(ts.root / "euro" / "pay.dat"));
+  const std::string listing = printed("SCH1.agr");
+  EXPECT_NE(listing.find("Ημ. Πληρωμής :26/01/2011  C:\\euro\\pay2.dat"), std::string::npos) << listing;
+}
+
+TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogAndItemsNotBuiltPrintNothing) {
+  auto& term = ts.t.term;
+  term.press({kDown, kEnter, kEsc});      // the register printout, dialog abandoned
+  term.press({kHome, kEnter});            // the payroll lists from the register: refused
+  term.press(kEsc);
+  const int bells = term.bell_count();
+  register_printouts(ts.session);
+  EXPECT_EQ(term.bell_count(), bells + 1);
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mht")));
+}
+
+}  // namespace
+}  // namespace payroll

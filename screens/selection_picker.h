@@ -1,0 +1,27 @@
+// The employees a clerk picks one at a time through the selection dialog (number, "+", "-",
+// name search) for a list or printout of "Ορισμένων", until Esc, which ends the picking
+// rather than the run.
+#pragma once
+
+#include <optional>
+
+#include "reports/lists/list_sources.h"
+#include "shell/employee_selection.h"
+#include "store/staff_file.h"
+
+namespace payroll {
+
+class SelectionPicker final : public EmployeePicker {
+ public:
+  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context)
+      : screen_(screen), file_(file), context_(context) {}
+  /// The 0-based position of the next employee picked; nothing on Esc.
+  std::optional<std::size_t> next() override;
+
+ private:
+  Screen& screen_;
+  StaffFile& file_;
+  const StaffScreenContext& context_;
+};
+
+}  // namespace payroll

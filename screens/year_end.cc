@@ -1,0 +1,138 @@
+#include "screens/year_end.h"
+
+#include <span>
+#include <string_view>
+
+#include "core/base/cp737.h"
+#include "core/base/text.h"
+#include "reports/register/year_end_files.h"
+#include "shell/choose_service.h"
+#include "ui/widgets.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int kCodeLength = 6;
+constexpr int kTextColumn = 10;
+constexpr int kFirstTextRow = 3;  // rows of the area below the menu (screen row 8)
+constexpr int kMessageColumn = 12;
+
+void show_lines(Screen& screen, std::span<const std::string> lines) {
+  screen.banner_area();
+  int row = kFirstTextRow;
+  for (const std::string& line : lines) screen.write_text(kTextColumn, row++, line, screen.attr());
+}
+
+std::string service_line(const std::string& title) {
+  return std::string("Ονομα σχολειου  : "_cp) + trim_right(title);
+}
+std::string code_line(const std::string& code) { return std::string("Ονομα αρχειου   : "_cp) + code; }
+
+void show_counts(Screen& screen, const std::string& title, const std::string& code,
+                 const YearEndCounts& counts) {
+  const std::string lines[] = {
+      service_line(title),
+      code_line(code),
+      std::string("Συνολο Αρχειου  = "_cp) + std::to_string(counts.total()),
+      std::string("Διαγραμμενοι    = "_cp) + std::to_string(counts.deleted),
+      std::string("Αλλαγες σειρας  = "_cp) + std::to_string(counts.order_changes),
+  };
+  show_lines(screen, lines);
+}
+
+// The service, its employees and the year, and the question on the message line.
+bool confirmed(Screen& screen, const std::string& title, const YearEndPlan& plan) {
+  const std::string lines[] = {
+      service_line(title),
+      code_line(plan.code),
+      std::string("Εκπαιδευτικοί   = "_cp) + std::to_string(plan.compaction.positions.size()),
+      std::string("Ετος            = "_cp) + std::to_string(plan.year),
+  };
+  show_lines(screen, lines);
+  screen.message_row(kMessageColumn);
+  screen.write("Θα κλείσεις το έτος "_cp);
+  screen.write(std::to_string(plan.year));
+  screen.write(" για ΑΥΤΗ την υπηρεσία (Ν/Ο) ;"_cp);
+  return yes_no(screen);
+}
+
+void tell(Screen& screen, std::string_view message) {
+  screen.message_row(kMessageColumn);
+  screen.write(message);
+  beep(screen);
+  press_a_key(screen);
+  screen.message_row(1);
+}
+
+void tell_missing_file(Screen& screen, const std::string& code) {
+  tell(screen, std::string("Το αρχείο "_cp) + code + std::string(" ΔΕΝ ΥΠΑΡΧΕΙ."_cp));
+}
+
+// The register holds the year that the certificates and the yearly tax file name: the one
+// before the payroll year.
+int closing_year(const Globals& g) { return g.pay_year - 1; }
+
+// Year end of the chosen service: what an interrupted run left is dealt with first; a year
+// closed already is refused; otherwise the clerk confirms and the files are switched.
+void close_chosen_service(Session& s) {
+  Screen& screen = s.screen;
+  const std::string code = s.g.service_code;
+  switch (resume_year_end(s.data(), code)) {
+    case InterruptedYearEnd::finished:
+      tell(screen, "Το τέλος έτους που είχε διακοπεί ολοκληρώθηκε."_cp);
+      return;
+    case InterruptedYearEnd::discarded:
+      tell(screen, "Το τέλος έτους που είχε διακοπεί δεν είχε αλλάξει τα αρχεία."_cp);
+      break;
+    case InterruptedYearEnd::none: break;
+  }
+  if (!s.data().file_exists(code + ".eap")) {
+    tell_missing_file(screen, code);
+    return;
+  }
+  const YearEndPlan plan = plan_year_end(s.data(), code, closing_year(s.g));
+  if (plan.already_closed) {
+    tell(screen, std::string("Το έτος "_cp) + std::to_string(plan.year) +
+                     std::string(" έχει κλείσει: υπάρχει το "_cp) +
+                     register_archive_name(code, plan.year));
+    return;
+  }
+  const bool yes = confirmed(screen, s.current_title(), plan);
+  screen.banner_area();
+  if (!yes) return;
+  const YearEndCounts counts = close_service_year(s.data(), plan);
+  show_counts(screen, s.current_title(), code, counts);
+}
+
+}  // namespace
+
+std::string read_year_end_code(Screen& screen) {
+  std::string typed;
+  for (int i = 0; i < kCodeLength; ++i) {
+    const int key = screen.read_key();
+    typed += key >= 0 && key <= 0xFF ? static_cast<char>(key) : '\0';
+  }
+  return typed;
+}
+
+void year_end(Session& s) {
+  Screen& screen = s.screen;
+  screen.banner_area();
+  screen.goto_xy(kTextColumn, kFirstTextRow);
+  screen.write("Επειδή η επιλογή αυτή είναι επικίνδυνη έχει κωδικό "_cp);
+  screen.goto_xy(kTextColumn, kFirstTextRow + 1);
+  screen.write("Παρακαλώ δώστε τον κωδικό: "_cp);
+  const std::string typed = read_year_end_code(screen);
+  screen.banner_area();
+  screen.full_screen();
+  if (!year_end_code_accepts(s.installation, typed)) return;
+
+  while (choose_service(s)) {
+    close_chosen_service(s);
+    screen.full_screen();
+  }
+  escape_pressed = false;
+}
+
+}  // namespace payroll

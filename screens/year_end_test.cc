@@ -1,0 +1,169 @@
+#include "screens/year_end.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/base/failure.h"
+#include "platform/keys.h"
+#include "reports/register/year_end_files.h"
+#include "shell/session_testing.h"
+
+namespace payroll {
+namespace {
+
+using namespace keys;
+
+std::string employee(std::uint16_t list_order) {
+  std::string r(514, '\0');
+  r[0] = static_cast<char>(list_order);
+  return r;
+}
+
+class YearEndTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { set_default_year_end_codes(codes); }
+
+  YearEndTest() {
+    ts.session.installation = codes;
+    ts.session.g.pay_year = 2027;  // the register holds 2026
+    ts.write_services({"ΠΡΩΤΟ ΣΧΟΛΕΙΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+    write_whole_file(ts.in_folder("SCH1.eap"), old_employees);
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), old_register);
+  }
+  std::string eap() { return read_whole_file(ts.in_folder("SCH1.eap")); }
+  std::string mtr() { return read_whole_file(ts.in_folder("mhtr/SCH1.mtr")); }
+  bool archived() { return std::filesystem::exists(ts.in_folder("mhtr/SCH1.2026.mtr")); }
+
+  static inline InstallationSettings codes = default_installation_settings();
+  const std::string old_employees = employee(2) + employee(0) + employee(1);
+  const std::string old_register = std::string(3 * 6775, '\x01');
+  TestSession ts;
+};
+
+TEST_F(YearEndTest, TheClerkConfirmsServiceEmployeesAndYear) {
+  ts.t.term.type("VRAXOI").type("1").press(kEnter);
+  EXPECT_THROW(year_end(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(10, 8, 31), "Ονομα σχολειου  : ΠΡΩΤΟ ΣΧΟΛΕΙΟ");
+  EXPECT_EQ(ts.t.text(10, 9, 22), "Ονομα αρχειου   : SCH1");
+  EXPECT_EQ(ts.t.text(10, 10, 20), "Εκπαιδευτικοί   = 2 ");
+  EXPECT_EQ(ts.t.text(10, 11, 23), "Ετος            = 2026 ");
+  EXPECT_EQ(ts.t.text(1, 24, 66),
+            "           Θα κλείσεις το έτος 2026 για ΑΥΤΗ την υπηρεσία (Ν/Ο) ; ");
+  EXPECT_EQ(eap(), old_employees);  // nothing is written before the answer
+  EXPECT_FALSE(archived());
+}
+
+TEST_F(YearEndTest, YesClosesTheYearAndShowsTheCounts) {
+  // Other keys than Ν and Ο are no answer.
+  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("yΝ").press(kEsc);
+  year_end(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  EXPECT_EQ(eap(), employee(1) + employee(2));
+  EXPECT_EQ(mtr(), std::string(2 * 6775, '\0'));
+  EXPECT_EQ(read_whole_file(ts.in_folder("mhtr/SCH1.2026.mtr")), old_register);
+  EXPECT_EQ(read_whole_file(ts.in_folder("SCH1.BAK")), old_employees);
+  EXPECT_EQ(ts.t.text(10, 8, 31), "Ονομα σχολειου  : ΠΡΩΤΟ ΣΧΟΛΕΙΟ");
+  EXPECT_EQ(ts.t.text(10, 9, 22), "Ονομα αρχειου   : SCH1");
+  EXPECT_EQ(ts.t.text(10, 10, 20), "Συνολο Αρχειου  = 3 ");
+  EXPECT_EQ(ts.t.text(10, 11, 20), "Διαγραμμενοι    = 1 ");
+  EXPECT_EQ(ts.t.text(10, 12, 20), "Αλλαγες σειρας  = 1 ");
+  EXPECT_FALSE(escape_pressed);
+}
+
+TEST_F(YearEndTest, EveryYesAndNoLetterIsTheAnswer) {
+  for (const char* answer : {"N", "n", "Ν", "ν", "O", "o", "Ο", "ο"}) {
+    SCOPED_TRACE(answer);
+    write_whole_file(ts.in_folder("SCH1.eap"), old_employees);
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), old_register);
+    std::filesystem::remove(ts.in_folder("mhtr/SCH1.2026.mtr"));
+    ts.t.term.type("VRAXOI").type("1").press(kEnter).type(answer).press(kEsc);
+    year_end(ts.session);
+    EXPECT_EQ(ts.t.term.keys_left(), 0u);
+    const bool yes = std::string("NnΝν").find(answer) != std::string::npos;
+    EXPECT_EQ(archived(), yes);
+    EXPECT_EQ(eap(), yes ? employee(1) + employee(2) : old_employees);
+  }
+}
+
+TEST_F(YearEndTest, TheGreekCodeOpensItToo) {
+  ts.t.term.type("ΒΡΑΧΟΙ").type("1").press(kEnter).type("Ν").press(kEsc);
+  year_end(ts.session);
+  EXPECT_EQ(eap(), employee(1) + employee(2));
+}
+
+TEST_F(YearEndTest, ASecondRunOfTheYearIsRefused) {
+  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("Ν").type("1").press(kEnter);
+  EXPECT_THROW(year_end(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(1, 24, 69),
+            "           Το έτος 2026 έχει κλείσει: υπάρχει το MHTR\\SCH1.2026.mtr  ");
+  EXPECT_EQ(ts.t.term.bell_count(), 1);
+  EXPECT_EQ(read_whole_file(ts.in_folder("mhtr/SCH1.2026.mtr")), old_register);
+  EXPECT_EQ(mtr(), std::string(2 * 6775, '\0'));
+}
+
+TEST_F(YearEndTest, WhatAnInterruptedRunLeftIsTold) {
+  // Stopped after its journal: the switch is finished.
+  EXPECT_THROW(close_service_year(ts.files, plan_year_end(ts.files, "SCH1", 2026),
+                                  [](YearEndStep step) {
+                                    if (step == YearEndStep::place_register)
+                                      throw IoError{162, "the rename failed"};
+                                  }),
+               IoError);
+  ts.t.term.type("VRAXOI").type("1").press(kEnter);
+  EXPECT_THROW(year_end(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(1, 24, 59),
+            "           Το τέλος έτους που είχε διακοπεί ολοκληρώθηκε.  ");
+  EXPECT_EQ(eap(), employee(1) + employee(2));
+  EXPECT_EQ(mtr(), std::string(2 * 6775, '\0'));
+  EXPECT_EQ(read_whole_file(ts.in_folder("mhtr/SCH1.2026.mtr")), old_register);
+}
+
+TEST_F(YearEndTest, NewFilesOfARunKilledBeforeItsJournalAreDeleted) {
+  write_whole_file(ts.in_folder("SCH1.eap.new"), employee(1));
+  ts.t.term.type("VRAXOI").type("1").press(kEnter);
+  EXPECT_THROW(year_end(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(1, 24, 73),
+            "           Το τέλος έτους που είχε διακοπεί δεν είχε αλλάξει τα αρχεία.  ");
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("SCH1.eap.new")));
+  EXPECT_EQ(eap(), old_employees);
+}
+
+TEST_F(YearEndTest, ThePromptWaitsForTheCodeWithoutEcho) {
+  ts.t.term.type("VRA");
+  EXPECT_THROW(year_end(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(10, 8, 51), "Επειδή η επιλογή αυτή είναι επικίνδυνη έχει κωδικό ");
+  EXPECT_EQ(ts.t.text(10, 9, 30), "Παρακαλώ δώστε τον κωδικό:    ");
+}
+
+TEST_F(YearEndTest, WrongCodesReturnAtOnceAndChangeNothing) {
+  const std::string before = eap();
+  for (const char* typed : {"vraxoi", "ΒΡΑΧΟΥ", "VRAXO\r", "VRAXOI"}) {
+    SCOPED_TRACE(typed);
+    ts.session.installation =
+        std::string(typed) == "VRAXOI" ? default_installation_settings() : codes;
+    ts.t.term.type(typed);
+    year_end(ts.session);
+    EXPECT_EQ(ts.t.term.keys_left(), 0u);  // no service was asked for
+    EXPECT_EQ(eap(), before);
+  }
+  // An extended key is one of the six keystrokes.
+  ts.session.installation = codes;
+  ts.t.term.press(kUp).type("VRAXO");
+  year_end(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  EXPECT_EQ(eap(), before);
+}
+
+TEST_F(YearEndTest, AServiceWithoutItsFileIsToldAndTheChoiceGoesOn) {
+  ts.t.term.type("VRAXOI").type("2").press(kEnter).press('x').type("1").press(kEnter).type("Ν").press(kEsc);
+  year_end(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  EXPECT_GE(ts.t.term.bell_count(), 1);
+  EXPECT_EQ(eap(), employee(1) + employee(2));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("SCH2.eap")));
+}
+
+}  // namespace
+}  // namespace payroll

@@ -1,0 +1,179 @@
+#include "store/installation_settings.h"
+
+#include "core/base/cp737.h"
+#include "platform/printer.h"
+#include "store/scramble.h"
+#include "store/secret.h"
+#include "store/whole_file.h"
+
+namespace payroll {
+namespace {
+
+using Accessor = std::string& (*)(InstallationSettings&);
+
+struct Key {
+  std::string_view name;
+  std::string_view comment;
+  Accessor field;
+  bool cp737;  // shown on screen or paper: converted from the file's UTF-8
+};
+
+#define PAYROLL_FIELD(member) [](InstallationSettings& s) -> std::string& { return s.member; }
+
+constexpr std::string_view kPrinterComment =
+    "Where the bytes for this printer port go: \"command: lp -d QUEUE -o raw\" pipes them into\n"
+    "# a command, \"device: /dev/usb/lp0\" writes a device, \"file: PATH\" appends to a file.\n"
+    "# Empty: appended to a spool file in the installation folder.";
+
+const Key kKeys[] = {
+    {"lpt1", kPrinterComment, PAYROLL_FIELD(printers[0]), false},
+    {"lpt2", "As lpt1, for the option word LPT2.", PAYROLL_FIELD(printers[1]), false},
+    {"lpt3", "As lpt1, for the option word LPT3.", PAYROLL_FIELD(printers[2]), false},
+    {"lpt4", "As lpt1, for the option word LPT4.", PAYROLL_FIELD(printers[3]), false},
+    {"diskette_folder",
+     "Host folder that stands for the diskette drive A:. Empty: the diskette is never ready\n"
+     "# and the bank payment files go to the folder euro of the installation.",
+     PAYROLL_FIELD(diskette_folder), false},
+    {"ministry_heading", "First line of the payroll list and statement headings.",
+     PAYROLL_FIELD(ministry_heading), true},
+    {"ministry_abbreviation", "The ministry's abbreviation in the transfer request letter.",
+     PAYROLL_FIELD(ministry_abbreviation), true},
+    {"signature", "Shown at the right of the top bar and under the start-up banner (17 characters).",
+     PAYROLL_FIELD(signature), true},
+    {"year_end_code",
+     "The code that opens the year end, as a salted hash (set it with --settings DIR\n"
+     "# --year-end-code CODE). Empty: the year end cannot be opened.",
+     PAYROLL_FIELD(year_end_code_hash), false},
+    {"year_end_code_latin", "The second accepted year-end code, hashed the same way.",
+     PAYROLL_FIELD(year_end_code_latin_hash), false},
+    {"psp_namespace_2_3",
+     "Namespace of the payment authority's monthly file, schema 2.3 (from its published schema).",
+     PAYROLL_FIELD(psp_namespace_2_3), false},
+    {"psp_namespace_2_2", "Namespace of the overtime file, schema 2.2.",
+     PAYROLL_FIELD(psp_namespace_2_2), false},
+    {"psp_schema_location", "The namespace without its version, for xsi:schemaLocation.",
+     PAYROLL_FIELD(psp_schema_location), false},
+    {"xsi_namespace", "The XML Schema instance namespace.", PAYROLL_FIELD(xsi_namespace), false},
+    {"editor_email", "E-mail address written as the editor of the payment authority's files.",
+     PAYROLL_FIELD(editor_email), false},
+    {"eurobank_detail_code", "EuroBank: the code of every detail record.",
+     PAYROLL_FIELD(eurobank_detail_code), false},
+    {"eurobank_header_code", "EuroBank: the code of the header record.",
+     PAYROLL_FIELD(eurobank_header_code), false},
+    {"piraeus_ordering_account", "Πειραιώς: the ordering account of the header record.",
+     PAYROLL_FIELD(piraeus_ordering_account), false},
+    {"piraeus_charges_account", "Πειραιώς: the account the bank charges are paid into.",
+     PAYROLL_FIELD(piraeus_charges_account), false},
+    {"piraeus_code", "Πειραιώς: the customer code of the header record.",
+     PAYROLL_FIELD(piraeus_code), false},
+    {"alpha_sender_code", "Alpha Bank: the sender code of the file header.",
+     PAYROLL_FIELD(alpha_sender_code), false},
+    {"alpha_debit_account", "Alpha Bank: the debit account of the batch header.",
+     PAYROLL_FIELD(alpha_debit_account), false},
+    {"agrotiki_code", "Αγροτική: the bank code of the header and trailer records.",
+     PAYROLL_FIELD(agrotiki_code), false},
+};
+
+#undef PAYROLL_FIELD
+
+/// The built-in signature, kept scrambled like the lines of the settings file.
+constexpr auto kScrambledSignature = [] {
+  constexpr std::string_view clear = "Εκκαθάριση Μισθών"_cp;
+  std::array<char, clear.size()> out{};
+  for (std::size_t i = 0; i < clear.size(); ++i)
+    out[i] = static_cast<char>(scramble_byte(static_cast<std::uint8_t>(clear[i])));
+  return out;
+}();
+
+std::string_view trim(std::string_view t) {
+  auto first = t.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return t.substr(first, t.find_last_not_of(" \t\r") - first + 1);
+}
+
+[[noreturn]] void fail(std::string_view file_name, int line, const std::string& what) {
+  throw SettingsError(std::string(file_name) + ": line " + std::to_string(line) + ": " + what);
+}
+
+}  // namespace
+
+InstallationSettings default_installation_settings() {
+  InstallationSettings s;
+  s.ministry_heading = "ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ"_cp;
+  s.ministry_abbreviation = "ΥΠ.ΠΑΙ."_cp;
+  s.signature = unscramble({kScrambledSignature.data(), kScrambledSignature.size()});
+  s.psp_namespace_2_3 = "http://www.gsis.gr/psp/2.3";
+  s.psp_namespace_2_2 = "http://www.gsis.gr/psp/2.2";
+  s.psp_schema_location = "http://www.gsis.gr/psp";
+  s.xsi_namespace = "http://www.w3.org/2001/XMLSchema-instance";
+  s.editor_email = "payroll@example.invalid";
+  s.eurobank_detail_code = "00260";
+  s.eurobank_header_code = "077";
+  s.piraeus_ordering_account = "2243599897002";
+  s.piraeus_charges_account = "5243008628813";
+  s.piraeus_code = "1365";
+  s.alpha_sender_code = "4770114";
+  s.alpha_debit_account = "831002002007879";
+  s.agrotiki_code = "43";
+  return s;
+}
+
+InstallationSettings parse_installation_settings(std::string_view text,
+                                                 std::string_view file_name) {
+  InstallationSettings s = default_installation_settings();
+  int number = 0;
+  while (!text.empty()) {
+    auto end = text.find('\n');
+    std::string_view line = trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (line.empty() || line.front() == '#') continue;
+    auto equals = line.find('=');
+    if (equals == std::string_view::npos) fail(file_name, number, "expected \"key = value\"");
+    std::string_view name = trim(line.substr(0, equals));
+    std::string_view value = trim(line.substr(equals + 1));
+    const Key* key = nullptr;
+    for (const Key& k : kKeys)
+      if (k.name == name) key = &k;
+    if (!key) fail(file_name, number, "unknown setting \"" + std::string(name) + "\"");
+    std::string converted = key->cp737 ? utf8_to_cp737(value, '\0') : std::string(value);
+    if (converted.find('\0') != std::string::npos)
+      fail(file_name, number, "\"" + std::string(name) + "\" holds a character outside the Greek code page");
+    if (name.starts_with("lpt") && !parse_printer_setting(converted))
+      fail(file_name, number, "\"" + std::string(name) +
+                                  "\" is not \"command: ...\", \"device: ...\", \"file: ...\" or empty");
+    key->field(s) = converted;
+  }
+  return s;
+}
+
+std::string format_installation_settings(const InstallationSettings& settings) {
+  InstallationSettings s = settings;  // the accessors hand out references
+  std::string out =
+      "# Installation settings of the payroll programs permpay and subpay.\n"
+      "# One \"key = value\" per line; a missing key keeps its built-in default.\n";
+  for (const Key& k : kKeys) {
+    const std::string& value = k.field(s);
+    out += "\n# " + std::string(k.comment) + "\n" + std::string(k.name) + " = " +
+           (k.cp737 ? cp737_to_utf8(value) : value) + "\n";
+  }
+  return out;
+}
+
+void set_default_year_end_codes(InstallationSettings& s) {
+  s.year_end_code_hash = hash_secret("ΒΡΑΧΟΙ"_cp);
+  s.year_end_code_latin_hash = hash_secret("VRAXOI");
+}
+
+bool year_end_code_accepts(const InstallationSettings& s, std::string_view typed) {
+  return secret_matches(s.year_end_code_hash, typed) ||
+         secret_matches(s.year_end_code_latin_hash, typed);
+}
+
+InstallationSettings load_installation_settings(const std::filesystem::path& root) {
+  const std::filesystem::path path = root / kInstallationSettingsName;
+  if (!std::filesystem::exists(path)) return default_installation_settings();
+  return parse_installation_settings(read_whole_file(path), path.string());
+}
+
+}  // namespace payroll
