@@ -1,5 +1,5 @@
-// What the two entry points add above the shell: the operations of the reports and exports
-// layers in the menus' table, and their batch commands.
+// What the two entry points add above the shell: the screens of the lists, register,
+// statements, tax files and bank files in the menus' table, and the batch commands.
 #pragma once
 
 #include <unistd.h>
@@ -52,7 +52,8 @@ inline void install_operations(Session& s) {
   s.actions[MenuAction::register_utilities] = register_utilities;
 }
 
-/// The batch commands of every layer; the shell's own are dispatched by it.
+/// Every batch command; those of the installation, the computation and the staff export
+/// are dispatched by run_batch_command.
 inline int dispatch_command(const std::vector<std::string>& arguments, Program program,
                             std::ostream& out) {
   if (arguments[0] == "--bank" && program == Program::permpay)

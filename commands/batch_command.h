@@ -1,6 +1,6 @@
-// The batch commands of both programs (arguments beginning with "--"): one job without the
-// screen. Returns the process status: 0 done, 1 the job failed (message on err), 2 an
-// unknown command or bad arguments.
+// The batch commands of the installation, the computation and the staff export (arguments
+// beginning with "--"): one job without the screen. Returns the process status: 0 done, 1
+// the job failed (message on err), 2 an unknown command or bad arguments.
 #pragma once
 
 #include <ostream>

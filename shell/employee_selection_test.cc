@@ -11,16 +11,10 @@
 namespace payroll {
 namespace {
 
-using Positions = std::vector<std::uint64_t>;
-
 class EmployeeSelectionTest : public ::testing::Test {
  protected:
   EmployeeSelectionTest() {
-    EmployeeRecord deleted = staff_record(0, 3, "ΠΑΠΑΣ"_cp, "ΝΙΚΟΣ"_cp);
-    folder_.write_service("SCH1", {staff_record(1, 1, "ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp, "ΓΙΩΡΓΟΣ"_cp),
-                                   staff_record(2, 2, "ΠΑΠΑΣ"_cp, "ΓΙΑΝΝΗΣ"_cp), deleted,
-                                   staff_record(3, 4, "ΓΕΩΡΓΙΟΥ"_cp, "ΜΑΡΙΑ"_cp),
-                                   staff_record(4, 5, "ΑΠΑΠΑΣ"_cp, "ΓΙΑΝΝΗΣ"_cp)});
+    folder_.write_service("SCH1", name_search_staff());
     last_selected_employee = 1;
     context_.current_short_year = 26;
   }
@@ -34,30 +28,12 @@ class EmployeeSelectionTest : public ::testing::Test {
     t_.screen.write("Πάτα ένα πλήκτρο ..."_cp);
     t_.screen.full_screen();
   }
-  Positions find(std::string_view answer_utf8) {
-    StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
-    return find_employees(file, parse_name_query(utf8_to_cp737(answer_utf8)));
-  }
 
   TempWorkingFolder folder_;
   StaffScreenContext context_;
   TestScreen t_;
   EmployeeRecord current_;
 };
-
-TEST_F(EmployeeSelectionTest, NameSearches) {
-  struct Case {
-    const char* answer;
-    Positions found;
-  } cases[] = {
-      {"ΠΑΠ", {1, 2, 3}},                               // deleted records are found too
-      {"ΠΑΠ-ΓΙ", {1, 2}},       {" ΠΑΠΑΣ - ΝΙ ", {3}},  // both parts trimmed
-      {"-ΓΙΑ", {2, 5}},                                 // no surname part: every surname
-      {"ΟΛΑ", {1, 2, 3, 4, 5}}, {"ΟΛ", {}},
-      {"ΑΠΑ-ΜΑ", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(find(c.answer), c.found) << c.answer;
-}
 
 TEST(EmployeePickList, LineLayout) {
   EmployeeRecord r = staff_record(3, 12, "ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp, "ΓΙΩΡΓΟΣ"_cp);

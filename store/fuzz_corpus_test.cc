@@ -1,6 +1,7 @@
-// Replays fixed seed inputs through the fuzz bodies of the shell's readers (the settings
-// files, the settings builder and its access-code line, the services list and its lookup):
-// every truncation of a well-formed input, single-byte changes of it, and random byte strings.
+// Replays fixed seed inputs through the fuzz bodies of the data-file layer's readers (the
+// settings files, the settings builder and its access-code line, the services list and its
+// lookup): every truncation of a well-formed input, single-byte changes of it, and random
+// byte strings.
 #include <gtest/gtest.h>
 
 #include <string>

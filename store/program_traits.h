@@ -1,4 +1,4 @@
-// What the shell of the two programs does differently by data: the program's name, its two
+// What the two programs do differently by data: the program's name, its two
 // working folders, the record sizes of its employee and register files, whether it writes a
 // bank list file. Chosen once at start-up from the Program.
 #pragma once

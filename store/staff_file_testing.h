@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/cp737.h"
 #include "core/records/employee_record.h"
 #include "store/staff_file.h"
 
@@ -64,6 +65,16 @@ inline EmployeeRecord staff_record(std::uint16_t list_order, std::uint16_t recor
   r.set_surname(surname);
   r.set_first_name(first_name);
   return r;
+}
+
+/// Five records of one service for the name searches: ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓΟΣ, ΠΑΠΑΣ ΓΙΑΝΝΗΣ,
+/// a deleted ΠΑΠΑΣ ΝΙΚΟΣ, ΓΕΩΡΓΙΟΥ ΜΑΡΙΑ and ΑΠΑΠΑΣ ΓΙΑΝΝΗΣ, in this order.
+inline std::vector<EmployeeRecord> name_search_staff() {
+  EmployeeRecord deleted = staff_record(0, 3, "ΠΑΠΑΣ"_cp, "ΝΙΚΟΣ"_cp);
+  return {staff_record(1, 1, "ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp, "ΓΙΩΡΓΟΣ"_cp),
+          staff_record(2, 2, "ΠΑΠΑΣ"_cp, "ΓΙΑΝΝΗΣ"_cp), deleted,
+          staff_record(3, 4, "ΓΕΩΡΓΙΟΥ"_cp, "ΜΑΡΙΑ"_cp),
+          staff_record(4, 5, "ΑΠΑΠΑΣ"_cp, "ΓΙΑΝΝΗΣ"_cp)};
 }
 
 /// Records with these list orders in file order, record_no = position + 1.
