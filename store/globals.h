@@ -72,7 +72,7 @@ struct Globals {
   /// The command line as given, for the one operation that scans it itself ("DORO").
   std::vector<std::string> arguments;
 
-  // The services list (shell/services_list.h).
+  // The services list (store/services_table.h).
   int current_service = 1;   // 1..services_count; 0 while none is chosen during a choice
   std::string service_code;  // the current service's ServicesRecord::service_code()
   bool service_pending = true;

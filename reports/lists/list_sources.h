@@ -1,5 +1,5 @@
 // What a payroll list reads: the service's employee payroll file, the pay computation of
-// the list's kind and, for "Ορισμένων", the employees picked by the user. The shell supplies
+// the list's kind and, for "Ορισμένων", the employees picked by the user. list_files.h supplies
 // file-backed ones; tests build small ones in memory. Failures are the implementations'
 // (a file error throws IoError, a calculation check ProgramEnd).
 #pragma once
