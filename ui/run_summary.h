@@ -1,0 +1,51 @@
+// What a run that writes files tells the clerk when it ends: how many employees it took,
+// the total paid, and each file it wrote named as the installation names it
+// ("prints\DIM1VOL.mis", "euro\F0000012.606"). The run fills the record; the screen shows
+// it in a box until a key is pressed, and a batch command prints the same lines. A run that
+// took nobody shows "Δεν υπάρχουν εργαζόμενοι για πληρωμή" and leaves no file behind.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/dos_path.h"
+#include "ui/screen.h"
+
+namespace payroll {
+
+struct RunSummary {
+  struct File {
+    std::string host_path;
+    std::string shown;  // code page 737, as DosPathMapper::shown_name gives it
+  };
+
+  std::size_t employees = 0;
+  /// The net paid; none for a run that pays nothing (a register printout, a tax file).
+  std::optional<double> total_paid;
+  std::vector<File> files;
+
+  void add_file(const DosPathMapper& names, const std::string& host_path);
+  bool nobody() const { return employees == 0; }
+};
+
+/// The summary as lines of code-page-737 text: "Εργαζόμενοι     : 12", "Σύνολο πληρωμής :
+/// 1234.56", then "Αρχεία:" and each file two blanks in; for a run that took nobody the one
+/// line "Δεν υπάρχουν εργαζόμενοι για πληρωμή".
+std::vector<std::string> run_summary_lines(const RunSummary& summary);
+
+/// A run that took nobody: its files are removed (what they held was emptied when the run
+/// opened them) and dropped from the summary. Removal errors are ignored: the file then
+/// stays, listed as written.
+void discard_empty_run(RunSummary& summary);
+
+/// The lines in a framed box in the work area, "Πάτα ένα πλήκτρο ..." on the help row, one
+/// key (Esc sets escape_pressed); the covered cells and the help row are put back.
+void show_run_summary(Screen& screen, const RunSummary& summary);
+
+/// The lines in UTF-8, one per line, for a batch command's standard output.
+void write_run_summary(std::ostream& out, const RunSummary& summary);
+
+}  // namespace payroll
