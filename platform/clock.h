@@ -36,6 +36,9 @@ class SystemClock : public Clock {
   std::int64_t milliseconds() const override;
 };
 
+/// The one host clock of a program.
+const Clock& system_clock();
+
 /// A clock standing still at a set moment, for tests and batch runs with a fixed date.
 class FixedClock : public Clock {
  public:

@@ -79,14 +79,18 @@ void DifferencesList::run() {
     return;
   }
   if (options().scope == ListScope::picked) {
-    while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt)
+    while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt) {
       sources_.computation.compute(sources_.employees.read(*n));
+      count_analysed();
+    }
     return;
   }
   const std::size_t count = sources_.employees.record_count();
   for (std::size_t n = 0; n < count; ++n) {
     const EmployeeRecord r = sources_.employees.read(n);
-    if (!r.is_deleted()) sources_.computation.compute(r);
+    if (r.is_deleted()) continue;
+    sources_.computation.compute(r);
+    count_analysed();
   }
 }
 

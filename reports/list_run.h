@@ -21,6 +21,7 @@
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/installation_settings.h"
+#include "ui/run_summary.h"
 
 namespace payroll {
 
@@ -86,6 +87,10 @@ class ListRun {
   std::size_t print(ReportOutput& out,
                     std::function<void(std::size_t, std::size_t)> progress = {});
 
+  /// After print: the employees printed, their net total and the electronic files, added to
+  /// the summary of the run (whose caller names the list's own output first).
+  void summarise(RunSummary& summary, const DosPathMapper& names) const;
+
  private:
   ListRequest request_;
   PrinterModel model_;
@@ -105,6 +110,8 @@ class ListRun {
   std::optional<RegisterPosting> posting_;
   ListRunFiles run_files_;
   EmployeePicker* picker_;
+  std::size_t printed_ = 0;
+  double net_total_ = 0;
 };
 
 }  // namespace payroll

@@ -178,8 +178,8 @@ struct PayrollRun {
                                  : traits(program).teaching_folder);
   }
 
-  /// Prints the list; returns the employees printed and where the list went.
-  std::size_t run(const fs::path& root, std::ostream& err, std::string& written_to);
+  /// Prints the list; returns what the run took and wrote (an empty run leaves no file).
+  RunSummary run(const fs::path& root, std::ostream& err);
 
   PayrollArgs a;
   Globals g;
@@ -188,7 +188,7 @@ struct PayrollRun {
   DataFiles data;
 };
 
-std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string& written_to) {
+RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   const ServicesRecord service = find_service(data, a.service);
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
@@ -201,6 +201,7 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
                service, employee_records,
                {answers, [] { return true; }, &picker, &hours});  // batch posts without asking
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
+  RunSummary summary;
   if (a.printer) {
     const int port_number = g.printer_port;
     const auto setting =
@@ -209,17 +210,18 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
     port.open();
     PrinterOutput out(port);
     out.write(printer_initialisation(list.model(), list.paper().sequences));
-    const std::size_t printed = list.print(out, progress);
+    list.print(out, progress);
     port.close();
-    written_to = "LPT" + std::to_string(port_number);
-    return printed;
+  } else {
+    TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
+    summary.add_file(mapper, file.path());
+    TextFileOutput out(file);
+    list.print(out, progress);
+    file.close();
   }
-  written_to = list_output_name(request, service.service_code());
-  TextFile file = data.create_text_file(written_to);
-  TextFileOutput out(file);
-  const std::size_t printed = list.print(out, progress);
-  file.close();
-  return printed;
+  list.summarise(summary, mapper);
+  discard_empty_run(summary);
+  return summary;
 }
 
 }  // namespace
@@ -238,10 +240,7 @@ int run_payroll_command(const std::vector<std::string>& arguments, Program progr
   }
   try {
     PayrollRun run(parse(arguments), program, root);
-    std::string written_to;
-    const std::size_t printed = run.run(root, err, written_to);
-    out << "Payroll list of " << run.a.service << ": " << printed << " employees into "
-        << written_to << "\n";
+    write_run_summary(out, run.run(root, err));
     return 0;
   } catch (const BadArguments& e) {
     err << "--payroll: " << e.message << "\n" << usage;

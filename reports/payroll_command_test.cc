@@ -63,7 +63,14 @@ struct PayrollCommandTest : ::testing::Test {
 
 TEST_F(PayrollCommandTest, ListsTheServiceIntoItsFileAndPostsTheMonth) {
   ASSERT_EQ(run({"--service", "sch1", "--month", "3", "--year", "2010", "--post"}), 0) << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of sch1: 2 employees into PRINTS\\SCH1.mis\n");
+  // What the run took and wrote: the net of both and each file by its folder on disk.
+  EXPECT_EQ(out.str(),
+            "Εργαζόμενοι     : 2\n"
+            "Σύνολο πληρωμής : 3016.00\n"
+            "Αρχεία:\n"
+            "  prints\\SCH1.mis\n"
+            "  xml\\SCH1 ΜΑΡΤΙΟΣ 2010.xml\n"
+            "  prints\\SCH1.el1\n");
   const std::string list = list_file("SCH1.mis");
   EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
   EXPECT_EQ(list.find("ΔΙΑΓΡΑΜΜΕΝΟΣ"), std::string::npos);
@@ -80,6 +87,16 @@ TEST_F(PayrollCommandTest, ListsTheServiceIntoItsFileAndPostsTheMonth) {
     EXPECT_EQ(register_record(n).slot_mark(3), 1) << n;
     EXPECT_GT(register_record(n).amount(3, 14), 0) << n;
   }
+}
+
+// Nobody to pay (the one employee left is deleted): the command says so and writes nothing.
+TEST_F(PayrollCommandTest, ARunOfNobodyWritesNoFile) {
+  const std::vector<EmployeeRecord> deleted = {teacher(0, "ΔΙΑΓΡΑΜΜΕΝΟΣ")};
+  write_whole_file(root / "sxoleia/SCH1.eap", employee_file_bytes(deleted));
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Δεν υπάρχουν εργαζόμενοι για πληρωμή\n");
+  EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
+  EXPECT_TRUE(fs::is_empty(root / "xml"));
 }
 
 TEST_F(PayrollCommandTest, BonusPositionsAndWideAnalysis) {
@@ -122,7 +139,8 @@ TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
                  "--post"}),
             0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of SCH1: 2 employees into PRINTS\\SCH1.die\n");
+  EXPECT_NE(out.str().find("Εργαζόμενοι     : 2\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("  prints\\SCH1.die\n"), std::string::npos) << out.str();
   EXPECT_NE(list_file("SCH1.die").find("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2009"), std::string::npos);
   EXPECT_EQ(register_record(1).slot_mark(25), 2);  // booked to February
   EXPECT_GT(register_record(1).amount(25, 14), 0);

@@ -16,6 +16,8 @@
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
+#include "ui/run_progress.h"
+#include "ui/run_summary.h"
 #include "reports/back_pay_screen.h"
 #include "reports/list_page.h"
 #include "reports/selection_picker.h"
@@ -140,18 +142,19 @@ class MessageLineHours final : public OvertimeHours {
   Screen& screen_;
 };
 
+struct ListFileOutput final : ReportOutput {
+  explicit ListFileOutput(TextFile f) : file(std::move(f)) {}
+  void write(std::string_view bytes) override { file.write(bytes); }
+  TextFile file;
+};
+
 // The output of the choice: the screen preview, the printer or the list's file in PRINTS.
 std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   const DestinationOpeners openers{
       [] { return std::make_unique<TextListOutput>(); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
-        struct OwnedFile final : ReportOutput {
-          explicit OwnedFile(TextFile f) : file(std::move(f)) {}
-          void write(std::string_view bytes) override { file.write(bytes); }
-          TextFile file;
-        };
-        return std::make_unique<OwnedFile>(s.data().create_text_file(name));
+        return std::make_unique<ListFileOutput>(s.data().create_text_file(name));
       }};
   return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
 }
@@ -182,8 +185,22 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
                 SystemClock().today()},
                service, employee_records,
                {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
-  list.print(*out);
-  preview_report(s.screen, *out);
+  RunSummary summary;
+  if (auto* file = dynamic_cast<ListFileOutput*>(out.get()))
+    summary.add_file(s.data().mapper(), file->file.path());
+  {
+    RunProgress progress(s.screen, s.clock());
+    list.print(*out, [&progress](std::size_t done, std::size_t total) { progress(done, total); });
+  }
+  list.summarise(summary, s.data().mapper());
+  if (summary.nobody()) {
+    out.reset();  // the list's file is closed before it goes
+    discard_empty_run(summary);
+  } else if (c.output_choice == kOutputScreen) {
+    preview_report(s.screen, *out);
+    return;
+  }
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace
