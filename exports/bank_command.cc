@@ -18,6 +18,7 @@
 #include "exports/bank_dialog.h"
 #include "exports/bank_fields.h"
 #include "exports/bank_list_reader.h"
+#include "exports/bank_summary.h"
 #include "platform/dos_path.h"
 
 namespace payroll {
@@ -190,13 +191,6 @@ BankTotals write_payment_file(const fs::path& path, BankFormat bank, const BankL
   return totals;
 }
 
-void show_totals(std::ostream& out, BankFormat bank, const BankTotals& totals) {
-  out << cp737_to_utf8(" Ατομα : "_cp) << totals.employees << '\n'
-      << cp737_to_utf8(" Συνολικό Ποσό : "_cp) << amount_text(totals.sent, 0, 2) << '\n';
-  if (shows_charges(bank))
-    out << cp737_to_utf8(" Κρατήσεις : "_cp) << amount_text(totals.charges, 0, 2) << '\n';
-}
-
 BankCommandEnvironment system_environment() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -226,12 +220,17 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
   }
   const fs::path list_path(flags.at("--list"));
   BankList list = read_list(list_path);
+  if (list.entries.empty()) {
+    write_run_summary(out, RunSummary{});  // nobody to pay: no payment file
+    return 0;
+  }
   BankDialog dialog = dialog_from_flags(*choice, flags, list, list_path, environment);
   BankContext context{environment.service, environment.identifiers, environment.today};
-  BankTotals totals = write_payment_file(output_path(*choice, dialog, flags, list_path),
-                                         choice->bank, list, dialog, context);
+  const fs::path output = output_path(*choice, dialog, flags, list_path);
+  BankTotals totals = write_payment_file(output, choice->bank, list, dialog, context);
   for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-  show_totals(out, choice->bank, totals);
+  const DosPathMapper names({fs::current_path().string(), {}, {}});
+  write_run_summary(out, bank_summary(choice->bank, totals, names, fs::absolute(output).string()));
   return 0;
 }
 

@@ -76,7 +76,8 @@ TEST_F(BankCommand, EuroBankWithoutDisketteWritesIntoTheEuroFolder) {
                                  "0000000123506" "20250116" "00");
   EXPECT_EQ(bytes.substr(62, 30), std::string("ΙΑΝΟΥΑΡΙΟΣ 2025"_cp) + std::string(15, ' '));
   EXPECT_EQ(bytes.size(), 139u + 3 * 115);
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\n Κρατήσεις : 0.00\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\n Κρατήσεις : 0.00\n"
+                       "Αρχεία:\n  euro\\F0000012.606\n");
 }
 
 TEST_F(BankCommand, PiraeusFileGoesBesideTheList) {
@@ -85,7 +86,8 @@ TEST_F(BankCommand, PiraeusFileGoesBesideTheList) {
   ASSERT_EQ(bytes.size(), 5u * 134);  // the default charge 0.30 gives a charges record
   EXPECT_EQ(bytes.substr(0, 23), "M" "250116" + std::string("ΙΑΝΟΥΑΡΙΟΣ 2025 "_cp));
   EXPECT_EQ(bytes.substr(36, 2), "01");
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1234.76\n Κρατήσεις : 0.30\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1234.76\n Κρατήσεις : 0.30\nΑρχεία:\n  " +
+                           folder_.filename().string() + "\\SCH1.pir\n");
 
   ASSERT_EQ(run({"--bank", "piraeus", "--list", list_.string(), "--file-name", "ΜΙΣΘ01",
                  "--charge", "0", "--disk-number", "3"}), 0);
@@ -113,7 +115,8 @@ TEST_F(BankCommand, AgrotikiTakesTodayAndItsOwnDebitDate) {
   ASSERT_EQ(bytes.size(), 5u * 110);
   EXPECT_EQ(bytes.substr(0, 16), "1" "43" "12345" "10012025");
   EXPECT_EQ(bytes.substr(2 * 110 - 10, 10), "13012025  ");
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\nΑρχεία:\n  " +
+                           folder_.filename().string() + "\\pay.dat\n");
 }
 
 TEST_F(BankCommand, BadFlagsWriteNothing) {
@@ -161,11 +164,18 @@ TEST_F(BankCommand, BadFlagsWriteNothing) {
 TEST_F(BankCommand, ExistingFileIsOverwrittenAndAFailedRunLeavesNothing) {
   fs::path output = folder_ / "bank";
   std::ofstream(output) << "an older and much longer payment file than the new one\r\n";
+  // Two headers and three details of 80 characters and CR LF replace the older file.
+  ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0);
+  EXPECT_EQ(read_file(output).size(), 5u * 82);
+  // A list of nobody pays nobody: it says so and the file stays as it was.
+  const std::string paid = read_file(output);
   list_ = folder_ / "empty.el1";
   std::ofstream(list_).flush();
   ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0);
-  EXPECT_EQ(read_file(output).size(), 2u * 82);
+  EXPECT_EQ(out_.str(), "Δεν υπάρχουν εργαζόμενοι για πληρωμή\n");
+  EXPECT_EQ(read_file(output), paid);
 
+  list_ = folder_ / "SCH1.el3";
   try {
     run({"--bank", "alpha", "--list", list_.string(), "--output", (folder_ / "no" / "bank").string()});
     FAIL() << "no error for a missing folder";
@@ -188,7 +198,8 @@ TEST_F(BankCommand, ListWarningsGoToTheErrorStream) {
   fs::path output = folder_ / "bank";
   ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0);
   EXPECT_EQ(err_.str(), list_.string() + ": line 3: amount \"12,a\" is not a number\n");
-  EXPECT_EQ(out_.str(), " Ατομα : 1\n Συνολικό Ποσό : 0.00\n Κρατήσεις : 0.00\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 1\n Συνολικό Ποσό : 0.00\n Κρατήσεις : 0.00\nΑρχεία:\n  " +
+                           folder_.filename().string() + "\\bank\n");
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ void RunSummary::add_file(const DosPathMapper& names, const std::string& host_pa
 std::vector<std::string> run_summary_lines(const RunSummary& s) {
   if (s.nobody()) return {std::string("Δεν υπάρχουν εργαζόμενοι για πληρωμή"_cp)};
   std::vector<std::string> lines;
-  lines.push_back(std::string("Εργαζόμενοι     : "_cp) + std::to_string(s.employees));
-  if (s.total_paid) lines.push_back(std::string("Σύνολο πληρωμής : "_cp) + amount_text(*s.total_paid, 0, 2));
+  lines.push_back(s.employees_label + std::to_string(s.employees));
+  if (s.total_paid) lines.push_back(s.total_label + amount_text(*s.total_paid, 0, 2));
+  lines.insert(lines.end(), s.figures.begin(), s.figures.end());
   if (!s.files.empty()) lines.push_back(std::string("Αρχεία:"_cp));
   for (const RunSummary::File& f : s.files) lines.push_back("  " + f.shown);
   return lines;

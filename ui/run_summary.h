@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/cp737.h"
 #include "platform/dos_path.h"
 #include "ui/screen.h"
 
@@ -25,6 +26,12 @@ struct RunSummary {
   std::size_t employees = 0;
   /// The net paid; none for a run that pays nothing (a register printout, a tax file).
   std::optional<double> total_paid;
+  /// The labels of the two figures; a run that has its own texts for them sets them (the
+  /// bank converters' " Ατομα : " and " Συνολικό Ποσό : ").
+  std::string employees_label = std::string("Εργαζόμενοι     : "_cp);
+  std::string total_label = std::string("Σύνολο πληρωμής : "_cp);
+  /// Further figures of the run, shown after the total (" Κρατήσεις : 12.60").
+  std::vector<std::string> figures;
   std::vector<File> files;
 
   void add_file(const DosPathMapper& names, const std::string& host_path);
@@ -32,8 +39,8 @@ struct RunSummary {
 };
 
 /// The summary as lines of code-page-737 text: "Εργαζόμενοι     : 12", "Σύνολο πληρωμής :
-/// 1234.56", then "Αρχεία:" and each file two blanks in; for a run that took nobody the one
-/// line "Δεν υπάρχουν εργαζόμενοι για πληρωμή".
+/// 1234.56", the further figures, then "Αρχεία:" and each file two blanks in; for a run
+/// that took nobody the one line "Δεν υπάρχουν εργαζόμενοι για πληρωμή".
 std::vector<std::string> run_summary_lines(const RunSummary& summary);
 
 /// A run that took nobody: its files are removed (what they held was emptied when the run
