@@ -14,6 +14,7 @@
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/pay_month.h"
+#include "ui/run_summary.h"
 
 namespace payroll {
 
@@ -59,12 +60,7 @@ TaxArgs parse(const std::vector<std::string>& arguments) {
   return a;
 }
 
-struct Written {
-  std::size_t lines = 0;
-  std::string name;
-};
-
-Written write_file(const TaxArgs& a, Program program, const fs::path& root, const Date today) {
+RunSummary write_file(const TaxArgs& a, Program program, const fs::path& root, const Date today) {
   const InstallationSettings installation = load_installation_settings(root);
   DosPathMapper mapper({root.string(), installation.diskette_folder, {}});
   DataFiles data(mapper, traits(program));
@@ -93,20 +89,21 @@ Written write_file(const TaxArgs& a, Program program, const fs::path& root, cons
   request.today = today;
   request.service_title = service.title();
 
-  Written written;
-  written.name = (a.name.empty() ? tax_file_initial_name(*a.file, code) : a.name) +
-                 std::string(tax_file_extension(*a.file));
-  TextFile text = data.create_text_file(written.name);
+  RunSummary written;
+  TextFile text = data.create_text_file((a.name.empty() ? tax_file_initial_name(*a.file, code) : a.name) +
+                                        std::string(tax_file_extension(*a.file)));
+  written.add_file(mapper, text.path());
   TextFileOutput out(text);
   TaxRecords records(employees, register_file, program, request.year);
   TaxFileWriter writer(out, request);
   if (a.positions.empty()) {
-    written.lines = write_every_record(writer, records, a.slot);
+    written.employees = write_every_record(writer, records, a.slot);
   } else {
     for (const std::size_t position : a.positions)
-      if (writer.write(records, position - 1, a.slot)) ++written.lines;
+      if (writer.write(records, position - 1, a.slot)) ++written.employees;
   }
   text.close();
+  discard_empty_run(written);
   return written;
 }
 
@@ -119,9 +116,7 @@ int run_tax_command(const std::vector<std::string>& arguments, Program program, 
       "       [--positions 3,1,7] [--name DOSNAME] [--admin]\n";
   try {
     const TaxArgs a = parse(arguments);
-    const Written written = write_file(a, program, root, clock.today());
-    out << "Tax file of " << a.service << ": " << written.lines << " employee lines into "
-        << cp737_to_utf8(written.name) << "\n";
+    write_run_summary(out, write_file(a, program, root, clock.today()));
     return 0;
   } catch (const BadArguments& e) {
     err << "--tax-file: " << e.message << "\n" << usage;

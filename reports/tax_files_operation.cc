@@ -16,6 +16,7 @@
 #include "shell/employee_selection.h"
 #include "shell/staff_file.h"
 #include "ui/colours.h"
+#include "ui/run_summary.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
@@ -141,16 +142,19 @@ class RecordPicker {
   StaffScreenContext context_;
 };
 
-void write_picked(Session& s, TaxFile file, ExportChoices& c, TaxFileWriter& writer,
-                  TaxRecords& records) {
+// The employees written.
+std::size_t write_picked(Session& s, TaxFile file, ExportChoices& c, TaxFileWriter& writer,
+                         TaxRecords& records) {
   RecordPicker picker(s, records.count());
+  std::size_t written = 0;
   for (;;) {
     const std::optional<std::size_t> n = picker.next();
     if (!n) break;
     if (file == TaxFile::month && !ask_slot(s.screen, c.slot)) break;
-    writer.write(records, *n, c.slot);
+    if (writer.write(records, *n, c.slot)) ++written;
   }
   escape_pressed = false;  // Esc ends the picking; what was written stays
+  return written;
 }
 
 void export_file(Session& s, TaxFile file, const Clock& clock) {
@@ -171,11 +175,13 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
   TextFileOutput out(text);
   TaxRecords records(*employees, register_file, s.g.program, c.year);
   TaxFileWriter writer(out, request);
-  if (c.all)
-    write_every_record(writer, records, c.slot);
-  else
-    write_picked(s, file, c, writer, records);
+  RunSummary summary;
+  summary.add_file(s.data().mapper(), text.path());
+  summary.employees = c.all ? write_every_record(writer, records, c.slot)
+                            : write_picked(s, file, c, writer, records);
   text.close();
+  discard_empty_run(summary);
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace
