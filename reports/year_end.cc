@@ -4,6 +4,8 @@
 #include "core/base/text.h"
 #include "reports/year_end_files.h"
 #include "shell/choose_service.h"
+#include "ui/run_progress.h"
+#include "ui/run_summary.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -13,6 +15,7 @@ namespace {
 constexpr int kCodeLength = 6;
 constexpr int kTextColumn = 10;
 constexpr int kFirstTextRow = 3;  // rows of the area below the menu (screen row 8)
+constexpr int kSummaryRow = 14;   // below the counts
 
 void show_counts(Screen& screen, const std::string& title, const std::string& code,
                  const YearEndCounts& counts) {
@@ -26,6 +29,15 @@ void show_counts(Screen& screen, const std::string& title, const std::string& co
   };
   int row = kFirstTextRow;
   for (const std::string& line : lines) screen.write_text(kTextColumn, row++, line, screen.attr());
+}
+
+// The files year end wrote: the compacted employee file, the old one kept, the new register.
+RunSummary year_end_summary(DataFiles& data, const std::string& code, const YearEndCounts& counts) {
+  RunSummary summary;
+  summary.employees = static_cast<std::size_t>(counts.kept);
+  for (const std::string& name : {code + ".eap", code + ".BAK", "MHTR\\" + code + ".mtr"})
+    summary.add_file(data.mapper(), data.mapper().map(name).path);
+  return summary;
 }
 
 void tell_missing_file(Screen& screen, const std::string& code) {
@@ -59,7 +71,10 @@ void year_end(Session& s) {
   const std::string typed = read_year_end_code(screen);
   screen.banner_area();
   screen.full_screen();
-  if (!year_end_code_accepts(s.installation, typed)) return;
+  if (!year_end_code_accepts(s.installation, typed)) {
+    refuse_and_wait(screen, "Λάθος κωδικός τέλους έτους"_cp);
+    return;
+  }
 
   while (choose_service(s)) {
     const std::string code = s.g.service_code;
@@ -67,9 +82,16 @@ void year_end(Session& s) {
       tell_missing_file(screen, code);
       continue;
     }
-    const YearEndCounts counts = close_service_year(s.data(), code);
+    YearEndCounts counts;
+    {
+      RunProgress progress(screen, s.clock());
+      counts = close_service_year(s.data(), code, [&progress](std::size_t done, std::size_t total) {
+        progress(done, total);
+      });
+    }
     show_counts(screen, s.current_title(), code, counts);
     screen.full_screen();
+    show_run_summary(screen, year_end_summary(s.data(), code, counts), kSummaryRow);
   }
   escape_pressed = false;
 }

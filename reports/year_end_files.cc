@@ -98,14 +98,17 @@ void write_new_file(const std::string& path, std::span<const std::uint8_t> bytes
   out.close();
 }
 
-void write_compacted(RecordFile& old_file, const CompactionPlan& plan, const std::string& path) {
+void write_compacted(RecordFile& old_file, const CompactionPlan& plan, const std::string& path,
+                     const std::function<void(std::size_t, std::size_t)>& progress) {
   BinaryFile out = BinaryFile::create(path);
   std::vector<std::uint8_t> record(old_file.record_size());
   std::uint64_t offset = 0;
+  std::size_t done = 0;
   for (std::uint64_t position : plan.positions) {
     old_file.read(position, record);
     out.write_at(offset, record);
     offset += record.size();
+    if (progress) progress(++done, plan.positions.size());
   }
   out.flush();
   out.close();
@@ -139,7 +142,8 @@ CompactionPlan plan_compaction(std::span<const std::uint16_t> list_orders) {
   return plan;
 }
 
-YearEndCounts close_service_year(DataFiles& files, std::string_view code) {
+YearEndCounts close_service_year(DataFiles& files, std::string_view code,
+                                 const std::function<void(std::size_t, std::size_t)>& progress) {
   const std::string name(code);
   const std::string payroll_path = host(files, name + ".eap");
   const std::string register_path = host(files, "MHTR\\" + name + ".mtr");
@@ -158,7 +162,7 @@ YearEndCounts close_service_year(DataFiles& files, std::string_view code) {
     plan = plan_compaction(list_orders);
 
     write_new_file(host(files, name + ".BAK"), whole_file(old_file.file()));
-    write_compacted(old_file, plan, host(files, kCompactedFile));
+    write_compacted(old_file, plan, host(files, kCompactedFile), progress);
   }
   write_empty_register(new_register_path, files.traits().register_record_size,
                        plan.positions.size());

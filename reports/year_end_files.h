@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,9 @@ struct YearEndCounts {
 };
 
 /// The year end of service `code` in the current working folder, with the program's record
-/// sizes (514/6775 in permpay, 400/5875 in subpay).
-YearEndCounts close_service_year(DataFiles& files, std::string_view code);
+/// sizes (514/6775 in permpay, 400/5875 in subpay). `progress`, when set, hears after each
+/// kept record copied how many of them are done.
+YearEndCounts close_service_year(DataFiles& files, std::string_view code,
+                                 const std::function<void(std::size_t, std::size_t)>& progress = {});
 
 }  // namespace payroll

@@ -48,9 +48,10 @@ std::vector<std::string> run_summary_lines(const RunSummary& summary);
 /// stays, listed as written.
 void discard_empty_run(RunSummary& summary);
 
-/// The lines in a framed box in the work area, "Πάτα ένα πλήκτρο ..." on the help row, one
-/// key (Esc sets escape_pressed); the covered cells and the help row are put back.
-void show_run_summary(Screen& screen, const RunSummary& summary);
+/// The lines in a framed box in the work area, its frame from row `top` (a run whose own
+/// report stands there puts it lower), "Πάτα ένα πλήκτρο ..." on the help row, one key (Esc
+/// sets escape_pressed); the covered cells and the help row are put back.
+void show_run_summary(Screen& screen, const RunSummary& summary, int top = 8);
 
 /// The lines in UTF-8, one per line, for a batch command's standard output.
 void write_run_summary(std::ostream& out, const RunSummary& summary);
