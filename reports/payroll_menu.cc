@@ -10,6 +10,7 @@
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
 #include "shell/menu_actions.h"
+#include "shell/report_destinations.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
 #include "ui/escape_flag.h"
@@ -142,19 +143,13 @@ class MessageLineHours final : public OvertimeHours {
   Screen& screen_;
 };
 
-struct ListFileOutput final : ReportOutput {
-  explicit ListFileOutput(TextFile f) : file(std::move(f)) {}
-  void write(std::string_view bytes) override { file.write(bytes); }
-  TextFile file;
-};
-
 // The output of the choice: the screen preview, the printer or the list's file in PRINTS.
 std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   const DestinationOpeners openers{
       [] { return std::make_unique<TextListOutput>(); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
-        return std::make_unique<ListFileOutput>(s.data().create_text_file(name));
+        return std::make_unique<ReportFileOutput>(s.data().create_text_file(name));
       }};
   return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
 }
@@ -186,8 +181,8 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
                service, employee_records,
                {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
   RunSummary summary;
-  if (auto* file = dynamic_cast<ListFileOutput*>(out.get()))
-    summary.add_file(s.data().mapper(), file->file.path());
+  if (auto* file = dynamic_cast<ReportFileOutput*>(out.get()))
+    summary.add_file(s.data().mapper(), file->path());
   {
     RunProgress progress(s.screen, s.clock());
     list.print(*out, [&progress](std::size_t done, std::size_t total) { progress(done, total); });
