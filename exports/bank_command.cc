@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -25,11 +26,6 @@ namespace payroll {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kUsage =
-    "usage: --bank eurobank|piraeus|alpha|agrotiki --list FILE [--payroll-number N]\n"
-    "       [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X] [--file-name NAME]\n"
-    "       [--disk-number N] [--output PATH]\n";
 
 /// A flag the command cannot take; reported with status 2 before any file is touched.
 struct UsageError {
@@ -215,7 +211,7 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     choice = &choose_bank(flags);
     check_flag_values(*choice, flags, environment);
   } catch (const UsageError& e) {
-    err << "--bank: " << e.message << '\n' << kUsage;
+    err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);
     return 2;
   }
   const fs::path list_path(flags.at("--list"));

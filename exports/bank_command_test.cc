@@ -155,7 +155,7 @@ TEST_F(BankCommand, BadFlagsWriteNothing) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(run(args), 2);
     EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), "--bank: " + c.message);
-    EXPECT_NE(err_.str().find("usage: --bank"), std::string::npos);
+    EXPECT_NE(err_.str().find("usage: permpay --bank"), std::string::npos);
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"SCH1.el3"});
   }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -228,12 +229,6 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
 
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,
                         const fs::path& root, std::ostream& out, std::ostream& err) {
-  const std::string_view usage =
-      "usage: permpay --payroll --service CODE --month M --year Y [--bonus easter|christmas|leave]\n"
-      "       [--kind regular|strike|overtime|special-fees|yearly-increase]\n"
-      "       [--title TEXT] [--start DD/MM/YYYY] [--end DD/MM/YYYY] [--hours H]\n"
-      "       [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]\n"
-      "       [--positions 3,1,7] [--admin] [WORD ...]\n";
   if (program != Program::permpay) {
     err << "--payroll: the substitute-staff lists are not available yet\n";
     return 2;
@@ -243,7 +238,7 @@ int run_payroll_command(const std::vector<std::string>& arguments, Program progr
     write_run_summary(out, run.run(root, err));
     return 0;
   } catch (const BadArguments& e) {
-    err << "--payroll: " << e.message << "\n" << usage;
+    err << "--payroll: " << e.message << "\n" << usage_text(BatchCommand::payroll, program);
     return 2;
   } catch (const IoError& e) {
     err << "--payroll: " << cp737_to_utf8(run_time_error_text(e.code)) << " (" << e.code << ": "

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/messages.h"
@@ -111,15 +112,12 @@ RunSummary write_file(const TaxArgs& a, Program program, const fs::path& root, c
 
 int run_tax_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,
                     std::ostream& out, std::ostream& err, const Clock& clock) {
-  const std::string_view usage =
-      "usage: --tax-file month|year|fmy --service CODE [--slot S] [--no-headings] [--year Y]\n"
-      "       [--positions 3,1,7] [--name DOSNAME] [--admin]\n";
   try {
     const TaxArgs a = parse(arguments);
     write_run_summary(out, write_file(a, program, root, clock.today()));
     return 0;
   } catch (const BadArguments& e) {
-    err << "--tax-file: " << e.message << "\n" << usage;
+    err << "--tax-file: " << e.message << "\n" << usage_text(BatchCommand::tax_file, program);
     return 2;
   } catch (const SettingsError& e) {
     err << "--tax-file: " << e.what() << "\n";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
 #include "core/base/dates.h"
@@ -18,8 +19,6 @@
 namespace payroll {
 
 namespace {
-
-constexpr char kUsage[] = "usage: permpay --employees --service CODE [--admin] --format csv|json\n";
 
 enum class Format { csv, json };
 
@@ -225,7 +224,7 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
           << " bytes after the last whole record were not listed (the file is damaged)\n";
     return 0;
   } catch (const BadArguments& e) {
-    err << "permpay --employees: " << e.message << "\n" << kUsage;
+    err << "permpay --employees: " << e.message << "\n" << usage_text(BatchCommand::employees, Program::permpay);
     return 2;
   } catch (const IoError& e) {
     err << "permpay --employees: " << e.detail << ": " << cp737_to_utf8(run_time_error_text(e.code))
