@@ -143,6 +143,15 @@ int init_installation(const std::vector<std::string>& arguments, Program program
   return 0;
 }
 
+std::string not_an_installation(const fs::path& root, Program program) {
+  if (fs::exists(root / kSettingsFileName)) return {};
+  const std::string name(traits(program).name);
+  return name + ": " + (root / kSettingsFileName).string() +
+         " is missing, so this folder is no installation.\n" + "Make one with \"" + name +
+         " --init DIR\" (\"" + name + " --init DIR --demo\" for a demo office) and start " + name +
+         " in DIR.\n";
+}
+
 int change_settings(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err, Program program) {
   static const std::map<std::string, int> kLineOf = {
