@@ -92,6 +92,8 @@ class BankFileScreen {
   }
 
   void run() {
+    if (listing_.entries.empty())
+      return refuse_and_wait(screen_, "Δεν υπάρχουν αρχεία για την υπηρεσία αυτή"_cp);
     while (!listing_.entries.empty()) {
       draw();
       const int key =

@@ -179,8 +179,15 @@ TEST_F(BankFileScreenTest, AThirdEnterClearsTheMark) {
   EXPECT_EQ(t_.text(60, 3, 14), std::string(14, ' '));
 }
 
-TEST_F(BankFileScreenTest, WithNoFileItReturnsAtOnce) {
+// A service without files says so on the message row and returns after a key.
+TEST_F(BankFileScreenTest, WithNoFileItSaysSoAndReturns) {
   file("SCH2.el1", testing::sample_bank_list());
+  run_until_out_of_keys();
+  EXPECT_EQ(t_.text(40, 24, 41), "Δεν υπάρχουν αρχεία για την υπηρεσία αυτή");
+}
+
+TEST_F(BankFileScreenTest, WithNoFileAKeyReturns) {
+  t_.term.press('x');
   run();
   EXPECT_FALSE(escape_pressed);
 }

@@ -39,6 +39,10 @@ void beep(Screen& screen) { screen.bell(); }
 
 void refuse(Screen& screen, std::string_view reason) {
   beep(screen);
+  show_reason(screen, reason);
+}
+
+void show_reason(Screen& screen, std::string_view reason) {
   const WindowState saved = screen.save_state();
   screen.full_screen();
   const std::string_view shown = reason.substr(0, 80);
