@@ -19,6 +19,7 @@
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
 #include "ui/report_preview.h"
+#include "ui/run_summary.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -206,9 +207,15 @@ class BankFileScreen {
   void charges_file(const BankFileEntry& e) {
     if (!ask_charge()) return;
     const BankList list = read_bank_list_file(e.name, *c_.bank.paths);
-    std::unique_ptr<ReportOutput> out = c_.outputs.file(c_.service_code + ".kra");
+    const std::string name = c_.service_code + ".kra";
+    std::unique_ptr<ReportOutput> out = c_.outputs.file(name);
     write_charges_file(*out, c_.service_name, list, c_.charge);
     out.reset();
+    RunSummary summary;
+    summary.employees = list.entries.size();
+    summary.add_file(*c_.bank.paths, c_.bank.paths->map(name).path);
+    discard_empty_run(summary);
+    show_run_summary(screen_, summary);
     reload();
   }
 
@@ -216,7 +223,7 @@ class BankFileScreen {
     std::vector<BankFileEntry*> marked;
     for (BankFileEntry& e : listing_.entries)
       if (e.mark != 0) marked.push_back(&e);
-    if (marked.empty()) return beep(screen_);
+    if (marked.empty()) return refuse_and_wait(screen_, "Δεν υπάρχουν σημειωμένα αρχεία (Enter)"_cp);
     MergeChoices choices{c_.merge_output, c_.charge, c_.list_title};
     if (!edit_merge_dialog(screen_, choices)) return;
     c_.merge_output = choices.output;
@@ -233,10 +240,21 @@ class BankFileScreen {
     const SummaryOutput kind = choices.output == kOutputFile      ? SummaryOutput::file
                                : choices.output == kOutputPrinter ? SummaryOutput::printer
                                                                   : SummaryOutput::screen;
-    write_merged_summary(*out, kind, c_.service_name, choices.title,
-                         merge_bank_lists(lists, choices.charge));
+    const std::vector<MergedPerson> people = merge_bank_lists(lists, choices.charge);
+    write_merged_summary(*out, kind, c_.service_name, choices.title, people);
     preview_report(screen_, *out);
     out.reset();
+    if (choices.output == kOutputFile) {
+      RunSummary summary;
+      summary.employees = people.size();
+      double deposits = 0;
+      for (const MergedPerson& p : people) deposits = round_cents(deposits + p.deposit());
+      summary.total_paid = deposits;
+      const std::string name = c_.service_code + ".sum";
+      summary.add_file(*c_.bank.paths, c_.bank.paths->map(name).path);
+      discard_empty_run(summary);
+      show_run_summary(screen_, summary);
+    }
     reload();
   }
 
