@@ -82,6 +82,16 @@ TEST_F(PayrollMenuTest, ARunOfNobodySaysSoAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
 }
 
+// A year the lists cannot take is asked again with the years they take.
+TEST_F(PayrollMenuTest, AWrongYearSaysWhichYearsAreTaken) {
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter, kEnter});  // list mode, regular payroll, month 3
+  term.type("20").press(kEnter);         // "Ετος : " 20
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(62, 24, 19), "Από 1901 μέχρι 9999");
+  EXPECT_EQ(ts.t.text(20, 24, 7), "Ετος : ");
+}
+
 TEST_F(PayrollMenuTest, EscAtTheKindLeavesWithoutOutput) {
   auto& term = ts.t.term;
   term.press({kEnter, kEsc});  // list mode, then Esc at the kind
