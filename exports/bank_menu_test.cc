@@ -130,6 +130,15 @@ TEST_F(BankMenu, EscInTheMenuOrInADialogCreatesNothing) {
   EXPECT_EQ(kept, (Date{20, 1, 2025}));
 }
 
+// A bank list without employees pays nobody: no dialog, no payment file, the reason shown.
+TEST_F(BankMenu, AListOfNobodySaysSoAndWritesNoFile) {
+  dir_.write("inst/PRINTS/SCH1.el3", "");
+  t_.term.press(kEnter);  // EuroBank
+  run_until_out_of_keys();
+  EXPECT_EQ(t_.text(23, 9, 36), "Δεν υπάρχουν εργαζόμενοι για πληρωμή");
+  EXPECT_TRUE(written_files().empty());
+}
+
 TEST_F(BankMenu, EuroBankWritesItsFileAndShowsTheCountAndTotals) {
   Date kept{20, 1, 2025};
   context_.debit_date = &kept;
