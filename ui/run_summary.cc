@@ -16,7 +16,7 @@ void RunSummary::add_file(const DosPathMapper& names, const std::string& host_pa
 }
 
 std::vector<std::string> run_summary_lines(const RunSummary& s) {
-  if (s.nobody()) return {std::string("Δεν υπάρχουν εργαζόμενοι για πληρωμή"_cp)};
+  if (s.nobody() && s.files.empty()) return {std::string("Δεν υπάρχουν εργαζόμενοι για πληρωμή"_cp)};
   std::vector<std::string> lines;
   lines.push_back(s.employees_label + std::to_string(s.employees));
   if (s.total_paid) lines.push_back(s.total_label + amount_text(*s.total_paid, 0, 2));

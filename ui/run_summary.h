@@ -40,7 +40,8 @@ struct RunSummary {
 
 /// The summary as lines of code-page-737 text: "Εργαζόμενοι     : 12", "Σύνολο πληρωμής :
 /// 1234.56", the further figures, then "Αρχεία:" and each file two blanks in; for a run
-/// that took nobody the one line "Δεν υπάρχουν εργαζόμενοι για πληρωμή".
+/// that took nobody and left no file the one line "Δεν υπάρχουν εργαζόμενοι για πληρωμή"
+/// (a year end of a service whose records are all deleted still names what it wrote).
 std::vector<std::string> run_summary_lines(const RunSummary& summary);
 
 /// A run that took nobody: its files are removed (what they held was emptied when the run

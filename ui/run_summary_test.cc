@@ -90,6 +90,12 @@ TEST_F(RunSummaryTest, ARunThatTookNobodyLeavesNoFile) {
   std::ostringstream out;
   write_run_summary(out, s);
   EXPECT_EQ(out.str(), "Δεν υπάρχουν εργαζόμενοι για πληρωμή\n");
+  // A run that writes its files whoever it took (a year end) names them.
+  RunSummary year_end;
+  year_end.add_file(names, dir / "sxoleia/prints/DIM1VOL.el1");
+  out.str("");
+  write_run_summary(out, year_end);
+  EXPECT_EQ(out.str(), "Εργαζόμενοι     : 0\nΑρχεία:\n  prints\\DIM1VOL.el1\n");
 }
 
 }  // namespace
