@@ -34,6 +34,8 @@ wait_for() {
   return 1
 }
 keys() { tm send-keys -t office "$@"; }
+# Esc alone, given time to stand alone: keys sent right after it would read as a sequence.
+escape() { keys Escape; sleep 0.3; }
 text() { tm send-keys -t office -l "$1"; }
 # The files of the office in UTF-8 (their texts are code page 737).
 greek() { iconv -f CP737 -t UTF-8 -c "$1"; }
@@ -69,9 +71,9 @@ keys End
 wait_for "Α Π Ο Λ Α Β Ε Σ" || exit 1
 keys End
 wait_for "α/α 26" || exit 1                          # the form of the next new record
-keys Escape
+escape
 wait_for " Αλλαγή υπηρεσίας" || exit 1
-keys Escape
+escape
 
 # The payroll list: list mode, the regular payroll of the month offered, to a file with
 # posting to the register, service 1.
@@ -111,7 +113,7 @@ wait_for "Ατομα : " || exit 1
 wait_for "Συνολικό Ποσό : " || exit 1
 wait_for "euro\\F0000012.606" || exit 1
 grep -q "012345678901234" "$office/euro/F0000012.606" || fail "the new employee is not in the bank file"
-keys x Escape Escape Escape
+keys x; escape; escape; escape
 
 # The month's earnings certificate of the new employee (number 25) into a file, from the
 # register menu.
@@ -132,7 +134,7 @@ keys C-h C-h C-h C-h; text "25"; keys Enter
 wait_for "Μήνας :" || exit 1
 text "$pay_month"; keys Enter
 wait_for "Δώσε τον α/α του εκπαιδευτικού 25" || exit 1
-keys Escape
+escape
 wait_for "Εργαζόμενοι     : 1" || exit 1
 wait_for "prints\\DIM1VOL.beb" || exit 1
 greek "$office/sxoleia/prints/DIM1VOL.beb" | grep -q "ο/η ΝΕΟΣ ΠΕΤΡΟΣ" ||
@@ -141,7 +143,7 @@ greek "$office/sxoleia/prints/DIM1VOL.beb" | grep -q "$month_name $pay_year" ||
   fail "the certificate is not of the month posted"
 
 # The end of the day.
-keys x Escape
+keys x; escape
 wait_for "Μ Η Τ Ρ Ω Ο" || exit 1
 keys End Enter
 wait_for " Μισθοδοσία" || exit 1
