@@ -7,8 +7,9 @@ namespace {
 
 TEST(CommandUsage, ContinuationLinesStandUnderTheFirstFlag) {
   EXPECT_EQ(usage_text(BatchCommand::tax_file, Program::subpay),
-            "usage: subpay --tax-file month|year|fmy --service CODE [--slot S] [--no-headings] [--year Y]\n"
-            "                         [--positions 3,1,7] [--name DOSNAME] [--admin]\n");
+            "usage: subpay --tax-file month|year|fmy --service CODE [--slot S]\n"
+            "                         [--no-headings] [--year Y] [--positions 3,1,7]\n"
+            "                         [--name DOSNAME] [--admin]\n");
   EXPECT_EQ(usage_text(BatchCommand::init, Program::permpay),
             "usage: permpay --init DIR [--demo [--employees N]]\n");
   // subpay's own computation flags; the commands it lacks have no usage.
