@@ -164,7 +164,7 @@ class MessageLineHours final : public OvertimeHours {
 // The output of the choice: the screen preview, the printer or the list's file in PRINTS.
 std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   const DestinationOpeners openers{
-      [] { return std::make_unique<TextListOutput>(); },
+      [&s] { return std::make_unique<TextListOutput>(s.printer_sequences); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
         return std::make_unique<ReportFileOutput>(s.data().create_text_file(name));

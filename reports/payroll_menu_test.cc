@@ -109,8 +109,12 @@ TEST_F(PayrollMenuTest, AnalysisOfABonusOnTheScreen) {
   term.press(kEnter);                         // the screen, as offered
   term.type("1").press(kEnter);
   term.press(kEsc);                           // leaves the preview
+  term.record_screens();
   payroll_lists(ts.session);
-  EXPECT_NE(ts.t.text(1, 2, 40).find("ΠΡΩΤΟ"), std::string::npos) << ts.t.text(1, 2, 80);
+  std::string row2;  // the preview, as it waited for the Esc
+  for (const Cell& c : term.screens_at_keys().back()[1]) row2 += static_cast<char>(c.ch);
+  EXPECT_NE(row2.find("ΠΡΩΤΟ"_cp), std::string::npos) << cp737_to_utf8(row2);
+  EXPECT_EQ(ts.t.text(1, 2, 80), std::string(80, ' '));  // and what it covered is back
 }
 
 // The yearly increase paid with January has nothing of the year to pay: the run says so on

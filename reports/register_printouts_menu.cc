@@ -25,6 +25,7 @@
 #include "reports/selection_picker.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
+#include "shell/menu_screen.h"
 #include "shell/report_destinations.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
@@ -40,7 +41,7 @@ namespace payroll {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kMenuItems = {
+constexpr std::array<std::string_view, 11> kPrintoutLabels = {
     " Μισθοδοτ. Καταστάσεις "_cp, " Εκτύπωση Μητρώου      "_cp, " Βεβ. Αποδοχών έτους   "_cp,
     " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
@@ -345,7 +346,9 @@ void register_printouts(Session& s, const Clock& clock) {
   }
   int item = 1;
   for (;;) {
-    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kMenuItems, kDoubleFrame, item) == 0) {
+    // A printout may have chosen another service: the frame names the current one.
+    show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0) {
       escape_pressed = false;
       return;
     }

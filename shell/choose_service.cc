@@ -76,6 +76,9 @@ std::string payroll_file_name(const Globals& g) { return g.service_code + ".eap"
 
 bool choose_service(Session& s) {
   Screen& screen = s.screen;
+  // The prompt and its help line go when the choice is made: the screen that follows (a
+  // form, a dialog, its own prompts) gets rows 24 and 25 as they were.
+  const KeptScreen kept(screen, {1, 24, kScreenColumns, kScreenRows});
   Globals& g = s.g;
   int count = s.services.count();
   if (count == 0) {

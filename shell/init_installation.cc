@@ -28,8 +28,8 @@ constexpr char kServicesListName[] = "sxoleia.dat";
 
 SettingsLines initial_settings(Program program, bool demo) {
   std::string_view organisation = demo ? "ΔΙΕΥΘΥΝΣΗ Π.Ε. ΜΑΓΝΗΣΙΑΣ"_cp : "ΓΡΑΦΕΙΟ ΜΙΣΘΟΔΟΣΙΑΣ"_cp;
-  std::string_view staff = program == Program::permpay ? "ΜΟΝΙΜΩΝ"_cp : "ΑΝΑΠΛΗΡΩΤΩΝ"_cp;
-  return {std::string(organisation), std::string("ΜΙΣΘΟΔΟΣΙΑ"_cp), std::string(staff), "",
+  return {std::string(organisation), std::string("ΜΙΣΘΟΔΟΣΙΑ"_cp),
+          std::string(traits(program).banner_staff), "",
           "1.0", "", "14"};
 }
 

@@ -5,7 +5,9 @@
 namespace payroll {
 DestinationOpeners report_destinations(Session& s) {
   return {
-      [] { return std::unique_ptr<ReportOutput>(std::make_unique<TextListOutput>()); },
+      [&s] {
+        return std::unique_ptr<ReportOutput>(std::make_unique<TextListOutput>(s.printer_sequences));
+      },
       [&s] { return open_printer(s); },
       [&s](std::string_view file_name) {
         return std::unique_ptr<ReportOutput>(
