@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "platform/clock.h"
 #include "store/access_code.h"
@@ -104,8 +105,7 @@ std::optional<std::string> cp737_value(const std::string& utf8) {
 
 int init_installation(const std::vector<std::string>& arguments, Program program,
                       std::ostream& out, std::ostream& err) {
-  const std::string usage =
-      "usage: " + std::string(traits(program).name) + " --init DIR [--demo [--employees N]]\n";
+  const std::string usage = usage_text(BatchCommand::init, program);
   std::optional<fs::path> root;
   std::optional<std::size_t> large_staff;
   bool demo = false;
@@ -144,14 +144,12 @@ int init_installation(const std::vector<std::string>& arguments, Program program
 }
 
 int change_settings(const std::vector<std::string>& arguments, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, Program program) {
   static const std::map<std::string, int> kLineOf = {
       {"--organisation", 0}, {"--banner-1", 1}, {"--banner-2", 2}, {"--version", 4},
       {"--access-code", 5},  {"--employees-per-page", 6}};
   auto usage = [&] {
-    err << "usage: --settings DIR [--organisation T] [--banner-1 T] [--banner-2 T] "
-           "[--version T] [--access-code T] [--employees-per-page N] [--year-end-code T] "
-           "[--year-end-code-latin T]\n";
+    err << usage_text(BatchCommand::settings, program);
     return 2;
   };
   if (arguments.empty() || arguments[0].starts_with("--") || arguments.size() % 2 == 0)

@@ -26,8 +26,8 @@ namespace payroll {
 int init_installation(const std::vector<std::string>& arguments, Program program,
                       std::ostream& out, std::ostream& err);
 
-/// `arguments` are those after "--settings".
+/// `arguments` are those after "--settings"; `program` names itself in the usage.
 int change_settings(const std::vector<std::string>& arguments, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, Program program = Program::permpay);
 
 }  // namespace payroll

@@ -1,11 +1,13 @@
 // The bank menu of a bank list file: " EuroBank  ", " Πειραιώς ", " Alpha Bank",
 // " Αγροτική " in a framed pop-up. The chosen bank's dialog is shown with its initial values;
-// when it is accepted the payment file is written and " Ατομα : ", " Συνολικό Ποσό : " and
-// (but for Αγροτική) " Κρατήσεις : " are shown until a key is pressed. Esc in the menu or in
-// the dialog returns with escape_pressed set and no file created. A list that the converters
-// refuse (a line whose amount is not a number, a list without its closing line: checked
-// before the dialog) or an amount too wide for the bank's field (checked after it) is told
-// on the message line until a key is pressed, and no file is created. Failing file
+// when it is accepted the payment file is written and the run summary
+// (screens/run_summary_screen.h): " Ατομα : ", " Συνολικό Ποσό : ", (but for Αγροτική)
+// " Κρατήσεις : " and the payment file by its folder's name, is shown until a key is
+// pressed; a list of nobody says so before any dialog and writes no payment file. Esc in the
+// menu or in the dialog returns with escape_pressed set and no file created. A list that the
+// converters refuse (a line whose amount is not a number, a list without its closing line:
+// checked before the dialog) or an amount too wide for the bank's field (checked after it)
+// is told on the message line until a key is pressed, and no file is created. Failing file
 // operations throw IoError{dos_code} (a missing list file, a missing "euro\" folder, a full
 // diskette); a payment file is never left half-written.
 //

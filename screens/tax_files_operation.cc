@@ -13,8 +13,10 @@
 #include "exports/tax_fmy_file.h"
 #include "reports/lists/list_files.h"
 #include "reports/tax/tax_export.h"
+#include "screens/run_summary_screen.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
+#include "store/run_summary.h"
 #include "store/staff_file.h"
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
@@ -203,8 +205,12 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
   TextFile text = s.data().create_text_file(c.file_name + std::string(tax_file_extension(file)));
   TextFileOutput out(text);
   TaxFileWriter writer(out, request);
-  for (const TakenRecord& t : taken) writer.write(records, t.n, t.slot);
-  text.close();
+  RunSummary summary;
+  summary.add_file(s.data().mapper(), text.path());
+  for (const TakenRecord& t : taken)
+    if (writer.write(records, t.n, t.slot)) ++summary.employees;
+  end_run_file(summary, text);  // a file of nobody never appears
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace

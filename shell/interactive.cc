@@ -13,6 +13,7 @@
 #include "shell/run_program.h"
 #include "store/data_files.h"
 #include "store/failure_message.h"
+#include "store/installation_folder.h"
 #include "store/installation_settings.h"
 #include "store/whole_file.h"
 
@@ -35,6 +36,10 @@ std::string closing_message(const EndReason& reason) {
 int run_interactive(const std::vector<std::string>& arguments, Program program,
                     const std::function<void(Session&)>& install_operations) {
   std::filesystem::path root = std::filesystem::current_path();
+  if (const std::string missing = not_an_installation(root, program); !missing.empty()) {
+    std::cerr << missing;
+    return 1;
+  }
   InstallationSettings installation;
   try {
     installation = load_installation_settings(root);

@@ -15,6 +15,9 @@ namespace payroll {
 
 namespace {
 
+// The net amount of the results vector: what the run pays.
+constexpr int kNetItem = 42;
+
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 bool is_bonus(const ListRequest& r) { return r.kind == ListKind::bonuses; }
 
@@ -227,8 +230,20 @@ std::size_t ListRun::print(ReportOutput& out,
   // picked twice is read as he was when the run began.
   if (request_.mode == ListMode::list)
     for (const auto& [n, record] : closed) employee_records_.write(n, record.bytes());
-  run_files_->close();
-  return static_cast<std::size_t>(list->printed());
+  printed_ = static_cast<std::size_t>(list->printed());
+  net_total_ = list->totals()[kNetItem];
+  if (printed_ == 0)
+    run_files_->abandon();  // nobody listed: no XML or bank list file appears
+  else
+    run_files_->close();
+  return printed_;
+}
+
+void ListRun::summarise(RunSummary& summary, const DosPathMapper& names) const {
+  summary.employees = printed_;
+  if (request_.mode == ListMode::list) summary.total_paid = net_total_;  // an analysis pays nothing
+  if (run_files_)
+    for (const std::string& path : run_files_->written()) summary.add_file(names, path);
 }
 
 }  // namespace payroll

@@ -21,6 +21,7 @@
 #include "store/data_files.h"
 #include "store/globals.h"
 #include "store/installation_settings.h"
+#include "store/run_summary.h"
 
 namespace payroll {
 
@@ -90,12 +91,17 @@ class ListRun {
   bool prepare();
 
   /// Opens the electronic files, prints the list to `out`, then writes out and closes the
-  /// files; back pay in list mode then writes each paid employee's entitled copy back to
-  /// the employee file. A yearly increase not prepared before is prepared first, and one in
-  /// which nobody has an amount opens no file. Returns the employees printed (analysed, in
-  /// analysis mode).
+  /// files (a run that listed nobody abandons them: none appears); back pay in list mode
+  /// then writes each paid employee's entitled copy back to the employee file. A yearly
+  /// increase not prepared before is prepared first, and one in which nobody has an amount
+  /// opens no file. Returns the employees printed (analysed, in analysis mode).
   std::size_t print(ReportOutput& out,
                     std::function<void(std::size_t, std::size_t)> progress = {});
+
+  /// After print: the employees printed (analysed), their net total in list mode and the
+  /// electronic files written, added to the summary of the run (whose caller names the
+  /// list's own output first).
+  void summarise(RunSummary& summary, const DosPathMapper& names) const;
 
  private:
   void make_computation(ListRunFiles& files);
@@ -122,6 +128,8 @@ class ListRun {
   std::optional<RegisterPosting> posting_;
   std::optional<ListRunFiles> run_files_;
   EmployeePicker* picker_;
+  std::size_t printed_ = 0;
+  double net_total_ = 0;
 };
 
 }  // namespace payroll

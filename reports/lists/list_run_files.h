@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/date.h"
 #include "core/records/catalogue.h"
@@ -52,9 +53,17 @@ class ListRunFiles {
   /// Writes out and closes both files (throwing on failure); the destructor closes too but
   /// discards errors.
   void close();
+  /// Closes both files without putting them in place, for a run that took nobody: neither
+  /// appears, and what stood under their names stays.
+  void abandon();
+  /// The host paths of the files the run writes for others to read: the XML file (in list
+  /// mode, for the kinds that have one) and the bank list file; none once abandoned.
+  std::vector<std::string> written() const;
 
  private:
   XmlFile xml_;
+  bool xml_written_;
+  bool abandoned_ = false;
   std::optional<TextFile> bank_list_;
   TextFileOutput xml_out_;
   std::optional<TextFileOutput> bank_list_out_;
