@@ -56,7 +56,7 @@ struct TestInstallation {
   std::filesystem::path in_folder(const std::string& name) const { return root / "sxoleia" / name; }
 
   static std::filesystem::path make_root() {
-    char pattern[] = "/tmp/shell_session_XXXXXX";
+    char pattern[] = "/tmp/test_installation_XXXXXX";
     return mkdtemp(pattern);
   }
 
