@@ -28,7 +28,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUsage =
     "usage: --bank eurobank|piraeus|alpha|agrotiki --list FILE [--service CODE [--admin]]\n"
     "       [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]\n"
-    "       [--file-name NAME] [--disk-number N] [--output PATH]\n";
+    "       [--file-name NAME] [--disk-number N] [--output PATH]\n"
+    "       --bank sepa --list FILE --debit-date DD/MM/YYYY [--service CODE [--admin]]\n"
+    "       [--output PATH]\n";
 
 /// A flag the command cannot take; reported with status 2 before any file is touched.
 struct UsageError {
@@ -42,7 +44,7 @@ struct Failure {
 
 struct BankChoice {
   std::string_view name;
-  BankFormat bank;
+  std::optional<BankFormat> bank;  ///< none: the SEPA credit transfer
   std::vector<std::string_view> flags;  ///< the dialog fields it has, besides --list, --output
 };
 
@@ -53,6 +55,7 @@ const std::vector<BankChoice>& bank_choices() {
        {"--debit-date", "--reason", "--charge", "--file-name", "--disk-number"}},
       {"alpha", BankFormat::alpha, {"--disk-number", "--debit-date", "--reason", "--charge"}},
       {"agrotiki", BankFormat::agrotiki, {"--debit-date"}},
+      {"sepa", std::nullopt, {"--debit-date"}},
   };
   return choices;
 }
@@ -113,11 +116,17 @@ int read_whole_number(const std::string& flag, const std::string& text, int larg
   return value;
 }
 
+Date debit_date_flag(const std::string& value) {
+  ParsedDate date = parse_date(value);
+  if (!date.valid) throw UsageError{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
+  return date.date;
+}
+
 /// The dialog's initial values, then every flag given in place of its field.
 BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::string, std::string>& flags,
                              const BankList& list, const fs::path& list_path,
                              const BankCommandEnvironment& env) {
-  BankDialog dialog = initial_dialog(choice.bank, list, utf8_to_cp737(list_path.filename().string()),
+  BankDialog dialog = initial_dialog(*choice.bank, list, utf8_to_cp737(list_path.filename().string()),
                                      env.today, env.pay_month, env.pay_year);
   for (const auto& [flag, value] : flags) {
     if (flag == "--payroll-number") {
@@ -125,9 +134,7 @@ BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::strin
     } else if (flag == "--disk-number") {
       dialog.disk_number = read_whole_number(flag, value, choice.bank == BankFormat::alpha ? 999 : 99);
     } else if (flag == "--debit-date") {
-      ParsedDate date = parse_date(value);
-      if (!date.valid) throw UsageError{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
-      dialog.debit_date = date.date;
+      dialog.debit_date = debit_date_flag(value);
     } else if (flag == "--reason") {
       dialog.reason = utf8_to_cp737(value);
     } else if (flag == "--charge") {
@@ -147,6 +154,11 @@ BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::strin
 /// that depend on the list (the default reason and file name) are worked out after.
 void check_flag_values(const BankChoice& choice, const std::map<std::string, std::string>& flags,
                        const BankCommandEnvironment& env) {
+  if (!choice.bank) {
+    if (!flags.contains("--debit-date")) throw UsageError{"--debit-date is missing"};
+    debit_date_flag(flags.at("--debit-date"));
+    return;
+  }
   dialog_from_flags(choice, flags, BankList{}, fs::path(flags.at("--list")), env);
 }
 
@@ -164,8 +176,8 @@ fs::path output_path(const BankChoice& choice, const BankDialog& dialog,
                      const std::map<std::string, std::string>& flags, const fs::path& list_path) {
   if (auto given = flags.find("--output"); given != flags.end()) return fs::path(given->second);
   if (choice.bank == BankFormat::piraeus)
-    return list_path.parent_path() / cp737_to_utf8(bank_output_name(choice.bank, dialog));
-  return host_path(bank_output_name(choice.bank, dialog));
+    return list_path.parent_path() / cp737_to_utf8(bank_output_name(*choice.bank, dialog));
+  return host_path(bank_output_name(*choice.bank, dialog));
 }
 
 /// The Greek text of a failed file operation, naming the file by its host path.
@@ -190,19 +202,18 @@ BankTotals write_payment(const fs::path& path, BankFormat bank, const BankList& 
   }
 }
 
-ServiceBankData find_service(const std::map<std::string, std::string>& flags,
-                             const BankCommandEnvironment& env) {
+BankServiceQuery service_query(const std::map<std::string, std::string>& flags) {
   BankServiceQuery query;
   query.list_file = flags.at("--list");
   if (auto service = flags.find("--service"); service != flags.end()) query.code = service->second;
   query.admin = flags.contains("--admin");
-  return env.find_service(query);
+  return query;
 }
 
-void show_totals(std::ostream& out, BankFormat bank, const BankTotals& totals) {
+void show_totals(std::ostream& out, bool charges, const BankTotals& totals) {
   out << cp737_to_utf8(" Ατομα : "_cp) << totals.employees << '\n'
       << cp737_to_utf8(" Συνολικό Ποσό : "_cp) << amount_text(totals.sent, 0, 2) << '\n';
-  if (shows_charges(bank))
+  if (charges)
     out << cp737_to_utf8(" Κρατήσεις : "_cp) << amount_text(totals.charges, 0, 2) << '\n';
 }
 
@@ -212,14 +223,45 @@ void convert(const BankChoice& choice, const std::map<std::string, std::string>&
   const fs::path list_path(flags.at("--list"));
   try {
     const BankList list = read_list(list_path);
-    const BankContext context{find_service(flags, env), env.identifiers, env.today};
+    const BankContext context{env.find_service(service_query(flags)), env.identifiers, env.today};
     const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
     const BankTotals totals = write_payment(output_path(choice, dialog, flags, list_path),
-                                            choice.bank, list, dialog, context);
+                                            *choice.bank, list, dialog, context);
     for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-    show_totals(out, choice.bank, totals);
+    show_totals(out, shows_charges(*choice.bank), totals);
   } catch (const BankFileRefused& refused) {
     throw Failure{cp737_to_utf8(refused.what())};
+  }
+}
+
+/// Every problem on a line of its own under the refusal.
+Failure sepa_refusal(const std::vector<std::string>& problems) {
+  std::string message = cp737_to_utf8("το αρχείο SEPA δεν γράφτηκε:"_cp);
+  for (const std::string& problem : problems) message += "\n  " + cp737_to_utf8(problem);
+  return {message};
+}
+
+/// The SEPA transfer once the flags are known good; throws Failure and BankServiceNotFound.
+void convert_sepa(const std::map<std::string, std::string>& flags, std::ostream& out,
+                  std::ostream& err, const BankCommandEnvironment& env) {
+  const fs::path list_path(flags.at("--list"));
+  const std::string list_name = list_path.filename().string();
+  const fs::path output = flags.contains("--output")
+                              ? fs::path(flags.at("--output"))
+                              : list_path.parent_path() / sepa_file_name(list_name);
+  try {
+    const BankList list = read_list(list_path);
+    const SepaSources sources = env.find_sepa_sources(service_query(flags));
+    const SepaResult result =
+        write_sepa_file_at(output.string(), list, utf8_to_cp737(list_name), sources,
+                           debit_date_flag(flags.at("--debit-date")), env.now);
+    for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
+    if (!result.problems.empty()) throw sepa_refusal(result.problems);
+    show_totals(out, false, result.totals);
+  } catch (const BankFileRefused& refused) {
+    throw Failure{cp737_to_utf8(refused.what())};
+  } catch (const IoError& e) {
+    throw Failure{cp737_to_utf8(run_time_error_text(e.code)) + ": " + e.detail};
   }
 }
 
@@ -238,7 +280,8 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     return 2;
   }
   try {
-    convert(*choice, flags, out, err, environment);
+    if (choice->bank) convert(*choice, flags, out, err, environment);
+    else convert_sepa(flags, out, err, environment);
     return 0;
   } catch (const BankServiceNotFound& e) {
     err << "--bank: " << e.message << '\n' << kUsage;

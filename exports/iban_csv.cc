@@ -85,7 +85,7 @@ IbanTable read_iban_csv(std::string_view bytes, std::string_view file_name) {
   for (const Row& row : rows) {
     std::string tax_number = field(row, 0);
     const std::string iban = field(row, 1);
-    if (tax_number.empty() && iban.empty()) continue;
+    if (iban.empty()) continue;
     if (!digits(tax_number) || tax_number.size() > 9)
       refuse(file_name, row.line,
              std::string("το ΑΦΜ \""_cp) + tax_number + std::string("\" δεν είναι 1 έως 9 ψηφία"_cp));

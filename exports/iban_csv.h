@@ -6,7 +6,8 @@
 //   locales with a decimal comma write ";"), otherwise ",";
 // * a field in double quotes may hold the separator and line ends, and "" stands for ";
 // * the first row is a heading, and not read, when its first field is not a number;
-// * rows whose first two fields are empty (a spreadsheet's blank rows) are skipped;
+// * rows without an IBAN (a spreadsheet's blank rows, a list of the staff not yet filled
+//   in) are skipped, so that the record's IBAN, if any, serves;
 // * a tax number of fewer than nine digits gets its leading zeros back, which a spreadsheet
 //   drops when it takes the column for numbers.
 // The IBAN is kept as written (checked where it is used). A quote left open, or a tax number

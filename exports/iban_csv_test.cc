@@ -15,13 +15,14 @@ namespace {
 
 // As a spreadsheet of a Greek locale saves it: a byte-order mark, a heading, ";" between
 // fields, every field quoted, CR LF; a name holding the separator and a quote, a blank row,
-// and a tax number whose leading zero the spreadsheet dropped.
+// a tax number whose leading zero the spreadsheet dropped, and a row not yet filled in.
 TEST(IbanCsv, SpreadsheetFileWithHeadingQuotesAndSemicolons) {
   const std::string file =
       "\xEF\xBB\xBF\"ΑΦΜ\";\"IBAN\";\"Ονοματεπώνυμο\"\r\n"
       "\"123456783\";\"GR16 0110 1250 0000 0001 2300 695\";\"ΝΙΚΑ; \"\"ΜΑΡΙΑ\"\"\"\r\n"
       ";;\r\n"
-      "12345678;DE89370400440532013000;\r\n";
+      "12345678;DE89370400440532013000;\r\n"
+      "\"999999999\";\"\";\"ΧΩΡΙΣ IBAN ΑΚΟΜΑ\"\r\n";
   const IbanTable table = read_iban_csv(file, "iban.csv");
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table.at("123456783").iban, "GR16 0110 1250 0000 0001 2300 695");

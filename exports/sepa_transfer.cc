@@ -61,21 +61,7 @@ std::string list_name_id(std::string_view list_file_name) {
   return id;
 }
 
-struct Sums {
-  int count = 0;
-  double total = 0;  ///< in cents
-};
-
-Sums sums_of(const std::vector<SepaPayment>& payments) {
-  Sums s;
-  for (const SepaPayment& p : payments) {
-    ++s.count;
-    s.total = round_cents(s.total + p.amount);
-  }
-  return s;
-}
-
-void group_header(XmlLines& x, const SepaOrder& order, const Sums& sums) {
+void group_header(XmlLines& x, const SepaOrder& order, const SepaSums& sums) {
   x.open("GrpHdr");
   x.element("MsgId", sepa_message_id(order));
   x.element("CreDtTm", creation_time(order.created));
@@ -131,7 +117,7 @@ void transfer(XmlLines& x, const SepaOrder& order, const SepaPayment& p, int num
   x.close("CdtTrfTxInf");
 }
 
-void payment_information(XmlLines& x, const SepaOrder& order, const Sums& sums) {
+void payment_information(XmlLines& x, const SepaOrder& order, const SepaSums& sums) {
   x.open("PmtInf");
   x.element("PmtInfId", sepa_message_id(order) + "-1");
   x.element("PmtMtd", "TRF");
@@ -155,6 +141,15 @@ void payment_information(XmlLines& x, const SepaOrder& order, const Sums& sums) 
 
 }  // namespace
 
+SepaSums sepa_sums(const std::vector<SepaPayment>& payments) {
+  SepaSums s;
+  for (const SepaPayment& p : payments) {
+    ++s.count;
+    s.total = round_cents(s.total + p.amount);
+  }
+  return s;
+}
+
 std::string sepa_message_id(const SepaOrder& order) {
   const DateTime& t = order.created;
   return list_name_id(order.list_file_name) + "-" + std::to_string(t.date.year) +
@@ -162,7 +157,7 @@ std::string sepa_message_id(const SepaOrder& order) {
 }
 
 std::string sepa_credit_transfer_file(const SepaOrder& order) {
-  const Sums sums = sums_of(order.payments);
+  const SepaSums sums = sepa_sums(order.payments);
   XmlLines x;
   x.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   x.open("Document", " xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03\"");

@@ -47,6 +47,13 @@ struct SepaOrder {
   std::vector<SepaPayment> payments;
 };
 
+/// NbOfTxs and CtrlSum.
+struct SepaSums {
+  int count = 0;
+  double total = 0;  ///< in cents
+};
+SepaSums sepa_sums(const std::vector<SepaPayment>& payments);
+
 /// The message identifier: the list file's name in the SEPA set (dots and signs other than
 /// "-" become "-", at most 18 characters), "-" and the creation time as yyyymmddhhmmss;
 /// so a list converted anew, a second later or more, gets a new one.
