@@ -11,6 +11,7 @@
 #include "exports/bank_dialog.h"
 #include "exports/bank_dialog_screen.h"
 #include "exports/bank_files.h"
+#include "exports/sepa_menu.h"
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
 #include "ui/pick_list.h"
@@ -19,8 +20,10 @@
 namespace payroll {
 namespace {
 
-constexpr std::array<std::string_view, 4> kBanks = {" EuroBank  "_cp, " Πειραιώς "_cp,
-                                                    " Alpha Bank"_cp, " Αγροτική "_cp};
+constexpr std::array<std::string_view, 5> kBanks = {" EuroBank  "_cp, " Πειραιώς "_cp,
+                                                    " Alpha Bank"_cp, " Αγροτική "_cp,
+                                                    " SEPA      "_cp};
+constexpr int kSepaItem = 5;
 constexpr int kMenuX = 33;
 constexpr int kMenuY = 9;
 constexpr int kMenuWidth = 11;
@@ -28,23 +31,17 @@ constexpr int kTotalsX = 24;
 constexpr int kTotalsY = 11;
 constexpr int kTotalsWidth = 30;
 
-/// The bank chosen, or nothing on Esc.
-std::optional<BankFormat> choose_bank(Screen& screen) {
+/// The menu item chosen, or nothing on Esc.
+std::optional<int> choose_item(Screen& screen) {
   int item = 1;
   if (pick_list(screen, kMenuX, kMenuY, kMenuWidth, kBanks, kSingleFrame, item) == 0)
     return std::nullopt;
-  return static_cast<BankFormat>(item - 1);
-}
-
-/// The folder part of a DOS name ("PRINTS\" of "PRINTS\SCH1.el3"), empty when it has none.
-std::string_view folder_of(std::string_view dos_name) {
-  const std::size_t end = dos_name.find_last_of("\\:");
-  return end == std::string_view::npos ? std::string_view() : dos_name.substr(0, end + 1);
+  return item;
 }
 
 BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenuContext& c) {
   const std::string_view list_name =
-      std::string_view(c.list_file).substr(folder_of(c.list_file).size());
+      std::string_view(c.list_file).substr(dos_folder_of(c.list_file).size());
   BankDialog dialog = initial_dialog(bank, list, list_name, c.today, c.pay_month, c.pay_year);
   if (bank == BankFormat::agrotiki)
     dialog.output = diskette_folder_rule(dialog.output, *c.paths);
@@ -56,27 +53,13 @@ BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenu
 std::string output_name(BankFormat bank, const BankDialog& dialog, const BankMenuContext& c) {
   switch (bank) {
     case BankFormat::piraeus:
-      return std::string(folder_of(c.list_file)) + bank_output_name(bank, dialog);
+      return std::string(dos_folder_of(c.list_file)) + bank_output_name(bank, dialog);
     case BankFormat::agrotiki:
       return dialog.output;  // the diskette rule was applied to what the dialog offered
     case BankFormat::eurobank:
     case BankFormat::alpha: break;
   }
   return diskette_folder_rule(bank_output_name(bank, dialog), *c.paths);
-}
-
-void show_totals(Screen& screen, BankFormat bank, const BankTotals& totals) {
-  std::vector<std::string> lines = {
-      std::string(" Ατομα : "_cp) + std::to_string(totals.employees),
-      std::string(" Συνολικό Ποσό : "_cp) + amount_text(totals.sent, 0, 2)};
-  if (shows_charges(bank))
-    lines.push_back(std::string(" Κρατήσεις : "_cp) + amount_text(totals.charges, 0, 2));
-  const SavedPopUp saved = screen.popup(kTotalsX, kTotalsY, kTotalsWidth,
-                                        static_cast<int>(lines.size()), kSingleFrame, "");
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    screen.write_text(1, static_cast<int>(i) + 1, lines[i], screen.colours().normal);
-  press_a_key(screen);
-  screen.close_popup(saved);
 }
 
 void convert(Screen& screen, BankFormat bank, const BankMenuContext& context) {
@@ -88,19 +71,38 @@ void convert(Screen& screen, BankFormat bank, const BankMenuContext& context) {
   const BankContext bank_context{context.service, context.identifiers, context.today};
   const BankTotals totals = write_payment_file(output_name(bank, dialog, context), *context.paths,
                                                bank, list, dialog, bank_context);
-  show_totals(screen, bank, totals);
+  show_bank_totals(screen, totals, shows_charges(bank));
 }
 
 }  // namespace
 
 void bank_menu(Screen& screen, const BankMenuContext& context) {
-  const std::optional<BankFormat> bank = choose_bank(screen);
-  if (!bank) return;
+  const std::optional<int> item = choose_item(screen);
+  if (!item) return;
   try {
-    convert(screen, *bank, context);
+    if (*item == kSepaItem) sepa_transfer_menu(screen, context);
+    else convert(screen, static_cast<BankFormat>(*item - 1), context);
   } catch (const BankFileRefused& refusal) {
     show_bank_refusal(screen, refusal);
   }
+}
+
+std::string_view dos_folder_of(std::string_view dos_name) {
+  const std::size_t end = dos_name.find_last_of("\\:");
+  return end == std::string_view::npos ? std::string_view() : dos_name.substr(0, end + 1);
+}
+
+void show_bank_totals(Screen& screen, const BankTotals& totals, bool charges) {
+  std::vector<std::string> lines = {
+      std::string(" Ατομα : "_cp) + std::to_string(totals.employees),
+      std::string(" Συνολικό Ποσό : "_cp) + amount_text(totals.sent, 0, 2)};
+  if (charges) lines.push_back(std::string(" Κρατήσεις : "_cp) + amount_text(totals.charges, 0, 2));
+  const SavedPopUp saved = screen.popup(kTotalsX, kTotalsY, kTotalsWidth,
+                                        static_cast<int>(lines.size()), kSingleFrame, "");
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    screen.write_text(1, static_cast<int>(i) + 1, lines[i], screen.colours().normal);
+  press_a_key(screen);
+  screen.close_popup(saved);
 }
 
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal) {

@@ -1,5 +1,6 @@
 // The bank menu of a bank list file: " EuroBank  ", " Πειραιώς ", " Alpha Bank",
-// " Αγροτική " in a framed pop-up. The chosen bank's dialog is shown with its initial values;
+// " Αγροτική " and the SEPA credit transfer " SEPA      " (exports/sepa_menu.h) in a framed
+// pop-up. The chosen bank's dialog is shown with its initial values;
 // when it is accepted the payment file is written and " Ατομα : ", " Συνολικό Ποσό : " and
 // (but for Αγροτική) " Κρατήσεις : " are shown until a key is pressed. Esc in the menu or in
 // the dialog returns with escape_pressed set and no file created. A list that the converters
@@ -15,11 +16,15 @@
 // diskette-folder rule. An existing file of the name is replaced.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/base/date.h"
 #include "exports/bank_payment.h"
 #include "exports/bank_refusal.h"
+#include "exports/sepa_files.h"
+#include "platform/clock.h"
 #include "platform/dos_path.h"
 #include "ui/screen.h"
 
@@ -38,6 +43,9 @@ struct BankMenuContext {
   /// accepted dialog keeps the date entered. Null: every dialog starts from the rule.
   /// Αγροτική always starts from its own rule and keeps nothing here.
   Date* debit_date = nullptr;
+  /// The SEPA transfer's staff, iban.csv and office's account for the list's service.
+  std::function<SepaSources()> sepa_sources;
+  const Clock* clock = nullptr;  ///< the SEPA file's time of creation; never null
 };
 
 void bank_menu(Screen& screen, const BankMenuContext& context);
@@ -45,5 +53,12 @@ void bank_menu(Screen& screen, const BankMenuContext& context);
 /// The refusal's text on the message line (row 24), cut to 78 columns, with a bell, until a
 /// key is pressed; the line is cleared after and escape_pressed left unset.
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal);
+
+/// " Ατομα : ", " Συνολικό Ποσό : " and, with `charges`, " Κρατήσεις : " in a pop-up until
+/// a key is pressed.
+void show_bank_totals(Screen& screen, const BankTotals& totals, bool charges);
+
+/// The folder part of a DOS name ("PRINTS\" of "PRINTS\SCH1.el3"), empty when it has none.
+std::string_view dos_folder_of(std::string_view dos_name);
 
 }  // namespace payroll
