@@ -3,16 +3,17 @@
 //   [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]
 //   [--file-name NAME] [--disk-number N] [--output PATH]
 //   --bank sepa --list FILE --debit-date DD/MM/YYYY [--service CODE [--admin]] [--output PATH]
-// What is not given takes the dialog's initial value. The SEPA transfer (sepa_files.h) needs
-// its execution date given; its file goes beside the list ("SCH1.el3": "SCH1-el3.xml"). The service whose customer code,
+// What is not given takes the dialog's initial value. The service whose customer code,
 // debit account and contract number go into the records is the one named by --service
 // (with --admin, in the administrative working folder), otherwise the one whose code is
 // the list file's name without its extension ("SCH1" of "SCH1.el3"), looked up in the
-// services list of the working folder whose "prints" folder holds the list.
+// services list of the working folder whose "prints" folder holds the list. The SEPA
+// transfer (sepa_files.h) pays that service's staff; its execution date must be given, and
+// its file goes beside the list ("SCH1.el3": "SCH1-el3.xml").
 //
 // Status 2, nothing written: a flag that is unknown, repeated, without a value (or followed
-// at once by another flag), out of its field's range or not used by the chosen bank, and a
-// service that is not in the services list; the message goes to `err` with the usage.
+// at once by another flag), out of its field's range or not used by the chosen bank, SEPA
+// without --debit-date, and a service that is not in the services list; the message goes to `err` with the usage.
 // Status 1, nothing written: the list refused (a line whose amount is not a number, a list
 // without its closing line), for SEPA an employee without a valid IBAN (each listed) or the
 // office's account not set, an amount too wide for its field, or a file that cannot be
