@@ -225,14 +225,15 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
     PrinterOutput out(port);
     out.write(printer_initialisation(list.model(), list.paper().sequences));
     const std::size_t printed = list.print(out, progress);
-    port.close();
+    port.close();  // a printer that fails posts nothing
+    list.commit(std::nullopt);
     written_to = "LPT" + std::to_string(port_number);
     return printed;
   }
   TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
   TextFileOutput out(file);
   const std::size_t printed = list.print(out, progress);
-  file.close();
+  list.commit(file.close_unplaced());
   written_to = file.path();
   return printed;
 }

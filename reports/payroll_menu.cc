@@ -158,20 +158,29 @@ class MessageLineHours final : public OvertimeHours {
   Screen& screen_;
 };
 
+struct OwnedFile final : ReportOutput {
+  explicit OwnedFile(TextFile f) : file(std::move(f)) {}
+  void write(std::string_view bytes) override { file.write(bytes); }
+  TextFile file;
+};
+
 // The output of the choice: the screen preview, the printer or the list's file in PRINTS.
 std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   const DestinationOpeners openers{
       [] { return std::make_unique<TextListOutput>(); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
-        struct OwnedFile final : ReportOutput {
-          explicit OwnedFile(TextFile f) : file(std::move(f)) {}
-          void write(std::string_view bytes) override { file.write(bytes); }
-          TextFile file;
-        };
         return std::make_unique<OwnedFile>(s.data().create_text_file(name));
       }};
   return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
+}
+
+// The list's own output ended before the run is posted: a file written whole under its
+// temporary name, a printer's job through.
+std::optional<WrittenFile> end_output(ReportOutput& out) {
+  if (auto* file = dynamic_cast<OwnedFile*>(&out)) return file->file.close_unplaced();
+  out.end_job();
+  return std::nullopt;
 }
 
 void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
@@ -210,6 +219,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   std::unique_ptr<ReportOutput> out = open_output(s, c);
   if (!out || escape_pressed) return;
   list.print(*out);
+  list.commit(end_output(*out));
   preview_report(s.screen, *out);
 }
 
