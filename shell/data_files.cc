@@ -195,6 +195,7 @@ RecordFile DataFiles::open_register_file(std::string_view code) {
 }
 
 void DataFiles::create_service_files(std::string_view code) {
+  const ServiceLock lock = lock_service(code);  // both files are emptied
   BinaryFile::create(host_path(std::string(code) + ".eap"));
   BinaryFile::create(host_path("mhtr\\" + std::string(code) + ".mtr"));
 }

@@ -75,7 +75,8 @@ class DataFiles {
   /// once (or, failing that, at the next open); one after it is finished at the next open.
   /// The outputs not put in place when it fails are removed.
   void commit_run(std::string_view code, const RunWrites& run);
-  /// Creates both files of a new service empty (truncating any that exist).
+  /// Creates both files of a new service empty (truncating any that exist), under the
+  /// service's lock.
   void create_service_files(std::string_view code);
 
   // --- Text files ----------------------------------------------------------------------

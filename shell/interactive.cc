@@ -15,6 +15,7 @@
 #include "shell/installation_settings.h"
 #include "shell/run_program.h"
 #include "shell/whole_file.h"
+#include "ui/widgets.h"
 
 namespace payroll {
 namespace {
@@ -58,6 +59,13 @@ int run_interactive(const std::vector<std::string>& arguments, Program program,
     session.g.program = program;
     session.installation = installation;
     session.files = &files;
+    // What a journal left by a stopped run came to, told on the message line.
+    files.set_notice([&screen](std::string_view text) {
+      screen.message_row(1);
+      screen.write(text);
+      press_a_key(screen);
+      screen.message_row(1);
+    });
     install_shell_actions(session);
     if (install_operations) install_operations(session);
     SystemClock clock;

@@ -86,9 +86,16 @@ void let_go(const std::string& path) {
 
 }  // namespace
 
-ServiceInUse::ServiceInUse(std::string_view service_code)
-    : RecordRefused(std::string("Η υπηρεσία "_cp) + std::string(service_code) +
-                    std::string(" χρησιμοποιείται από άλλη εργασία"_cp)) {}
+namespace {
+
+ServiceInUse in_use(std::string_view what, std::string_view name) {
+  return ServiceInUse(std::string(what) + std::string(name) +
+                      std::string(" χρησιμοποιείται από άλλη εργασία"_cp));
+}
+
+ServiceInUse service_in_use(std::string_view code) { return in_use("Η υπηρεσία "_cp, code); }
+
+}  // namespace
 
 ServiceLock::ServiceLock(const std::string& staff_folder, std::string_view code)
     : folder_lock_(staff_folder + "/" + kFolderLockName),
@@ -99,9 +106,9 @@ ServiceLock::ServiceLock(const std::string& staff_folder, std::string_view code)
     service_lock_.clear();
     return;
   }
-  if (!take(folder_lock_, false)) throw ServiceInUse(code);
+  if (!take(folder_lock_, false)) throw service_in_use(code);
   try {
-    if (!take(service_lock_, true)) throw ServiceInUse(code);
+    if (!take(service_lock_, true)) throw service_in_use(code);
   } catch (...) {
     let_go(folder_lock_);
     throw;
@@ -119,7 +126,7 @@ ServiceLock::~ServiceLock() {
 
 StaffFolderLock::StaffFolderLock(const std::string& staff_folder, std::string_view name)
     : folder_lock_(staff_folder + "/" + kFolderLockName) {
-  if (!take(folder_lock_, true)) throw ServiceInUse(name);
+  if (!take(folder_lock_, true)) throw in_use("Ο φάκελος "_cp, name);
 }
 
 StaffFolderLock::~StaffFolderLock() { let_go(folder_lock_); }

@@ -17,11 +17,12 @@
 
 namespace payroll {
 
-/// "Η υπηρεσία <code> χρησιμοποιείται από άλλη εργασία": another process writes the service
-/// (or holds its staff folder); nothing was written.
+/// Another process writes the service (or holds its staff folder), or holds the folder one
+/// asks for whole: "Η υπηρεσία <code> χρησιμοποιείται από άλλη εργασία", "Ο φάκελος <name>
+/// χρησιμοποιείται από άλλη εργασία". Nothing was written.
 class ServiceInUse : public RecordRefused {
  public:
-  explicit ServiceInUse(std::string_view service_code);
+  using RecordRefused::RecordRefused;
 };
 
 /// The service `code` of the staff folder `staff_folder` (a host path), for writing.
@@ -39,7 +40,7 @@ class ServiceLock {
 };
 
 /// Every service of the staff folder `staff_folder` and its services list, for writing.
-/// `name` names the folder in the refusal (the working folder, e.g. "SXOLEIA").
+/// `name` names the folder in the refusal (the working folder, e.g. "C:\SXOLEIA").
 class StaffFolderLock {
  public:
   StaffFolderLock(const std::string& staff_folder, std::string_view name);

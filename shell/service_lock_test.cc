@@ -67,9 +67,37 @@ TEST(ServiceLock, NestedHoldersShareTheLockUntilTheLastLetsGo) {
   EXPECT_TRUE(other_process_gets([&] { ServiceLock l(t.path(), "SCH1"); }));
 }
 
-TEST(ServiceLock, TheRefusalNamesTheService) {
-  EXPECT_EQ(std::string(ServiceInUse("SCH1").what()),
+// What another process is told, in its own words.
+std::string refusal(const std::function<void()>& take) {
+  try {
+    take();
+  } catch (const ServiceInUse& e) {
+    return e.what();
+  }
+  return "granted";
+}
+
+TEST(ServiceLock, TheRefusalNamesTheServiceOrTheFolder) {
+  TempFolder t;
+  const std::string folder = t.path();
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  const pid_t child = fork();
+  if (child == 0) {  // holds SCH1 until the parent has asked
+    ServiceLock held(folder, "SCH1");
+    (void)!write(pipe_ends[1], "x", 1);
+    char done;
+    (void)!read(pipe_ends[0], &done, 1);
+    _exit(0);
+  }
+  char ready;
+  ASSERT_EQ(read(pipe_ends[0], &ready, 1), 1);
+  EXPECT_EQ(refusal([&] { ServiceLock l(folder, "SCH1"); }),
             std::string("Η υπηρεσία SCH1 χρησιμοποιείται από άλλη εργασία"_cp));
+  EXPECT_EQ(refusal([&] { StaffFolderLock l(folder, "C:\\SXOLEIA"); }),
+            std::string("Ο φάκελος C:\\SXOLEIA χρησιμοποιείται από άλλη εργασία"_cp));
+  ASSERT_EQ(write(pipe_ends[1], "x", 1), 1);
+  waitpid(child, nullptr, 0);
 }
 
 TEST(ServiceLock, ALockFileThatCannotBeMadeIsAnIoErrorNamingIt) {
