@@ -74,7 +74,8 @@ std::string_view no_yearly_increase_text();
 
 class ListRun {
  public:
-  /// Opens the register file (when posting in list mode). Back pay without a dialog throws
+  /// Takes the service's lock (ServiceInUse while another program writes the service) and
+  /// opens the register file (when posting in list mode). Back pay without a dialog throws
   /// std::invalid_argument; it always runs over picked employees. `env` and `questions`
   /// are kept until the run is printed.
   ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
