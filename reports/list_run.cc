@@ -252,7 +252,7 @@ void ListRun::commit(std::optional<WrittenFile> list_file) {
   run.writes.insert(run.writes.end(), employee_writes_.begin(), employee_writes_.end());
   if (list_file) run.outputs.push_back(std::move(*list_file));
   run.outputs.insert(run.outputs.end(), written_.begin(), written_.end());
-  env_.data.commit_run(service_.service_code(), run);
+  commit_run(env_.data, service_.service_code(), run);
   employee_writes_.clear();
   written_.clear();
 }

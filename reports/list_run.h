@@ -19,6 +19,7 @@
 #include "reports/list_run_files.h"
 #include "reports/overtime_list.h"
 #include "reports/staged_register.h"
+#include "shell/run_commit.h"
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/installation_settings.h"

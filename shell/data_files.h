@@ -12,11 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/dos_path.h"
 #include "platform/files.h"
-#include "shell/posting_journal.h"
 #include "shell/program_traits.h"
 #include "shell/service_lock.h"
 #include "shell/services_table.h"
@@ -24,13 +22,6 @@
 namespace payroll {
 
 inline constexpr char kServicesListFile[] = "sxoleia.dat";
-
-/// What a run writes into a service's files when it is through: the new bytes at each place
-/// of the register and the employee file, and its outputs waiting to be put in place.
-struct RunWrites {
-  std::vector<JournalEntry> writes;
-  std::vector<WrittenFile> outputs;
-};
 
 /// One of the two payment-authority files with the host path it was created under, so it
 /// can be read back for copying. Outside list mode both are the null device.
@@ -60,21 +51,14 @@ class DataFiles {
 
   // --- Files of one service ------------------------------------------------------------
   // Opening either file of a service first settles a journal left there by a run that
-  // stopped (see commit_run), unless another process holds the service: its run is at work.
-  // The clerk is told what was found through the notice; a journal that cannot be rolled
-  // back is told with the file to keep, and its IoError thrown.
+  // stopped (shell/run_commit.h), unless another process holds the service: its run is at
+  // work. The clerk is told what was found through the notice; a journal that cannot be
+  // rolled back is told with the file to keep, and its IoError thrown.
 
   /// `<code>.eap`, which must exist; read-write, with the program's record size.
   RecordFile open_payroll_file(std::string_view code);
   /// `MHTR\<code>.mtr`, which must exist; read-write, with the program's record size.
   RecordFile open_register_file(std::string_view code);
-  /// Posts a run all or nothing. Without writes the outputs are put in place. With writes the
-  /// old bytes of their places and the outputs go first into the journal `MHTR\<code>.jrn`,
-  /// made durable; then the writes, made durable; then the journal is marked committed, the
-  /// outputs put in place and the journal deleted. A failure before the mark rolls back at
-  /// once (or, failing that, at the next open); one after it is finished at the next open.
-  /// The outputs not put in place when it fails are removed.
-  void commit_run(std::string_view code, const RunWrites& run);
   /// Creates both files of a new service empty (truncating any that exist), under the
   /// service's lock.
   void create_service_files(std::string_view code);
@@ -101,6 +85,7 @@ class DataFiles {
 
   /// Where a settled journal is told (code-page-737 text); unset, on the standard error.
   void set_notice(std::function<void(std::string_view)> notice) { notice_ = std::move(notice); }
+  void notice(std::string_view text) const;
 
   // --- Diskette ------------------------------------------------------------------------
   bool diskette_ready() const { return mapper_.diskette_ready(); }
@@ -110,11 +95,6 @@ class DataFiles {
 
  private:
   std::string host_path(std::string_view dos_name) const;
-  JournalTargets journal_targets(std::string_view code) const;
-  void settle_journal_of(std::string_view code);
-  /// Journals and writes the run's writes, up to the commit mark.
-  void post_run(std::string_view code, const RunWrites& run);
-  void notice(std::string_view text) const;
 
   DosPathMapper& mapper_;
   const ProgramTraits& traits_;

@@ -6,6 +6,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
+#include "shell/run_commit.h"
 #include "shell/whole_file.h"
 
 namespace payroll {
@@ -172,7 +173,7 @@ class RunCommitTest : public DataFilesTest {
 TEST_F(RunCommitTest, PostsThePlacesAndPutsTheOutputsInPlace) {
   RunWrites run = overtime_of_record_1();
   run.writes.push_back({JournalFile::employee_file, 0, 0, 0, "E"});
-  files_->commit_run("S", run);
+  commit_run(*files_, "S", run);
   std::string expected(2 * 6775, '\0');
   expected.replace(6775 + 18 * 271, 2, "\x02\x81");
   EXPECT_EQ(read_whole_file(in_folder("mhtr/S.mtr")), expected);
@@ -185,7 +186,7 @@ TEST_F(RunCommitTest, PostsThePlacesAndPutsTheOutputsInPlace) {
 TEST_F(RunCommitTest, ARunThatCannotPostAllPostsNothingAndLeavesNoOutput) {
   RunWrites run = overtime_of_record_1();
   run.writes.push_back({JournalFile::register_file, 2, 19, 2 * 6775 + 18 * 271, "\x01"});  // no record 2
-  EXPECT_THROW(files_->commit_run("S", run), IoError);
+  EXPECT_THROW(commit_run(*files_, "S", run), IoError);
   EXPECT_EQ(read_whole_file(in_folder("mhtr/S.mtr")), std::string(2 * 6775, '\0'));
   EXPECT_FALSE(fs::exists(in_folder("prints/S.mis")));
   EXPECT_FALSE(fs::exists(in_folder("prints/S.mis.7-0.tmp")));
