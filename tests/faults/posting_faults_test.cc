@@ -247,10 +247,12 @@ TEST_F(PostingFaults, AFileSizeLimitAnywhereInTheRunPostsNothing) {
   }
 }
 
-TEST_F(PostingFaults, AMissingFolderPostsNothingAndLeavesNoOutput) {
+// A folder missing, or a register one record shorter than the employee file: the run ends
+// at the employee without a register record, after posting the ones before him.
+TEST_F(PostingFaults, AMissingFolderOrAShortRegisterPostsNothingAndLeavesNoOutput) {
   const CleanRuns clean = clean_runs(office, "overtime");
   for (const fs::path& folder : {office.staff() / "mhtr", office.staff() / "prints",
-                                office.root() / "xml"}) {
+                                 office.root() / "xml"}) {
     const std::string what = "without " + folder.filename().string();
     fs::rename(folder, folder.string() + ".away");
     const Ended ended = run_to_end(office.root(), posting("overtime"));
@@ -260,6 +262,15 @@ TEST_F(PostingFaults, AMissingFolderPostsNothingAndLeavesNoOutput) {
     EXPECT_FALSE(expect_before_or_one_clean_run(office, clean, "overtime", what));
     office.restore();
   }
+  fs::resize_file(office.register_file(), fs::file_size(office.register_file()) - 6775);
+  const Snapshot short_register = office.snapshot();
+  const Ended ended = run_to_end(office.root(), posting("overtime"));
+  EXPECT_EQ(ended.status, 1) << ended.err;
+  EXPECT_NE(ended.err.find("(100)"), std::string::npos) << ended.err;
+  const Snapshot after = office.snapshot();
+  EXPECT_TRUE(same_files(after, short_register));
+  EXPECT_EQ(after.outputs, short_register.outputs);
+  EXPECT_TRUE(after.temporaries.empty());
 }
 
 TEST_F(PostingFaults, AFailingPrinterPostsNothing) {
