@@ -1,6 +1,6 @@
 // Fault tests of the posting runs: the real permpay, in a child process, posts a demo office
-// of 5,000 employees under a fault (a file-size limit, a missing folder, a failing printer,
-// SIGKILL, a second run at once). After each fault the service is opened once more (which
+// of 5,000 employees (1,000 in the sanitizer build, where it runs slower) under a fault (a
+// file-size limit, a missing folder, a failing printer, SIGKILL, a second run at once). After each fault the service is opened once more (which
 // settles a journal left behind), and then its register and employee file must be byte-equal
 // to what they were before or to what one clean run leaves, with the list, XML and bank list
 // files all absent or all whole. A run that posted nothing is run again and must leave what
@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,7 +34,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 const std::string kPermpay = std::string(PAYROLL_BINARY_DIR) + "/permpay";
-constexpr int kEmployees = 5000;
+constexpr int kEmployees = PAYROLL_FAULT_EMPLOYEES;  // 5,000; fewer under the sanitizers
 constexpr char kService[] = "DIM1VOL";
 
 std::string read_file(const fs::path& path) {
@@ -232,9 +234,16 @@ class PostingFaults : public ::testing::Test {
 TEST_F(PostingFaults, AFileSizeLimitAnywhereInTheRunPostsNothing) {
   for (const std::string kind : {"regular", "overtime"}) {
     const CleanRuns clean = clean_runs(office, kind);
-    // The limit falls in the list file, the bank list, the XML file, the journal and the
-    // register (a write past the limit in the register fails as a full disk does).
-    for (const rlim_t limit : {1'000ul, 200'000ul, 1'000'000ul, 3'000'000ul, 20'000'000ul}) {
+    // The limit falls in the smallest and the largest output, in the journal (about a slot
+    // for each employee) and in the register (a write past the limit fails as a full disk).
+    std::size_t smallest = SIZE_MAX, largest = 0;
+    for (const auto& [name, bytes] : clean.once.outputs) {
+      smallest = std::min(smallest, bytes.size());
+      largest = std::max(largest, bytes.size());
+    }
+    const std::vector<rlim_t> limits{1'000, smallest / 2, largest / 2, kEmployees * 271ul / 2,
+                                     clean.once.register_file.size() / 2};
+    for (const rlim_t limit : limits) {
       const std::string what = kind + " under a limit of " + std::to_string(limit) + " bytes";
       const Ended ended = run_to_end(office.root(), posting(kind), limit);
       EXPECT_EQ(ended.status, 1) << what << ": " << ended.err;
