@@ -2,6 +2,8 @@
 // layers in the menus' table, and their batch commands.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -22,7 +24,9 @@
 #include "reports/tax_command.h"
 #include "reports/year_end.h"
 #include "shell/batch_command.h"
+#include "shell/batch_output.h"
 #include "shell/employee_file_menu.h"
+#include "shell/program_traits.h"
 #include "shell/session.h"
 
 namespace payroll {
@@ -49,16 +53,24 @@ inline void install_operations(Session& s) {
 }
 
 /// The batch commands of every layer; the shell's own are dispatched by it.
-inline int run_command(const std::vector<std::string>& arguments, Program program) {
+inline int dispatch_command(const std::vector<std::string>& arguments, Program program,
+                            std::ostream& out) {
   if (arguments[0] == "--bank" && program == Program::permpay)
-    return run_bank_batch(arguments, std::filesystem::current_path(), std::cout, std::cerr);
+    return run_bank_batch(arguments, std::filesystem::current_path(), out, std::cerr);
   if (arguments[0] == "--payroll")
     return run_payroll_command({arguments.begin() + 1, arguments.end()}, program,
-                               std::filesystem::current_path(), std::cout, std::cerr);
+                               std::filesystem::current_path(), out, std::cerr);
   if (arguments[0] == "--tax-file")
     return run_tax_command({arguments.begin() + 1, arguments.end()}, program,
-                           std::filesystem::current_path(), std::cout, std::cerr);
-  return run_batch_command(arguments, program, std::cout, std::cerr);
+                           std::filesystem::current_path(), out, std::cerr);
+  return run_batch_command(arguments, program, out, std::cerr);
+}
+
+/// Runs a batch command with its results on standard output; a failed write there fails it.
+inline int run_command(const std::vector<std::string>& arguments, Program program) {
+  BatchOutput out(STDOUT_FILENO);
+  const int status = dispatch_command(arguments, program, out.stream());
+  return out.finish(status, std::cerr, std::string(traits(program).name) + " " + arguments[0]);
 }
 
 }  // namespace payroll

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -18,17 +19,13 @@
 #include "exports/bank_fields.h"
 #include "exports/bank_files.h"
 #include "exports/bank_list_reader.h"
+#include "exports/bank_summary.h"
 #include "platform/dos_path.h"
 
 namespace payroll {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kUsage =
-    "usage: --bank eurobank|piraeus|alpha|agrotiki --list FILE [--service CODE [--admin]]\n"
-    "       [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]\n"
-    "       [--file-name NAME] [--disk-number N] [--output PATH]\n";
 
 /// A flag the command cannot take; reported with status 2 before any file is touched.
 struct UsageError {
@@ -199,25 +196,24 @@ ServiceBankData find_service(const std::map<std::string, std::string>& flags,
   return env.find_service(query);
 }
 
-void show_totals(std::ostream& out, BankFormat bank, const BankTotals& totals) {
-  out << cp737_to_utf8(" Ατομα : "_cp) << totals.employees << '\n'
-      << cp737_to_utf8(" Συνολικό Ποσό : "_cp) << amount_text(totals.sent, 0, 2) << '\n';
-  if (shows_charges(bank))
-    out << cp737_to_utf8(" Κρατήσεις : "_cp) << amount_text(totals.charges, 0, 2) << '\n';
-}
-
 /// The conversion once the flags are known good; throws Failure and BankServiceNotFound.
+/// A list of nobody pays nobody: it says so and writes no payment file.
 void convert(const BankChoice& choice, const std::map<std::string, std::string>& flags,
              std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
   const fs::path list_path(flags.at("--list"));
   try {
     const BankList list = read_list(list_path);
+    if (list.entries.empty()) {
+      write_run_summary(out, RunSummary{});
+      return;
+    }
     const BankContext context{find_service(flags, env), env.identifiers, env.today};
     const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
-    const BankTotals totals = write_payment(output_path(choice, dialog, flags, list_path),
-                                            choice.bank, list, dialog, context);
+    const fs::path output = output_path(choice, dialog, flags, list_path);
+    const BankTotals totals = write_payment(output, choice.bank, list, dialog, context);
     for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-    show_totals(out, choice.bank, totals);
+    const DosPathMapper names({fs::current_path().string(), {}, {}});
+    write_run_summary(out, bank_summary(choice.bank, totals, names, fs::absolute(output).string()));
   } catch (const BankFileRefused& refused) {
     throw Failure{cp737_to_utf8(refused.what())};
   }
@@ -234,14 +230,14 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     choice = &choose_bank(flags);
     check_flag_values(*choice, flags, environment);
   } catch (const UsageError& e) {
-    err << "--bank: " << e.message << '\n' << kUsage;
+    err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);
     return 2;
   }
   try {
     convert(*choice, flags, out, err, environment);
     return 0;
   } catch (const BankServiceNotFound& e) {
-    err << "--bank: " << e.message << '\n' << kUsage;
+    err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);
     return 2;
   } catch (const Failure& e) {
     err << "--bank: " << e.message << '\n';

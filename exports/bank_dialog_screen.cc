@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ constexpr int kAmountWidth = 8;
 constexpr int kDialogTop = 9;
 
 std::vector<DialogRow> dialog_rows(BankFormat bank) {
-  const DialogRow date{"Ημερομηνία Χρέωσης"_cp, Value::debit_date, 8};
+  const DialogRow date{"Ημερομηνία Χρέωσης"_cp, Value::debit_date, kDateFieldLength};
   const DialogRow charge{"Ποσό κράτησης"_cp, Value::charge, kAmountWidth};
   switch (bank) {
     case BankFormat::eurobank:
@@ -97,16 +98,12 @@ int whole_number(const std::string& digits) {
 }
 
 /// Stores the typed text in the value; false when the value cannot take it.
-bool take(Value value, const std::string& text, BankDialog& d, int current_short_year) {
+bool take(Value value, const std::string& text, BankDialog& d) {
   switch (value) {
     case Value::payroll_number: d.payroll_number = whole_number(text); return true;
     case Value::disk_number: d.disk_number = whole_number(text); return true;
     case Value::reason: d.reason = text; return true;
-    case Value::debit_date: {
-      ParsedDate parsed = parse_date(text + " " + std::to_string(current_short_year));
-      if (parsed.valid) d.debit_date = parsed.date;
-      return parsed.valid;
-    }
+    case Value::debit_date: return false;  // read as a calendar date by change()
     case Value::charge: {
       // A negative charge would add to every transfer instead of keeping back from it.
       const double charge = round_cents(amount_from_text(complete_amount_text(text)));
@@ -144,10 +141,15 @@ void draw(Screen& screen, const std::vector<DialogRow>& rows, const BankDialog& 
 bool change(Screen& screen, const DialogRow& row, int i, BankDialog& d, int current_short_year) {
   screen.goto_xy(kValueColumn, i);
   screen.clear_to_eol();
+  if (row.value == Value::debit_date) {
+    const std::optional<Date> date = read_calendar_date(screen, current_short_year);
+    if (date) d.debit_date = *date;
+    return date.has_value();
+  }
   Field field = make_field(field_kind(row.value), row.width);
   edit_field(screen, field);
   if (escape_pressed) return false;
-  if (!take(row.value, field.text, d, current_short_year)) beep(screen);
+  if (!take(row.value, field.text, d)) beep(screen);
   return true;
 }
 

@@ -1,8 +1,9 @@
 // The dialog of a bank converter: a framed pop-up of label-and-value rows and the last row
 // " Συνέχεια..", chosen with a vertical list. Enter on a value row types that value afresh at
 // the value column (the row cleared to its end) with the field kind of the row; a value the
-// row cannot take (a date that is no date, a negative charge, an empty file name) beeps and
-// the old value stays. The highlight goes back to " Συνέχεια.." after every change, as in the
+// row cannot take (a negative charge, an empty file name) beeps and the old value stays. The
+// debit date is a day of the calendar typed as it is shown (dd/mm/yyyy, or dd/mm/yy): one
+// that does not exist (31/02) is asked again with the reason on the message row. The highlight goes back to " Συνέχεια.." after every change, as in the
 // other option dialogs. Enter on " Συνέχεια.." accepts; Esc, in the list or while a value is
 // typed, abandons the dialog with escape_pressed set. Nothing fails.
 //

@@ -98,7 +98,6 @@ TEST(BankDialogScreen, ValuesAreTypedAfreshAndTheHighlightReturnsToContinue) {
 
 TEST(BankDialogScreen, ValuesARowCannotTakeBeepAndKeepTheOldOne) {
   TestScreen t;
-  t.term.press({kHome, kEnter}).type("32/13").press(kEnter);  // no date
   t.term.press({kUp, kUp, kUp, kEnter}).type("-1").press(kEnter);          // negative charge
   t.term.press({kUp, kUp, kEnter}).press(kEnter);                          // empty file name
   t.term.press({kUp, kEnter}).type("123").press(kEnter);                   // 2 digits only
@@ -108,11 +107,30 @@ TEST(BankDialogScreen, ValuesARowCannotTakeBeepAndKeepTheOldOne) {
   d.file_name = "SCH1";
   d.disk_number = 1;
   ASSERT_TRUE(edit_bank_dialog(t.screen, BankFormat::piraeus, d, kShortYear));
-  EXPECT_EQ(t.term.bell_count(), 4);  // three refused values and the third digit
+  EXPECT_EQ(t.term.bell_count(), 3);  // two refused values and the third digit
   EXPECT_EQ(d.debit_date, (Date{16, 12, 2024}));
   EXPECT_DOUBLE_EQ(d.charge, 0.30);
   EXPECT_EQ(d.file_name, "SCH1");
   EXPECT_EQ(d.disk_number, 12);
+}
+
+// The date is typed as the row shows it, and a day the calendar lacks is asked again with
+// the reason on the message row (the old value was 16/12/2024).
+TEST(BankDialogScreen, TheDebitDateIsADayOfTheCalendarTypedAsShown) {
+  TestScreen t;
+  t.term.record_screens();
+  t.term.press({kHome, kEnter}).type("31/02/2027").press(kEnter);
+  const std::size_t asked_again = 14;  // the screen at the first key of the next entry
+  t.term.type("15/01/2027").press(kEnter);
+  t.term.press(kEnter);
+  BankDialog d = eurobank_values();
+  ASSERT_TRUE(edit_bank_dialog(t.screen, BankFormat::piraeus, d, kShortYear));
+  EXPECT_EQ(d.debit_date, (Date{15, 1, 2027}));  // not 15/01/2020 of its first 8 characters
+  std::string row24;
+  for (const Cell& c : t.term.screens_at_keys()[asked_again][23]) row24 += static_cast<char>(c.ch);
+  EXPECT_EQ(cp737_to_utf8(row24.substr(0, 30)), "Δεν υπάρχει αυτή η ημερομηνία:");
+  EXPECT_EQ(t.text(1, 24, 80), std::string(80, ' '));  // gone with the dialog
+  EXPECT_EQ(t.term.bell_count(), 1);
 }
 
 TEST(BankDialogScreen, EscInTheListOrInAFieldLeavesTheValuesUntouched) {

@@ -1,7 +1,9 @@
 // The bank menu of a bank list file: " EuroBank  ", " Πειραιώς ", " Alpha Bank",
 // " Αγροτική " in a framed pop-up. The chosen bank's dialog is shown with its initial values;
-// when it is accepted the payment file is written and " Ατομα : ", " Συνολικό Ποσό : " and
-// (but for Αγροτική) " Κρατήσεις : " are shown until a key is pressed. Esc in the menu or in
+// when it is accepted the payment file is written and the run summary (ui/run_summary.h):
+// " Ατομα : ", " Συνολικό Ποσό : ", (but for Αγροτική) " Κρατήσεις : " and the payment file
+// by its folder's name, is shown until a key is pressed; a list of nobody says so before any
+// dialog and writes no payment file. Esc in the menu or in
 // the dialog returns with escape_pressed set and no file created. A list that the converters
 // refuse (a line whose amount is not a number, a list without its closing line: checked
 // before the dialog) or an amount too wide for the bank's field (checked after it) is told

@@ -412,6 +412,18 @@ void rename_file(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) throw_io_error(errno, from);
 }
 
+void replace_file(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) throw_io_error(errno, from);
+}
+
+void sync_folder(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw_io_error(errno, path, PathRole::folder);
+  const int failed = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+  ::close(fd);
+  if (failed) throw_io_error(failed, path, PathRole::folder);
+}
+
 void delete_file(const std::string& path) {
   if (::unlink(path.c_str()) != 0) throw_io_error(errno, path);
 }

@@ -174,6 +174,11 @@ bool folder_exists(const std::string& path);
 
 /// Renames a file; IoError{5} when `to` already exists (DOS does not replace on rename).
 void rename_file(const std::string& from, const std::string& to);
+/// Renames a file over `to` in one step: a reader finds the old file or the new one, never
+/// neither. Not durable until the folder is synchronised.
+void replace_file(const std::string& from, const std::string& to);
+/// Makes the folder's entries (files created, renamed or deleted in it) durable on the disk.
+void sync_folder(const std::string& path);
 void delete_file(const std::string& path);
 void make_folder(const std::string& path);
 

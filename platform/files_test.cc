@@ -13,11 +13,13 @@
 #include "core/base/failure.h"
 #include "platform/testing_file_size_limit.h"
 #include "platform/testing_temp_folder.h"
+#include "platform/testing_write_protect.h"
 
 namespace payroll {
 namespace {
 
 using testing::TempFolder;
+using testing::WriteProtectedFile;
 
 template <typename F>
 int dos_code_of_failure(F&& operation) {
@@ -82,12 +84,18 @@ TEST(Files, FileExistsCountsHiddenAndReadOnlyFilesButNeverFolders) {
 }
 
 TEST(Files, ReadOnlyFileRefusesReadWriteOpen) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   TempFolder dir;
   dir.write("readonly.eap", "x");
-  chmod((dir / "readonly.eap").c_str(), 0444);
+  const WriteProtectedFile protect(dir / "readonly.eap");
+  if (!protect.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
   EXPECT_EQ(dos_code_of_failure([&] { BinaryFile::open(dir / "readonly.eap"); }), 5);
-  EXPECT_NO_THROW(BinaryFile::open(dir / "readonly.eap", BinaryFile::Access::read_only));
+  BinaryFile file = BinaryFile::open(dir / "readonly.eap", BinaryFile::Access::read_only);
+  std::array<std::uint8_t, 1> byte{};
+  file.read_at(0, byte);
+  EXPECT_EQ(byte[0], 'x');
+  // Writing through the read-only handle is refused too (EBADF), and the file stays as it was.
+  EXPECT_EQ(dos_code_of_failure([&] { file.write_at(0, bytes_of("y")); }), 6);
+  EXPECT_EQ(dir.read("readonly.eap"), "x");
 }
 
 TEST(Files, BinaryFileAtOffsetsAndReadPastTheEnd) {
@@ -263,6 +271,18 @@ TEST(Files, FolderOperations) {
   EXPECT_EQ(dos_code_of_failure([&] { make_folder(dir / "xml/sub"); }), 3);
   EXPECT_EQ(list_folder(dir.path()), (std::vector<FolderEntry>{{"mhtr", true}, {"temp.bak", false}}));
   EXPECT_EQ(dos_code_of_failure([&] { list_folder(dir / "euro"); }), 3);
+}
+
+TEST(Files, ReplacingRenameAndFolderSync) {
+  TempFolder dir;
+  dir.write("code.eap", "old");
+  dir.write("code.eap.new", "new");
+  replace_file(dir / "code.eap.new", dir / "code.eap");
+  EXPECT_EQ(dir.read("code.eap"), "new");
+  EXPECT_EQ(list_folder(dir.path()), (std::vector<FolderEntry>{{"code.eap", false}}));
+  EXPECT_EQ(dos_code_of_failure([&] { replace_file(dir / "code.eap.new", dir / "code.eap"); }), 2);
+  sync_folder(dir.path());
+  EXPECT_EQ(dos_code_of_failure([&] { sync_folder(dir / "mhtr"); }), 3);
 }
 
 TEST(Files, ModificationTimeIsLocalDateAndTime) {

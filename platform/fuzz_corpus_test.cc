@@ -1,11 +1,15 @@
-// Replays fixed seed inputs through the key decoder's fuzz body: every truncation of a
-// script of escape sequences, UTF-8 text, recognised keys and pauses, and random scripts.
+// Replays fixed seed inputs through the fuzz bodies of the platform's readers: the key
+// decoder over every truncation of a script of escape sequences, UTF-8 text, recognised keys
+// and pauses, and random scripts; the DOS name mapper over names that climb, name drives and
+// devices, and changes of them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/base/cp737.h"
 #include "core/base/fuzz_support.h"
+#include "platform/dos_path_fuzz.h"
 #include "platform/key_decoder_fuzz.h"
 
 namespace payroll {
@@ -23,6 +27,27 @@ TEST(FuzzCorpus, KeyDecoder) {
     seeds.insert(seeds.end(), more.begin(), more.end());
   for (const FuzzSeed& seed : seeds)
     EXPECT_NO_THROW(fuzz_key_decoder(seed)) << "input of " << seed.size() << " bytes";
+}
+
+TEST(FuzzCorpus, DosPath) {
+  using namespace std::literals;
+  // Flag byte (1: a diskette folder), the folder to change into, a line feed, the name.
+  const FuzzSeed valid = fuzz_seed("\x01sxoleia\\MHTR\n..\\..\\xml\\Μισθοδοσία 5.xml"_cp);
+  std::vector<FuzzSeed> seeds = fuzz_truncations(valid);
+  for (std::string_view name :
+       {"\x00\\sxoleia\n..\\..\\..\\etc\\passwd"sv,
+        "\x01"
+        "a:\\pay\n..\\..\\x"sv,
+        "\x00"
+        "a:\n\\pay.dat"sv,
+        "\x01\na:\\..\\..\\pay.dat"sv, "\x00\nlpt4:"sv, "\x00\nx\\NUL"sv, "\x00\\.\\.\n.\\.."sv,
+        "\x00q:\\\nz:\\x"sv, "\x00sxoleia\nSCH1.EAP\\..\\..\\.."sv, "\x00\n//sxoleia//\x01"sv,
+        "\x00\n...\\...."sv, "\x00\nc:\\SXOLEIA\\mhtr\\..\\Sch1.eap"sv})
+    seeds.push_back(fuzz_seed(name));
+  for (auto& more : {fuzz_mutations(valid, 300), fuzz_random_inputs(200, 40)})
+    seeds.insert(seeds.end(), more.begin(), more.end());
+  for (const FuzzSeed& seed : seeds)
+    EXPECT_NO_THROW(fuzz_dos_path(seed)) << "input: " << fuzz_text(seed);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void HeadlessTerminal::set_cursor(int x, int y, CursorShape shape) {
 void HeadlessTerminal::flush() { ++flushes_; }
 
 int HeadlessTerminal::read_key() {
+  if (recording_) key_screens_.push_back(rows_);
   if (keys_.empty()) throw OutOfKeys{};
   int key = keys_.front();
   keys_.pop_front();

@@ -3,6 +3,7 @@
 // that wants more keys than it was given.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -24,6 +25,9 @@ class OutOfKeys : public std::exception {
 /// The key codes of typing `utf8`: every character becomes its code-page-737 byte
 /// (a character outside the code page becomes '?').
 std::vector<int> keys_of(std::string_view utf8);
+
+/// The whole screen as the terminal last received it.
+using ScreenCells = std::array<CellRow, kScreenRows>;
 
 class HeadlessTerminal : public Terminal {
  public:
@@ -60,9 +64,17 @@ class HeadlessTerminal : public Terminal {
   int rows_written() const { return rows_written_; }
   std::size_t keys_left() const { return keys_.size(); }
 
+  /// From now on keeps the screen as it stood at every read_key (the one that runs out of
+  /// keys included), so a test can compare the screens a program showed while it waited.
+  void record_screens() { recording_ = true; }
+  /// The screen at the n-th key read since record_screens() (0-based).
+  const std::vector<ScreenCells>& screens_at_keys() const { return key_screens_; }
+
  private:
-  std::array<CellRow, kScreenRows> rows_{};
+  ScreenCells rows_{};
   std::deque<int> keys_;
+  bool recording_ = false;
+  std::vector<ScreenCells> key_screens_;
   bool colours_;
   int cursor_x_ = 1;
   int cursor_y_ = 1;

@@ -1,7 +1,6 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +12,7 @@
 
 #include "core/base/failure.h"
 #include "platform/files.h"
+#include "platform/pipe_signal.h"
 
 extern char** environ;
 
@@ -168,25 +168,19 @@ void PrinterPort::start_command() {
 // for the write, and the write fails with EPIPE instead.
 void PrinterPort::write(std::string_view bytes) {
   if (fd_ < 0) throw IoError{6, name()};
-  sigset_t pipe_signal, previous;
-  sigemptyset(&pipe_signal);
-  sigaddset(&pipe_signal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
   int error = 0;
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
+  {
+    const HeldPipeSignal held;
+    while (!bytes.empty()) {
+      ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = errno;
+        break;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (error == EPIPE) {
-    timespec no_wait{};
-    sigtimedwait(&pipe_signal, nullptr, &no_wait);
-  }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   if (error != 0)
     throw_io_error(error, setting_.kind == PrinterSetting::Kind::command ? name() : setting_.target);
 }

@@ -121,7 +121,14 @@ int back_pay_next(int field, int key, bool end_before_start) {
   }
 }
 
+void BackPayScreen::uncover() {
+  if (covered_) screen_.close_popup(*covered_);
+  covered_.reset();
+}
+
 bool BackPayScreen::edit(Entry& e) {
+  if (!covered_) covered_ = screen_.save_screen();
+  screen_.full_screen();
   draw_header(screen_, e.entitled, kind_);
   Form form;
   form.fields.push_back(field("Από"_cp, 2, 6, 10, FormFieldKind::date));
@@ -138,7 +145,10 @@ bool BackPayScreen::edit(Entry& e) {
     const Date end = date_from_text(form.values[1]);
     return back_pay_next(f, key, days(end, start) < 1);
   };
-  if (run_form(screen_, form, control) != FormExit::finished) return false;
+  if (run_form(screen_, form, control) != FormExit::finished) {
+    uncover();
+    return false;
+  }
   e.start = date_from_text(form.values[0]);
   e.end = date_from_text(form.values[1]);
   store_column(form, 2, e.entitled);
@@ -163,6 +173,7 @@ BackPayDialog::Next BackPayScreen::next() {
     else if (among(key, no)) answer = Next::close;
     else continue;
     screen_.message_row(1);
+    if (answer != Next::another_period) uncover();
     return answer;
   }
 }

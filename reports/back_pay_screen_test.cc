@@ -74,6 +74,39 @@ TEST_F(BackPayScreenTest, EscAbandonsTheScreen) {
   EXPECT_EQ(e.start, Date{});
 }
 
+// The run calls the screen with the window on the message row and a dialog and the banner
+// on the screen: the screen clears all of them away and brings them back when the employee
+// is closed (or the screen abandoned).
+TEST_F(BackPayScreenTest, CoversTheWholeScreenUntilTheEmployeeIsDone) {
+  const auto cover = [this] {
+    t.screen.full_screen();
+    for (int row = 1; row <= 25; ++row) t.screen.write_text(1, row, std::string(80, '#'), 0x1E);
+    t.screen.set_window(1, 24, 80, 24);  // the message row, as the prompts leave it
+  };
+  const auto covered = [this] {
+    for (int row = 1; row <= 25; ++row)
+      if (t.text(1, row, 80) != std::string(80, '#')) return false;
+    return true;
+  };
+  cover();
+  BackPayDialog::Entry e{Date{}, on(30, 5, 2009), record, record};
+  t.term.type("01/03/2009").press(keys::kEnd);
+  ASSERT_TRUE(screen.edit(e));
+  for (int row = 1; row <= 23; ++row)
+    EXPECT_EQ(t.text(1, row, 80).find('#'), std::string::npos) << "row " << row;
+  EXPECT_EQ(t.text(29, 1, 23), "ΔΙΑΦΟΡΕΣ  εκπαιδευτικού");
+  t.term.type("Ν");
+  EXPECT_EQ(screen.next(), BackPayDialog::Next::another_period);
+  EXPECT_FALSE(covered());  // the next period of the same employee: the screen stays
+  t.term.press(keys::kEnd).type("o");
+  ASSERT_TRUE(screen.edit(e));
+  EXPECT_EQ(screen.next(), BackPayDialog::Next::close);
+  EXPECT_TRUE(covered());
+  t.term.press(keys::kEsc);
+  EXPECT_FALSE(screen.edit(e));
+  EXPECT_TRUE(covered());
+}
+
 TEST_F(BackPayScreenTest, TheContinueQuestion) {
   t.term.type("Ν");
   EXPECT_EQ(screen.next(), BackPayDialog::Next::another_period);
@@ -142,6 +175,7 @@ TEST_F(BackPayRunTest, ANegativeDifferenceIsLeftOutAndTheRunGoesOn) {
   back_pay(2, "9");
   ts.t.term.press('x');  // the review of ΒΗΤΑ
   ts.t.term.press(keys::kEsc);  // no more employees
+  ts.t.term.press('x');  // the run's summary
   payroll_lists(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
   const std::string list = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.dia")));

@@ -17,6 +17,9 @@ namespace payroll {
 
 namespace {
 
+// The net amount of the results vector: what the run pays.
+constexpr int kNetItem = 42;
+
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 bool is_bonus(const ListRequest& r) { return r.kind == ListKind::bonuses; }
 
@@ -242,8 +245,20 @@ std::size_t ListRun::print(ReportOutput& out,
                                   std::string(bytes.begin(), bytes.end())});
     }
   }
-  written_ = run_files_->close_unplaced();
-  return static_cast<std::size_t>(list->printed());
+  printed_ = static_cast<std::size_t>(list->printed());
+  net_total_ = list->totals()[kNetItem];
+  if (printed_ == 0)
+    run_files_->abandon();  // nobody listed: no XML or bank list file appears
+  else
+    written_ = run_files_->close_unplaced();
+  return printed_;
+}
+
+void ListRun::summarise(RunSummary& summary, const DosPathMapper& names) const {
+  summary.employees = printed_;
+  if (request_.mode == ListMode::list) summary.total_paid = net_total_;  // an analysis pays nothing
+  if (run_files_)
+    for (const std::string& path : run_files_->written()) summary.add_file(names, path);
 }
 
 void ListRun::commit(std::optional<WrittenFile> list_file) {

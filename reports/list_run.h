@@ -23,6 +23,7 @@
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/installation_settings.h"
+#include "ui/run_summary.h"
 
 namespace payroll {
 
@@ -95,17 +96,24 @@ class ListRun {
   bool prepare();
 
   /// Opens the electronic files, prints the list to `out`, then writes out and closes the
-  /// files under their temporary names. Nothing reaches the register, the employee file or
-  /// the files' names yet: the postings and, for back pay in list mode, each paid employee's
-  /// entitled copy of his record wait for commit(). A yearly increase not prepared before
-  /// is prepared first, and one in which nobody has an amount opens no file. Returns the
-  /// employees printed (analysed, in analysis mode).
+  /// Opens the electronic files, prints the list to `out`, then writes out and closes the
+  /// files under their temporary names (a run that listed nobody abandons them: none
+  /// appears). Nothing reaches the register, the employee file or the files' names yet: the
+  /// postings and, for back pay in list mode, each paid employee's entitled copy of his
+  /// record wait for commit(). A yearly increase not prepared before is prepared first, and
+  /// one in which nobody has an amount opens no file. Returns the employees printed
+  /// (analysed, in analysis mode).
   std::size_t print(ReportOutput& out,
                     std::function<void(std::size_t, std::size_t)> progress = {});
 
+  /// After print: the employees printed (analysed), their net total in list mode and the
+  /// electronic files written, added to the summary of the run (whose caller names the
+  /// list's own output first).
+  void summarise(RunSummary& summary, const DosPathMapper& names) const;
+
   /// After print() and once the list's own output is through (`list_file`: the list's file
-  /// closed unplaced; nothing for a printer or the screen): posts the run and puts its files
-  /// in place, all or nothing (DataFiles::commit_run).
+  /// closed unplaced; nothing for a printer, the screen or a list of nobody): posts the run
+  /// and puts its files in place, all or nothing (DataFiles::commit_run).
   void commit(std::optional<WrittenFile> list_file);
 
  private:
@@ -139,6 +147,8 @@ class ListRun {
   std::vector<JournalEntry> employee_writes_;
   std::vector<WrittenFile> written_;
   EmployeePicker* picker_;
+  std::size_t printed_ = 0;
+  double net_total_ = 0;
 };
 
 }  // namespace payroll

@@ -19,13 +19,6 @@ constexpr std::array<std::string_view, 8> kShortNames = {
 
 std::string trimmed(std::string_view t) { return trim_left(trim_right(t)); }
 
-// Left-aligned in `width`, a longer text written in full.
-std::string left(std::string_view t, int width) {
-  return std::string(t) + blanks(width - static_cast<int>(t.size()));
-}
-std::string right(std::string_view t, int width) {
-  return blanks(width - static_cast<int>(t.size())) + std::string(t);
-}
 
 bool listed(int criterion, const Loan& loan, Date ending_by) {
   if (loan.end_date == Date{})
@@ -60,9 +53,10 @@ void print_loan_expiry(const LoanExpiryChoices& c, StatementServices& services, 
         if (loan.amount == 0 || !listed(criterion, loan, c.ending_by)) continue;
         total += loan.amount;
         const std::string end = loan.end_date == Date{} ? "" : date_text(loan.end_date);
-        const std::string values = right(" " + left(loan_short_name(criterion), 9) +
-                                             right(end, 12) + amount_text(loan.amount, 7, 2),
-                                         29);
+        // Texts are cut to their columns so the line keeps to the page.
+        const std::string values = pad(" " + pad(loan_short_name(criterion), 9, 'L') +
+                                           pad(end, 12, 'R') + amount_text(loan.amount, 7, 2),
+                                       29, 'R');
         const bool more = pages.add([&](int number) {
           return int_text(number, 3) + " " + pad(who, 23, 'L') + " " + pad(title, 22, 'L') + values;
         });

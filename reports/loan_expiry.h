@@ -8,7 +8,8 @@
 // * The total adds the loans listed, so it is the sum of the column above it.
 // * Deleted employees are left out (their loans are not withheld).
 // * The title under the heading is "με δάνεια που λήγουν έως " and the date.
-// * A short name longer than its 9 characters is written in full.
+// * Every text is cut to its column, a short name longer than 9 characters too
+//   ("Καταν.Ταχ"), so a line never passes the 80 columns of the page.
 #pragma once
 
 #include "core/base/date.h"

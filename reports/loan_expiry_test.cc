@@ -46,14 +46,16 @@ TEST(LoanExpiry, LoansEndingOnOrBeforeTheDateOrUndatedExceptSavingsAndDeposits) 
       line(sp(22) + "με δάνεια που λήγουν έως 30/06/2027" + sp(23)) + "\r\n\r\n" +
       line(" α/α   ΟΝΟΜΑΤΕΠΩΝΥΜΟ           ΥΠΗΡΕΣΙΑ" + sp(11) + "ΕΥΡΩ" + sp(24)) +
       line(std::string(80, '-')) +
-      // A short name longer than 9 pushes the rest of the line right.
-      line(papas + " Καταν.Ταχ.Ταμ.  30/06/2027  50.00") +
-      line("  2" + papas.substr(3) + " Δαν. ΤΕΑΔΥ  15/05/2027  10.00") +
+      // A short name longer than 9 is cut to its column.
+      line(papas + " Καταν.Ταχ  30/06/2027  50.00") +
+      line("  2" + papas.substr(3) + " Δαν. ΤΕΑΔ  15/05/2027  10.00") +
       line("  3" + papas.substr(3) + " ΟΔΔΥ     " + sp(12) + "   5.50") +
       line("  4  555 ΖΗΤΑ ΕΛΕΝΗ" + sp(8) + " ΣΧΟΛΕΙΟ Α" + sp(13) +
            " Παρακατ.   01/01/2027  40.00") +
       line(sp(72) + "--------") + line("       Σ Υ Ν Ο Λ Ο " + sp(50) + "    105.50") + "\f";
   EXPECT_EQ(out.text(), expected);
+  for (std::size_t at = 0, end; (end = out.text().find("\r\n", at)) != std::string::npos; at = end + 2)
+    EXPECT_LE(end - at, 80u) << out.text().substr(at, end - at);
 }
 
 TEST(LoanExpiry, NothingEndingPrintsNothing) {

@@ -30,42 +30,34 @@ std::optional<int> ask_slot(Screen& screen, int offered) {
   return slot;
 }
 
-// The loan-expiry dialog until its date is valid; false on Esc.
+// The loan-expiry dialog; false on Esc. Its date row takes only days of the calendar.
 bool ask_loan_expiry(Session& s, LoanExpiryChoices& c) {
   Globals& g = s.g;
-  std::string date = date_text({30, static_cast<std::int16_t>(g.pay_month > 12 ? 12 : g.pay_month),
-                                static_cast<std::int16_t>(g.pay_year)});
-  bool printer = g.output_choice == 1;
-  for (;;) {
-    std::vector<OptionRow> rows;
-    rows.push_back(choice_row(cp(" Eξόδοs          : "_cp),
-                              {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
-    rows.back().select(printer ? 1 : 0);
-    rows.push_back(text_row(cp(" Λήξη πρίν απο.. : "_cp), date, 10));
-    OptionDialog dialog({11, 9, 32, 3, 32, false}, std::move(rows), continue_row_text());
-    if (!dialog.run(s.screen)) return false;
-    printer = dialog.row(0).code() == 1;
-    date = dialog.row(1).text;
-    const ParsedDate parsed = parse_date(date);
-    if (parsed.valid) {
-      c.ending_by = parsed.date;
-      c.printer = printer;
-      g.output_choice = printer ? 1 : 0;
-      return true;
-    }
-    beep(s.screen);
-  }
+  const Date offered{30, static_cast<std::int16_t>(g.pay_month > 12 ? 12 : g.pay_month),
+                     static_cast<std::int16_t>(g.pay_year)};
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(cp(" Eξόδοs          : "_cp),
+                            {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
+  rows.back().select(g.output_choice == 1 ? 1 : 0);
+  rows.push_back(date_row(cp(" Λήξη πρίν απο.. : "_cp), offered, g.pay_year % 100));
+  OptionDialog dialog({11, 9, 32, 3, 32, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(s.screen)) return false;
+  c.printer = dialog.row(0).code() == 1;
+  c.ending_by = dialog.row(1).date;
+  g.output_choice = c.printer ? 1 : 0;
+  return true;
 }
 
 }  // namespace
 
 void loan_printout(Session& s) {
   if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::loan_printout);
-  std::optional<RecordFile> employees = choose_and_open(s);
+  std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
   const std::optional<int> slot = ask_slot(s.screen, s.g.pay_month);
   if (!slot) return;
-  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
   const LoanStatementHeading heading{s.installation.ministry_heading, s.g.teaching(),
                                      s.current_title(), *slot, s.g.pay_year};
   run_statement(s, true, false, [&](ReportOutput& out, const StatementHooks&) {

@@ -64,7 +64,7 @@ TEST_F(LoanScreensTest, LoanPrintoutAbandonedAtTheSlotPrintsNothing) {
 TEST_F(LoanScreensTest, LoansEndingByTheDateTypedOnThePrinter) {
   auto& term = ts.t.term;
   term.press({kHome, kEnter});                                  // output: printer
-  term.press({kHome, kDown, kEnter}).type("30.6.27").press(kEnter);  // the date
+  term.press({kHome, kDown, kEnter}).type("30/06/2027").press(kEnter);  // as it is shown
   term.press(kEnter);                                           // Συνέχεια..
   loans_ending(ts.session);
   EXPECT_NE(printed.find("με δάνεια που λήγουν έως 30/06/2027"_cp), std::string::npos);
@@ -72,14 +72,25 @@ TEST_F(LoanScreensTest, LoansEndingByTheDateTypedOnThePrinter) {
   EXPECT_EQ(printed.find("ΒΗΤΑ"_cp), std::string::npos);  // ends in 2028
 }
 
-TEST_F(LoanScreensTest, AnInvalidDateBeepsAndTheDialogComesBack) {
+TEST_F(LoanScreensTest, ADayTheCalendarLacksIsAskedAgainWithTheReason) {
   auto& term = ts.t.term;
-  term.press({kHome, kDown, kEnter}).type("99").press(kEnter).press(kEnter);
+  term.record_screens();
+  term.press({kHome, kDown, kEnter}).type("31/02/2027").press(kEnter);
+  term.press(kEsc);  // in the date asked again: the old date stays, the dialog stays open
   term.press(kEsc);
   const int bells = term.bell_count();
   loans_ending(ts.session);
   EXPECT_EQ(term.bell_count(), bells + 1);
   EXPECT_EQ(printed, "");
+  const std::vector<ScreenCells>& screens = term.screens_at_keys();
+  const auto row = [&](std::size_t at, int y, int x, int n) {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += static_cast<char>(screens[at][y - 1][x - 1 + i].ch);
+    return cp737_to_utf8(bytes);
+  };
+  EXPECT_EQ(row(0, 10, 11, 29), " Λήξη πρίν απο.. : 30/03/2027");  // the offered date
+  EXPECT_EQ(row(14, 24, 1, 30), "Δεν υπάρχει αυτή η ημερομηνία:");
+  EXPECT_EQ(row(15, 10, 11, 29), " Λήξη πρίν απο.. : 30/03/2027");
 }
 
 }  // namespace

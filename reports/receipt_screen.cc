@@ -113,7 +113,7 @@ std::optional<bool> ask_continue(Screen& screen) {
 
 template <class Record>
 void receipts_of(Session& s) {
-  std::optional<RecordFile> file = choose_and_open(s);
+  std::optional<RecordFile> file = choose_and_open(s, BinaryFile::Access::read_only);
   if (!file) return;
   FileRecords<Record> employees(std::move(*file));
   const WindowState saved = s.screen.save_state();

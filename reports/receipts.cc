@@ -1,5 +1,7 @@
 #include "reports/receipts.h"
 
+#include <algorithm>
+
 #include "core/base/cp737.h"
 #include "core/base/text.h"
 #include "core/calc/deductions.h"
@@ -10,6 +12,14 @@ template <class Record>
 std::string receipt_name(const Record& r) {
   return employee_name(r.surname(), r.first_name());
 }
+
+namespace {
+
+constexpr int kPageColumns = 80;
+
+int width(std::string_view t) { return static_cast<int>(t.size()); }
+
+}  // namespace
 
 void print_receipt(const ReceiptForm& f, std::string_view name, const PrinterSequences& seq,
                    ReportOutput& out) {
@@ -22,11 +32,20 @@ void print_receipt(const ReceiptForm& f, std::string_view name, const PrinterSeq
   out.line("");
   out.line(std::string("        Ο υπογεγραμμένος "_cp) + f.cashier +
            std::string(" έλαβα απο τον/την "_cp));
-  out.line(std::string("        κ. "_cp) + std::string(name) + std::string(" το ποσό των "_cp) +
-           f.amount + std::string(" ΕΥΡΩ"_cp));
+  // Nothing typed is cut from a receipt; a line that would pass the page is laid out again:
+  // the amount goes to a line of its own, the city and date move left.
+  const std::string to = std::string("        κ. "_cp) + std::string(name);
+  const std::string amount = std::string(" το ποσό των "_cp) + f.amount + std::string(" ΕΥΡΩ"_cp);
+  if (width(to) + width(amount) <= kPageColumns) {
+    out.line(to + amount);
+  } else {
+    out.line(to);
+    out.line(blanks(7) + amount);
+  }
   out.line(std::string("        για "_cp) + f.reason);
   out.line("");
-  out.line(blanks(40) + f.city + "  " + f.date);
+  const std::string place = f.city + "  " + f.date;
+  out.line(blanks(std::min(40, kPageColumns - width(place))) + place);
   out.line(blanks(45) + std::string("Ο Ταμίας"_cp));
   for (int i = 0; i < 4; ++i) out.line("");
   out.line(blanks(40) + f.cashier);

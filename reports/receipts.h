@@ -25,7 +25,9 @@ struct ReceiptForm {
 };
 
 /// One receipt for the employee's name, "ΑΠΟΔΕΙΞΗ" in the printer's wide style, ending with
-/// a page end.
+/// a page end. Lines keep to the 80 columns of the page without cutting what was typed: a
+/// long name and amount put the amount on a line of its own, a long city and date start
+/// further left.
 void print_receipt(const ReceiptForm& form, std::string_view name, const PrinterSequences& seq,
                    ReportOutput& out);
 

@@ -55,5 +55,22 @@ TEST(Receipts, NoLiveEmployeesNoPrintout) {
   EXPECT_EQ(one.text(), receipt("Α Β", "\x1B(s14v5h", "\x1B(s12v10h"));
 }
 
+TEST(Receipts, LongTextsKeepToThePageWithoutBeingCut) {
+  ReceiptForm f = form();
+  f.amount = cp("ΔΕΚΑΠΕΝΤΕ ΚΑΙ 50 ΛΕΠ");  // 20 characters, the field's length
+  f.city = cp("ΝΕΑ ΦΙΛΑΔΕΛΦΕΙΑ ΑΤΤΙ");      // 20
+  f.date = cp("15 ΜΑΡΤΙΟΥ 2027 ΤΡΙΤ");      // 20
+  StringOutput out;
+  const std::string name = cp("ΑΝΑΣΤΑΣΟΠΟΥΛΟΥ-ΠΑΠΑΔ ΚΩΝΣΤΑΝΤΙΝΑ-ΜΑΡΙΑ");
+  print_receipt(f, name, printer_sequences(PrinterModel::windows), out);
+  const std::string& t = out.text();
+  EXPECT_NE(t.find(line("        κ. ΑΝΑΣΤΑΣΟΠΟΥΛΟΥ-ΠΑΠΑΔ ΚΩΝΣΤΑΝΤΙΝΑ-ΜΑΡΙΑ") +
+                   line("        το ποσό των ΔΕΚΑΠΕΝΤΕ ΚΑΙ 50 ΛΕΠ ΕΥΡΩ")),
+            std::string::npos);
+  EXPECT_NE(t.find(line(sp(38) + "ΝΕΑ ΦΙΛΑΔΕΛΦΕΙΑ ΑΤΤΙ  15 ΜΑΡΤΙΟΥ 2027 ΤΡΙΤ")), std::string::npos);
+  for (std::size_t at = 0, end; (end = t.find("\r\n", at)) != std::string::npos; at = end + 2)
+    EXPECT_LE(end - at, 80u) << cp737_to_utf8(t.substr(at, end - at));
+}
+
 }  // namespace
 }  // namespace payroll

@@ -191,7 +191,9 @@ void SlotWork::handle(int slot) {
       show_slot(slot, contents.amounts, catalogue);
       RegisterRecord stored = register_.read(record());
       if (!stored.is_slot_written(slot)) {
-        for (int i = 0; i < 3; ++i) screen().bell();
+        // Three tones, the last with the reason, which stays until a key.
+        for (int i = 0; i < 2; ++i) screen().bell();
+        refuse_and_wait(screen(), "Η εγγραφή δεν είναι γραμμένη: δε διαγράφεται"_cp);
         return;
       }
       if (!ask("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) return;

@@ -11,6 +11,7 @@
 #include "core/base/text.h"
 #include "exports/bank_dialog.h"
 #include "exports/bank_dialog_screen.h"
+#include "exports/bank_summary.h"
 #include "platform/clock.h"
 #include "reports/annual_report_funds.h"
 #include "reports/annual_report_register.h"
@@ -24,6 +25,7 @@
 #include "reports/selection_picker.h"
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
+#include "shell/menu_screen.h"
 #include "shell/report_destinations.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
@@ -31,13 +33,15 @@
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
+#include "ui/run_progress.h"
+#include "ui/run_summary.h"
 #include "ui/widgets.h"
 
 namespace payroll {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kMenuItems = {
+constexpr std::array<std::string_view, 11> kPrintoutLabels = {
     " Μισθοδοτ. Καταστάσεις "_cp, " Εκτύπωση Μητρώου      "_cp, " Βεβ. Αποδοχών έτους   "_cp,
     " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
@@ -77,6 +81,30 @@ std::optional<int> ask_slot(Screen& screen, int pay_month) {
   return slot;
 }
 
+// The employees a printout takes, counted for its summary; over the whole file the progress
+// line hears of each one.
+class CountingPicker final : public EmployeePicker {
+ public:
+  CountingPicker(EmployeePicker& inner, std::size_t total,
+                 std::function<void(std::size_t, std::size_t)> progress)
+      : inner_(inner), total_(total), progress_(std::move(progress)) {}
+  std::optional<std::size_t> next() override {
+    const std::optional<std::size_t> n = inner_.next();
+    if (n) {
+      ++taken_;
+      if (progress_) progress_(taken_, total_);
+    }
+    return n;
+  }
+  std::size_t taken() const { return taken_; }
+
+ private:
+  EmployeePicker& inner_;
+  std::size_t total_;
+  std::function<void(std::size_t, std::size_t)> progress_;
+  std::size_t taken_ = 0;
+};
+
 class PrintoutRun {
  public:
   PrintoutRun(Session& s, RegisterPrintout printout, const PrintoutOptions& options,
@@ -90,7 +118,8 @@ class PrintoutRun {
         register_(register_records, kPermpayItemCount),
         service_(s.services.at(s.g.current_service)) {}
 
-  void print(ReportOutput& out) {
+  /// Prints to `out`; returns the employees the printout took.
+  std::size_t print(ReportOutput& out) {
     const RegisterPrintoutContext ctx{out,
                                       service_,
                                       s_.printer_sequences,
@@ -107,12 +136,18 @@ class PrintoutRun {
     const StaffScreenContext selection{service_.title(), s_.g.staff_kind, &catalogue_, s_.g.pay_year % 100};
     const bool picked = picks_employees(printout_, options_);
     if (picked) {
-      staff.emplace(open_staff_file(s_.data(), s_.g.service_code));
+      staff.emplace(open_staff_file(s_.data(), s_.g.service_code, BinaryFile::Access::read_only));
       picker.emplace(s_.screen, *staff, selection);
     } else {
       all.emplace(employees_.record_count());
     }
-    EmployeePicker& employees = picked ? static_cast<EmployeePicker&>(*picker) : *all;
+    std::optional<RunProgress> progress;
+    if (!picked) progress.emplace(s_.screen, s_.clock());
+    CountingPicker employees(picked ? static_cast<EmployeePicker&>(*picker) : *all,
+                             employees_.record_count(),
+                             [&progress](std::size_t done, std::size_t total) {
+                               if (progress) (*progress)(done, total);
+                             });
     switch (printout_) {
       case RegisterPrintout::register_printout:
         register_printout(ctx, sources, employees, s_.g.wide_paper);
@@ -134,6 +169,7 @@ class PrintoutRun {
       case RegisterPrintout::payroll_lists:
       case RegisterPrintout::agrotiki_file: break;
     }
+    return employees.taken();
   }
 
  private:
@@ -185,9 +221,10 @@ bool ask_payment_slot(Screen& screen, RegisterPaymentChoice& choice) {
 void agrotiki_file(Session& s, const Clock& clock) {
   RegisterPaymentChoice choice{std::clamp(s.g.pay_month, 1, 12), false};
   if (!ask_payment_slot(s.screen, choice)) return;
-  std::optional<RecordFile> employee_records = choose_and_open(s);
+  std::optional<RecordFile> employee_records = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employee_records) return;
-  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
   const Date today = clock.today();
   BankDialog dialog;
   dialog.debit_date = initial_debit_date(BankFormat::agrotiki, today, s.g.pay_month, s.g.pay_year);
@@ -209,9 +246,23 @@ void agrotiki_file(Session& s, const Clock& clock) {
                          bank_identifiers(s.installation),
                          today};
   std::ostringstream payment;
-  agrotiki_from_register(ctx, {employees, register_file}, choice, dialog, bank, payment_file, payment);
-  s.data().create_text_file(payment_file).write(payment.str());
+  const BankTotals totals = agrotiki_from_register(ctx, {employees, register_file}, choice, dialog,
+                                                   bank, payment_file, payment);
+  const DosPathMapper& names = s.data().mapper();
+  RunSummary summary =
+      bank_summary(BankFormat::agrotiki, totals, names, names.map_output(payment_file).path);
+  if (summary.nobody()) {
+    summary.files.clear();  // nobody is paid: no payment file is written
+  } else {
+    TextFile file = s.data().create_text_file(payment_file);
+    file.write(payment.str());
+    file.close();
+  }
+  auto* listing = dynamic_cast<ReportFileOutput*>(out.get());
+  if (listing) summary.files.insert(summary.files.begin(), {listing->path(), names.shown_name(listing->path())});
   preview_report(s.screen, *out);
+  if (listing) end_run_file(summary, listing->file());  // the listing of nobody never appears
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace
@@ -266,15 +317,24 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
   options.output_choice = s.g.output_choice;
   if (!ask_printout_options(s.screen, options)) return;
   s.g.output_choice = options.output_choice;
-  std::optional<RecordFile> employees = choose_and_open(s);
+  std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
-  RecordFile register_records = s.data().open_register_file(s.g.service_code);
+  RecordFile register_records =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
   std::unique_ptr<ReportOutput> out = open_destination(
       options.output_choice, report_destinations(s), output_file_name(printout, s.g.service_code));
   if (!out || escape_pressed) return;
   PrintoutRun run(s, printout, options, *employees, register_records);
-  run.print(*out);
-  preview_report(s.screen, *out);
+  RunSummary summary;
+  auto* file = dynamic_cast<ReportFileOutput*>(out.get());
+  if (file) summary.add_file(s.data().mapper(), file->path());
+  summary.employees = run.print(*out);
+  if (!file) {
+    preview_report(s.screen, *out);
+    return;
+  }
+  end_run_file(summary, file->file());  // the printout of nobody never appears
+  show_run_summary(s.screen, summary);
 }
 
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
@@ -286,7 +346,9 @@ void register_printouts(Session& s, const Clock& clock) {
   }
   int item = 1;
   for (;;) {
-    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kMenuItems, kDoubleFrame, item) == 0) {
+    // A printout may have chosen another service: the frame names the current one.
+    show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0) {
       escape_pressed = false;
       return;
     }

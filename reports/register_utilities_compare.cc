@@ -43,8 +43,8 @@ void tell_count_mismatch(Screen& screen, const std::string& title, const Service
 
 ServiceFileCounts count_service_files(DataFiles& files, std::string_view code) {
   ServiceFileCounts counts;
-  const RecordFile employees = files.open_payroll_file(code);
-  counts.register_records = files.open_register_file(code).count();
+  const RecordFile employees = files.open_payroll_file(code, BinaryFile::Access::read_only);
+  counts.register_records = files.open_register_file(code, BinaryFile::Access::read_only).count();
   std::vector<std::uint8_t> record(employees.record_size());
   for (std::uint64_t n = 0; n < employees.count(); ++n) {
     employees.read(n, record);

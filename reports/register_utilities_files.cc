@@ -13,7 +13,8 @@ int register_item_count(Program program) {
 }
 
 ServiceRegister::ServiceRegister(DataFiles& files, std::string_view code, Program program)
-    : file_(files.open_register_file(code)), item_count_(register_item_count(program)) {}
+    : file_(files.open_register_file(code, BinaryFile::Access::read_only)),
+      item_count_(register_item_count(program)) {}
 
 RegisterRecord ServiceRegister::read(std::uint64_t n) const {
   std::vector<std::uint8_t> bytes(file_.record_size());
@@ -22,7 +23,7 @@ RegisterRecord ServiceRegister::read(std::uint64_t n) const {
 }
 
 ServiceStaffNames::ServiceStaffNames(DataFiles& files, std::string_view code, Program program)
-    : file_(files.open_payroll_file(code)), program_(program) {}
+    : file_(files.open_payroll_file(code, BinaryFile::Access::read_only)), program_(program) {}
 
 std::string ServiceStaffNames::name(std::uint64_t n) const {
   std::vector<std::uint8_t> bytes(file_.record_size());

@@ -17,7 +17,7 @@ namespace {
 constexpr int kPrinterPageLines = 55;
 constexpr int kScreenPageLines = 20;
 
-// Right-aligned in `width`, a longer text written in full.
+// Right-aligned in `width`, a longer text written in full (an amount is never cut).
 std::string right(std::string_view t, int width) {
   return blanks(width - static_cast<int>(t.size())) + std::string(t);
 }
@@ -42,7 +42,7 @@ std::string staff_noun(bool teaching) {
 }  // namespace
 
 std::string statement_values(std::string_view v1, std::string_view v2, std::string_view v3) {
-  return right(right(v1, 9) + right(v2, 13) + right(v3, 7), 29);
+  return right(pad(v1, 9, 'R') + pad(v2, 13, 'R') + right(v3, 7), 29);
 }
 
 StatementPages::StatementPages(ReportOutput& out, bool printer, std::string title,

@@ -83,8 +83,9 @@ class StatementPages {
   bool stopped_ = false;
 };
 
-/// The value columns of a line: value 1 right-aligned in 9, value 2 in 13, value 3 in 7
-/// (a longer value is written in full), together right-aligned in 29.
+/// The value columns of a line: value 1 right-aligned in 9 and value 2 in 13, each text cut
+/// to its column (a loan code of 10 characters keeps 9) so that the line keeps to the page;
+/// value 3, an amount, in 7 and never cut; together right-aligned in 29.
 std::string statement_values(std::string_view v1, std::string_view v2, std::string_view v3);
 
 /// The whole statement of `c` over the services, with the criteria of the records' program.

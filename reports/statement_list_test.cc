@@ -57,6 +57,30 @@ TEST(StatementList, PersonalDifferenceOverAllServicesWithServiceTitlesAndTotal) 
   EXPECT_NE(with_deleted.text().find(cp("    162.50")), std::string::npos);
 }
 
+std::vector<std::string> employee_lines(const std::string& text);
+
+// A loan code of 10 characters in its 9 columns, on the printer and on the screen: the texts
+// are cut to their columns and no line passes the 80 columns of the page.
+TEST(StatementList, TextsAreCutToTheirColumns) {
+  EmployeeRecord r = statement_employee("ΑΝΑΣΤΑΣΟΠΟΥΛΟΥ-ΠΑΠΑΔ", "ΚΩΝΣΤΑΝΤΙΝΑ");
+  r.set_loan(LoanSlot::postal_consumer, {50, {30, 6, 2027}, "ABCDEFGHIJ"});
+  MemoryServices services;
+  services.services = {{cp("ΕΙΔΙΚΟ ΔΗΜΟΤΙΚΟ ΣΧΟΛΕΙΟ ΚΑΡΔΙΤΣΑΣ"), std::vector{r}}};
+  StatementChoices c;
+  c.criterion = 15;
+  for (bool printer : {true, false}) {
+    c.printer = printer;
+    StringOutput out;
+    print_statement(c, services, out, {});
+    const std::vector<std::string> lines = employee_lines(out.text());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 29), cp("ABCDEFGHI   30/06/2027  50.00"));
+    for (std::size_t at = 0, end; (end = out.text().find("\r\n", at)) != std::string::npos;
+         at = end + 2)
+      EXPECT_LE(end - at, 80u) << cp737_to_utf8(out.text().substr(at, end - at));
+  }
+}
+
 // The employee lines of a printed statement, in order.
 std::vector<std::string> employee_lines(const std::string& text) {
   std::vector<std::string> lines;

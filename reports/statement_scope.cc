@@ -22,7 +22,8 @@ class DataFileServices final : public BasicStatementServices<Record> {
     const std::string code = s_.services.at(indexes_.at(i)).service_code();
     if (!s_.data().file_exists(code + ".eap")) return nullptr;
     // Open while the statement reads the service, closed when it moves on.
-    return std::make_unique<FileRecords<Record>>(s_.data().open_payroll_file(code));
+    return std::make_unique<FileRecords<Record>>(
+        s_.data().open_payroll_file(code, BinaryFile::Access::read_only));
   }
 
  private:

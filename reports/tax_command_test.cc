@@ -6,6 +6,7 @@
 
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
+#include "platform/testing_write_protect.h"
 #include "shell/session_testing.h"
 #include "shell/staff_file.h"
 
@@ -46,7 +47,18 @@ TEST_F(TaxCommandTest, FmyFileOfTheYearBeforeByDefault) {
   const std::string t = read_whole_file(ts.root / "SCH1.fmy");
   ASSERT_EQ(t.size(), 5u * 172);
   EXPECT_TRUE(t.starts_with("0JL10    201002052009"));
-  EXPECT_EQ(out.str(), "Tax file of sch1: 2 employee lines into " + (ts.root / "SCH1.fmy").string() + "\n");
+  EXPECT_EQ(out.str(), "Εργαζόμενοι     : 2\nΑρχεία:\n  C:\\SCH1.fmy\n");
+}
+
+TEST_F(TaxCommandTest, ReadsFilesThatCannotBeWritten) {
+  ASSERT_EQ(run({"fmy", "--service", "SCH1"}), 0) << err.str();
+  const std::string from_open_files = read_whole_file(ts.root / "SCH1.fmy");
+  std::filesystem::remove(ts.root / "SCH1.fmy");
+  const testing::WriteProtectedFile eap(ts.in_folder("SCH1.eap").string());
+  const testing::WriteProtectedFile mtr(ts.in_folder("mhtr/SCH1.mtr").string());
+  if (!eap.holds() || !mtr.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
+  ASSERT_EQ(run({"fmy", "--service", "SCH1"}), 0) << err.str();
+  EXPECT_EQ(read_whole_file(ts.root / "SCH1.fmy"), from_open_files);
 }
 
 TEST_F(TaxCommandTest, MonthFileOfChosenPositionsUnderAGivenName) {

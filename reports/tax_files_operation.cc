@@ -17,6 +17,7 @@
 #include "shell/employee_selection.h"
 #include "shell/staff_file.h"
 #include "ui/colours.h"
+#include "ui/run_summary.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
@@ -110,7 +111,7 @@ class RecordPicker {
  public:
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
     if (s.g.program == Program::permpay) {
-      staff_.emplace(open_staff_file(s.data(), s.g.service_code));
+      staff_.emplace(open_staff_file(s.data(), s.g.service_code, BinaryFile::Access::read_only));
       catalogue_.emplace(s.catalogue ? *s.catalogue
                                      : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false}));
       context_ = {s.current_title(), s.g.staff_kind, &*catalogue_, s.g.pay_year % 100};
@@ -178,9 +179,10 @@ void tell_refusal(Screen& screen, const RecordRefused& refusal) {
 }
 
 void export_file(Session& s, TaxFile file, const Clock& clock) {
-  std::optional<RecordFile> employees = choose_and_open(s);
+  std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
-  RecordFile register_file = s.data().open_register_file(s.g.service_code);
+  RecordFile register_file =
+      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
 
   ExportChoices c;
   c.file_name = tax_file_initial_name(file, s.g.service_code);
@@ -202,8 +204,12 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
   TextFile text = s.data().create_text_file(c.file_name + std::string(tax_file_extension(file)));
   TextFileOutput out(text);
   TaxFileWriter writer(out, request);
-  for (const TakenRecord& t : taken) writer.write(records, t.n, t.slot);
-  text.close();
+  RunSummary summary;
+  summary.add_file(s.data().mapper(), text.path());
+  for (const TakenRecord& t : taken)
+    if (writer.write(records, t.n, t.slot)) ++summary.employees;
+  end_run_file(summary, text);  // a file of nobody never appears
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace

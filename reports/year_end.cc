@@ -1,9 +1,14 @@
 #include "reports/year_end.h"
 
+#include <span>
+#include <string_view>
+
 #include "core/base/cp737.h"
 #include "core/base/text.h"
 #include "reports/year_end_files.h"
 #include "shell/choose_service.h"
+#include "ui/run_progress.h"
+#include "ui/run_summary.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -13,29 +18,113 @@ namespace {
 constexpr int kCodeLength = 6;
 constexpr int kTextColumn = 10;
 constexpr int kFirstTextRow = 3;  // rows of the area below the menu (screen row 8)
+constexpr int kMessageColumn = 12;
+constexpr int kSummaryRow = 14;  // below the counts
 
-void show_counts(Screen& screen, const std::string& title, const std::string& code,
-                 const YearEndCounts& counts) {
+void show_lines(Screen& screen, std::span<const std::string> lines) {
   screen.banner_area();
-  const std::string lines[] = {
-      std::string("Ονομα σχολειου  : "_cp) + trim_right(title),
-      std::string("Ονομα αρχειου   : "_cp) + code,
-      std::string("Συνολο Αρχειου  = "_cp) + std::to_string(counts.total()),
-      std::string("Διαγραμμενοι    = "_cp) + std::to_string(counts.deleted),
-      std::string("Αλλαγες σειρας  = "_cp) + std::to_string(counts.order_changes),
-  };
   int row = kFirstTextRow;
   for (const std::string& line : lines) screen.write_text(kTextColumn, row++, line, screen.attr());
 }
 
-void tell_missing_file(Screen& screen, const std::string& code) {
-  screen.message_row(12);
-  screen.write("Το αρχείο "_cp);
-  screen.write(code);
-  screen.write(" ΔΕΝ ΥΠΑΡΧΕΙ."_cp);
+std::string service_line(const std::string& title) {
+  return std::string("Ονομα σχολειου  : "_cp) + trim_right(title);
+}
+std::string code_line(const std::string& code) { return std::string("Ονομα αρχειου   : "_cp) + code; }
+
+void show_counts(Screen& screen, const std::string& title, const std::string& code,
+                 const YearEndCounts& counts) {
+  const std::string lines[] = {
+      service_line(title),
+      code_line(code),
+      std::string("Συνολο Αρχειου  = "_cp) + std::to_string(counts.total()),
+      std::string("Διαγραμμενοι    = "_cp) + std::to_string(counts.deleted),
+      std::string("Αλλαγες σειρας  = "_cp) + std::to_string(counts.order_changes),
+  };
+  show_lines(screen, lines);
+}
+
+// The service, its employees and the year, and the question on the message line.
+bool confirmed(Screen& screen, const std::string& title, const YearEndPlan& plan) {
+  const std::string lines[] = {
+      service_line(title),
+      code_line(plan.code),
+      std::string("Εκπαιδευτικοί   = "_cp) + std::to_string(plan.compaction.positions.size()),
+      std::string("Ετος            = "_cp) + std::to_string(plan.year),
+  };
+  show_lines(screen, lines);
+  screen.message_row(kMessageColumn);
+  screen.write("Θα κλείσεις το έτος "_cp);
+  screen.write(std::to_string(plan.year));
+  screen.write(" για ΑΥΤΗ την υπηρεσία (Ν/Ο) ;"_cp);
+  return yes_no(screen);
+}
+
+// What year end wrote: the compacted employee file, the old one kept as its backup, the new
+// register and the old register kept under its year's name.
+RunSummary year_end_summary(DataFiles& data, const YearEndPlan& plan, const YearEndCounts& counts) {
+  RunSummary summary;
+  summary.employees = static_cast<std::size_t>(counts.kept);
+  for (const std::string& name : {plan.code + ".eap", plan.code + ".BAK", "MHTR\\" + plan.code + ".mtr",
+                                  register_archive_name(plan.code, plan.year)})
+    summary.add_file(data.mapper(), data.mapper().map(name).path);
+  return summary;
+}
+
+void tell(Screen& screen, std::string_view message) {
+  screen.message_row(kMessageColumn);
+  screen.write(message);
   beep(screen);
   press_a_key(screen);
   screen.message_row(1);
+}
+
+void tell_missing_file(Screen& screen, const std::string& code) {
+  tell(screen, std::string("Το αρχείο "_cp) + code + std::string(" ΔΕΝ ΥΠΑΡΧΕΙ."_cp));
+}
+
+// The register holds the year that the certificates and the yearly tax file name: the one
+// before the payroll year.
+int closing_year(const Globals& g) { return g.pay_year - 1; }
+
+// Year end of the chosen service: what an interrupted run left is dealt with first; a year
+// closed already is refused; otherwise the clerk confirms and the files are switched.
+void close_chosen_service(Session& s) {
+  Screen& screen = s.screen;
+  const std::string code = s.g.service_code;
+  switch (resume_year_end(s.data(), code)) {
+    case InterruptedYearEnd::finished:
+      tell(screen, "Το τέλος έτους που είχε διακοπεί ολοκληρώθηκε."_cp);
+      return;
+    case InterruptedYearEnd::discarded:
+      tell(screen, "Το τέλος έτους που είχε διακοπεί δεν είχε αλλάξει τα αρχεία."_cp);
+      break;
+    case InterruptedYearEnd::none: break;
+  }
+  if (!s.data().file_exists(code + ".eap")) {
+    tell_missing_file(screen, code);
+    return;
+  }
+  const YearEndPlan plan = plan_year_end(s.data(), code, closing_year(s.g));
+  if (plan.already_closed) {
+    tell(screen, std::string("Το έτος "_cp) + std::to_string(plan.year) +
+                     std::string(" έχει κλείσει: υπάρχει το "_cp) +
+                     register_archive_name(code, plan.year));
+    return;
+  }
+  const bool yes = confirmed(screen, s.current_title(), plan);
+  screen.banner_area();
+  if (!yes) return;
+  YearEndCounts counts;
+  {
+    RunProgress progress(screen, s.clock());
+    counts = close_service_year(s.data(), plan, {}, [&progress](std::size_t done, std::size_t total) {
+      progress(done, total);
+    });
+  }
+  show_counts(screen, s.current_title(), code, counts);
+  screen.full_screen();
+  show_run_summary(screen, year_end_summary(s.data(), plan, counts), kSummaryRow);
 }
 
 }  // namespace
@@ -59,16 +148,13 @@ void year_end(Session& s) {
   const std::string typed = read_year_end_code(screen);
   screen.banner_area();
   screen.full_screen();
-  if (!year_end_code_accepts(s.installation, typed)) return;
+  if (!year_end_code_accepts(s.installation, typed)) {
+    refuse_and_wait(screen, "Λάθος κωδικός τέλους έτους"_cp);
+    return;
+  }
 
   while (choose_service(s)) {
-    const std::string code = s.g.service_code;
-    if (!s.data().file_exists(code + ".eap")) {
-      tell_missing_file(screen, code);
-      continue;
-    }
-    const YearEndCounts counts = close_service_year(s.data(), code);
-    show_counts(screen, s.current_title(), code, counts);
+    close_chosen_service(s);
     screen.full_screen();
   }
   escape_pressed = false;

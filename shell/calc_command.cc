@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
 #include "core/base/failure.h"
@@ -23,14 +24,6 @@
 
 namespace payroll {
 namespace {
-
-constexpr char kPermpayUsage[] =
-    "usage: permpay --calc --service CODE --month M --year Y [--admin] [--days D] "
-    "[--allowance-days D] [--strike-days D] [--quarterly] [--bonus easter|christmas|leave] "
-    "[WORD ...]\n";
-constexpr char kSubpayUsage[] =
-    "usage: subpay --calc --service CODE --month M --year Y [--admin] [--allowance-days D] "
-    "[--strike-days D] [--quarterly] [WORD ...]\n";
 
 struct CalcRequest {
   std::string service;  // cp737
@@ -184,7 +177,8 @@ std::vector<Employee<Record>> service_staff(const std::filesystem::path& install
     throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
                        std::string(folder) + "/" + kServicesListFile};
 
-  RecordFile eap = files.open_payroll_file(services.at(index).service_code());
+  RecordFile eap =
+      files.open_payroll_file(services.at(index).service_code(), BinaryFile::Access::read_only);
   std::vector<Employee<Record>> staff;
   std::vector<std::uint8_t> bytes(Record::kSize);
   for (std::uint64_t n = 0; n < eap.count(); ++n) {
@@ -237,7 +231,7 @@ int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
                 : result_lines<SubpayRecord>(installation, req, program, position));
     return 0;
   } catch (const BadArguments& e) {
-    err << name << e.message << "\n" << (program == Program::permpay ? kPermpayUsage : kSubpayUsage);
+    err << name << e.message << "\n" << usage_text(BatchCommand::calc, program);
     return 2;
   } catch (const ProgramEnd&) {
     err << name << "employee record " << position << ": " << failure_message() << "\n";

@@ -9,6 +9,7 @@
 
 #include "core/base/cp737.h"
 #include "core/records/employee_record.h"
+#include "platform/testing_write_protect.h"
 #include "variants/subpay/subpay_record.h"
 #include "shell/services_table.h"
 
@@ -109,6 +110,16 @@ TEST_F(CalcCommandTest, OneLinePerEmployeeInListOrder) {
       "\"employer\":[29.55,0.00,0.00,0.00,0.00,0.00]}\n";
   EXPECT_EQ(out_.str(), expected);
   EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(CalcCommandTest, ReadsAnEmployeeFileThatCannotBeWritten) {
+  const std::vector<std::string> args = {"--service", "SCH1", "--month", "12", "--year", "2009"};
+  ASSERT_EQ(run(args), 0);
+  const std::string open_file_results = out_.str();
+  const testing::WriteProtectedFile eap((root_ / "sxoleia" / "SCH1.eap").string());
+  if (!eap.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
+  EXPECT_EQ(run(args), 0) << err_.str();
+  EXPECT_EQ(out_.str(), open_file_results);
 }
 
 TEST_F(CalcCommandTest, FlagsAndWordsReachTheComputation) {

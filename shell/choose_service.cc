@@ -76,6 +76,9 @@ std::string payroll_file_name(const Globals& g) { return g.service_code + ".eap"
 
 bool choose_service(Session& s) {
   Screen& screen = s.screen;
+  // The prompt and its help line go when the choice is made: the screen that follows (a
+  // form, a dialog, its own prompts) gets rows 24 and 25 as they were.
+  const KeptScreen kept(screen, {1, 24, kScreenColumns, kScreenRows});
   Globals& g = s.g;
   int count = s.services.count();
   if (count == 0) {
@@ -126,7 +129,7 @@ bool choose_and_open_or_create(Session& s) {
   return true;
 }
 
-std::optional<RecordFile> choose_and_open(Session& s) {
+std::optional<RecordFile> choose_and_open(Session& s, BinaryFile::Access access) {
   Globals& g = s.g;
   if (!choose_service(s)) {
     g.service_file_ok = false;
@@ -136,7 +139,7 @@ std::optional<RecordFile> choose_and_open(Session& s) {
     bool exists = s.data().file_exists(payroll_file_name(g));
     s.screen.message_row(12);
     if (exists) {
-      RecordFile file = s.data().open_payroll_file(g.service_code);
+      RecordFile file = s.data().open_payroll_file(g.service_code, access);
       g.service_file_ok = true;
       g.service_pending = false;
       return file;

@@ -1,7 +1,8 @@
 // Choosing the current service of the services list, and with it making sure its employee
 // payroll file is there. The choice is asked on the message line (a number, "+", "-", or
-// Enter alone for a pick list that can also be printed). Esc sets escape_pressed and the
-// functions return false / nothing. File errors end the program (IoError).
+// Enter alone for a pick list that can also be printed); rows 24 and 25 are put back as they
+// were when the choice ends. Esc sets escape_pressed and the functions return false /
+// nothing. File errors end the program (IoError).
 #pragma once
 
 #include <optional>
@@ -20,7 +21,9 @@ bool choose_service(Session& s);
 bool choose_and_open_or_create(Session& s);
 
 /// Chooses, then opens the existing employee payroll file (asking whether to try again
-/// while it is missing). Nothing when abandoned.
-std::optional<RecordFile> choose_and_open(Session& s);
+/// while it is missing), read-only for an operation that only reads it. Nothing when
+/// abandoned.
+std::optional<RecordFile> choose_and_open(
+    Session& s, BinaryFile::Access access = BinaryFile::Access::read_write);
 
 }  // namespace payroll

@@ -50,21 +50,39 @@ TEST_F(ChooseServiceTest, MinusAtTheFirstGivesZeroAndAsksAgain) {
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
 }
 
-TEST_F(ChooseServiceTest, HelpLinePromptAndEsc) {
+TEST_F(ChooseServiceTest, HelpLineAndPromptGoWithTheChoiceOnEscOrANumber) {
+  Screen& screen = ts.t.screen;
+  screen.full_screen();
+  screen.write_text(1, 24, "BEFORE 24", 0x1E);
+  screen.write_text(1, 25, "BEFORE 25", 0x1E);
+  ts.t.term.record_screens();
   ts.t.term.press(kEsc);
   EXPECT_FALSE(choose_service(ts.session));
   EXPECT_TRUE(escape_pressed);
-  EXPECT_EQ(ts.t.text(20, 24, 27), "Δώσε τον α/α της υπηρεσίας ");
-  std::string help = ts.t.text(1, 25, 80);
-  EXPECT_NE(help.find("Απο  1   μέχρι  003       Esc  Menu        \x11─┘  Κατάλογος υπηρεσιών"),
-            std::string::npos) << help;
+  const auto shown = [&](int x, int y, int n) {  // while the choice waited for its key
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += static_cast<char>(ts.t.term.screens_at_keys()[0][y - 1][x - 1 + i].ch);
+    return cp737_to_utf8(bytes);
+  };
+  EXPECT_EQ(shown(20, 24, 27), "Δώσε τον α/α της υπηρεσίας ");
+  EXPECT_NE(shown(1, 25, 80).find(
+                "Απο  1   μέχρι  003       Esc  Menu        \x11─┘  Κατάλογος υπηρεσιών"),
+            std::string::npos)
+      << shown(1, 25, 80);
+  EXPECT_EQ(ts.t.text(1, 24, 10), "BEFORE 24 ");
+  EXPECT_EQ(ts.t.text(1, 25, 10), "BEFORE 25 ");
+  ts.t.term.type("2").press(kEnter);
+  EXPECT_TRUE(choose_service(ts.session));
+  EXPECT_EQ(ts.t.text(1, 24, 80), "BEFORE 24" + std::string(71, ' '));
+  EXPECT_EQ(ts.t.text(1, 25, 80), "BEFORE 25" + std::string(71, ' '));
+  EXPECT_EQ(ts.t.attr(1, 25), 0x1E);
 }
 
 TEST_F(ChooseServiceTest, EnterAloneOpensThePickListThatPutsBackWhatItCovered) {
   Screen& screen = ts.t.screen;
-  const auto cover = [&] {  // what stands where the list opens
+  const auto cover = [&] {  // what stands where the list opens, and on the prompt's rows
     screen.full_screen();
-    for (int row = 5; row <= 9; ++row) screen.write_text(1, row, std::string(80, '#'), 0x1E);
+    for (int row : {5, 6, 7, 8, 9, 24, 25}) screen.write_text(1, row, std::string(80, '#'), 0x1E);
   };
   const std::string covered(63, '#');
   cover();
@@ -83,7 +101,9 @@ TEST_F(ChooseServiceTest, EnterAloneOpensThePickListThatPutsBackWhatItCovered) {
     EXPECT_EQ(ts.t.text(9, row, 63), covered) << "row " << row;
     EXPECT_EQ(ts.t.attr(40, row), 0x1E) << "row " << row;
   }
-  EXPECT_EQ(ts.t.text(1, 25, 80), std::string(80, ' '));  // the list's keys went with it
+  // The list's keys went with it, and the prompt with its help line.
+  EXPECT_EQ(ts.t.text(1, 24, 80), std::string(80, '#'));
+  EXPECT_EQ(ts.t.text(1, 25, 80), std::string(80, '#'));
 }
 
 TEST_F(ChooseServiceTest, PickListPrintsWithT) {

@@ -5,6 +5,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
+#include "shell/rename_journal.h"
 #include "shell/run_commit.h"
 
 namespace payroll {
@@ -71,15 +72,21 @@ StaffFolderLock DataFiles::lock_staff_folder() const {
   return StaffFolderLock(mapper_.current_host_folder(), mapper_.current_folder());
 }
 
-RecordFile DataFiles::open_payroll_file(std::string_view code) {
+std::string DataFiles::year_end_journal(std::string_view code) const {
+  return host_path(std::string(code) + ".yend");
+}
+
+RecordFile DataFiles::open_payroll_file(std::string_view code, BinaryFile::Access access) {
+  finish_rename_journal(year_end_journal(code));
   settle_service_journal(*this, code);
-  return RecordFile(BinaryFile::open(host_path(std::string(code) + ".eap")),
+  return RecordFile(BinaryFile::open(host_path(std::string(code) + ".eap"), access),
                     traits_.employee_record_size);
 }
 
-RecordFile DataFiles::open_register_file(std::string_view code) {
+RecordFile DataFiles::open_register_file(std::string_view code, BinaryFile::Access access) {
+  finish_rename_journal(year_end_journal(code));
   settle_service_journal(*this, code);
-  return RecordFile(BinaryFile::open(host_path("MHTR\\" + std::string(code) + ".mtr")),
+  return RecordFile(BinaryFile::open(host_path("MHTR\\" + std::string(code) + ".mtr"), access),
                     traits_.register_record_size);
 }
 

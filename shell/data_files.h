@@ -50,18 +50,27 @@ class DataFiles {
   void rewrite_services_list(const ServicesTable& table);
 
   // --- Files of one service ------------------------------------------------------------
-  // Opening either file of a service first settles a journal left there by a run that
-  // stopped (shell/run_commit.h), unless another process holds the service: its run is at
-  // work. The clerk is told what was found through the notice; a journal that cannot be
-  // rolled back is told with the file to keep, and its IoError thrown.
+  // Opening either file of a service first finishes a year end that a kill interrupted
+  // (its rename journal), then settles a journal left there by a payroll run that stopped
+  // (shell/run_commit.h), unless another process holds the service: its run is at work. The
+  // clerk is told what was found through the notice; a journal that cannot be rolled back is
+  // told with the file to keep, and its IoError thrown.
 
-  /// `<code>.eap`, which must exist; read-write, with the program's record size.
-  RecordFile open_payroll_file(std::string_view code);
-  /// `MHTR\<code>.mtr`, which must exist; read-write, with the program's record size.
-  RecordFile open_register_file(std::string_view code);
+  /// `<code>.eap`, which must exist, with the program's record size. An operation that
+  /// only reads opens it read-only, so that a write-protected file or an archive on
+  /// read-only media can be read.
+  RecordFile open_payroll_file(std::string_view code,
+                               BinaryFile::Access access = BinaryFile::Access::read_write);
+  /// `MHTR\<code>.mtr`, which must exist, with the program's record size; read-only as above.
+  RecordFile open_register_file(std::string_view code,
+                                BinaryFile::Access access = BinaryFile::Access::read_write);
   /// Creates both files of a new service empty (truncating any that exist), under the
   /// service's lock.
   void create_service_files(std::string_view code);
+  /// The host path of `<code>.yend`, the journal of the renames that switch the service's
+  /// files at year end (shell/rename_journal.h). Both openings above finish a journal that
+  /// a killed year end left, so no command works on a half-switched pair.
+  std::string year_end_journal(std::string_view code) const;
 
   // --- Text files ----------------------------------------------------------------------
   /// `PRINTS\<code>.el` + the first of "1", "2", ... ":", ";", ... for which no file

@@ -6,6 +6,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
+#include "platform/testing_write_protect.h"
 #include "shell/run_commit.h"
 #include "shell/whole_file.h"
 
@@ -89,6 +90,25 @@ TEST_F(DataFilesTest, ServiceFilesWithTheirRecordSizes) {
     EXPECT_EQ(e.code, 3);
   }
   EXPECT_THROW(files_->create_service_files("SCH2"), IoError);
+}
+
+TEST_F(DataFilesTest, ServiceFilesThatCannotBeWrittenAreReadWhenOpenedReadOnly) {
+  files_->create_service_files("SCH1");
+  fs::resize_file(in_folder("SCH1.eap"), 2 * 514);
+  fs::resize_file(root_ / "sxoleia" / "mhtr" / "SCH1.mtr", 6775);
+  const testing::WriteProtectedFile eap(in_folder("SCH1.eap").string());
+  const testing::WriteProtectedFile mtr((root_ / "sxoleia" / "mhtr" / "SCH1.mtr").string());
+  if (!eap.holds() || !mtr.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
+  EXPECT_EQ(files_->open_payroll_file("SCH1", BinaryFile::Access::read_only).count(), 2u);
+  EXPECT_EQ(files_->open_register_file("SCH1", BinaryFile::Access::read_only).count(), 1u);
+  for (auto open : {&DataFiles::open_payroll_file, &DataFiles::open_register_file}) {
+    try {
+      (files_.get()->*open)("SCH1", BinaryFile::Access::read_write);
+      ADD_FAILURE() << "a write-protected file opened for writing";
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.code, 5);
+    }
+  }
 }
 
 TEST_F(DataFilesTest, BankListFileNamesCountOnPastNine) {

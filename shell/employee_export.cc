@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
 #include "core/base/dates.h"
@@ -17,8 +18,6 @@
 namespace payroll {
 
 namespace {
-
-constexpr char kUsage[] = "usage: permpay --employees --service CODE [--admin] --format csv|json\n";
 
 enum class Format { csv, json };
 
@@ -135,9 +134,14 @@ constexpr LoanColumn kLoanColumns[] = {
 
 std::string json_value(const Value& v) { return v.text ? json_text(v.content) : v.content; }
 
+// A spreadsheet takes a cell beginning with one of these as a formula and runs it.
+bool starts_like_a_formula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
 std::string csv_value(const Value& v) {
   if (!v.text) return v.content;
-  std::string out = "\"";
+  std::string out = starts_like_a_formula(v.content) ? "\"'" : "\"";
   for (char c : cp737_to_utf8(v.content)) {
     if (c == '"') out += '"';
     out += c;
@@ -207,7 +211,7 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
     mapper.change_folder("\\" + std::string(folder));
     DataFiles files(mapper, t);
     const std::string code = service_code_in(files, req, folder);
-    RecordFile eap = files.open_payroll_file(code);
+    RecordFile eap = files.open_payroll_file(code, BinaryFile::Access::read_only);
     // Everything is read before anything is written, so a failure writes nothing.
     std::string listing = req.format == Format::csv ? employee_csv_header() + "\n" : "";
     std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);
@@ -224,7 +228,7 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
           << " bytes after the last whole record were not listed (the file is damaged)\n";
     return 0;
   } catch (const BadArguments& e) {
-    err << "permpay --employees: " << e.message << "\n" << kUsage;
+    err << "permpay --employees: " << e.message << "\n" << usage_text(BatchCommand::employees, Program::permpay);
     return 2;
   } catch (...) {
     err << "permpay --employees: " << failure_message() << "\n";

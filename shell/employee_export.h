@@ -11,7 +11,8 @@
 // words as numbers (pay_grade as the byte holds it), iban as stored (without "GR"), and
 // "loans" as a list of eight {"amount","end_date","loan_code"} in record order. CSV has the
 // same columns under a header line, the loans as loan1_amount ... loan8_loan_code, texts
-// quoted.
+// quoted; a text beginning with "=", "+", "-", "@", a tab or a CR gets a leading apostrophe,
+// so that a spreadsheet shows it instead of running it as a formula (JSON keeps it as it is).
 //
 // Status: 0 done (a damaged file's whole records are listed and its partial tail is reported
 // on err); 2 a bad flag or an unknown service code; 1 the file is missing or unreadable.

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "core/base/cp737.h"
+#include "core/base/json_text.h"
+#include "platform/testing_write_protect.h"
 #include "shell/demo_office.h"
 #include "shell/demo_staff.h"
 #include "shell/services_table.h"
@@ -108,6 +110,34 @@ TEST(EmployeeExportLine, QuotesInTextsAreEscaped) {
   EXPECT_NE(employee_csv(1, r).find(R"(,"Α""Β\Γ",)"), std::string::npos);
 }
 
+TEST(EmployeeExportLine, CsvTextsThatASpreadsheetWouldRunAsFormulasGetAnApostrophe) {
+  struct Case {
+    const char* address;
+    const char* csv;
+  } cases[] = {
+      {"=1+2", R"(,"'=1+2",)"},
+      {"+30 210", R"(,"'+30 210",)"},
+      {"-Α", R"(,"'-Α",)"},
+      {"@A1", R"(,"'@A1",)"},
+      {"\tx", ",\"'\tx\","},
+      {"\rx", ",\"'\rx\","},
+      {"=\"x\"", R"(,"'=""x""",)"},
+      {"Α=1", R"(,"Α=1",)"},
+      {" =1", R"(," =1",)"},
+      {"'=1", R"(,"'=1",)"},
+  };
+  for (const Case& c : cases) {
+    EmployeeRecord r = sample();
+    r.set_address(utf8_to_cp737(c.address));
+    EXPECT_NE(employee_csv(1, r).find(c.csv), std::string::npos) << c.address;
+    EXPECT_NE(employee_json(1, r).find("\"address\":" + json_text(utf8_to_cp737(c.address))),
+              std::string::npos)
+        << c.address;
+  }
+  // Amounts are numbers, not texts: a negative one stays as it is.
+  EXPECT_TRUE(employee_csv(1, sample()).ends_with(",-12.30"));
+}
+
 TEST_F(EmployeeExportTest, DemoServiceListsEveryRecordWithItsGreekText) {
   const std::vector<EmployeeRecord> staff = demo_staff(StaffKind::teaching, 0);
   write_staff("DIM1VOL", staff);
@@ -129,6 +159,15 @@ TEST_F(EmployeeExportTest, DemoServiceListsEveryRecordWithItsGreekText) {
   ASSERT_EQ(csv.size(), staff.size() + 1);
   EXPECT_EQ(csv[0], employee_csv_header());
   EXPECT_EQ(csv[5], employee_csv(5, staff[4]));
+}
+
+TEST_F(EmployeeExportTest, ListsAnEmployeeFileThatCannotBeWritten) {
+  write_staff("DIM1VOL", {sample()});
+  const testing::WriteProtectedFile eap(
+      (root_.path() / "sxoleia" / "DIM1VOL.eap").string());
+  if (!eap.holds()) GTEST_SKIP() << testing::kCannotWriteProtect;
+  ASSERT_EQ(run({"--service", "DIM1VOL", "--format", "json"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), employee_json(1, sample()) + "\n");
 }
 
 TEST_F(EmployeeExportTest, DamagedFileListsItsWholeRecordsAndSaysSo) {

@@ -12,6 +12,7 @@
 #include "shell/access_prompt.h"
 #include "shell/batch_command.h"
 #include "shell/data_files.h"
+#include "shell/init_installation.h"
 #include "shell/installation_settings.h"
 #include "shell/run_program.h"
 #include "shell/whole_file.h"
@@ -36,6 +37,10 @@ std::string closing_message(const EndReason& reason) {
 int run_interactive(const std::vector<std::string>& arguments, Program program,
                     const std::function<void(Session&)>& install_operations) {
   std::filesystem::path root = std::filesystem::current_path();
+  if (const std::string missing = not_an_installation(root, program); !missing.empty()) {
+    std::cerr << missing;
+    return 1;
+  }
   InstallationSettings installation;
   try {
     installation = load_installation_settings(root);

@@ -41,9 +41,7 @@ const Submenu kEndRegister{66, 6, 13, {" Μισθοδοσία"_cp, " Τέλος"
 
 /// The menu bar drawn anew with the current item highlighted, no key read.
 void redraw_menu_bar(Session& s) {
-  draw_menu_screen(s.screen, s.g.menu_kind, s.settings, s.current_title());
-  int shown = -s.g.main_item;
-  menu_bar(s.screen, kMenuItemWidth, kMenuItems, shown);
+  show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
 }
 
 /// Shows the submenu and lets the clerk choose; false on Esc.

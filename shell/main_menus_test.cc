@@ -94,17 +94,19 @@ TEST_F(MainMenusTest, SubmenuDGoesBackToThePayrollMenuOnItem2) {
   EXPECT_EQ(calls, std::vector<std::string>{"lists item 2 output 0"});
 }
 
-TEST_F(MainMenusTest, EscOnTheBarOpensParametersAndComesBackWithoutTheBanner) {
+TEST_F(MainMenusTest, EscOnTheBarOpensParametersAndComesBackWithoutRedrawingTheBanner) {
   int opened = 0;
   session.actions[MenuAction::parameters_screen] = [&](Session& s) {
     ++opened;
-    s.screen.write_text(30, 12, "PARAMETERS", 0x1B);  // what the screen leaves behind
-    escape_pressed = true;                           // it is left with Esc
+    s.settings.banner_line_1 = "PARAMETERS";  // a banner drawn again would show it
+    s.screen.write_text(1, 20, "LEFT BEHIND", 0x1B);
+    escape_pressed = true;  // it is left with Esc
   };
   t.term.press({kEsc});
   EXPECT_TRUE(run_until_keys_end());
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(t.text(30, 12, 10), "PARAMETERS");
+  EXPECT_EQ(t.text(30, 12, 20), "     ΜΙΣΘΟΔΟΣΙΑ     ");  // the banner as it was
+  EXPECT_EQ(t.text(1, 20, 11), std::string(11, ' '));     // what the screen covered is back
   EXPECT_TRUE(highlighted(2));
 }
 
@@ -152,6 +154,9 @@ TEST_F(MainMenusTest, AServiceAnotherProgramWritesIsToldAndTheMenuGoesOn) {
   };
   EXPECT_THROW(run_action(session, MenuAction::payroll_lists), OutOfKeys);  // waits for a key
   EXPECT_EQ(t.text(1, 24, 48), "Η υπηρεσία SCH1 χρησιμοποιείται από άλλη εργασία");
+  // Again from the menu as it stood (the first call ended with no key to read), with a key:
+  // the reason goes once the key is pressed and the menu comes back as it was.
+  session.screen.message_row(1);
   t.term.press(kEnter);
   run_action(session, MenuAction::payroll_lists);
   EXPECT_EQ(t.text(1, 24, 48), std::string(48, ' '));

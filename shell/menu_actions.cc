@@ -31,6 +31,8 @@ std::string_view action_name(MenuAction action) {
 }
 
 void run_action(Session& session, MenuAction action) {
+  // Whatever the operation draws, the menu it was chosen from comes back as it was.
+  const KeptScreen kept(session.screen);
   auto found = session.actions.find(action);
   if (found != session.actions.end() && found->second) {
     try {

@@ -37,7 +37,8 @@ using ActionTable = std::map<MenuAction, Action>;
 /// The name of an action as the clerk knows it from the menus (code-page-737).
 std::string_view action_name(MenuAction action);
 
-/// Runs the action of the table, or shows the "not available yet" box for a missing one.
+/// Runs the action of the table, or shows the "not available yet" box for a missing one;
+/// either way the screen is put back as it was when the action ends.
 void run_action(Session& session, MenuAction action);
 
 /// The box for an operation not available yet: its name and the notice, until a key.

@@ -4,6 +4,7 @@
 #include "core/base/text.h"
 #include "shell/banner.h"
 #include "ui/colours.h"
+#include "ui/widgets.h"
 
 namespace payroll {
 namespace {
@@ -42,6 +43,13 @@ void draw_menu_screen(Screen& screen, MenuKind kind, const Settings& settings,
   screen.write_text(l.line_2_column, 2, l.line_2, c.normal);
   screen.full_screen();
   screen.write_text(2, 2, trim_right(service_title), c.title);
+}
+
+void show_menu_bar(Screen& screen, MenuKind kind, const Settings& settings,
+                   std::string_view service_title, int item) {
+  draw_menu_screen(screen, kind, settings, service_title);
+  int shown = -item;  // highlighted only
+  menu_bar(screen, kMenuItemWidth, kMenuItems, shown);
 }
 
 }  // namespace payroll

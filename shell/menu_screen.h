@@ -19,4 +19,9 @@ inline constexpr int kMenuItems = 5;
 void draw_menu_screen(Screen& screen, MenuKind kind, const Settings& settings,
                       std::string_view service_title);
 
+/// The menu screen drawn anew with `item` highlighted and no key read: the frame above a
+/// submenu, naming the service that is current now.
+void show_menu_bar(Screen& screen, MenuKind kind, const Settings& settings,
+                   std::string_view service_title, int item);
+
 }  // namespace payroll

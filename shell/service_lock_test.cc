@@ -80,23 +80,25 @@ std::string refusal(const std::function<void()>& take) {
 TEST(ServiceLock, TheRefusalNamesTheServiceOrTheFolder) {
   TempFolder t;
   const std::string folder = t.path();
-  int pipe_ends[2];
-  ASSERT_EQ(pipe(pipe_ends), 0);
+  // One pipe each way: with one pipe the child could read back its own "ready".
+  int ready_pipe[2], done_pipe[2];
+  ASSERT_EQ(pipe(ready_pipe), 0);
+  ASSERT_EQ(pipe(done_pipe), 0);
   const pid_t child = fork();
   if (child == 0) {  // holds SCH1 until the parent has asked
     ServiceLock held(folder, "SCH1");
-    (void)!write(pipe_ends[1], "x", 1);
+    (void)!write(ready_pipe[1], "x", 1);
     char done;
-    (void)!read(pipe_ends[0], &done, 1);
+    (void)!read(done_pipe[0], &done, 1);
     _exit(0);
   }
   char ready;
-  ASSERT_EQ(read(pipe_ends[0], &ready, 1), 1);
+  ASSERT_EQ(read(ready_pipe[0], &ready, 1), 1);
   EXPECT_EQ(refusal([&] { ServiceLock l(folder, "SCH1"); }),
             std::string("Η υπηρεσία SCH1 χρησιμοποιείται από άλλη εργασία"_cp));
   EXPECT_EQ(refusal([&] { StaffFolderLock l(folder, "C:\\SXOLEIA"); }),
             std::string("Ο φάκελος C:\\SXOLEIA χρησιμοποιείται από άλλη εργασία"_cp));
-  ASSERT_EQ(write(pipe_ends[1], "x", 1), 1);
+  ASSERT_EQ(write(done_pipe[1], "x", 1), 1);
   waitpid(child, nullptr, 0);
 }
 

@@ -85,12 +85,14 @@ void BasicStaffFile<Record>::append(const Record& record) {
 template class BasicStaffFile<EmployeeRecord>;
 template class BasicStaffFile<SubpayRecord>;
 
-StaffFile open_staff_file(DataFiles& files, std::string_view code) {
-  return StaffFile(files.open_payroll_file(code), files.open_register_file(code));
+StaffFile open_staff_file(DataFiles& files, std::string_view code, BinaryFile::Access access) {
+  return StaffFile(files.open_payroll_file(code, access), files.open_register_file(code, access));
 }
 
-SubpayStaffFile open_subpay_staff_file(DataFiles& files, std::string_view code) {
-  return SubpayStaffFile(files.open_payroll_file(code), files.open_register_file(code));
+SubpayStaffFile open_subpay_staff_file(DataFiles& files, std::string_view code,
+                                       BinaryFile::Access access) {
+  return SubpayStaffFile(files.open_payroll_file(code, access),
+                         files.open_register_file(code, access));
 }
 
 StaffFile open_host_staff_file(const fs::path& folder, std::string_view code) {

@@ -58,9 +58,12 @@ extern template class BasicStaffFile<SubpayRecord>;
 using StaffFile = BasicStaffFile<EmployeeRecord>;
 using SubpayStaffFile = BasicStaffFile<SubpayRecord>;
 
-/// The files of service `code` in the current working folder of the data-file layer.
-StaffFile open_staff_file(DataFiles& files, std::string_view code);
-SubpayStaffFile open_subpay_staff_file(DataFiles& files, std::string_view code);
+/// The files of service `code` in the current working folder of the data-file layer;
+/// read-only for an operation that only reads them (writing then fails with IoError).
+StaffFile open_staff_file(DataFiles& files, std::string_view code,
+                          BinaryFile::Access access = BinaryFile::Access::read_write);
+SubpayStaffFile open_subpay_staff_file(DataFiles& files, std::string_view code,
+                                       BinaryFile::Access access = BinaryFile::Access::read_write);
 
 /// The files of service `code` in the host folder `folder` (batch commands):
 /// <folder>/<code>.eap and <folder>/mhtr/<code>.mtr, names matched without regard to Latin

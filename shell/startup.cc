@@ -16,8 +16,9 @@ void read_settings_file(Session& s, const ProgramStamp& stamp) {
                                      BinaryFile::Access::read_only);
   std::string bytes(file.size(), '\0');
   file.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  s.settings = make_settings(decode_settings_file(bytes), s.installation.signature,
-                             version_texts(stamp));
+  SettingsLines lines = decode_settings_file(bytes);
+  lines[2] = banner_staff_line(lines[2], s.g.program);
+  s.settings = make_settings(lines, s.installation.signature, version_texts(stamp));
 }
 
 void start_up(Session& s, const StartUpInputs& in) {

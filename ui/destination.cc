@@ -24,15 +24,18 @@ std::unique_ptr<ReportOutput> open_destination(int output_choice, const Destinat
   }
 }
 
+void TextListOutput::end_line() {
+  list_.add_line(without_printer_controls(pending_, sequences_));
+  pending_.clear();
+}
+
 void TextListOutput::write(std::string_view bytes) {
   for (char c : bytes) {
     if (c == '\n' && !pending_.empty() && pending_.back() == '\r') {
       pending_.pop_back();
-      list_.add_line(pending_);
-      pending_.clear();
+      end_line();
     } else if (c == '\f') {
-      if (!pending_.empty()) list_.add_line(pending_);
-      pending_.clear();
+      if (!pending_.empty()) end_line();
     } else {
       pending_ += c;
     }
@@ -40,10 +43,7 @@ void TextListOutput::write(std::string_view bytes) {
 }
 
 TextList& TextListOutput::lines() {
-  if (!pending_.empty()) {
-    list_.add_line(pending_);
-    pending_.clear();
-  }
+  if (!pending_.empty()) end_line();
   return list_;
 }
 

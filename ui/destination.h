@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/base/report_output.h"
+#include "ui/printer_models.h"
 #include "ui/text_list.h"
 
 namespace payroll {
@@ -29,14 +30,19 @@ std::unique_ptr<ReportOutput> open_destination(int output_choice, const Destinat
                                                std::string_view file_name);
 
 /// The screen as a printout's output: the text is kept as lines of a text list (split at
-/// each CR LF; a page end starts a new line) for the screen preview.
+/// each CR LF; a page end starts a new line) for the screen preview, without the printer
+/// control sequences of the model in use (see without_printer_controls).
 class TextListOutput : public ReportOutput {
  public:
+  explicit TextListOutput(PrinterSequences sequences = {}) : sequences_(std::move(sequences)) {}
   void write(std::string_view bytes) override;
   /// The lines written so far, an unfinished last line included.
   TextList& lines();
 
  private:
+  void end_line();
+
+  PrinterSequences sequences_;
   TextList list_;
   std::string pending_;
 };

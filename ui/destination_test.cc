@@ -32,18 +32,27 @@ TEST(Destination, EachChoiceOpensItsOwnOutput) {
   EXPECT_EQ(destination_name(7), "");
 }
 
-TEST(Destination, ScreenOutputKeepsLinesAndControlBytes) {
-  TextListOutput out;
-  out.line("one");
-  out.write("\x0F" "two");
-  out.line("");
-  out.page_end();
-  out.write("tail");
-  TextList& lines = out.lines();
+// What the printer would take as commands is left out of the screen's lines: the model's
+// sequences (Epson's wide print 0E showed as a note glyph before "ΒΕΒΑΙΩΣΗ"), the page
+// lengths, and any other control byte.
+TEST(Destination, ScreenOutputKeepsLinesWithoutThePrinterControls) {
+  TextListOutput epson(printer_sequences(PrinterModel::epson));
+  epson.write(kShortPage);
+  epson.line("\x0E" + std::string("ΒΕΒΑΙΩΣΗ"_cp));
+  epson.write("\x0F" "two" "\x1B" "E" "bold" "\x1B" "F" "\x07");
+  epson.line("");
+  epson.page_end();
+  epson.write("tail" "\x1B" "-\x01" "under");
+  TextList& lines = epson.lines();
   ASSERT_EQ(lines.count(), 3);
-  EXPECT_EQ(lines.line(1), "one");
-  EXPECT_EQ(lines.line(2), "\x0F" "two");
-  EXPECT_EQ(lines.line(3), "tail");
+  EXPECT_EQ(lines.line(1), "ΒΕΒΑΙΩΣΗ"_cp);
+  EXPECT_EQ(lines.line(2), "twobold");
+  EXPECT_EQ(lines.line(3), "tailunder");
+
+  // HP Laser's sequences are ESC and printable characters: known, they go whole.
+  TextListOutput hp(printer_sequences(PrinterModel::hp_laser));
+  hp.line(std::string(36, ' ') + "\x1B(s14v5h" + std::string("ΑΠΟΔΕΙΞΗ"_cp) + "\x1B(s12v10h");
+  EXPECT_EQ(hp.lines().line(1), std::string(36, ' ') + std::string("ΑΠΟΔΕΙΞΗ"_cp));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ CharSet allowed_characters(FieldKind kind) {
 
 Field make_field(FieldKind kind, int max_length) {
   Field field;
-  field.max_length = kind == FieldKind::date ? 8 : std::min(max_length, kMaxFieldLength);
+  field.max_length = kind == FieldKind::date ? kDateFieldLength : std::min(max_length, kMaxFieldLength);
   field.allowed = allowed_characters(kind);
   return field;
 }

@@ -121,7 +121,7 @@ TEST(FieldKinds, AllowedCharacters) {
       EXPECT_FALSE(set.test(static_cast<std::uint8_t>(ch)))
           << static_cast<int>(c.kind) << " " << ch;
   }
-  EXPECT_EQ(make_field(FieldKind::date, 20).max_length, 8);
+  EXPECT_EQ(make_field(FieldKind::date, 20).max_length, 10);  // dd/mm/yyyy
   EXPECT_EQ(make_field(FieldKind::greek_text, 120).max_length, 80);
 }
 

@@ -79,6 +79,14 @@ SavedPopUp Screen::popup(int x, int y, int width, int height, std::string_view f
   return saved;
 }
 
+SavedPopUp Screen::save_screen(Rect r) const {
+  std::vector<Cell> area;
+  area.reserve(static_cast<std::size_t>(r.width() * r.height()));
+  for (int y = r.top; y <= r.bottom; ++y)
+    for (int x = r.left; x <= r.right; ++x) area.push_back(cell(x, y));
+  return {save_state(), std::move(area), r};
+}
+
 void Screen::close_popup(const SavedPopUp& saved) {
   const Rect& r = saved.covered;
   set_window(r.left, r.top, r.right, r.bottom);

@@ -1,6 +1,7 @@
 #include "ui/option_dialog.h"
 
 #include "core/base/cp737.h"
+#include "core/base/dates.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
 
@@ -23,6 +24,13 @@ OptionRow text_row(std::string label, std::string text, int width) {
   row.label = std::move(label);
   row.text = std::move(text);
   row.text_width = width;
+  return row;
+}
+
+OptionRow date_row(std::string label, Date date, int current_short_year) {
+  OptionRow row = text_row(std::move(label), date_text(date), kDateFieldLength);
+  row.date_short_year = current_short_year;
+  row.date = date;
   return row;
 }
 
@@ -50,6 +58,14 @@ void OptionDialog::change(Screen& screen, int i) {
   // the old value and leaves the dialog open.
   screen.goto_xy(static_cast<int>(r.label.size()) + 1, i + 1);
   screen.clear_to_eol();
+  if (r.date_short_year) {
+    if (const std::optional<Date> date = read_calendar_date(screen, *r.date_short_year)) {
+      r.date = *date;
+      r.text = date_text(*date);
+    }
+    escape_pressed = false;
+    return;
+  }
   Field field = make_field(FieldKind::path, r.text_width);
   edit_field(screen, field);
   if (!escape_pressed) r.text = field.text;
@@ -57,8 +73,10 @@ void OptionDialog::change(Screen& screen, int i) {
 }
 
 bool OptionDialog::run(Screen& screen) {
-  const WindowState saved = screen.save_state();
-  screen.box(layout_.x, layout_.y, layout_.width, layout_.height, kSingleFrame);
+  // A pop-up over the box's cells (frame included): what it covered comes back on closing.
+  screen.set_attr(screen.colours().normal);
+  const SavedPopUp saved = screen.popup(layout_.x - 1, layout_.y - 1, layout_.width + 1,
+                                        layout_.height, kSingleFrame, "");
   const int last = row_count() + 1;
   int item = last;
   bool accepted = false;
@@ -73,7 +91,7 @@ bool OptionDialog::run(Screen& screen) {
     change(screen, item - 1);
     if (!layout_.keep_place) item = last;
   }
-  screen.restore_state(saved);
+  screen.close_popup(saved);
   return accepted;
 }
 

@@ -1,5 +1,8 @@
 #include "ui/printer_models.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace payroll {
 
 namespace {
@@ -72,6 +75,28 @@ std::string printer_initialisation(PrinterModel model, const PrinterSequences& s
     case PrinterModel::brother: return s.wide_off;
     default: return {};
   }
+}
+
+std::string without_printer_controls(std::string_view line, const PrinterSequences& s) {
+  std::vector<std::string_view> controls = {s.condensed,    s.normal,        s.wide_on, s.wide_off,
+                                            s.underline_on, s.underline_off, s.bold_on, s.bold_off,
+                                            s.pitch12,      s.pitch10,       kShortPage, kLongPage};
+  std::erase_if(controls, [](std::string_view c) { return c.empty(); });
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  std::string shown;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::string_view rest = line.substr(i);
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](std::string_view c) { return rest.starts_with(c); });
+    if (found != controls.end()) {
+      i += found->size();
+      continue;
+    }
+    if (static_cast<unsigned char>(line[i]) >= 32) shown += line[i];
+    ++i;
+  }
+  return shown;
 }
 
 }  // namespace payroll

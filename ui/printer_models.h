@@ -28,6 +28,11 @@ PrinterSequences printer_sequences(PrinterModel model);
 /// underline off and bold off in this order; Brother gets wide off; the others nothing.
 std::string printer_initialisation(PrinterModel model, const PrinterSequences& sequences);
 
+/// A printed line as the screen shows it: the model's control sequences and the page-length
+/// sequences left out (the longest first, so one that begins another does not hide it), and
+/// every other byte below 32 as well, so that no control byte shows as a glyph.
+std::string without_printer_controls(std::string_view line, const PrinterSequences& sequences);
+
 inline constexpr std::string_view kPageEnd = "\f";
 /// Page length 22 lines and 66 lines, sent by the receipts printout.
 inline constexpr std::string_view kShortPage = "\x1B" "C\x16";

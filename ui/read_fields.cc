@@ -1,6 +1,7 @@
 // The read_* widgets: make the field of a kind, edit it, convert its text.
 #include <string>
 
+#include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "ui/widgets.h"
 
@@ -17,12 +18,37 @@ std::string edited_text(Screen& screen, FieldKind kind, int width) {
 }  // namespace
 
 DateReading read_date(Screen& screen, int current_short_year) {
-  std::string text = edited_text(screen, FieldKind::date, 8);
+  std::string text = edited_text(screen, FieldKind::date, kDateFieldLength);
   // A date typed without its year takes the current one: the parser reads three numbers and
   // ignores what follows them.
   ParsedDate parsed = parse_date(text + " " + std::to_string(current_short_year));
   complete_date_text(text, current_short_year);
   return {parsed.date, parsed.valid, text};
+}
+
+std::string_view no_such_date_text() {
+  return "Δεν υπάρχει αυτή η ημερομηνία: ημέρα/μήνας/έτος, π.χ. 15/01/2027"_cp;
+}
+
+std::optional<Date> read_calendar_date(Screen& screen, int current_short_year) {
+  const KeptScreen message_row(screen, {1, 24, kScreenColumns, 24});
+  const int x = screen.where_x(), y = screen.where_y();
+  for (;;) {
+    Field field = make_field(FieldKind::date, kDateFieldLength);
+    edit_field(screen, field);
+    if (escape_pressed) return std::nullopt;
+    const ParsedDate parsed =
+        parse_calendar_date(field.text + " " + std::to_string(current_short_year));
+    if (parsed.valid) return parsed.date;
+    const WindowState field_window = screen.save_state();
+    screen.message_row(1);
+    screen.write(no_such_date_text());
+    screen.restore_state(field_window);
+    beep(screen);
+    screen.goto_xy(x, y);
+    screen.write(std::string(kDateFieldLength, ' '));
+    screen.goto_xy(x, y);
+  }
 }
 
 char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi) {
@@ -40,6 +66,8 @@ char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi)
       value = *number;
       return ' ';
     }
+    refuse(screen, std::string("Από "_cp) + std::to_string(lo) + std::string(" μέχρι "_cp) +
+                       std::to_string(hi));
   }
 }
 

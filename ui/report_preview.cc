@@ -7,10 +7,9 @@ namespace payroll {
 void preview_report(Screen& screen, ReportOutput& out) {
   auto* on_screen = dynamic_cast<TextListOutput*>(&out);
   if (!on_screen) return;
-  const WindowState saved = screen.save_state();
+  const KeptScreen kept(screen);  // the work area and the help line come back as they were
   screen.work_area();
   on_screen->lines().view(screen);
-  screen.restore_state(saved);
 }
 
 }  // namespace payroll

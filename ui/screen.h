@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -135,6 +136,9 @@ class Screen {
   /// Puts back the cells the pop-up covered and the window state saved by popup (whatever
   /// window the dialog left behind inside it).
   void close_popup(const SavedPopUp& saved);
+  /// The cells of `area` (absolute corners; the whole screen by default) and the window
+  /// state, for a screen that may draw anywhere in it; put back by close_popup.
+  SavedPopUp save_screen(Rect area = {}) const;
 
   // --- Terminal -------------------------------------------------------------------------
   /// The cell at absolute (x, y) as the program last drew it (flushed or not).
@@ -160,6 +164,27 @@ class Screen {
   CursorShape shape_ = CursorShape::normal;
   std::array<CellRow, kScreenRows> rows_{};
   std::array<bool, kScreenRows> dirty_{};
+};
+
+/// Keeps the screen (or the rows of `area`) while a screen that draws anywhere in it (a menu
+/// item, a preview, the prompt of a choice) runs and puts it back, cells and window state,
+/// when that screen ends by Esc or by finishing.
+/// A failure on its way out leaves the screen as it is: the end of the program draws its
+/// own last screen over it.
+class KeptScreen {
+ public:
+  explicit KeptScreen(Screen& screen, Rect area = {})
+      : screen_(screen), saved_(screen.save_screen(area)), failures_(std::uncaught_exceptions()) {}
+  ~KeptScreen() {
+    if (std::uncaught_exceptions() == failures_) screen_.close_popup(saved_);
+  }
+  KeptScreen(const KeptScreen&) = delete;
+  KeptScreen& operator=(const KeptScreen&) = delete;
+
+ private:
+  Screen& screen_;
+  SavedPopUp saved_;
+  int failures_;
 };
 
 }  // namespace payroll

@@ -12,6 +12,8 @@ namespace payroll {
 namespace {
 
 constexpr std::size_t kLineLength = 80;
+constexpr int kNumberWidth = 3;    // the line number in front of each line of the view
+constexpr int kScrollColumns = 10;  // Left and Right in the view
 
 // Help lines: highlighted key names between normal separators.
 std::string help(std::initializer_list<std::pair<bool, std::string_view>> pieces) {
@@ -31,18 +33,21 @@ const std::string& browse_help() {
   return text;
 }
 
-const std::string& view_help() {
+// With lines wider than the screen the view names its Left and Right keys too.
+const std::string& view_help(bool wide) {
   static const std::string text =
       help({{true, "Home"}, {false, " / "}, {true, "End"}, {false, " / "}, {true, "PgUp"},
             {false, " / "}, {true, "PgDn"}, {false, "     "}, {true, "Esc"}});
-  return text;
+  static const std::string wide_text =
+      help({{true, "Home"}, {false, " / "}, {true, "End"}, {false, " / "}, {true, "PgUp"},
+            {false, " / "}, {true, "PgDn"}, {false, " / "}, {true, "\x1B \x1A"}, {false, "     "},
+            {true, "Esc"}});
+  return wide ? wide_text : text;
 }
 
 }  // namespace
 
-void TextList::add_line(std::string_view text) {
-  lines_.emplace_back(text.substr(0, kLineLength));
-}
+void TextList::add_line(std::string_view text) { lines_.emplace_back(text); }
 
 void TextList::add_and_show_line(Screen& screen, std::string_view text) {
   add_line(text);
@@ -54,7 +59,9 @@ void TextList::draw_line(Screen& screen, int n, Form form) {
   const int row = n - top_ + 1;
   const auto& colours = screen.colours();
   if (form == Form::view) {
-    screen.write_text(1, row, int_text(n, 3) + line(n), colours.normal);
+    const std::string& text = line(n);
+    const std::size_t from = std::min(text.size(), static_cast<std::size_t>(left_));
+    screen.write_text(1, row, int_text(n, kNumberWidth) + text.substr(from), colours.normal);
     return;
   }
   std::string_view text = line(n);
@@ -155,8 +162,12 @@ int TextList::browse(Screen& screen, const std::vector<int>& end_keys) {
 void TextList::view(Screen& screen) {
   current_ = 0;
   top_ = 1;
+  left_ = 0;
+  std::size_t widest = 0;
+  for (const std::string& l : lines_) widest = std::max(widest, l.size());
+  const int shown_columns = screen.window_width() - kNumberWidth;
   screen.cursor_hidden();
-  help_line(screen, view_help());
+  help_line(screen, view_help(static_cast<int>(widest) > shown_columns));
   const int height = screen.window_height();
   while (count() >= top_) {
     draw_page(screen, Form::view);
@@ -173,6 +184,10 @@ void TextList::view(Screen& screen) {
       case keys::kPgDn:
         if (top_ + height < count()) top_ += height;
         break;
+      case keys::kRight:
+        if (left_ + shown_columns < static_cast<int>(widest)) left_ += kScrollColumns;
+        break;
+      case keys::kLeft: left_ = std::max(0, left_ - kScrollColumns); break;
       default: break;
     }
   }

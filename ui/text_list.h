@@ -20,7 +20,8 @@ class TextList {
   /// A `numbered` list draws each line as it is added when it falls on the shown page.
   explicit TextList(int width = 0, bool numbered = false) : width_(width), numbered_(numbered) {}
 
-  /// Stores the line, cut to 80 characters.
+  /// Stores the line as it is: the view scrolls over lines wider than the screen, the
+  /// browse form shows `width` characters of them.
   void add_line(std::string_view text);
   /// add_line, and for a numbered list draws it at once when it falls on the shown page.
   void add_and_show_line(Screen& screen, std::string_view text);
@@ -30,6 +31,7 @@ class TextList {
   /// The chosen line is current().
   int browse(Screen& screen, const std::vector<int>& end_keys);
   /// The screen preview: pages of numbered lines until Esc; an empty list returns at once.
+  /// Right and Left move the text 10 columns along while a line reaches beyond the screen.
   void view(Screen& screen);
   /// Every line with a line end, then a page end.
   void print(ReportOutput& out) const;
@@ -37,6 +39,8 @@ class TextList {
   int count() const { return static_cast<int>(lines_.size()); }
   const std::string& line(int n) const { return lines_[n - 1]; }
   int top() const { return top_; }
+  /// Columns of the text left of the view's edge (a multiple of 10).
+  int left() const { return left_; }
   int bottom() const { return bottom_; }
   /// The highlighted line; 0 or below means none.
   int current() const { return current_; }
@@ -54,6 +58,7 @@ class TextList {
   int top_ = 1;
   int bottom_ = 1;
   int current_ = 1;
+  int left_ = 0;  // the view's first column of text, 0-based
   int width_;
   bool numbered_;
   int last_key_ = 0;

@@ -70,6 +70,38 @@ TEST_F(TextListTest, ViewNumbersTheLinesAndPagesUntilEsc) {
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
+// A line of 130 characters in the 80 columns of the screen (77 of text after the number):
+// Right moves 10 columns at a time while the line reaches beyond the edge, Left back to 0.
+TEST(TextList, ViewScrollsRightAndLeftOverLinesWiderThanTheScreen) {
+  HeadlessTerminal terminal;
+  Screen screen{terminal};
+  screen.work_area();
+  TextList list;
+  std::string wide;
+  for (int i = 0; i < 13; ++i) wide += std::string(10, static_cast<char>('a' + i));
+  list.add_line(wide);
+  list.add_line("short");
+  terminal.record_screens();
+  terminal.press({keys::kRight, keys::kRight, keys::kRight, keys::kRight, keys::kRight,
+                  keys::kRight, keys::kRight, keys::kLeft, keys::kEsc});
+  list.view(screen);
+  const auto row = [&](std::size_t at, int y) {
+    std::string text;
+    for (const Cell& c : terminal.screens_at_keys()[at][static_cast<std::size_t>(y - 1)])
+      text += static_cast<char>(c.ch);
+    return text;
+  };
+  EXPECT_EQ(row(0, 2), "  1" + wide.substr(0, 77));
+  EXPECT_EQ(row(1, 2), "  1" + wide.substr(10, 77));
+  EXPECT_EQ(row(1, 3), "  2" + std::string(77, ' '));  // a short line scrolls out of sight
+  // From 60 the last column is on the screen: the seventh Right stays there.
+  EXPECT_EQ(row(6, 2), "  1" + wide.substr(60) + std::string(7, ' '));
+  EXPECT_EQ(row(7, 2), row(6, 2));
+  EXPECT_EQ(row(8, 2), "  1" + wide.substr(50, 77));
+  EXPECT_EQ(list.left(), 50);
+  EXPECT_NE(row(0, 25).find("PgDn / \x1B \x1A     Esc"), std::string::npos) << row(0, 25);
+}
+
 TEST(TextList, ViewOfAnEmptyListReturnsAtOnce) {
   HeadlessTerminal terminal;  // no keys: reading one would throw
   Screen screen{terminal};
@@ -83,7 +115,7 @@ TEST(TextList, KeepsEveryLineOfALongListAndPrintsThemWithAPageEnd) {
   for (int n = 0; n < 4500; ++n) list.add_line("x");
   list.add_line(std::string(90, 'y'));
   EXPECT_EQ(list.count(), 4501);
-  EXPECT_EQ(list.line(4501).size(), 80u);
+  EXPECT_EQ(list.line(4501).size(), 90u);  // kept whole: the view scrolls over it
 
   TextList small;
   small.add_line("a");

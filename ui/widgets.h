@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,7 +46,7 @@ enum class FieldKind {
   greek_text,          // blank ' - . / \ _ and the Greek letters
   greek_text_digits,   // the same and the digits
   path,                // . digits : A-Z a-z backslash
-  date,                // blank - . / digits (8 characters)
+  date,                // blank - . / digits (10 characters: dd/mm/yyyy as dates are shown)
   numbered_choice,     // + - . digits
   integer,             // + - digits
   whole_number,        // digits
@@ -67,7 +68,10 @@ struct Field {
   std::string text;
 };
 
-/// An empty field of this kind (a date field is always 8 long).
+/// A date is typed as the screens show it: dd/mm/yy or dd/mm/yyyy.
+inline constexpr int kDateFieldLength = 10;
+
+/// An empty field of this kind (a date field is always kDateFieldLength long).
 Field make_field(FieldKind kind, int max_length);
 
 /// Edits the field at the cursor: insert-only editing with Backspace, Del, Left, Right;
@@ -85,6 +89,14 @@ struct DateReading {
   std::string text;
 };
 DateReading read_date(Screen& screen, int current_short_year);
+
+/// A day of the calendar (a debit date, a loans' end), typed at the cursor as read_date
+/// takes it; while it is no calendar date (31/02, an empty entry) the field is wiped and
+/// asked again with no_such_date_text() on the message row. Nothing on Esc. Row 24 is put back as
+/// it was when the date is taken or abandoned.
+std::optional<Date> read_calendar_date(Screen& screen, int current_short_year);
+/// The reason a calendar date is asked again (code-page-737).
+std::string_view no_such_date_text();
 
 /// Asks for a number in lo..hi in a field of `width`, asking again (the entry wiped) while
 /// the text is no whole number in range. Returns ' ' with value set; '+', '-' or '.' when
@@ -121,5 +133,16 @@ void press_a_key(Screen& screen);
 
 /// The tone of a refused key (the terminal bell).
 void beep(Screen& screen);
+
+/// A one-line reason at the right end of the message row (row 24, title colour), where the
+/// next question on the row wipes it; the window and the cursor stay as they were.
+void show_reason(Screen& screen, std::string_view reason);
+
+/// A refused entry: the tone and show_reason().
+void refuse(Screen& screen, std::string_view reason);
+
+/// A refusal that ends the operation: as refuse(), then "Πάτα ένα πλήκτρο ..." and one key
+/// (Esc sets escape_pressed), and the message row is cleared.
+void refuse_and_wait(Screen& screen, std::string_view reason);
 
 }  // namespace payroll

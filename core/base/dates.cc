@@ -25,9 +25,14 @@ std::int16_t to_field(long v) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+// The three numbers of "d/m/y" as parse_date reads them, the year completed; `read` counts
+// the numbers that had digits.
+struct DateNumbers {
+  long day = 0, month = 0, year = 0;
+  int read = 0;
+};
 
-ParsedDate parse_date(std::string_view t) {
+DateNumbers read_date_numbers(std::string_view t) {
   std::string s(t.substr(0, kDateTextLength));
   s += '/';
   long numbers[3] = {0, 0, 0};
@@ -43,12 +48,27 @@ ParsedDate parse_date(std::string_view t) {
     }
     ++pos;  // the separator
   }
-  const long day = counted_day(static_cast<int>(numbers[0]));
-  const long month = numbers[1];
-  const long year = complete_year(static_cast<int>(numbers[2]));
-  const bool valid = read == 3 && day >= 1 && day <= 30 && month >= 1 && month <= 12 &&
-                     year > 1900 && year <= std::numeric_limits<std::int16_t>::max();
-  return {{to_field(day), to_field(month), to_field(year)}, valid};
+  return {numbers[0], numbers[1], complete_year(static_cast<int>(numbers[2])), read};
+}
+
+bool plausible(const DateNumbers& n) {
+  return n.read == 3 && n.month >= 1 && n.month <= 12 && n.year > 1900 &&
+         n.year <= std::numeric_limits<std::int16_t>::max();
+}
+
+}  // namespace
+
+ParsedDate parse_date(std::string_view t) {
+  const DateNumbers n = read_date_numbers(t);
+  const long day = counted_day(static_cast<int>(n.day));
+  const bool valid = plausible(n) && day >= 1 && day <= 30;
+  return {{to_field(day), to_field(n.month), to_field(n.year)}, valid};
+}
+
+ParsedDate parse_calendar_date(std::string_view t) {
+  const DateNumbers n = read_date_numbers(t);
+  const Date d{to_field(n.day), to_field(n.month), to_field(n.year)};
+  return {d, plausible(n) && is_calendar_date(d)};
 }
 
 int days_in_month(int month, int year) {

@@ -27,9 +27,14 @@ ParsedDate parse_date(std::string_view t);
 /// divisible by 4, except the centuries not divisible by 400. 0 for a month out of range.
 int days_in_month(int month, int year);
 
-/// A date that exists in the calendar, as parse_date() leaves it (day 31 already read as
-/// 30): year above 1900, month 1..12, day 1..days_in_month(). 30/2 and 29/2/2009 are none.
+/// A date that exists in the calendar: year above 1900, month 1..12, day 1..days_in_month().
+/// 30/2 and 29/2/2009 are none. A day the bank debits or a loan ends on must be one; pay
+/// periods count on 30/360 instead (parse_date() has read a typed 31st as the 30th).
 bool is_calendar_date(Date d);
+
+/// As parse_date, for a day of the calendar: day 31 stays 31, and the date is valid only
+/// when it is also a calendar date (31/02 and 29/02 of a common year are not).
+ParsedDate parse_calendar_date(std::string_view t);
 
 /// Two-digit years: 0..60 become 2000..2060, 61..99 become 1961..1999; others stay.
 int complete_year(int y);

@@ -56,6 +56,7 @@ TEST(Dates, CalendarDates) {
       {{30, 4, 2010}, true},  {{31, 4, 2010}, false}, {{31, 3, 2010}, true},
       {{0, 3, 2010}, false},  {{1, 13, 2010}, false}, {{1, 0, 2010}, false},
       {{1, 1, 1900}, false},  {{1, 1, 1901}, true},   {{1, 1, 0}, false},
+      {{31, 1, 2027}, true},  {{31, 12, 2027}, true}, {{29, 2, 1900}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_calendar_date(c.date), c.calendar) << c.date;
   EXPECT_EQ(days_in_month(2, 2024), 29);
@@ -69,6 +70,26 @@ TEST(Dates, CalendarDates) {
 TEST(Dates, WithPayrollYear) {
   EXPECT_EQ(with_payroll_year({30, 12, 0}, 2010), (Date{30, 12, 2010}));
   EXPECT_EQ(with_payroll_year({30, 12, 2009}, 2010), (Date{30, 12, 2009}));
+}
+
+TEST(Dates, ParseCalendarDateKeepsTheDayAsTyped) {
+  struct Case {
+    std::string text;
+    Date date;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"31/01/2027", {31, 1, 2027}, true},  // not the 30th of the pay rules
+      {"15/01/2027", {15, 1, 2027}, true},  {"15/1/27", {15, 1, 2027}, true},
+      {"31/02/2027", {31, 2, 2027}, false}, {"30/02/2027", {30, 2, 2027}, false},
+      {"29/02/2028", {29, 2, 2028}, true},  {"29.02.2027", {29, 2, 2027}, false},
+      {"15/13/2027", {15, 13, 2027}, false}, {"15/01", {15, 1, 2000}, false},
+  };
+  for (const Case& c : cases) {
+    const ParsedDate p = parse_calendar_date(c.text);
+    EXPECT_EQ(p.date, c.date) << '"' << c.text << '"';
+    EXPECT_EQ(p.valid, c.valid) << '"' << c.text << '"';
+  }
 }
 
 TEST(Dates, CompleteYear) {
