@@ -8,7 +8,7 @@ DEMO       ?= demo
 PACKAGES   := g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev \
               libbenchmark-dev libxml2-utils tmux libsodium-dev locales
 
-.PHONY: run test build deps clean bench
+.PHONY: run test build programs deps clean bench
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -33,7 +33,11 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what `make run` starts: the two programs, not the tests and benchmarks.
+programs: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target permpay subpay
+
+run: programs
 	@[ -d $(DEMO) ] || $(BUILD)/permpay --init $(DEMO) --demo
 	cd $(DEMO) && $(CURDIR)/$(BUILD)/permpay
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -18,19 +19,13 @@
 #include "exports/bank_fields.h"
 #include "exports/bank_files.h"
 #include "exports/bank_list_reader.h"
+#include "exports/bank_summary.h"
 #include "platform/dos_path.h"
 
 namespace payroll {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kUsage =
-    "usage: --bank eurobank|piraeus|alpha|agrotiki --list FILE [--service CODE [--admin]]\n"
-    "       [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]\n"
-    "       [--file-name NAME] [--disk-number N] [--output PATH]\n"
-    "       --bank sepa --list FILE --debit-date DD/MM/YYYY [--service CODE [--admin]]\n"
-    "       [--output PATH]\n";
 
 /// A flag the command cannot take; reported with status 2 before any file is touched.
 struct UsageError {
@@ -202,6 +197,9 @@ BankTotals write_payment(const fs::path& path, BankFormat bank, const BankList& 
   }
 }
 
+/// Names files by the folders of the current one, for the run summary.
+DosPathMapper names_here() { return DosPathMapper({fs::current_path().string(), {}, {}}); }
+
 BankServiceQuery service_query(const std::map<std::string, std::string>& flags) {
   BankServiceQuery query;
   query.list_file = flags.at("--list");
@@ -210,25 +208,24 @@ BankServiceQuery service_query(const std::map<std::string, std::string>& flags) 
   return query;
 }
 
-void show_totals(std::ostream& out, bool charges, const BankTotals& totals) {
-  out << cp737_to_utf8(" Ατομα : "_cp) << totals.employees << '\n'
-      << cp737_to_utf8(" Συνολικό Ποσό : "_cp) << amount_text(totals.sent, 0, 2) << '\n';
-  if (charges)
-    out << cp737_to_utf8(" Κρατήσεις : "_cp) << amount_text(totals.charges, 0, 2) << '\n';
-}
-
 /// The conversion once the flags are known good; throws Failure and BankServiceNotFound.
+/// A list of nobody pays nobody: it says so and writes no payment file.
 void convert(const BankChoice& choice, const std::map<std::string, std::string>& flags,
              std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
   const fs::path list_path(flags.at("--list"));
   try {
     const BankList list = read_list(list_path);
+    if (list.entries.empty()) {
+      write_run_summary(out, RunSummary{});
+      return;
+    }
     const BankContext context{env.find_service(service_query(flags)), env.identifiers, env.today};
     const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
-    const BankTotals totals = write_payment(output_path(choice, dialog, flags, list_path),
-                                            *choice.bank, list, dialog, context);
+    const fs::path output = output_path(choice, dialog, flags, list_path);
+    const BankTotals totals = write_payment(output, *choice.bank, list, dialog, context);
     for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-    show_totals(out, shows_charges(*choice.bank), totals);
+    write_run_summary(out, bank_summary(totals, shows_charges(*choice.bank), names_here(),
+                                        fs::absolute(output).string()));
   } catch (const BankFileRefused& refused) {
     throw Failure{cp737_to_utf8(refused.what())};
   }
@@ -251,13 +248,18 @@ void convert_sepa(const std::map<std::string, std::string>& flags, std::ostream&
                               : list_path.parent_path() / sepa_file_name(list_name);
   try {
     const BankList list = read_list(list_path);
+    if (list.entries.empty()) {
+      write_run_summary(out, RunSummary{});
+      return;
+    }
     const SepaSources sources = env.find_sepa_sources(service_query(flags));
     const SepaResult result =
         write_sepa_file_at(output.string(), list, utf8_to_cp737(list_name), sources,
                            debit_date_flag(flags.at("--debit-date")), env.now);
     for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
     if (!result.problems.empty()) throw sepa_refusal(result.problems);
-    show_totals(out, false, result.totals);
+    write_run_summary(out, bank_summary(result.totals, false, names_here(),
+                                        fs::absolute(output).string()));
   } catch (const BankFileRefused& refused) {
     throw Failure{cp737_to_utf8(refused.what())};
   } catch (const IoError& e) {
@@ -276,7 +278,7 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     choice = &choose_bank(flags);
     check_flag_values(*choice, flags, environment);
   } catch (const UsageError& e) {
-    err << "--bank: " << e.message << '\n' << kUsage;
+    err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);
     return 2;
   }
   try {
@@ -284,7 +286,7 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     else convert_sepa(flags, out, err, environment);
     return 0;
   } catch (const BankServiceNotFound& e) {
-    err << "--bank: " << e.message << '\n' << kUsage;
+    err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);
     return 2;
   } catch (const Failure& e) {
     err << "--bank: " << e.message << '\n';

@@ -19,8 +19,9 @@
 // office's account not set, an amount too wide for its field, or a file that cannot be
 // read or written; `err` gets the Greek text, naming the file. The payment file is written
 // under a temporary name and renamed at the end, so a failed run leaves no half-written one;
-// an existing file is replaced. Status 0: the summary (employees, total sent, charges) goes
-// to `out` and warnings about the list's lines (negative amounts) to `err`.
+// an existing file is replaced. Status 0: the run summary (employees, total sent, charges and
+// the payment file by its folder's name) goes to `out` and warnings about the list's lines
+// (negative amounts) to `err`; a list of nobody says so and writes no payment file.
 #pragma once
 
 #include <functional>

@@ -81,7 +81,8 @@ TEST_F(BankCommand, EuroBankWithoutDisketteWritesIntoTheEuroFolder) {
                                  "0000000123506" "20250116" "00");
   EXPECT_EQ(bytes.substr(62, 30), std::string("ΙΑΝΟΥΑΡΙΟΣ 2025"_cp) + std::string(15, ' '));
   EXPECT_EQ(bytes.size(), 139u + 3 * 115);
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\n Κρατήσεις : 0.00\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\n Κρατήσεις : 0.00\n"
+                       "Αρχεία:\n  euro\\F0000012.606\n");
 }
 
 TEST_F(BankCommand, PiraeusFileGoesBesideTheList) {
@@ -90,7 +91,8 @@ TEST_F(BankCommand, PiraeusFileGoesBesideTheList) {
   ASSERT_EQ(bytes.size(), 5u * 134);  // the default charge 0.30 gives a charges record
   EXPECT_EQ(bytes.substr(0, 23), "M" "250116" + std::string("ΙΑΝΟΥΑΡΙΟΣ 2025 "_cp));
   EXPECT_EQ(bytes.substr(36, 2), "01");
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1234.76\n Κρατήσεις : 0.30\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1234.76\n Κρατήσεις : 0.30\nΑρχεία:\n  " +
+                           folder_.filename().string() + "\\SCH1.pir\n");
 
   ASSERT_EQ(run({"--bank", "piraeus", "--list", list_.string(), "--file-name", "ΜΙΣΘ01",
                  "--charge", "0", "--disk-number", "3"}), 0);
@@ -118,7 +120,8 @@ TEST_F(BankCommand, AgrotikiTakesTodayAndItsOwnDebitDate) {
   ASSERT_EQ(bytes.size(), 5u * 110);
   EXPECT_EQ(bytes.substr(0, 16), "1" "43" "12345" "10012025");
   EXPECT_EQ(bytes.substr(2 * 110 - 10, 10), "13012025  ");
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\nΑρχεία:\n  " +
+                           folder_.filename().string() + "\\pay.dat\n");
 }
 
 TEST_F(BankCommand, BadFlagsWriteNothing) {
@@ -162,7 +165,7 @@ TEST_F(BankCommand, BadFlagsWriteNothing) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(run(args), 2);
     EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), "--bank: " + c.message);
-    EXPECT_NE(err_.str().find("usage: --bank"), std::string::npos);
+    EXPECT_NE(err_.str().find("usage: permpay --bank"), std::string::npos);
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"SCH1.el3"});
   }
@@ -179,6 +182,19 @@ TEST_F(BankCommand, TheServiceIsAskedForByTheListOrByItsCode) {
   EXPECT_FALSE(queries_[0].admin);
   EXPECT_EQ(queries_[1].code, "SCH2");
   EXPECT_TRUE(queries_[1].admin);
+}
+
+// A complete list of nobody pays nobody: it says so and an older payment file stays as it was.
+TEST_F(BankCommand, AListOfNobodyWritesNoPaymentFile) {
+  const fs::path output = folder_ / "bank";
+  std::ofstream(output) << "an older payment file\r\n";
+  list_ = folder_ / "empty.el1";
+  std::ofstream(list_, std::ios::binary) << testing::bank_list_of_nobody();
+  ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "Δεν υπάρχουν εργαζόμενοι για πληρωμή\n");
+  EXPECT_EQ(read_file(output), "an older payment file\r\n");
+  EXPECT_EQ(folder_entries(folder_), (std::vector<std::string>{"SCH1.el3", "bank", "empty.el1"}));
 }
 
 TEST_F(BankCommand, ExistingFileIsReplaced) {
@@ -250,7 +266,8 @@ TEST_F(BankCommand, NegativeAmountsAreWarnedOfAndSendNothing) {
   fs::path output = folder_ / "bank";
   ASSERT_EQ(run({"--bank", "alpha", "--list", list_.string(), "--output", output.string()}), 0);
   EXPECT_EQ(err_.str(), list_.string() + ": γραμμή 5: το ποσό \"-1234.56\" είναι αρνητικό: δε στέλνεται τίποτα\n");
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 0.50\n Κρατήσεις : 0.00\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 0.50\n Κρατήσεις : 0.00\nΑρχεία:\n  " +
+                           folder_.filename().string() + "\\bank\n");
 }
 
 }  // namespace

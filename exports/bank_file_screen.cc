@@ -19,6 +19,7 @@
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
 #include "ui/report_preview.h"
+#include "ui/run_summary.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -92,6 +93,8 @@ class BankFileScreen {
   }
 
   void run() {
+    if (listing_.entries.empty())
+      return refuse_and_wait(screen_, "Δεν υπάρχουν αρχεία για την υπηρεσία αυτή"_cp);
     while (!listing_.entries.empty()) {
       draw();
       const int key =
@@ -209,9 +212,15 @@ class BankFileScreen {
     } catch (const BankFileRefused& refusal) {
       return show_bank_refusal(screen_, refusal);
     }
-    std::unique_ptr<ReportOutput> out = c_.outputs.file(c_.service_code + ".kra");
+    if (list.entries.empty()) return show_run_summary(screen_, RunSummary{});  // no file
+    const std::string name = c_.service_code + ".kra";
+    std::unique_ptr<ReportOutput> out = c_.outputs.file(name);
     write_charges_file(*out, c_.service_name, list, c_.charge);
     out.reset();
+    RunSummary summary;
+    summary.employees = list.entries.size();
+    summary.add_file(*c_.bank.paths, c_.bank.paths->map_output(name).path);
+    show_run_summary(screen_, summary);
     reload();
   }
 
@@ -219,7 +228,7 @@ class BankFileScreen {
     std::vector<BankFileEntry*> marked;
     for (BankFileEntry& e : listing_.entries)
       if (e.mark != 0) marked.push_back(&e);
-    if (marked.empty()) return beep(screen_);
+    if (marked.empty()) return refuse_and_wait(screen_, "Δεν υπάρχουν σημειωμένα αρχεία (Enter)"_cp);
     MergeChoices choices{c_.merge_output, c_.charge, c_.list_title};
     if (!edit_merge_dialog(screen_, choices)) return;
     c_.merge_output = choices.output;
@@ -233,6 +242,12 @@ class BankFileScreen {
     } catch (const BankFileRefused& refusal) {
       return show_bank_refusal(screen_, refusal);  // the marks stay, to unmark the list refused
     }
+    const std::vector<MergedPerson> people = merge_bank_lists(lists, choices.charge);
+    if (people.empty() && choices.output == kOutputFile) {
+      for (BankFileEntry* e : marked) e->mark = 0;
+      show_run_summary(screen_, RunSummary{});  // nobody to pay: no summary file
+      return reload();
+    }
     std::unique_ptr<ReportOutput> out =
         open_destination(choices.output, c_.outputs, c_.service_code + ".sum");
     if (!out) return;  // the wait for the printer was abandoned: the marks stay
@@ -240,10 +255,19 @@ class BankFileScreen {
     const SummaryOutput kind = choices.output == kOutputFile      ? SummaryOutput::file
                                : choices.output == kOutputPrinter ? SummaryOutput::printer
                                                                   : SummaryOutput::screen;
-    write_merged_summary(*out, kind, c_.service_name, choices.title,
-                         merge_bank_lists(lists, choices.charge));
+    write_merged_summary(*out, kind, c_.service_name, choices.title, people);
     preview_report(screen_, *out);
     out.reset();
+    if (choices.output == kOutputFile) {
+      RunSummary summary;
+      summary.employees = people.size();
+      double deposits = 0;
+      for (const MergedPerson& p : people) deposits = round_cents(deposits + p.deposit());
+      summary.total_paid = deposits;
+      const std::string name = c_.service_code + ".sum";
+      summary.add_file(*c_.bank.paths, c_.bank.paths->map_output(name).path);
+      show_run_summary(screen_, summary);
+    }
     reload();
   }
 

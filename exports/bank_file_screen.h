@@ -13,11 +13,14 @@
 //   D       delete it after " Εισαι σίγουρος  ; (N/O)" is answered yes
 //   B       bank lists: the bank menu on this file (exports/bank_menu.h)
 //   K       bank lists: the charges file "<code>.kra" (exports/bank_charges.h), after the
-//           per-transfer charge is asked on the message line (Enter keeps it)
+//           per-transfer charge is asked on the message line (Enter keeps it), ending with
+//           the run summary (ui/run_summary.h); a list of nobody writes no file and says so
 //   A       merge the marked files: output, charge and title in a dialog, then the summary
-//           on the screen, the printer or the file "<code>.sum" (exports/bank_merge.h); the
-//           marks are cleared. With no file marked it only beeps: an empty summary would
-//           write over an earlier "<code>.sum" with nothing.
+//           on the screen, the printer or the file "<code>.sum" (exports/bank_merge.h), the
+//           file ending with the run summary; the marks are cleared. With no file marked it
+//           says "Δεν υπάρχουν σημειωμένα αρχεία (Enter)" until a key: an empty summary would
+//           write over an earlier "<code>.sum" with nothing; marked lists of nobody write no
+//           "<code>.sum" either and say so.
 // A list that the bank files refuse (exports/bank_list_reader.h: a line whose amount is not
 // a number, a list without its closing line) is told on the message line by B, K and A,
 // and nothing is written. A key a file cannot take beeps. After every change of files (D, B, K, A) the folder is read

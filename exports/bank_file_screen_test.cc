@@ -180,8 +180,15 @@ TEST_F(BankFileScreenTest, AThirdEnterClearsTheMark) {
   EXPECT_EQ(t_.text(60, 3, 14), std::string(14, ' '));
 }
 
-TEST_F(BankFileScreenTest, WithNoFileItReturnsAtOnce) {
+// A service without files says so on the message row and returns after a key.
+TEST_F(BankFileScreenTest, WithNoFileItSaysSoAndReturns) {
   file("SCH2.el1", testing::sample_bank_list());
+  run_until_out_of_keys();
+  EXPECT_EQ(t_.text(40, 24, 41), "Δεν υπάρχουν αρχεία για την υπηρεσία αυτή");
+}
+
+TEST_F(BankFileScreenTest, WithNoFileAKeyReturns) {
+  t_.term.press('x');
   run();
   EXPECT_FALSE(escape_pressed);
 }
@@ -215,6 +222,7 @@ TEST_F(BankFileScreenTest, MergeOfAListWithAndAListWithoutChargeToTheSummaryFile
   t_.term.press({kEnter, kEnter, kDown, kEnter});  // el1 "με κράτηση", el2 "χωρίς κράτηση"
   t_.term.press(key_of("α"));
   t_.term.press({kHome, kEnter, kHome, kEnter, kEnter});  // output "Αρχείο", Συνέχεια
+  t_.term.press('x');                                     // the run's summary
   t_.term.press(kEsc);
   run();
   ASSERT_TRUE(exists("SCH1.sum"));
@@ -235,7 +243,7 @@ TEST_F(BankFileScreenTest, MergeOfAListWithAndAListWithoutChargeToTheSummaryFile
 
 TEST_F(BankFileScreenTest, MergeClearsTheMarksAndTheSummaryJoinsTheList) {
   file("SCH1.el1", testing::sample_bank_list());
-  t_.term.press({kEnter, key_of("Α"), kHome, kEnter, kHome, kEnter, kEnter});
+  t_.term.press({kEnter, key_of("Α"), kHome, kEnter, kHome, kEnter, kEnter, 'x'});
   run_until_out_of_keys();
   EXPECT_EQ(t_.text(60, 3, 14), std::string(14, ' '));
   EXPECT_EQ(t_.text(7, 4, 22), " .sum  ΙΑΝΟΥΑΡΙΟΣ 2025");
@@ -245,8 +253,8 @@ TEST_F(BankFileScreenTest, AMarkedSummaryIsMergedIntoTheNewSummaryOfItsName) {
   file("SCH1.el1", testing::sample_bank_list());
   file("SCH1.el2", february_list(), 1);
   // First the January list alone into SCH1.sum, then SCH1.sum with the February list.
-  t_.term.press({kEnter, 'A', kHome, kEnter, kHome, kEnter, kEnter});
-  t_.term.press({kDown, kEnter, kDown, kEnter, 'A', kEnter, kEsc});
+  t_.term.press({kEnter, 'A', kHome, kEnter, kHome, kEnter, kEnter, 'x'});
+  t_.term.press({kDown, kEnter, kDown, kEnter, 'A', kEnter, 'x', kEsc});
   run();
   const std::string sum = read("SCH1.sum");
   EXPECT_NE(sum.find("ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ      012345678901234     1334.56      0.00      1334.56"),
@@ -274,8 +282,9 @@ TEST_F(BankFileScreenTest, AnIncompleteListIsRefusedWithAMessage) {
 
 TEST_F(BankFileScreenTest, MergeWithoutMarkedFilesBeepsAndWritesNothing) {
   file("SCH1.el1", testing::sample_bank_list());
-  t_.term.press({'A', kEsc});
-  run();
+  t_.term.press('A');
+  run_until_out_of_keys();
+  EXPECT_EQ(t_.text(43, 24, 38), "Δεν υπάρχουν σημειωμένα αρχεία (Enter)");
   EXPECT_EQ(t_.term.bell_count(), 1);
   EXPECT_FALSE(exists("SCH1.sum"));
 }
@@ -307,6 +316,10 @@ TEST_F(BankFileScreenTest, PrintsABankListInPagesAndAnotherFileWithPageEnds) {
 TEST_F(BankFileScreenTest, ChargesFileOfAList) {
   file("SCH1.el1", testing::sample_bank_list());
   t_.term.press('K').type("0.25").press(kEnter);
+  run_until_out_of_keys();  // the run's summary waits for a key
+  EXPECT_EQ(t_.text(23, 9, 20), "Εργαζόμενοι     : 3 ");
+  EXPECT_EQ(t_.text(23, 11, 18), "  PRINTS\\SCH1.kra ");
+  t_.term.press('x');
   run_until_out_of_keys();
   ASSERT_TRUE(exists("SCH1.kra"));
   EXPECT_NE(

@@ -11,6 +11,7 @@
 #include "exports/bank_dialog.h"
 #include "exports/bank_dialog_screen.h"
 #include "exports/bank_files.h"
+#include "exports/bank_summary.h"
 #include "exports/sepa_menu.h"
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
@@ -27,9 +28,6 @@ constexpr int kSepaItem = 5;
 constexpr int kMenuX = 33;
 constexpr int kMenuY = 9;
 constexpr int kMenuWidth = 11;
-constexpr int kTotalsX = 24;
-constexpr int kTotalsY = 11;
-constexpr int kTotalsWidth = 30;
 
 /// The menu item chosen, or nothing on Esc.
 std::optional<int> choose_item(Screen& screen) {
@@ -64,14 +62,20 @@ std::string output_name(BankFormat bank, const BankDialog& dialog, const BankMen
 
 void convert(Screen& screen, BankFormat bank, const BankMenuContext& context) {
   const BankList list = read_bank_list_file(context.list_file, *context.paths);
+  if (list.entries.empty()) {
+    show_run_summary(screen, RunSummary{});  // nobody to pay: no payment file
+    return;
+  }
   BankDialog dialog = starting_dialog(bank, list, context);
   if (!edit_bank_dialog(screen, bank, dialog, context.today.year % 100)) return;
   if (bank != BankFormat::agrotiki && context.debit_date != nullptr)
     *context.debit_date = dialog.debit_date;
   const BankContext bank_context{context.service, context.identifiers, context.today};
-  const BankTotals totals = write_payment_file(output_name(bank, dialog, context), *context.paths,
-                                               bank, list, dialog, bank_context);
-  show_bank_totals(screen, totals, shows_charges(bank));
+  const std::string output = output_name(bank, dialog, context);
+  const BankTotals totals =
+      write_payment_file(output, *context.paths, bank, list, dialog, bank_context);
+  show_run_summary(screen, bank_summary(totals, shows_charges(bank), *context.paths,
+                                        context.paths->map_output(output).path));
 }
 
 }  // namespace
@@ -90,19 +94,6 @@ void bank_menu(Screen& screen, const BankMenuContext& context) {
 std::string_view dos_folder_of(std::string_view dos_name) {
   const std::size_t end = dos_name.find_last_of("\\:");
   return end == std::string_view::npos ? std::string_view() : dos_name.substr(0, end + 1);
-}
-
-void show_bank_totals(Screen& screen, const BankTotals& totals, bool charges) {
-  std::vector<std::string> lines = {
-      std::string(" Ατομα : "_cp) + std::to_string(totals.employees),
-      std::string(" Συνολικό Ποσό : "_cp) + amount_text(totals.sent, 0, 2)};
-  if (charges) lines.push_back(std::string(" Κρατήσεις : "_cp) + amount_text(totals.charges, 0, 2));
-  const SavedPopUp saved = screen.popup(kTotalsX, kTotalsY, kTotalsWidth,
-                                        static_cast<int>(lines.size()), kSingleFrame, "");
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    screen.write_text(1, static_cast<int>(i) + 1, lines[i], screen.colours().normal);
-  press_a_key(screen);
-  screen.close_popup(saved);
 }
 
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal) {

@@ -1,8 +1,10 @@
 // The bank menu of a bank list file: " EuroBank  ", " Πειραιώς ", " Alpha Bank",
 // " Αγροτική " and the SEPA credit transfer " SEPA      " (exports/sepa_menu.h) in a framed
 // pop-up. The chosen bank's dialog is shown with its initial values;
-// when it is accepted the payment file is written and " Ατομα : ", " Συνολικό Ποσό : " and
-// (but for Αγροτική) " Κρατήσεις : " are shown until a key is pressed. Esc in the menu or in
+// when it is accepted the payment file is written and the run summary (ui/run_summary.h):
+// " Ατομα : ", " Συνολικό Ποσό : ", (but for Αγροτική and SEPA) " Κρατήσεις : " and the
+// payment file by its folder's name, is shown until a key is pressed; a list of nobody says
+// so before any dialog and writes no payment file. Esc in the menu or in
 // the dialog returns with escape_pressed set and no file created. A list that the converters
 // refuse (a line whose amount is not a number, a list without its closing line: checked
 // before the dialog) or an amount too wide for the bank's field (checked after it) is told
@@ -53,10 +55,6 @@ void bank_menu(Screen& screen, const BankMenuContext& context);
 /// The refusal's text on the message line (row 24), cut to 78 columns, with a bell, until a
 /// key is pressed; the line is cleared after and escape_pressed left unset.
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal);
-
-/// " Ατομα : ", " Συνολικό Ποσό : " and, with `charges`, " Κρατήσεις : " in a pop-up until
-/// a key is pressed.
-void show_bank_totals(Screen& screen, const BankTotals& totals, bool charges);
 
 /// The folder part of a DOS name ("PRINTS\" of "PRINTS\SCH1.el3"), empty when it has none.
 std::string_view dos_folder_of(std::string_view dos_name);

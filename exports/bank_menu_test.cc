@@ -132,6 +132,15 @@ TEST_F(BankMenu, EscInTheMenuOrInADialogCreatesNothing) {
   EXPECT_EQ(kept, (Date{20, 1, 2025}));
 }
 
+// A bank list without employees pays nobody: no dialog, no payment file, the reason shown.
+TEST_F(BankMenu, AListOfNobodySaysSoAndWritesNoFile) {
+  dir_.write("inst/PRINTS/SCH1.el3", testing::bank_list_of_nobody());
+  t_.term.press(kEnter);  // EuroBank
+  run_until_out_of_keys();
+  EXPECT_EQ(t_.text(23, 9, 36), "Δεν υπάρχουν εργαζόμενοι για πληρωμή");
+  EXPECT_TRUE(written_files().empty());
+}
+
 TEST_F(BankMenu, EuroBankWritesItsFileAndShowsTheCountAndTotals) {
   Date kept{20, 1, 2025};
   context_.debit_date = &kept;
@@ -141,9 +150,12 @@ TEST_F(BankMenu, EuroBankWritesItsFileAndShowsTheCountAndTotals) {
   t_.term.press({kUp, kUp, kUp, kEnter}).type("25/1").press(kEnter);  // Ημερομηνία Χρέωσης
   t_.term.press(kEnter);                                            // Συνέχεια..
   run_until_out_of_keys();                                          // the totals wait for a key
-  EXPECT_EQ(t_.text(25, 12, 10), " Ατομα : 3");
-  EXPECT_EQ(t_.text(25, 13, 24), " Συνολικό Ποσό : 1234.76");
-  EXPECT_EQ(t_.text(25, 14, 17), " Κρατήσεις : 0.30");
+  // The run's summary: the converter's own figures, then the file it wrote.
+  EXPECT_EQ(t_.text(23, 9, 10), " Ατομα : 3");
+  EXPECT_EQ(t_.text(23, 10, 24), " Συνολικό Ποσό : 1234.76");
+  EXPECT_EQ(t_.text(23, 11, 17), " Κρατήσεις : 0.30");
+  EXPECT_EQ(t_.text(23, 12, 7), "Αρχεία:");
+  EXPECT_EQ(t_.text(23, 13, 20), "  euro\\F0000012.606 ");
 
   // No diskette: the file went to C:\euro. Header: customer code, payroll number in 6
   // digits, "H", the debit account, 3 employees, 1234.26 + 0.20 + 0.30 sent in cents(13),
@@ -172,8 +184,10 @@ TEST_F(BankMenu, PiraeusWithoutChargeWritesBesideTheListAndAgrotikiShowsNoCharge
 
   t_.term.press({kUp, kUp, kEnter, kEnter});                       // Αγροτική on the diskette
   run_until_out_of_keys();
-  EXPECT_EQ(t_.text(25, 13, 24), " Συνολικό Ποσό : 1235.06");
-  EXPECT_EQ(t_.text(25, 14, 1), "─");  // two rows only: the frame closes below them
+  EXPECT_EQ(t_.text(23, 10, 24), " Συνολικό Ποσό : 1235.06");
+  EXPECT_EQ(t_.text(23, 11, 7), "Αρχεία:");  // no charges line
+  EXPECT_EQ(t_.text(23, 12, 13), "  A:\\pay.dat ");
+  EXPECT_EQ(t_.text(23, 13, 1), "─");  // the frame closes below them
   const std::string pay = dir_.read("floppy/pay.dat");
   // Header, three details and the trailer of 110 characters with no separator.
   ASSERT_EQ(pay.size(), 5u * 110);

@@ -28,4 +28,12 @@ inline std::string sample_bank_list() {
   return list;
 }
 
+/// The same list without its employee lines: a list of nobody, whole with its closing dashes
+/// and totals line.
+inline std::string bank_list_of_nobody() {
+  std::string list = sample_bank_list();
+  const std::size_t first = list.find("ΠΑΠΑΔ"_cp);
+  return list.erase(first, list.find("----", first) - first);
+}
+
 }  // namespace payroll::testing

@@ -6,6 +6,7 @@
 #include "exports/bank_dialog.h"
 #include "exports/bank_dialog_screen.h"
 #include "exports/bank_files.h"
+#include "exports/bank_summary.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
 
@@ -36,6 +37,10 @@ void show_sepa_problems(Screen& screen, const std::vector<std::string>& problems
 
 void sepa_transfer_menu(Screen& screen, const BankMenuContext& c) {
   const BankList list = read_bank_list_file(c.list_file, *c.paths);
+  if (list.entries.empty()) {
+    show_run_summary(screen, RunSummary{});  // nobody to pay: no transfer file
+    return;
+  }
   const std::string folder(dos_folder_of(c.list_file));
   const std::string list_name = c.list_file.substr(folder.size());
   BankDialog dialog;
@@ -52,8 +57,10 @@ void sepa_transfer_menu(Screen& screen, const BankMenuContext& c) {
       payment_file_host_path(diskette_folder_rule(name, *c.paths), *c.paths);
   const SepaResult result = write_sepa_file_at(output, list, list_name, c.sepa_sources(),
                                                dialog.debit_date, c.clock->now());
-  if (result.problems.empty()) show_bank_totals(screen, result.totals, false);
-  else show_sepa_problems(screen, result.problems);
+  if (result.problems.empty())
+    show_run_summary(screen, bank_summary(result.totals, false, *c.paths, output));
+  else
+    show_sepa_problems(screen, result.problems);
 }
 
 }  // namespace payroll

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <chrono>
+
 namespace payroll {
 
 DateTime local_date_time(std::time_t t) {
@@ -15,5 +17,15 @@ DateTime local_date_time(std::time_t t) {
 }
 
 DateTime SystemClock::now() const { return local_date_time(std::time(nullptr)); }
+
+const Clock& system_clock() {
+  static const SystemClock clock;
+  return clock;
+}
+
+std::int64_t SystemClock::milliseconds() const {
+  using namespace std::chrono;
+  return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace payroll

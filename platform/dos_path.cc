@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "core/base/cp737.h"
@@ -81,6 +82,20 @@ std::string DosPathMapper::drive_root(char drive) const {
 
 bool DosPathMapper::diskette_ready() const {
   return !settings_.diskette_folder.empty() && folder_exists(settings_.diskette_folder);
+}
+
+std::string DosPathMapper::shown_name(const std::string& host_path) const {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(host_path).lexically_normal();
+  const auto same_folder = [&file](const std::string& folder) {
+    if (folder.empty()) return false;
+    const fs::path f = (fs::path(folder) / "").lexically_normal();
+    return (file.parent_path() / "").lexically_normal() == f;
+  };
+  const std::string name = utf8_to_cp737(file.filename().string());
+  if (same_folder(settings_.diskette_folder)) return "A:\\" + name;
+  if (same_folder(settings_.installation_root)) return "C:\\" + name;
+  return utf8_to_cp737(file.parent_path().filename().string()) + "\\" + name;
 }
 
 bool on_diskette(std::string_view dos_name) {

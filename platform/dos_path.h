@@ -64,6 +64,12 @@ class DosPathMapper {
   /// True when drive A: has an existing diskette folder.
   bool diskette_ready() const;
 
+  /// How the clerk is told where a host file went (code-page-737 text): "A:\" and its name
+  /// in the diskette folder, "C:\" and its name in the installation root, otherwise the
+  /// folder that holds it and its name as they stand on the disk ("prints\DIM1VOL.mis",
+  /// "xml\DIM1VOL ΙΑΝΟΥΑΡΙΟΣ 2027.xml", "euro\F0000012.606").
+  std::string shown_name(const std::string& host_path) const;
+
   /// The diskette-folder rule: a name on drive A: is kept while a diskette is ready;
   /// otherwise its drive part ("a:" and one "\" after it) gives way to the current drive's
   /// root and "euro\" ("a:\pay.dat" becomes "D:\euro\pay.dat" on drive D). Other names

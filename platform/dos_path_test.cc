@@ -135,6 +135,19 @@ TEST_F(DosPathTest, DisketteFolderRule) {
   EXPECT_EQ(failure_code(none, "a:\\pay2.dat"), 152);
 }
 
+// A run tells the clerk where its files went by the folder that holds each, spelt as on disk.
+TEST_F(DosPathTest, ShownNameOfAHostFile) {
+  DosPathMapper m = mapper(dir_ / "floppy");
+  m.change_folder("sxoleia");
+  EXPECT_EQ(m.shown_name(m.map("prints\\DIM1VOL.mis").path), "prints\\DIM1VOL.mis");
+  EXPECT_EQ(m.shown_name(m.map("MHTR\\CODE.mtr").path), "MHTR\\code.MTR");
+  EXPECT_EQ(m.shown_name(m.map("..\\xml\\DIM1VOL ΙΑΝΟΥΑΡΙΟΣ 2027.xml"_cp).path),
+            "xml\\DIM1VOL ΙΑΝΟΥΑΡΙΟΣ 2027.xml"_cp);
+  EXPECT_EQ(m.shown_name(m.map("c:\\euro\\F0000012.606").path), "euro\\F0000012.606");
+  EXPECT_EQ(m.shown_name(m.map("a:\\pay.dat").path), "A:\\pay.dat");
+  EXPECT_EQ(m.shown_name(inst("main1.dat")), "C:\\main1.dat");
+}
+
 TEST_F(DosPathTest, OtherDrivesOnlyWhenSet) {
   EXPECT_EQ(failure_code(mapper(), "d:\\euro\\bank"), 15);
   DosPathMapper m(DosPathSettings{dir_ / "inst", "", {{'D', dir_ / "floppy"}}});

@@ -175,6 +175,7 @@ TEST_F(BackPayRunTest, ANegativeDifferenceIsLeftOutAndTheRunGoesOn) {
   back_pay(2, "9");
   ts.t.term.press('x');  // the review of ΒΗΤΑ
   ts.t.term.press(keys::kEsc);  // no more employees
+  ts.t.term.press('x');  // the run's summary
   payroll_lists(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
   const std::string list = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.dia")));

@@ -79,7 +79,8 @@ TEST_F(BankBatch, EuroBankFileCarriesTheCardsCustomerCodeAndDebitAccount) {
   expected += kp + "000002" + "D" + "00260" + "987654321098765" + "000" + "0000000020" + tail;
   expected += kp + "000003" + "D" + "00260" + "111122223333444" + "000" + "0000000030" + tail;
   EXPECT_EQ(dir_.read("F0000012.606"), expected);
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1234.76\n Κρατήσεις : 0.30\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1234.76\n Κρατήσεις : 0.30\nΑρχεία:\n  " +
+                           std::filesystem::path(dir_.path()).filename().string() + "\\F0000012.606\n");
 }
 
 // C is the customer code without its trailing blanks (5 characters here), S the contract
@@ -214,7 +215,7 @@ class SepaBatch : public BankBatch {
 // the others are "GR" and the record's 25 characters.
 TEST_F(SepaBatch, TransferFileBesideTheList) {
   ASSERT_EQ(run({"sepa", "--list", list(), "--debit-date", "16/01/2025"}), 0) << err_.str();
-  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\n");
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\nΑρχεία:\n  prints\\SCH1-el1.xml\n");
   const std::string file = dir_.read("sxoleia/prints/SCH1-el1.xml");
   const std::string header =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -38,7 +38,8 @@ class BankFilesOperation : public ::testing::Test {
 TEST_F(BankFilesOperation, ShowsTheChosenServicesFilesUntilEscAtTheServiceChoice) {
   const std::string folder = ts_.mapper.current_folder();
   ts_.t.term.type("1").press({kEnter, kEsc});  // the screen of SCH1, left with Esc
-  ts_.t.term.type("2").press(kEnter);          // SCH2 has no file: back at once
+  ts_.t.term.type("2").press(kEnter);          // SCH2 has no file: told, then back
+  ts_.t.term.press('x');
   ts_.t.term.press(kEsc);
   run();
   EXPECT_EQ(ts_.mapper.current_folder(), folder);

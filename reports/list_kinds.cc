@@ -87,12 +87,16 @@ void DifferencesList::run() {
     return;
   }
   if (options().scope == ListScope::picked) {
-    while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt)
+    while (const auto n = sources_.picker ? sources_.picker->next() : std::nullopt) {
       sources_.computation.compute(sources_.employees.read(*n));
+      count_analysed();
+    }
     return;
   }
-  for (const std::size_t n : employees_of_run())
+  for (const std::size_t n : employees_of_run()) {
     sources_.computation.compute(sources_.employees.read(n));
+    count_analysed();
+  }
 }
 
 }  // namespace payroll

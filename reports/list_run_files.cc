@@ -43,6 +43,7 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
                            const ListRunKind& kind)
     : xml_(data.open_xml_file(without_extension(xml_name(service, kind)),
                               kind.list_mode && has_xml(kind.kind))),
+      xml_written_(kind.list_mode && has_xml(kind.kind)),
       bank_list_(data.open_bank_list_file(service.service_code(), kind.list_mode)),
       xml_out_(xml_.file) {
   if (bank_list_) bank_list_out_.emplace(*bank_list_);
@@ -62,9 +63,26 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
   }
 }
 
-void ListRunFiles::close() {
-  xml_.file.close();
-  if (bank_list_) bank_list_->close();
+std::vector<WrittenFile> ListRunFiles::close_unplaced() {
+  std::vector<WrittenFile> written;
+  if (auto xml = xml_.file.close_unplaced()) written.push_back(std::move(*xml));
+  if (bank_list_)
+    if (auto bank_list = bank_list_->close_unplaced()) written.push_back(std::move(*bank_list));
+  return written;
+}
+
+void ListRunFiles::abandon() {
+  xml_.file.abandon();
+  if (bank_list_) bank_list_->abandon();
+  abandoned_ = true;
+}
+
+std::vector<std::string> ListRunFiles::written() const {
+  std::vector<std::string> paths;
+  if (abandoned_) return paths;
+  if (xml_written_) paths.push_back(xml_.host_path);
+  if (bank_list_) paths.push_back(bank_list_->path());
+  return paths;
 }
 
 }  // namespace payroll

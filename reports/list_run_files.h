@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/date.h"
 #include "core/records/catalogue.h"
@@ -49,12 +50,21 @@ class ListRunFiles {
   ListHooks& hooks() { return *files_; }
   /// The differences lists' XML writer; null for the other kinds.
   DifferencesXml* differences() { return differences_ ? &*differences_ : nullptr; }
-  /// Writes out and closes both files (throwing on failure); the destructor closes too but
-  /// discards errors.
-  void close();
+  /// Writes out both files and closes them whole under their temporary names (throwing on
+  /// failure), for the run's commit to put in place; the null device has none. The
+  /// destructor of a run that stops removes them.
+  std::vector<WrittenFile> close_unplaced();
+  /// Closes both files without putting them in place, for a run that took nobody: neither
+  /// appears, and what stood under their names stays.
+  void abandon();
+  /// The host paths of the files the run writes for others to read: the XML file (in list
+  /// mode, for the kinds that have one) and the bank list file; none once abandoned.
+  std::vector<std::string> written() const;
 
  private:
   XmlFile xml_;
+  bool xml_written_;
+  bool abandoned_ = false;
   std::optional<TextFile> bank_list_;
   TextFileOutput xml_out_;
   std::optional<TextFileOutput> bank_list_out_;

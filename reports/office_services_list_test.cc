@@ -105,8 +105,10 @@ TEST_P(PermpayOfficeServicesList, PayrollTaxFileAndBankFileNameTheirFilesByTheCo
                                 program(), root, out, err),
             0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of dim1vol: " + n + " employees into " +
-                           (folder() / "PRINTS/DIM1VOL.mis").string() + "\n");
+  EXPECT_TRUE(out.str().starts_with("Εργαζόμενοι     : " + n + "\n")) << out.str();
+  EXPECT_TRUE(out.str().ends_with("Αρχεία:\n  PRINTS\\DIM1VOL.mis\n  xml\\DIM1VOL ΜΑΡΤΙΟΣ 2010.xml\n"
+                                  "  PRINTS\\DIM1VOL.el1\n"))
+      << out.str();
   EXPECT_TRUE(fs::exists(folder() / "PRINTS/DIM1VOL.mis"));
   EXPECT_TRUE(fs::exists(folder() / "PRINTS/DIM1VOL.el1"));
   EXPECT_TRUE(fs::exists(root / "xml/DIM1VOL ΜΑΡΤΙΟΣ 2010.xml"));
@@ -118,8 +120,7 @@ TEST_P(PermpayOfficeServicesList, PayrollTaxFileAndBankFileNameTheirFilesByTheCo
                             err, clock),
             0)
       << err.str();
-  EXPECT_EQ(out.str(), "Tax file of DIM1VOL: " + n + " employee lines into " +
-                           (folder() / "PRINTS/DIM1VOL.txt").string() + "\n");
+  EXPECT_EQ(out.str(), "Εργαζόμενοι     : " + n + "\nΑρχεία:\n  PRINTS\\DIM1VOL.txt\n");
   EXPECT_TRUE(fs::exists(folder() / "PRINTS/DIM1VOL.txt"));
 
   // The bank list the run wrote; Πειραιώς names its file after the list's code.
@@ -153,8 +154,7 @@ TEST_P(OfficeServicesList, CalcAndTheTaxFilesFindTheService) {
   FixedClock clock{Date{5, 2, 2010}};
   ASSERT_EQ(run_tax_command({"fmy", "--service", "DIM1VOL"}, program(), root, out, err, clock), 0)
       << err.str();
-  EXPECT_TRUE(out.str().ends_with(" employee lines into " + (root / "DIM1VOL.fmy").string() + "\n"))
-      << out.str();
+  EXPECT_TRUE(out.str().ends_with("\nΑρχεία:\n  C:\\DIM1VOL.fmy\n")) << out.str();
   EXPECT_TRUE(fs::exists(root / "DIM1VOL.fmy"));
   EXPECT_EQ(names_with_a_trailing_blank(root), std::vector<std::string>{});
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -192,9 +193,8 @@ struct PayrollRun {
                                  : traits(program).teaching_folder);
   }
 
-  /// Prints the list; returns the employees printed and where the list went (nowhere, left
-  /// empty, when there was nothing to print).
-  std::size_t run(const fs::path& root, std::ostream& err, std::string& written_to);
+  /// Prints the list; returns what the run took and wrote (an empty run leaves no file).
+  RunSummary run(const fs::path& root, std::ostream& err);
 
   PayrollArgs a;
   Globals g;
@@ -203,7 +203,7 @@ struct PayrollRun {
   DataFiles data;
 };
 
-std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string& written_to) {
+RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   const ServicesRecord service = find_service(data, a.service);
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
@@ -215,8 +215,12 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
                 SystemClock().today()},
                service, employee_records,
                {answers, [] { return true; }, &picker, &hours});  // batch posts without asking
+  RunSummary summary;
   // A yearly increase in which nobody has an amount opens no output at all.
-  if (!list.prepare()) return 0;
+  if (!list.prepare()) {
+    summary.nobody_text = no_yearly_increase_text();
+    return summary;
+  }
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
     const int port_number = g.printer_port;
@@ -224,45 +228,35 @@ std::size_t PayrollRun::run(const fs::path& root, std::ostream& err, std::string
     port.open();
     PrinterOutput out(port);
     out.write(printer_initialisation(list.model(), list.paper().sequences));
-    const std::size_t printed = list.print(out, progress);
-    port.close();
-    written_to = "LPT" + std::to_string(port_number);
-    return printed;
+    list.print(out, progress);
+    port.close();  // a printer that fails posts nothing
+    list.commit(std::nullopt);
+    list.summarise(summary, mapper);
+  } else {
+    TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
+    summary.add_file(mapper, file.path());
+    TextFileOutput out(file);
+    list.print(out, progress);
+    list.summarise(summary, mapper);
+    list.commit(end_run_file_unplaced(summary, file));  // the list of nobody never appears
   }
-  TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
-  TextFileOutput out(file);
-  const std::size_t printed = list.print(out, progress);
-  file.close();
-  written_to = file.path();
-  return printed;
+  return summary;
 }
 
 }  // namespace
 
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,
                         const fs::path& root, std::ostream& out, std::ostream& err) {
-  const std::string_view usage =
-      "usage: permpay --payroll --service CODE --month M --year Y [--bonus easter|christmas|leave]\n"
-      "       [--kind regular|strike|overtime|special-fees|yearly-increase]\n"
-      "       [--title TEXT] [--start DD/MM/YYYY] [--end DD/MM/YYYY] [--hours H]\n"
-      "       [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]\n"
-      "       [--positions 3,1,7] [--admin] [WORD ...]\n";
   if (program != Program::permpay) {
     err << "--payroll: the substitute-staff lists are not available yet\n";
     return 2;
   }
   try {
     PayrollRun run(parse(arguments), program, root);
-    std::string written_to;
-    const std::size_t printed = run.run(root, err, written_to);
-    out << "Payroll list of " << run.a.service << ": ";
-    if (written_to.empty())
-      out << cp737_to_utf8(no_yearly_increase_text()) << ", nothing written\n";
-    else
-      out << printed << " employees into " << written_to << "\n";
+    write_run_summary(out, run.run(root, err));
     return 0;
   } catch (const BadArguments& e) {
-    err << "--payroll: " << e.message << "\n" << usage;
+    err << "--payroll: " << e.message << "\n" << usage_text(BatchCommand::payroll, program);
     return 2;
   } catch (...) {
     err << "--payroll: " << failure_message() << "\n";

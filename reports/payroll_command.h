@@ -20,13 +20,17 @@
 // the whole period, strike days 0. WORDs are the interactive option words (FARDY, KENHGRAM,
 // TSAY, printer words, ...). Progress goes to `err` for runs of 1,000 employees or more.
 //
-// A yearly increase in which nobody has an amount says so on `out` and writes nothing: no
-// list, XML or bank list file, no posting.
+// A yearly increase in which nobody has an amount says so on `out` ("Κανείς δεν έχει ποσό
+// αύξησης έτους") and writes nothing: no list, XML or bank list file, no posting. Any other
+// run that lists nobody says "Δεν υπάρχουν εργαζόμενοι για πληρωμή" and leaves no list, XML
+// or bank list file either (a file of the same name from before stays as it was).
 //
-// Status: 0 done (a summary line on `out`, naming the list's host file); 1 the run ended
+// Status: 0 done (the run summary on `out`: the employees, their net and each file written
+// by its folder's name, ui/run_summary.h); 1 the run ended
 // early: a file error, a failed balance check or a negative amount, with its Greek text and
-// code on `err` (the list, XML and bank list files it was writing are not left behind; a
-// file of the same name from before stays as it was); 2 bad arguments or subpay.
+// code on `err`, or another run writing the service; nothing is posted (the list, XML and
+// bank list files it was writing are not left behind; a file of the same name from before
+// stays as it was); 2 bad arguments or subpay.
 #pragma once
 
 #include <filesystem>

@@ -64,7 +64,14 @@ struct PayrollCommandTest : ::testing::Test {
 
 TEST_F(PayrollCommandTest, ListsTheServiceIntoItsFileAndPostsTheMonth) {
   ASSERT_EQ(run({"--service", "sch1", "--month", "3", "--year", "2010", "--post"}), 0) << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of sch1: 2 employees into " + (root / "sxoleia/prints/SCH1.mis").string() + "\n");
+  // What the run took and wrote: the net of both and each file by its folder on disk.
+  EXPECT_EQ(out.str(),
+            "Εργαζόμενοι     : 2\n"
+            "Σύνολο πληρωμής : 3016.00\n"
+            "Αρχεία:\n"
+            "  prints\\SCH1.mis\n"
+            "  xml\\SCH1 ΜΑΡΤΙΟΣ 2010.xml\n"
+            "  prints\\SCH1.el1\n");
   const std::string list = list_file("SCH1.mis");
   EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
   EXPECT_EQ(list.find("ΔΙΑΓΡΑΜΜΕΝΟΣ"), std::string::npos);
@@ -81,6 +88,16 @@ TEST_F(PayrollCommandTest, ListsTheServiceIntoItsFileAndPostsTheMonth) {
     EXPECT_EQ(register_record(n).slot_mark(3), 1) << n;
     EXPECT_GT(register_record(n).amount(3, 14), 0) << n;
   }
+}
+
+// Nobody to pay (the one employee left is deleted): the command says so and writes nothing.
+TEST_F(PayrollCommandTest, ARunOfNobodyWritesNoFile) {
+  const std::vector<EmployeeRecord> deleted = {teacher(0, "ΔΙΑΓΡΑΜΜΕΝΟΣ")};
+  write_whole_file(root / "sxoleia/SCH1.eap", employee_file_bytes(deleted));
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Δεν υπάρχουν εργαζόμενοι για πληρωμή\n");
+  EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
+  EXPECT_TRUE(fs::is_empty(root / "xml"));
 }
 
 TEST_F(PayrollCommandTest, BonusPositionsAndWideAnalysis) {
@@ -124,7 +141,8 @@ TEST_F(PayrollCommandTest, TheOtherKindsIntoTheirFiles) {
                  "--post"}),
             0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of SCH1: 2 employees into " + (root / "sxoleia/prints/SCH1.die").string() + "\n");
+  EXPECT_NE(out.str().find("Εργαζόμενοι     : 2\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("  prints\\SCH1.die\n"), std::string::npos) << out.str();
   EXPECT_NE(list_file("SCH1.die").find("ΑΥΞΗΣΗ ΕΤΟΥΣ ΜΑΡΤΙΟΣ 2009"), std::string::npos);
   EXPECT_EQ(register_record(1).slot_mark(25), 2);  // booked to February
   EXPECT_GT(register_record(1).amount(25, 14), 0);
@@ -195,8 +213,8 @@ TEST_F(PayrollCommandTest, MessagesNameTheHostFilesInGreekAndUtf8) {
   fs::rename(root / "sxoleia/mhtr/SCH1.mtr", root / "sxoleia/mhtr/ΣΧΟΛ1.mtr");
   ASSERT_EQ(run({"--service", "ΣΧΟΛ1", "--month", "3", "--year", "2010", "--mode", "analysis"}), 0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of ΣΧΟΛ1: 2 employees into " +
-                           (root / "sxoleia/prints/ΣΧΟΛ1.mis").string() + "\n");
+  // An analysis pays nothing: the employees analysed and the list's file.
+  EXPECT_EQ(out.str(), "Εργαζόμενοι     : 2\nΑρχεία:\n  prints\\ΣΧΟΛ1.mis\n");
 
   // The disk fills up while the list is written: the message names the list; nothing is left.
   fs::remove(root / "sxoleia/prints/ΣΧΟΛ1.mis");
@@ -211,7 +229,13 @@ TEST_F(PayrollCommandTest, MessagesNameTheHostFilesInGreekAndUtf8) {
   // An empty lpt1 setting prints into the spool file of the installation.
   ASSERT_EQ(run({"--service", "ΣΧΟΛ1", "--month", "3", "--year", "2010", "--output", "printer"}), 0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of ΣΧΟΛ1: 2 employees into LPT1\n");
+  // The printed list is no file; the electronic files are.
+  EXPECT_EQ(out.str(),
+            "Εργαζόμενοι     : 2\n"
+            "Σύνολο πληρωμής : 3016.00\n"
+            "Αρχεία:\n"
+            "  xml\\ΣΧΟΛ1 ΜΑΡΤΙΟΣ 2010.xml\n"
+            "  prints\\ΣΧΟΛ1.el1\n");
   EXPECT_NE(read_whole_file(root / "spool/lpt1.prn").find("ΑΛΦΑ"_cp), std::string::npos);
   EXPECT_FALSE(fs::exists(root / "lpt1.prn"));
 
@@ -230,8 +254,7 @@ TEST_F(PayrollCommandTest, AYearlyIncreaseWithoutAmountsWritesNothing) {
                  "yearly-increase", "--post"}),
             0)
       << err.str();
-  EXPECT_EQ(out.str(),
-            "Payroll list of SCH1: Κανείς δεν έχει ποσό αύξησης έτους, nothing written\n");
+  EXPECT_EQ(out.str(), "Κανείς δεν έχει ποσό αύξησης έτους\n");
   EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
   EXPECT_TRUE(fs::is_empty(root / "xml"));
   EXPECT_EQ(read_whole_file(root / "sxoleia/mhtr/SCH1.mtr"), register_before);
@@ -244,8 +267,8 @@ TEST_F(PayrollCommandTest, AYearlyIncreaseWithTheEasterShareBalances) {
                  "yearly-increase"}),
             0)
       << err.str();
-  EXPECT_EQ(out.str(), "Payroll list of SCH1: 2 employees into " +
-                           (root / "sxoleia/prints/SCH1.die").string() + "\n");
+  EXPECT_NE(out.str().find("Εργαζόμενοι     : 2\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("  prints\\SCH1.die\n"), std::string::npos) << out.str();
 }
 
 // August's hours paid with September 2008 take August's rate: 9.21 for a ΠΕ teacher, before

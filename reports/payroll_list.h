@@ -103,6 +103,8 @@ class PayrollList {
   /// The current employee's record number (0-based position in the employee file).
   std::size_t record_no() const { return record_no_; }
   bool list_mode() const { return options_.mode == ListMode::list; }
+  /// A kind that analyses without the engine's analysis run counts each employee it took.
+  void count_analysed() { ++printed_; }
 
  private:
   void run_picked();

@@ -11,12 +11,15 @@
 #include "shell/choose_service.h"
 #include "shell/employee_selection.h"
 #include "shell/menu_actions.h"
+#include "shell/report_destinations.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
+#include "ui/run_progress.h"
+#include "ui/run_summary.h"
 #include "reports/back_pay_screen.h"
 #include "reports/list_page.h"
 #include "reports/selection_picker.h"
@@ -164,14 +167,18 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
       [&s] { return std::make_unique<TextListOutput>(s.printer_sequences); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
-        struct OwnedFile final : ReportOutput {
-          explicit OwnedFile(TextFile f) : file(std::move(f)) {}
-          void write(std::string_view bytes) override { file.write(bytes); }
-          TextFile file;
-        };
-        return std::make_unique<OwnedFile>(s.data().create_text_file(name));
+        return std::make_unique<ReportFileOutput>(s.data().create_text_file(name));
       }};
   return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
+}
+
+// The list's own output ended before the run is posted: a file written whole under its
+// temporary name (or abandoned when the run took nobody), a printer's job through.
+std::optional<WrittenFile> end_output(RunSummary& summary, ReportOutput& out) {
+  if (auto* file = dynamic_cast<ReportFileOutput*>(&out))
+    return end_run_file_unplaced(summary, file->file());
+  out.end_job();
+  return std::nullopt;
 }
 
 void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
@@ -209,8 +216,20 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   // printer leaves none behind.
   std::unique_ptr<ReportOutput> out = open_output(s, c);
   if (!out || escape_pressed) return;
-  list.print(*out);
-  preview_report(s.screen, *out);
+  RunSummary summary;
+  ReportFileOutput* file = dynamic_cast<ReportFileOutput*>(out.get());
+  if (file) summary.add_file(s.data().mapper(), file->path());
+  {
+    RunProgress progress(s.screen, s.clock());
+    list.print(*out, [&progress](std::size_t done, std::size_t total) { progress(done, total); });
+  }
+  list.summarise(summary, s.data().mapper());
+  list.commit(end_output(summary, *out));
+  if (!summary.nobody() && c.output_choice == kOutputScreen) {
+    preview_report(s.screen, *out);
+    return;
+  }
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The payroll-lists menu ("Μισθοδοτικές καταστάσεις"): the mode, the list kind, the period,
 // the print options and the service, then the run to the printer, a file in PRINTS or (in
-// analysis mode) the screen. Esc at any choice returns to the menu without output. The
-// run's failures end the program as the list engine states (IoError, ProgramEnd).
+// analysis mode) the screen, under a progress line. A run to the printer or a file ends with
+// the run summary (ui/run_summary.h) until a key, one to the screen with its preview; a run
+// that lists nobody says "Δεν υπάρχουν εργαζόμενοι για πληρωμή" and leaves no list, XML or
+// bank list file. Esc at any choice returns to the menu without output. The run's failures
+// end the program as the list engine states (IoError, ProgramEnd).
 #pragma once
 
 #include "reports/list_run.h"

@@ -48,7 +48,14 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
   term.press({kHome, keys::kDown, kEnter});   // post to the register: no -> yes
   term.press(kEnter);                         // Συνέχεια..
   term.type("1").press(kEnter);               // the service
-  payroll_lists(ts.session);
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  // The run ends with what it did, until a key: the employees, their net and the files.
+  EXPECT_EQ(ts.t.text(23, 9, 20), "Εργαζόμενοι     : 2 ");
+  EXPECT_EQ(ts.t.text(23, 10, 26), "Σύνολο πληρωμής : 3016.00 ");
+  EXPECT_EQ(ts.t.text(23, 11, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 12, 18), "  prints\\SCH1.mis ");
+  EXPECT_EQ(ts.t.text(23, 13, 28), "  xml\\SCH1 ΜΑΡΤΙΟΣ 2010.xml ");
+  EXPECT_EQ(ts.t.text(23, 14, 18), "  prints\\SCH1.el1 ");
   const std::string list = list_file("SCH1.mis");
   EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
   EXPECT_NE(list.find("ΜΑΡΤΙΟΣ 2010"), std::string::npos);
@@ -57,6 +64,32 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
   EXPECT_EQ(reg[2 * 271], 1);  // slot 3 of the first record is marked
   EXPECT_TRUE(std::filesystem::exists(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
   EXPECT_TRUE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
+}
+
+// A service whose employees are all deleted pays nobody: the run says so and leaves neither
+// the list, nor the XML file, nor a bank list file.
+TEST_F(PayrollMenuTest, ARunOfNobodySaysSoAndLeavesNoFile) {
+  const std::vector<EmployeeRecord> deleted = {teacher(0, "ΔΙΑΓΡΑΜΜΕΝΟΣ")};
+  write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(deleted));
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter, kEnter, kEnter});  // list mode, regular payroll, month, year
+  term.press({kHome, kEnter, kEnter});           // output: file; Συνέχεια..
+  term.type("1").press(kEnter);
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(23, 9, 36), "Δεν υπάρχουν εργαζόμενοι για πληρωμή");
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mis")));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
+  EXPECT_FALSE(std::filesystem::exists(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
+}
+
+// A year the lists cannot take is asked again with the years they take.
+TEST_F(PayrollMenuTest, AWrongYearSaysWhichYearsAreTaken) {
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter, kEnter});  // list mode, regular payroll, month 3
+  term.type("20").press(kEnter);         // "Ετος : " 20
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(62, 24, 19), "Από 1901 μέχρι 9999");
+  EXPECT_EQ(ts.t.text(20, 24, 7), "Ετος : ");
 }
 
 TEST_F(PayrollMenuTest, EscAtTheKindLeavesWithoutOutput) {

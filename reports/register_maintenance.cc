@@ -44,6 +44,7 @@ class SlotWork {
   SlotWork(Session& s, RegisterManagementItem item)
       : s_(s),
         item_(item),
+        lock_(s.data().lock_service(s.g.service_code)),
         staff_(open_staff_file(s.data(), s.g.service_code)),
         register_records_(s.data().open_register_file(s.g.service_code)),
         register_(register_records_, kPermpayItemCount),
@@ -81,6 +82,7 @@ class SlotWork {
 
   Session& s_;
   RegisterManagementItem item_;
+  ServiceLock lock_;  // by-hand postings write the register
   StaffFile staff_;
   RecordFile register_records_;
   RecordRegisterFile register_;
@@ -189,7 +191,9 @@ void SlotWork::handle(int slot) {
       show_slot(slot, contents.amounts, catalogue);
       RegisterRecord stored = register_.read(record());
       if (!stored.is_slot_written(slot)) {
-        for (int i = 0; i < 3; ++i) screen().bell();
+        // Three tones, the last with the reason, which stays until a key.
+        for (int i = 0; i < 2; ++i) screen().bell();
+        refuse_and_wait(screen(), "Η εγγραφή δεν είναι γραμμένη: δε διαγράφεται"_cp);
         return;
       }
       if (!ask("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) return;

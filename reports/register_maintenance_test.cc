@@ -159,8 +159,15 @@ TEST_F(RegisterManagementTest, AddIntoAMonthAddsEveryAmount) {
   EXPECT_DOUBLE_EQ(r.amount(3, 44), 65);
 }
 
+TEST_F(RegisterManagementTest, ASlotThatIsNotWrittenSaysWhyItIsNotCleared) {
+  first_employee_slot(7);
+  EXPECT_THROW(run_register_management_item(ts.session, Item::clear), OutOfKeys);
+  EXPECT_EQ(ts.t.text(37, 24, 44), "Η εγγραφή δεν είναι γραμμένη: δε διαγράφεται");
+  EXPECT_EQ(ts.t.term.bell_count(), 3);
+}
+
 TEST_F(RegisterManagementTest, ClearAsksForWrittenSlotsAndBeepsThriceForEmptyOnes) {
-  first_employee_slot(7);  // not written: three bells, nothing asked
+  first_employee_slot(7).press('x');  // not written: three bells, the reason, nothing asked
   ts.t.term.type("3").press(kEnter).press('O');
   ts.t.term.type("3").press(kEnter).press('N');
   ts.t.term.type("20").press(kEnter).press('N');  // slot 20 always counts as written

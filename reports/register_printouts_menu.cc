@@ -11,6 +11,7 @@
 #include "core/base/text.h"
 #include "exports/bank_dialog.h"
 #include "exports/bank_dialog_screen.h"
+#include "exports/bank_summary.h"
 #include "platform/clock.h"
 #include "reports/annual_report_funds.h"
 #include "reports/annual_report_register.h"
@@ -32,6 +33,8 @@
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
+#include "ui/run_progress.h"
+#include "ui/run_summary.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -78,6 +81,30 @@ std::optional<int> ask_slot(Screen& screen, int pay_month) {
   return slot;
 }
 
+// The employees a printout takes, counted for its summary; over the whole file the progress
+// line hears of each one.
+class CountingPicker final : public EmployeePicker {
+ public:
+  CountingPicker(EmployeePicker& inner, std::size_t total,
+                 std::function<void(std::size_t, std::size_t)> progress)
+      : inner_(inner), total_(total), progress_(std::move(progress)) {}
+  std::optional<std::size_t> next() override {
+    const std::optional<std::size_t> n = inner_.next();
+    if (n) {
+      ++taken_;
+      if (progress_) progress_(taken_, total_);
+    }
+    return n;
+  }
+  std::size_t taken() const { return taken_; }
+
+ private:
+  EmployeePicker& inner_;
+  std::size_t total_;
+  std::function<void(std::size_t, std::size_t)> progress_;
+  std::size_t taken_ = 0;
+};
+
 class PrintoutRun {
  public:
   PrintoutRun(Session& s, RegisterPrintout printout, const PrintoutOptions& options,
@@ -91,7 +118,8 @@ class PrintoutRun {
         register_(register_records, kPermpayItemCount),
         service_(s.services.at(s.g.current_service)) {}
 
-  void print(ReportOutput& out) {
+  /// Prints to `out`; returns the employees the printout took.
+  std::size_t print(ReportOutput& out) {
     const RegisterPrintoutContext ctx{out,
                                       service_,
                                       s_.printer_sequences,
@@ -113,7 +141,13 @@ class PrintoutRun {
     } else {
       all.emplace(employees_.record_count());
     }
-    EmployeePicker& employees = picked ? static_cast<EmployeePicker&>(*picker) : *all;
+    std::optional<RunProgress> progress;
+    if (!picked) progress.emplace(s_.screen, s_.clock());
+    CountingPicker employees(picked ? static_cast<EmployeePicker&>(*picker) : *all,
+                             employees_.record_count(),
+                             [&progress](std::size_t done, std::size_t total) {
+                               if (progress) (*progress)(done, total);
+                             });
     switch (printout_) {
       case RegisterPrintout::register_printout:
         register_printout(ctx, sources, employees, s_.g.wide_paper);
@@ -135,6 +169,7 @@ class PrintoutRun {
       case RegisterPrintout::payroll_lists:
       case RegisterPrintout::agrotiki_file: break;
     }
+    return employees.taken();
   }
 
  private:
@@ -211,9 +246,24 @@ void agrotiki_file(Session& s, const Clock& clock) {
                          bank_identifiers(s.installation),
                          today};
   std::ostringstream payment;
-  agrotiki_from_register(ctx, {employees, register_file}, choice, dialog, bank, payment_file, payment);
-  s.data().create_text_file(payment_file).write(payment.str());
+  const BankTotals totals = agrotiki_from_register(ctx, {employees, register_file}, choice, dialog,
+                                                   bank, payment_file, payment);
+  const DosPathMapper& names = s.data().mapper();
+  RunSummary summary =
+      bank_summary(totals, false, names,  // Αγροτική keeps no charges
+                   names.map_output(payment_file).path);
+  if (summary.nobody()) {
+    summary.files.clear();  // nobody is paid: no payment file is written
+  } else {
+    TextFile file = s.data().create_text_file(payment_file);
+    file.write(payment.str());
+    file.close();
+  }
+  auto* listing = dynamic_cast<ReportFileOutput*>(out.get());
+  if (listing) summary.files.insert(summary.files.begin(), {listing->path(), names.shown_name(listing->path())});
   preview_report(s.screen, *out);
+  if (listing) end_run_file(summary, listing->file());  // the listing of nobody never appears
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace
@@ -276,8 +326,16 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
       options.output_choice, report_destinations(s), output_file_name(printout, s.g.service_code));
   if (!out || escape_pressed) return;
   PrintoutRun run(s, printout, options, *employees, register_records);
-  run.print(*out);
-  preview_report(s.screen, *out);
+  RunSummary summary;
+  auto* file = dynamic_cast<ReportFileOutput*>(out.get());
+  if (file) summary.add_file(s.data().mapper(), file->path());
+  summary.employees = run.print(*out);
+  if (!file) {
+    preview_report(s.screen, *out);
+    return;
+  }
+  end_run_file(summary, file->file());  // the printout of nobody never appears
+  show_run_summary(s.screen, summary);
 }
 
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }

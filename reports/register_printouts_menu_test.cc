@@ -50,8 +50,10 @@ TEST_F(RegisterPrintoutsMenuTest, YearCertificatesOfAllIntoTheirFile) {
   choose_to_file(3);
   ts.t.term.press(kEnter);                // Συνέχεια..
   ts.t.term.type("1").press(kEnter);      // the service
-  ts.t.term.press(kEsc);                  // leaves the menu
-  register_printouts(ts.session);
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 20), "Εργαζόμενοι     : 2 ");
+  EXPECT_EQ(ts.t.text(23, 10, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 11, 18), "  prints\\SCH1.beb ");
   const std::string text = printed("SCH1.beb");
   EXPECT_NE(text.find("που καταβλήθηκαν απο 1/1/2010 έως 31/12/2010"), std::string::npos);
   EXPECT_EQ(text.find("Επώνυμο: ΑΛΦΑ"), text.rfind("Επώνυμο: ΑΛΦΑ"));  // one page each
@@ -68,6 +70,7 @@ void expect_easter_certificate_of_the_second(RegisterPrintoutsMenuTest& test) {
   ts.t.term.press(keys::kBackspace).type("2").press(kEnter);  // the employee at α/α 2
   ts.t.term.type("13").press(kEnter);     // the Easter bonus
   ts.t.term.press(kEsc);                  // no more employees
+  ts.t.term.press(kEnter);                // the summary
   ts.t.term.press(kEsc);
   register_printouts(ts.session);
   const std::string text = test.printed("SCH1.beb");
@@ -96,6 +99,7 @@ TEST_F(RegisterPrintoutsMenuTest, LoanStatementOfPickedEmployeesOnPaperIsRowsAlo
   ts.t.term.type("1").press(kEnter);      // the service
   ts.t.term.press(kEnter);                // the employee at α/α 1, as offered
   ts.t.term.press(kEsc);
+  ts.t.term.press(kEnter);                // the summary
   ts.t.term.press(kEsc);
   register_printouts(ts.session);
   EXPECT_EQ(printed("SCH1.dmt"), "│ΑΛΦΑ Α" + std::string(22, ' ') + "│   40.00│\r\n");
@@ -110,8 +114,12 @@ TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileOfAMonthOnTheDisketteFolderWithIts
   ts.t.term.press(kEnter);            // January, first half, as offered
   ts.t.term.type("1").press(kEnter);  // the service
   ts.t.term.press(kEnter);            // debit date and place as offered
-  ts.t.term.press(kEsc);
-  register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0}));
+  EXPECT_THROW(register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0})),
+               OutOfKeys);            // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 11), " Ατομα : 1 ");
+  EXPECT_EQ(ts.t.text(23, 10, 23), " Συνολικό Ποσό : 30.00 ");
+  EXPECT_EQ(ts.t.text(23, 12, 18), "  prints\\SCH1.agr ");  // the listing, then the file
+  EXPECT_EQ(ts.t.text(23, 13, 15), "  euro\\pay.dat ");
   const std::string file = read_whole_file(ts.root / "euro" / "pay.dat");
   EXPECT_EQ(file.size(), 105u + 101u + 105u);  // header, one employee, trailer (no codes)
   EXPECT_NE(file.find("EUR" "0000000003000"), std::string::npos);
@@ -131,8 +139,9 @@ TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileTypedForADisketteThatIsNotThereGoe
   ts.t.term.type("1").press(kEnter);  // the service
   ts.t.term.press({keys::kUp, kEnter}).type("a:\\pay2.dat").press(kEnter);  // Θέση Αρχείου
   ts.t.term.press(kEnter);            // Συνέχεια..
-  ts.t.term.press(kEsc);
-  register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0}));
+  EXPECT_THROW(register_printouts(ts.session, FixedClock(DateTime{{20, 1, 2011}, 9, 0, 0})),
+               OutOfKeys);            // the summary names the file where it went
+  EXPECT_EQ(ts.t.text(23, 13, 16), "  euro\\pay2.dat ");
   EXPECT_EQ(read_whole_file(ts.root / "euro" / "pay2.dat").size(), 105u + 101u + 105u);
   EXPECT_FALSE(std::filesystem::exists(ts.root / "euro" / "pay.dat"));
   const std::string listing = printed("SCH1.agr");

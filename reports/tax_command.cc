@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
@@ -14,6 +15,7 @@
 #include "shell/data_files.h"
 #include "shell/installation_settings.h"
 #include "shell/pay_month.h"
+#include "ui/run_summary.h"
 
 namespace payroll {
 
@@ -59,12 +61,7 @@ TaxArgs parse(const std::vector<std::string>& arguments) {
   return a;
 }
 
-struct Written {
-  std::size_t lines = 0;
-  std::string name;
-};
-
-Written write_file(const TaxArgs& a, Program program, const fs::path& root, const Date today) {
+RunSummary write_file(const TaxArgs& a, Program program, const fs::path& root, const Date today) {
   const InstallationSettings installation = load_installation_settings(root);
   DosPathMapper mapper({root.string(), installation.diskette_folder, {}});
   DataFiles data(mapper, traits(program));
@@ -99,15 +96,15 @@ Written write_file(const TaxArgs& a, Program program, const fs::path& root, cons
   if (a.positions.empty()) taken = every_record(records);
   if (*a.file == TaxFile::fmy) check_fmy_records(records, taken);
 
-  Written written;
+  RunSummary written;
   TextFile text = data.create_text_file((a.name.empty() ? tax_file_initial_name(*a.file, code) : a.name) +
                                         std::string(tax_file_extension(*a.file)));
+  written.add_file(mapper, text.path());
   TextFileOutput out(text);
   TaxFileWriter writer(out, request);
   for (const std::size_t n : taken)
-    if (writer.write(records, n, a.slot)) ++written.lines;
-  text.close();
-  written.name = text.path();
+    if (writer.write(records, n, a.slot)) ++written.employees;
+  end_run_file(written, text);  // a file of nobody never appears
   return written;
 }
 
@@ -115,17 +112,12 @@ Written write_file(const TaxArgs& a, Program program, const fs::path& root, cons
 
 int run_tax_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,
                     std::ostream& out, std::ostream& err, const Clock& clock) {
-  const std::string_view usage =
-      "usage: --tax-file month|year|fmy --service CODE [--slot S] [--no-headings] [--year Y]\n"
-      "       [--positions 3,1,7] [--name DOSNAME] [--admin]\n";
   try {
     const TaxArgs a = parse(arguments);
-    const Written written = write_file(a, program, root, clock.today());
-    out << "Tax file of " << a.service << ": " << written.lines << " employee lines into "
-        << written.name << "\n";
+    write_run_summary(out, write_file(a, program, root, clock.today()));
     return 0;
   } catch (const BadArguments& e) {
-    err << "--tax-file: " << e.message << "\n" << usage;
+    err << "--tax-file: " << e.message << "\n" << usage_text(BatchCommand::tax_file, program);
     return 2;
   } catch (const SettingsError& e) {
     err << "--tax-file: " << e.what() << "\n";

@@ -12,7 +12,8 @@
 // for the month file, c:\<code> for the others), in the working folder of the staff kind
 // (--admin: the administrative one).
 //
-// Status: 0 done (the lines written and the host file on `out`); 1 a file error, or a ΦΜΥ
+// Status: 0 done (the run summary on `out`: the employees written and the file by its
+// folder's name; a file of nobody says so and is not left behind); 1 a file error, or a ΦΜΥ
 // file refused for an employee with a negative amount (named on `err`), with its Greek text
 // on `err` and no file left behind; 2 bad arguments.
 #pragma once

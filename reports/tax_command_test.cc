@@ -47,7 +47,7 @@ TEST_F(TaxCommandTest, FmyFileOfTheYearBeforeByDefault) {
   const std::string t = read_whole_file(ts.root / "SCH1.fmy");
   ASSERT_EQ(t.size(), 5u * 172);
   EXPECT_TRUE(t.starts_with("0JL10    201002052009"));
-  EXPECT_EQ(out.str(), "Tax file of sch1: 2 employee lines into " + (ts.root / "SCH1.fmy").string() + "\n");
+  EXPECT_EQ(out.str(), "Εργαζόμενοι     : 2\nΑρχεία:\n  C:\\SCH1.fmy\n");
 }
 
 TEST_F(TaxCommandTest, ReadsFilesThatCannotBeWritten) {

@@ -17,6 +17,7 @@
 #include "shell/employee_selection.h"
 #include "shell/staff_file.h"
 #include "ui/colours.h"
+#include "ui/run_summary.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
@@ -203,8 +204,12 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
   TextFile text = s.data().create_text_file(c.file_name + std::string(tax_file_extension(file)));
   TextFileOutput out(text);
   TaxFileWriter writer(out, request);
-  for (const TakenRecord& t : taken) writer.write(records, t.n, t.slot);
-  text.close();
+  RunSummary summary;
+  summary.add_file(s.data().mapper(), text.path());
+  for (const TakenRecord& t : taken)
+    if (writer.write(records, t.n, t.slot)) ++summary.employees;
+  end_run_file(summary, text);  // a file of nobody never appears
+  show_run_summary(s.screen, summary);
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ TEST_F(TaxFilesTest, YearFileOfAllIntoTheRootOfDriveC) {
   term.press({kDown, kEnter});       // " Αρχείο Βεβ. Αποδ. έτους "
   term.type("1").press(kEnter);      // the service
   term.press(kEnter);                // Συνέχεια.. : all, c:\SCH1
-  term.press(kEsc);                  // the menu again
-  run();
+  EXPECT_THROW(run(), OutOfKeys);    // the run's summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 20), "Εργαζόμενοι     : 2 ");
+  EXPECT_EQ(ts.t.text(23, 10, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 11, 14), "  C:\\SCH1.txt ");
   const std::string t = file(ts.root / "SCH1.txt");
   EXPECT_TRUE(t.starts_with("111111111\t"));
   EXPECT_NE(t.find("\t10\t  1000,00\t"), std::string::npos);
@@ -67,6 +69,7 @@ TEST_F(TaxFilesTest, FmyFileWithATwoDigitYear) {
   term.type("1").press(kEnter);
   term.press(kEnter);
   term.type("9").press(kEnter);      // " Ετος  : " 9 is 2009
+  term.press(kEnter);                // the summary
   term.press(kEsc);
   run();
   const std::string t = file(ts.root / "SCH1.fmy");
@@ -81,6 +84,7 @@ TEST_F(TaxFilesTest, YearOfferedIsLastYear) {
   term.type("1").press(kEnter);
   term.press(kEnter);
   term.press(kEnter);                // the year as offered
+  term.press(kEnter);                // the summary
   term.press(kEsc);
   run();
   EXPECT_TRUE(file(ts.root / "SCH1.fmy").starts_with("0JL10    201002052009"));
@@ -122,6 +126,7 @@ TEST_F(TaxFilesTest, MonthFileOfPickedEmployeesAsksTheSlotEachTime) {
   term.type("1").press(kEnter);      // employee 1
   term.press(kEnter);
   term.press(kEsc);                  // no more employees
+  term.press(kEnter);                // the summary
   term.press(kEsc);                  // leaves the menu
   run();
   const std::string t = file(ts.in_folder("prints/SCH1.txt"));
@@ -139,6 +144,7 @@ TEST_F(TaxFilesTest, FileNameAsTypedAndEscLeavesNoFile) {
   term.type("1").press(kEnter);
   term.press({kHome, kDown, kEnter}).type("c:\\TAX2009").press(kEnter);  // " Ονομα αρχείου : "
   term.press(kEnter);
+  term.press(kEnter);                // the summary
   term.press(kEnter);                // the menu offers the year file again
   term.type("1").press(kEnter);
   term.press(kEsc);                  // Esc in its dialog
@@ -165,7 +171,7 @@ TEST(TaxFilesSubstitutes, PickedByNumberWithTheDaysOfLastYear) {
   term.type("1").press(kEnter);
   term.press({kHome, kEnter}).press(kEnter);  // Ορισμένων
   term.type("2").press(kEnter);               // "Δώσε τον α/α του εκπαιδευτικού "
-  term.press(kEsc).press(kEsc);
+  term.press(kEsc).press(kEnter).press(kEsc);  // no more; the summary; the menu
   FixedClock clock{Date{5, 2, 2010}};
   tax_files(ts.session, clock);
   const std::string t = read_whole_file(ts.root / "SCH1.txt");

@@ -7,6 +7,8 @@
 #include "core/base/text.h"
 #include "reports/year_end_files.h"
 #include "shell/choose_service.h"
+#include "ui/run_progress.h"
+#include "ui/run_summary.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -17,6 +19,7 @@ constexpr int kCodeLength = 6;
 constexpr int kTextColumn = 10;
 constexpr int kFirstTextRow = 3;  // rows of the area below the menu (screen row 8)
 constexpr int kMessageColumn = 12;
+constexpr int kSummaryRow = 14;  // below the counts
 
 void show_lines(Screen& screen, std::span<const std::string> lines) {
   screen.banner_area();
@@ -55,6 +58,17 @@ bool confirmed(Screen& screen, const std::string& title, const YearEndPlan& plan
   screen.write(std::to_string(plan.year));
   screen.write(" για ΑΥΤΗ την υπηρεσία (Ν/Ο) ;"_cp);
   return yes_no(screen);
+}
+
+// What year end wrote: the compacted employee file, the old one kept as its backup, the new
+// register and the old register kept under its year's name.
+RunSummary year_end_summary(DataFiles& data, const YearEndPlan& plan, const YearEndCounts& counts) {
+  RunSummary summary;
+  summary.employees = static_cast<std::size_t>(counts.kept);
+  for (const std::string& name : {plan.code + ".eap", plan.code + ".BAK", "MHTR\\" + plan.code + ".mtr",
+                                  register_archive_name(plan.code, plan.year)})
+    summary.add_file(data.mapper(), data.mapper().map(name).path);
+  return summary;
 }
 
 void tell(Screen& screen, std::string_view message) {
@@ -101,8 +115,16 @@ void close_chosen_service(Session& s) {
   const bool yes = confirmed(screen, s.current_title(), plan);
   screen.banner_area();
   if (!yes) return;
-  const YearEndCounts counts = close_service_year(s.data(), plan);
+  YearEndCounts counts;
+  {
+    RunProgress progress(screen, s.clock());
+    counts = close_service_year(s.data(), plan, {}, [&progress](std::size_t done, std::size_t total) {
+      progress(done, total);
+    });
+  }
   show_counts(screen, s.current_title(), code, counts);
+  screen.full_screen();
+  show_run_summary(screen, year_end_summary(s.data(), plan, counts), kSummaryRow);
 }
 
 }  // namespace
@@ -126,7 +148,10 @@ void year_end(Session& s) {
   const std::string typed = read_year_end_code(screen);
   screen.banner_area();
   screen.full_screen();
-  if (!year_end_code_accepts(s.installation, typed)) return;
+  if (!year_end_code_accepts(s.installation, typed)) {
+    refuse_and_wait(screen, "Λάθος κωδικός τέλους έτους"_cp);
+    return;
+  }
 
   while (choose_service(s)) {
     close_chosen_service(s);

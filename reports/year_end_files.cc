@@ -142,13 +142,16 @@ void finish(BinaryFile& out) {
   out.close();
 }
 
-void write_compacted(RecordFile& old_file, const CompactionPlan& plan, BinaryFile out) {
+void write_compacted(RecordFile& old_file, const CompactionPlan& plan, BinaryFile out,
+                     const YearEndProgress& progress) {
   std::vector<std::uint8_t> record(old_file.record_size());
   std::uint64_t offset = 0;
+  std::size_t done = 0;
   for (std::uint64_t position : plan.positions) {
     old_file.read(position, record);
     out.write_at(offset, record);
     offset += record.size();
+    if (progress) progress(++done, plan.positions.size());
   }
   finish(out);
 }
@@ -213,7 +216,8 @@ YearEndPlan plan_year_end(DataFiles& files, std::string_view code, int year) {
 }
 
 YearEndCounts close_service_year(DataFiles& files, const YearEndPlan& plan,
-                                 const YearEndStepHook& before_step) {
+                                 const YearEndStepHook& before_step,
+                                 const YearEndProgress& progress) {
   const auto step = [&](YearEndStep s) {
     if (before_step) before_step(s);
   };
@@ -225,7 +229,8 @@ YearEndCounts close_service_year(DataFiles& files, const YearEndPlan& plan,
   {
     RecordFile employees = files.open_payroll_file(plan.code);
     step(YearEndStep::write_employee_file);
-    write_compacted(employees, plan.compaction, new_files.create(names.new_employee_file));
+    write_compacted(employees, plan.compaction, new_files.create(names.new_employee_file),
+                    progress);
     step(YearEndStep::write_register);
     write_empty_register(files.traits().register_record_size, plan.compaction.positions.size(),
                          new_files.create(names.new_register));

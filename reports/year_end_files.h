@@ -27,6 +27,7 @@
 // IoError with its DOS code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -93,10 +94,15 @@ struct YearEndCounts {
   std::uint64_t total() const { return kept + deleted; }
 };
 
+/// Called after each kept record copied into the new employee file, with how many of them
+/// are done (a progress line).
+using YearEndProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 /// Runs steps 2 to 4 of a plan that is not already_closed, with the program's record sizes
 /// (514/6775 in permpay, 400/5875 in subpay).
 YearEndCounts close_service_year(DataFiles& files, const YearEndPlan& plan,
-                                 const YearEndStepHook& before_step = {});
+                                 const YearEndStepHook& before_step = {},
+                                 const YearEndProgress& progress = {});
 
 /// What an earlier year end of the service left behind, found and dealt with.
 enum class InterruptedYearEnd {

@@ -55,11 +55,10 @@ TEST_F(YearEndTest, TheClerkConfirmsServiceEmployeesAndYear) {
   EXPECT_FALSE(archived());
 }
 
-TEST_F(YearEndTest, YesClosesTheYearAndShowsTheCounts) {
+TEST_F(YearEndTest, YesClosesTheYearAndTellsWhatItWrote) {
   // Other keys than Ν and Ο are no answer.
-  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("yΝ").press(kEsc);
-  year_end(ts.session);
-  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("yΝ");
+  EXPECT_THROW(year_end(ts.session), OutOfKeys);  // the summary waits for a key
   EXPECT_EQ(eap(), employee(1) + employee(2));
   EXPECT_EQ(mtr(), std::string(2 * 6775, '\0'));
   EXPECT_EQ(read_whole_file(ts.in_folder("mhtr/SCH1.2026.mtr")), old_register);
@@ -69,7 +68,14 @@ TEST_F(YearEndTest, YesClosesTheYearAndShowsTheCounts) {
   EXPECT_EQ(ts.t.text(10, 10, 20), "Συνολο Αρχειου  = 3 ");
   EXPECT_EQ(ts.t.text(10, 11, 20), "Διαγραμμενοι    = 1 ");
   EXPECT_EQ(ts.t.text(10, 12, 20), "Αλλαγες σειρας  = 1 ");
-  EXPECT_FALSE(escape_pressed);
+  // Below the counts: the employees kept, the three files year end wrote and the old
+  // register under its year's name.
+  EXPECT_EQ(ts.t.text(23, 15, 20), "Εργαζόμενοι     : 2 ");
+  EXPECT_EQ(ts.t.text(23, 16, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 17, 19), "  sxoleia\\SCH1.eap ");
+  EXPECT_EQ(ts.t.text(23, 18, 19), "  sxoleia\\SCH1.BAK ");
+  EXPECT_EQ(ts.t.text(23, 19, 16), "  mhtr\\SCH1.mtr ");
+  EXPECT_EQ(ts.t.text(23, 20, 21), "  mhtr\\SCH1.2026.mtr ");
 }
 
 TEST_F(YearEndTest, EveryYesAndNoLetterIsTheAnswer) {
@@ -78,23 +84,27 @@ TEST_F(YearEndTest, EveryYesAndNoLetterIsTheAnswer) {
     write_whole_file(ts.in_folder("SCH1.eap"), old_employees);
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), old_register);
     std::filesystem::remove(ts.in_folder("mhtr/SCH1.2026.mtr"));
-    ts.t.term.type("VRAXOI").type("1").press(kEnter).type(answer).press(kEsc);
+    const bool yes = std::string("NnΝν").find(answer) != std::string::npos;
+    ts.t.term.type("VRAXOI").type("1").press(kEnter).type(answer);
+    if (yes) ts.t.term.press('x');  // the summary
+    ts.t.term.press(kEsc);
     year_end(ts.session);
     EXPECT_EQ(ts.t.term.keys_left(), 0u);
-    const bool yes = std::string("NnΝν").find(answer) != std::string::npos;
     EXPECT_EQ(archived(), yes);
     EXPECT_EQ(eap(), yes ? employee(1) + employee(2) : old_employees);
   }
 }
 
 TEST_F(YearEndTest, TheGreekCodeOpensItToo) {
-  ts.t.term.type("ΒΡΑΧΟΙ").type("1").press(kEnter).type("Ν").press(kEsc);
+  ts.t.term.type("ΒΡΑΧΟΙ").type("1").press(kEnter).type("Ν").press('x').press(kEsc);
   year_end(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
   EXPECT_EQ(eap(), employee(1) + employee(2));
+  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(YearEndTest, ASecondRunOfTheYearIsRefused) {
-  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("Ν").type("1").press(kEnter);
+  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("Ν").press('x').type("1").press(kEnter);
   EXPECT_THROW(year_end(ts.session), OutOfKeys);
   EXPECT_EQ(ts.t.text(1, 24, 69),
             "           Το έτος 2026 έχει κλείσει: υπάρχει το MHTR\\SCH1.2026.mtr  ");
@@ -143,21 +153,29 @@ TEST_F(YearEndTest, WrongCodesReturnAtOnceAndChangeNothing) {
     SCOPED_TRACE(typed);
     ts.session.installation =
         std::string(typed) == "VRAXOI" ? default_installation_settings() : codes;
-    ts.t.term.type(typed);
+    ts.t.term.type(typed).press('x');  // the code, then a key for the reason
     year_end(ts.session);
     EXPECT_EQ(ts.t.term.keys_left(), 0u);  // no service was asked for
     EXPECT_EQ(eap(), before);
   }
   // An extended key is one of the six keystrokes.
   ts.session.installation = codes;
-  ts.t.term.press(kUp).type("VRAXO");
+  ts.t.term.press(kUp).type("VRAXO").press('x');
   year_end(ts.session);
-  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);  // no service was asked for
   EXPECT_EQ(eap(), before);
 }
 
+// A wrong code says so on the message row until a key, then the menu comes back.
+TEST_F(YearEndTest, AWrongCodeSaysWhy) {
+  ts.t.term.type("ABCDEF");
+  EXPECT_THROW(year_end(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(55, 24, 26), "Λάθος κωδικός τέλους έτους");
+  EXPECT_EQ(ts.t.term.bell_count(), 1);
+}
+
 TEST_F(YearEndTest, AServiceWithoutItsFileIsToldAndTheChoiceGoesOn) {
-  ts.t.term.type("VRAXOI").type("2").press(kEnter).press('x').type("1").press(kEnter).type("Ν").press(kEsc);
+  ts.t.term.type("VRAXOI").type("2").press(kEnter).press('x').type("1").press(kEnter).type("Ν").press('x').press(kEsc);
   year_end(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
   EXPECT_GE(ts.t.term.bell_count(), 1);

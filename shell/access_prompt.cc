@@ -4,14 +4,18 @@
 #include <string>
 
 #include "core/base/cp737.h"
+#include "ui/widgets.h"
 
 namespace payroll {
 namespace {
 
-/// One attempt: the typed keys, upper-cased, keeping the first eight.
-std::string read_attempt(Screen& screen, int length, const std::function<char()>& random_letter) {
+/// One attempt: the typed keys, upper-cased, keeping the first eight. An attempt after a
+/// wrong one says so at the end of the row.
+std::string read_attempt(Screen& screen, int length, const std::function<char()>& random_letter,
+                         bool again) {
   screen.message_row(13);
   screen.write("Κωδικός ; "_cp);
+  if (again) show_reason(screen, "Λάθος κωδικός"_cp);
   std::string typed;
   for (int i = 0; i < length; ++i) {
     int key = screen.read_key();
@@ -30,7 +34,7 @@ bool ask_access_code(Screen& screen, const AccessCode& code,
   WindowState saved = screen.save_state();
   bool accepted = false;
   for (int attempt = 0; attempt < kAccessAttempts && !accepted; ++attempt)
-    accepted = access_code_accepts(code, read_attempt(screen, code.length, random_letter));
+    accepted = access_code_accepts(code, read_attempt(screen, code.length, random_letter, attempt > 0));
   screen.message_row(1);
   screen.restore_state(saved);
   return accepted;

@@ -47,5 +47,15 @@ TEST(AccessPromptTest, PromptAndEcho) {
   EXPECT_EQ(t.text(13, 24, 12), "Κωδικός ; QQ");
 }
 
+// The attempts after a wrong one say why they are asked again.
+TEST(AccessPromptTest, AWrongCodeIsToldAtTheNextAttempt) {
+  AccessCode code = parse_access_code(access_code_line("AB"));
+  TestScreen t;
+  t.term.type("XY");
+  EXPECT_THROW(ask_access_code(t.screen, code, always_q), OutOfKeys);
+  EXPECT_EQ(t.text(13, 24, 10), "Κωδικός ; ");
+  EXPECT_EQ(t.text(68, 24, 13), "Λάθος κωδικός");
+}
+
 }  // namespace
 }  // namespace payroll

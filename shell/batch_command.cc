@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <new>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/messages.h"
@@ -61,14 +62,17 @@ int run_batch_command(const std::vector<std::string>& arguments, Program program
   std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
   const std::string& command = arguments.at(0);
   if (command == "--init") return init_installation(rest, program, out, err);
-  if (command == "--settings") return change_settings(rest, out, err);
+  if (command == "--settings") return change_settings(rest, out, err, program);
   if (command == "--calc")
     return calc_command(rest, out, err, std::filesystem::current_path(), program);
   // The export reads permpay's 514-byte records in its working folders.
   if (command == "--employees" && program == Program::permpay)
     return employee_export(rest, out, err);
-  err << traits(program).name << ": unknown command " << command
-      << " (commands: --init DIR [--demo], --settings DIR ..., --calc ..., --employees ...)\n";
+  if (command == "--help") {
+    out << help_text(program);
+    return 0;
+  }
+  err << traits(program).name << ": unknown command " << command << "\n\n" << help_text(program);
   return 2;
 }
 

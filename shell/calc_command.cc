@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
 #include "core/base/failure.h"
@@ -23,14 +24,6 @@
 
 namespace payroll {
 namespace {
-
-constexpr char kPermpayUsage[] =
-    "usage: permpay --calc --service CODE --month M --year Y [--admin] [--days D] "
-    "[--allowance-days D] [--strike-days D] [--quarterly] [--bonus easter|christmas|leave] "
-    "[WORD ...]\n";
-constexpr char kSubpayUsage[] =
-    "usage: subpay --calc --service CODE --month M --year Y [--admin] [--allowance-days D] "
-    "[--strike-days D] [--quarterly] [WORD ...]\n";
 
 struct CalcRequest {
   std::string service;  // cp737
@@ -238,7 +231,7 @@ int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
                 : result_lines<SubpayRecord>(installation, req, program, position));
     return 0;
   } catch (const BadArguments& e) {
-    err << name << e.message << "\n" << (program == Program::permpay ? kPermpayUsage : kSubpayUsage);
+    err << name << e.message << "\n" << usage_text(BatchCommand::calc, program);
     return 2;
   } catch (const ProgramEnd&) {
     err << name << "employee record " << position << ": " << failure_message() << "\n";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
 #include "core/base/dates.h"
@@ -17,8 +18,6 @@
 namespace payroll {
 
 namespace {
-
-constexpr char kUsage[] = "usage: permpay --employees --service CODE [--admin] --format csv|json\n";
 
 enum class Format { csv, json };
 
@@ -229,7 +228,7 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
           << " bytes after the last whole record were not listed (the file is damaged)\n";
     return 0;
   } catch (const BadArguments& e) {
-    err << "permpay --employees: " << e.message << "\n" << kUsage;
+    err << "permpay --employees: " << e.message << "\n" << usage_text(BatchCommand::employees, Program::permpay);
     return 2;
   } catch (...) {
     err << "permpay --employees: " << failure_message() << "\n";

@@ -20,11 +20,14 @@ std::string trimmed(std::string_view t) { return trim_right(trim_left(t)); }
 
 // The number prompt: digits, pre-filled with the default; "+", "-", "." and Esc end it at
 // once, Enter ends it with what was typed. Returns the key that ended it. A help line left by
-// what came before (the services list, "Πάτα ένα πλήκτρο ...") does not belong to it.
-int read_position(Screen& screen, std::string_view prompt, std::string& text) {
+// what came before (the services list, "Πάτα ένα πλήκτρο ...") does not belong to it; the
+// reason why the last answer was refused, when there is one, stands at the end of the row.
+int read_position(Screen& screen, std::string_view prompt, std::string& text,
+                  std::string_view reason) {
   screen.help_row();
   screen.message_row(kPromptColumn);
   screen.write(prompt);
+  if (!reason.empty()) show_reason(screen, reason);
   const int x = screen.where_x();
   for (;;) {
     screen.goto_xy(x, 1);
@@ -111,13 +114,21 @@ std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
                              std::string(staff_noun_genitive(context.staff_kind)) + " ";
   std::uint64_t chosen = 0;
   std::uint64_t position = last_selected_employee;
+  std::string reason;
   for (;;) {
     escape_pressed = false;
     const std::uint64_t count = file.count();
+    if (count == 0) {
+      // Nobody to choose: say so instead of asking for a number no answer can satisfy.
+      refuse_and_wait(screen, "Η υπηρεσία δεν έχει εργαζόμενους"_cp);
+      escape_pressed = true;
+      break;
+    }
     const std::uint64_t last = std::max<std::uint64_t>(count, 1);
     position = std::clamp<std::uint64_t>(position, 1, last);
     std::string text = std::to_string(position);
-    const int key = read_position(screen, prompt, text);
+    const int key = read_position(screen, prompt, text, reason);
+    reason.clear();
     if (key == keys::kEsc) {
       escape_pressed = true;
       break;
@@ -138,6 +149,7 @@ std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
       if (chosen == 0) continue;
     } else if (!in_range) {
       beep(screen);
+      reason = std::string("Από 1 μέχρι "_cp) + std::to_string(count);
       continue;
     } else {
       chosen = typed;

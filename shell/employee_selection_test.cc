@@ -126,6 +126,26 @@ TEST_F(EmployeeSelectionTest, NumberOutsideTheFileIsAskedAgain) {
   EXPECT_EQ(t_.term.bell_count(), 1);
 }
 
+// The refused number is told on the row of the question asked again.
+TEST_F(EmployeeSelectionTest, ANumberOutsideTheFileSaysTheRange) {
+  t_.term.press(keys::kBackspace).type("9").press(keys::kEnter);
+  EXPECT_THROW(select(), OutOfKeys);
+  EXPECT_EQ(t_.text(68, 24, 13), "Από 1 μέχρι 5");
+}
+
+// A service without employees offers nothing to choose: it says so and the choice ends.
+TEST_F(EmployeeSelectionTest, AnEmptyServiceSaysSoInsteadOfAskingForever) {
+  folder_.write_service("SCH1", {});
+  t_.term.press('x');
+  EXPECT_EQ(select(), 0u);
+  EXPECT_TRUE(escape_pressed);
+  EXPECT_EQ(t_.term.keys_left(), 0u);
+  TestScreen fresh;
+  StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
+  EXPECT_THROW(select_employee(fresh.screen, file, context_, current_), OutOfKeys);
+  EXPECT_EQ(fresh.text(49, 24, 32), "Η υπηρεσία δεν έχει εργαζόμενους");
+}
+
 TEST_F(EmployeeSelectionTest, EscCancels) {
   last_selected_employee = 2;
   t_.term.press(keys::kEsc);

@@ -1,10 +1,12 @@
 #include "shell/init_installation.h"
 
+#include "core/base/command_usage.h"
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
 
+#include "core/base/command_usage.h"
 #include "core/base/cp737.h"
 #include "platform/clock.h"
 #include "shell/access_code.h"
@@ -106,8 +108,7 @@ std::optional<std::string> cp737_value(const std::string& utf8) {
 
 int init_installation(const std::vector<std::string>& arguments, Program program,
                       std::ostream& out, std::ostream& err) {
-  const std::string usage =
-      "usage: " + std::string(traits(program).name) + " --init DIR [--demo [--employees N]]\n";
+  const std::string usage = usage_text(BatchCommand::init, program);
   std::optional<fs::path> root;
   std::optional<std::size_t> large_staff;
   bool demo = false;
@@ -145,15 +146,22 @@ int init_installation(const std::vector<std::string>& arguments, Program program
   return 0;
 }
 
+std::string not_an_installation(const fs::path& root, Program program) {
+  if (fs::exists(root / kSettingsFileName)) return {};
+  const std::string name(traits(program).name);
+  return name + ": " + (root / kSettingsFileName).string() +
+         " is missing, so this folder is no installation.\n" + "Make one with \"" + name +
+         " --init DIR\" (\"" + name + " --init DIR --demo\" for a demo office) and start " + name +
+         " in DIR.\n";
+}
+
 int change_settings(const std::vector<std::string>& arguments, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, Program program) {
   static const std::map<std::string, int> kLineOf = {
       {"--organisation", 0}, {"--banner-1", 1}, {"--banner-2", 2}, {"--version", 4},
       {"--access-code", 5},  {"--employees-per-page", 6}};
   auto usage = [&] {
-    err << "usage: --settings DIR [--organisation T] [--banner-1 T] [--banner-2 T] "
-           "[--version T] [--access-code T] [--employees-per-page N] [--year-end-code T] "
-           "[--year-end-code-latin T]\n";
+    err << usage_text(BatchCommand::settings, program);
     return 2;
   };
   if (arguments.empty() || arguments[0].starts_with("--") || arguments.size() % 2 == 0)

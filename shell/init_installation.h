@@ -15,6 +15,7 @@
 // (message on err), 2 bad arguments.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,8 +28,12 @@ namespace payroll {
 int init_installation(const std::vector<std::string>& arguments, Program program,
                       std::ostream& out, std::ostream& err);
 
-/// `arguments` are those after "--settings".
+/// Why `root` is not an installation the interactive program can start in: which file is
+/// missing and how to make one ("permpay --init DIR"); empty when the settings file is there.
+std::string not_an_installation(const std::filesystem::path& root, Program program);
+
+/// `arguments` are those after "--settings"; `program` names itself in the usage.
 int change_settings(const std::vector<std::string>& arguments, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, Program program = Program::permpay);
 
 }  // namespace payroll

@@ -41,6 +41,17 @@ class InitInstallationTest : public ::testing::Test {
   std::ostringstream out_, err_;
 };
 
+// Started where there is no settings file, the program names it and how to make one.
+TEST_F(InitInstallationTest, AFolderWithoutTheSettingsFileIsNoInstallation) {
+  EXPECT_EQ(not_an_installation(root_, Program::subpay),
+            "subpay: " + (root_ / "main1.dat").string() +
+                " is missing, so this folder is no installation.\n"
+                "Make one with \"subpay --init DIR\" (\"subpay --init DIR --demo\" for a demo "
+                "office) and start subpay in DIR.\n");
+  ASSERT_EQ(run({(root_ / "office").string()}), 0);
+  EXPECT_EQ(not_an_installation(root_ / "office", Program::permpay), "");
+}
+
 TEST_F(InitInstallationTest, FreshInstallationHasEveryFolderAndAnEmptyAccessCode) {
   fs::path dir = root_ / "office";
   ASSERT_EQ(run({dir.string()}), 0) << err_.str();

@@ -12,9 +12,11 @@
 #include "shell/access_prompt.h"
 #include "shell/batch_command.h"
 #include "shell/data_files.h"
+#include "shell/init_installation.h"
 #include "shell/installation_settings.h"
 #include "shell/run_program.h"
 #include "shell/whole_file.h"
+#include "ui/widgets.h"
 
 namespace payroll {
 namespace {
@@ -35,6 +37,10 @@ std::string closing_message(const EndReason& reason) {
 int run_interactive(const std::vector<std::string>& arguments, Program program,
                     const std::function<void(Session&)>& install_operations) {
   std::filesystem::path root = std::filesystem::current_path();
+  if (const std::string missing = not_an_installation(root, program); !missing.empty()) {
+    std::cerr << missing;
+    return 1;
+  }
   InstallationSettings installation;
   try {
     installation = load_installation_settings(root);
@@ -58,6 +64,13 @@ int run_interactive(const std::vector<std::string>& arguments, Program program,
     session.g.program = program;
     session.installation = installation;
     session.files = &files;
+    // What a journal left by a stopped run came to, told on the message line.
+    files.set_notice([&screen](std::string_view text) {
+      screen.message_row(1);
+      screen.write(text);
+      press_a_key(screen);
+      screen.message_row(1);
+    });
     install_shell_actions(session);
     if (install_operations) install_operations(session);
     SystemClock clock;

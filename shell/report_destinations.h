@@ -9,6 +9,20 @@
 
 namespace payroll {
 
+/// A printout's own text file, closed with what is buffered written when the output goes.
+class ReportFileOutput final : public ReportOutput {
+ public:
+  explicit ReportFileOutput(TextFile file) : file_(std::move(file)) {}
+  void write(std::string_view bytes) override { file_.write(bytes); }
+  /// The host path, for the run's summary.
+  const std::string& path() const { return file_.path(); }
+  /// The file, for the run to end it (closed, or abandoned by a run that took nobody).
+  TextFile& file() { return file_; }
+
+ private:
+  TextFile file_;
+};
+
 DestinationOpeners report_destinations(Session& s);
 
 }  // namespace payroll

@@ -11,6 +11,7 @@
 
 #include "core/base/report_output.h"
 #include "core/records/catalogue.h"
+#include "platform/clock.h"
 #include "shell/data_files.h"
 #include "shell/globals.h"
 #include "shell/installation_settings.h"
@@ -40,6 +41,10 @@ struct Session {
   /// pass of a main menu by `rebuild_catalogue`.
   std::optional<PayItemsCatalogue> catalogue;
   std::function<void(Session&)> rebuild_catalogue;
+  /// The clock that paces the progress lines; the host's unless a test sets one.
+  const Clock* test_clock = nullptr;
+
+  const Clock& clock() const { return test_clock ? *test_clock : system_clock(); }
 
   DataFiles& data() {
     if (!files) throw std::logic_error("the data files of the session are not set up");

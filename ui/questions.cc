@@ -37,4 +37,26 @@ void press_a_key(Screen& screen) {
 
 void beep(Screen& screen) { screen.bell(); }
 
+void refuse(Screen& screen, std::string_view reason) {
+  beep(screen);
+  show_reason(screen, reason);
+}
+
+void show_reason(Screen& screen, std::string_view reason) {
+  const WindowState saved = screen.save_state();
+  screen.full_screen();
+  const std::string_view shown = reason.substr(0, 80);
+  screen.write_text(81 - static_cast<int>(shown.size()), 24, shown, screen.colours().title);
+  screen.restore_state(saved);
+}
+
+void refuse_and_wait(Screen& screen, std::string_view reason) {
+  refuse(screen, reason);
+  press_a_key(screen);
+  const WindowState saved = screen.save_state();
+  screen.message_row(1);
+  screen.help_row();
+  screen.restore_state(saved);
+}
+
 }  // namespace payroll

@@ -93,5 +93,29 @@ TEST(PressAKey, ShowsTheHintAndTakesEsc) {
   EXPECT_EQ(t.term.keys_left(), 0u);
 }
 
+// A refused entry tells why at the right end of row 24 and leaves the field where it was.
+TEST(Refuse, ReasonAtTheEndOfTheMessageRowCursorKept) {
+  TestScreen t;
+  t.screen.message_row(20);
+  t.screen.write("Μήνας : "_cp);
+  const WindowState before = t.screen.save_state();
+  refuse(t.screen, "Από 1 μέχρι 12"_cp);
+  EXPECT_EQ(t.term.bell_count(), 1);
+  EXPECT_EQ(t.text(67, 24, 14), "Από 1 μέχρι 12");
+  EXPECT_EQ(t.text(20, 24, 8), "Μήνας : ");
+  EXPECT_EQ(t.screen.save_state(), before);
+}
+
+TEST(Refuse, AndWaitClearsTheRowAfterTheKey) {
+  TestScreen t;
+  t.term.press(keys::kEsc);
+  escape_pressed = false;
+  refuse_and_wait(t.screen, "Δεν υπάρχουν αρχεία"_cp);
+  EXPECT_TRUE(escape_pressed);
+  EXPECT_EQ(t.text(1, 24, 80), std::string(80, ' '));
+  EXPECT_EQ(t.text(1, 25, 80), std::string(80, ' '));
+  escape_pressed = false;
+}
+
 }  // namespace
 }  // namespace payroll

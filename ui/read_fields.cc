@@ -66,6 +66,8 @@ char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi)
       value = *number;
       return ' ';
     }
+    refuse(screen, std::string("Από "_cp) + std::to_string(lo) + std::string(" μέχρι "_cp) +
+                       std::to_string(hi));
   }
 }
 

@@ -80,6 +80,16 @@ TEST_F(ReadTest, NumberedChoiceAsksAgainUntilInRange) {
   EXPECT_EQ(t.term.keys_left(), 0u);
 }
 
+// A wrong number says which are taken at the end of the row while the field asks again.
+TEST_F(ReadTest, NumberedChoiceTellsTheRangeOfAWrongNumber) {
+  t.term.type("9").press(keys::kEnter);
+  int value = 1;
+  EXPECT_THROW(read_numbered_choice(t.screen, 2, value, 1, 5), OutOfKeys);
+  EXPECT_EQ(t.text(68, 24, 13), "Από 1 μέχρι 5");
+  EXPECT_EQ(t.term.bell_count(), 1);
+  EXPECT_EQ(t.screen.where_x(), 20);
+}
+
 TEST_F(ReadTest, NumberedChoiceSignsEmptyAndEsc) {
   struct Case {
     std::vector<int> keys;

@@ -134,4 +134,15 @@ void press_a_key(Screen& screen);
 /// The tone of a refused key (the terminal bell).
 void beep(Screen& screen);
 
+/// A one-line reason at the right end of the message row (row 24, title colour), where the
+/// next question on the row wipes it; the window and the cursor stay as they were.
+void show_reason(Screen& screen, std::string_view reason);
+
+/// A refused entry: the tone and show_reason().
+void refuse(Screen& screen, std::string_view reason);
+
+/// A refusal that ends the operation: as refuse(), then "Πάτα ένα πλήκτρο ..." and one key
+/// (Esc sets escape_pressed), and the message row is cleared.
+void refuse_and_wait(Screen& screen, std::string_view reason);
+
 }  // namespace payroll

@@ -83,7 +83,7 @@ TEST(MenuWalk, EveryPermpayItemComesBackToTheScreenItWasChosenFrom) {
       // The back-pay screen of one employee, abandoned, then the run.
       {"payroll lists, back pay",
        join({{kMark, kEnter, kEnter, kEnd, kEnter, kEnter}, text("1"), {kEnter}, text("1"),
-             {kEnter, kEsc, kEsc}})},
+             {kEnter, kEsc, kEsc, kEnter}})},  // the summary of a run that paid nobody
       {"statements, Esc in the dialog", {kRight, kEnter, kMark, kEnter, kEsc}},
       {"statements on the screen",
        join({{kRight, kEnter, kMark, kEnter, kEnter, kEnter}, text("ΟΛΑ"), {kEnter, kEsc}})},
@@ -96,7 +96,8 @@ TEST(MenuWalk, EveryPermpayItemComesBackToTheScreenItWasChosenFrom) {
       {"loans ending, Esc in the dialog", {kRight, kEnter, kMark, kDown, kDown, kDown, kEnter, kEsc}},
       {"loans ending on the screen",
        {kRight, kEnter, kMark, kDown, kDown, kDown, kEnter, kEnter, kEsc}},
-      {"bank list files", {kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kEsc}},
+      // No bank list file yet: a key for the reason, then Esc at the service prompt.
+      {"bank list files", {kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kEnter, kEsc}},
       {"bank list files, a bank's dialog",
        join({{kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kHome}, text("Β"),
              {kEnter, kEsc, kEsc, kEsc}}),
@@ -113,7 +114,7 @@ TEST(MenuWalk, EveryPermpayItemComesBackToTheScreenItWasChosenFrom) {
       // Statistics on the screen: after the preview the list waits on the same item.
       {"register printouts, statistics on the screen",
        join({kToRegisterMenu, {kRight, kEnter}, kDownNine, {kMark, kEnter, kEnter, '1', kEnter, kEsc}})},
-      {"year end, a wrong code", join({kToRegisterMenu, {kRight, kRight, kMark, kEnter}, text("XXXXXX")})},
+      {"year end, a wrong code", join({kToRegisterMenu, {kRight, kRight, kMark, kEnter}, text("XXXXXX"), {kEnter}})},
       {"register utilities", join({kToRegisterMenu, {kRight, kRight, kRight, kMark, kEnter, kEsc}})},
   };
   for (const Walk& w : walks) walk(Program::permpay, w);
@@ -137,12 +138,13 @@ TEST(MenuWalk, EverySubpayItemComesBackToTheScreenItWasChosenFrom) {
       {"payroll lists", {kMark, kEnter, kEnter}},
       {"statements, Esc in the dialog", {kRight, kEnter, kMark, kEnter, kEsc}},
       {"receipts, Esc in the form", {kRight, kEnter, kMark, kDown, kDown, kEnter, '1', kEnter, kEsc}},
-      {"bank list files", {kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kEsc}},
+      // No bank list file yet: a key for the reason, then Esc at the service prompt.
+      {"bank list files", {kRight, kEnter, kMark, kEnd, kEnter, '1', kEnter, kEnter, kEsc}},
       {"services list", {kRight, kRight, kEnter, kMark, kEnter, kEnter, kEsc}},
       {"files overview", {kRight, kRight, kEnter, kDown, kMark, kEnter, kEsc}},
       {"register management", join({kToRegisterMenu, {kMark, kEnter, kEsc}})},
       {"register printouts", join({kToRegisterMenu, {kRight, kMark, kEnter, kEnter}})},
-      {"year end, a wrong code", join({kToRegisterMenu, {kRight, kRight, kMark, kEnter}, text("XXXXXX")})},
+      {"year end, a wrong code", join({kToRegisterMenu, {kRight, kRight, kMark, kEnter}, text("XXXXXX"), {kEnter}})},
       {"register utilities", join({kToRegisterMenu, {kRight, kRight, kRight, kMark, kEnter, kEsc}})},
   };
   for (const Walk& w : walks) walk(Program::subpay, w);
