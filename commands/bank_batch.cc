@@ -4,6 +4,7 @@
 #include "core/base/failure.h"
 #include "core/base/messages.h"
 #include "exports/bank_identifiers.h"
+#include "reports/lists/sepa_sources.h"
 #include "store/data_files.h"
 #include "store/pay_month.h"
 
@@ -15,13 +16,9 @@ namespace fs = std::filesystem;
 // The bank converters are permpay's: its working folders hold the services lists.
 constexpr Program kProgram = Program::permpay;
 
-/// The working folder whose services list names the service, and the code looked up.
-struct ServiceSource {
-  fs::path folder;
-  std::string code;
-};
+}  // namespace
 
-ServiceSource service_source(const BankServiceQuery& query, const fs::path& root,
+BankServiceFolder bank_service_folder(const BankServiceQuery& query, const fs::path& root,
                              const InstallationSettings& settings) {
   if (!query.code.empty()) {
     DosPathMapper mapper({root.string(), settings.diskette_folder, {}});
@@ -41,11 +38,9 @@ ServiceSource service_source(const BankServiceQuery& query, const fs::path& root
   return {list.parent_path().parent_path(), list.stem().string()};
 }
 
-}  // namespace
-
 ServiceBankData find_bank_service(const BankServiceQuery& query, const fs::path& root,
                                   const InstallationSettings& settings) {
-  const ServiceSource source = service_source(query, root, settings);
+  const BankServiceFolder source = bank_service_folder(query, root, settings);
   DosPathMapper mapper({source.folder.string(), "", {}});
   DataFiles data(mapper, traits(kProgram));
   ServicesTable table;
@@ -80,7 +75,12 @@ int run_bank_batch(const std::vector<std::string>& arguments, const fs::path& ro
   BankCommandEnvironment environment{
       today, month.month, month.year,
       [&root, &settings](const BankServiceQuery& q) { return find_bank_service(q, root, settings); },
-      bank_identifiers(settings)};
+      bank_identifiers(settings),
+      [&root, &settings](const BankServiceQuery& q) {
+        const BankServiceFolder service = bank_service_folder(q, root, settings);
+        return sepa_sources(service.folder, service.code, settings);
+      },
+      clock.now()};
   return run_bank_command(arguments, out, err, environment);
 }
 

@@ -1,7 +1,9 @@
 // The batch bank converter run in an installation: `--bank ...` with the bank identifiers of
 // the installation settings, today's date, the payroll month that the program would start
 // with, and the service's bank data from its services list (the converters' --service, or
-// the list file's name in the "prints" folder of a working folder). Status as the
+// the list file's name in the "prints" folder of a working folder); for SEPA transfers the
+// staff of that service, its working folder's iban.csv, the office's account of the
+// settings and the time of the clock. Status as the
 // converter's command: 0 done, 1 a file error or a refused list, 2 bad arguments or a
 // service that is not in the services list.
 #pragma once
@@ -17,6 +19,18 @@
 #include "store/installation_settings.h"
 
 namespace payroll {
+
+/// The working folder whose services list names a query's service, and the service's code:
+/// with a code, the teaching working folder under `root` (--admin: the administrative one);
+/// without, the folder above the list's folder and the list file's name without its
+/// extension. Throws BankServiceNotFound when the working folder is missing.
+struct BankServiceFolder {
+  std::filesystem::path folder;
+  std::string code;  ///< UTF-8, as the host names the service's files
+};
+BankServiceFolder bank_service_folder(const BankServiceQuery& query,
+                                      const std::filesystem::path& root,
+                                      const InstallationSettings& settings);
 
 /// The bank data of the query's service. With a code: the services list of the teaching
 /// working folder under `root` (--admin: the administrative one). Without: the service whose

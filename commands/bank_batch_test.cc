@@ -10,7 +10,9 @@
 #include "core/base/cp737.h"
 #include "core/records/services_record.h"
 #include "exports/bank_test_list.h"
+#include "exports/xml_testing.h"
 #include "platform/testing_temp_folder.h"
+#include "store/staff_file.h"
 
 namespace payroll {
 namespace {
@@ -149,6 +151,130 @@ TEST_F(BankBatch, ABadSettingsFileIsABadRequest) {
   dir_.write("installation.conf", "no equals sign here\n");
   EXPECT_EQ(run({"agrotiki", "--list", "x"}), 2);
   EXPECT_NE(err_.str().find("installation.conf"), std::string::npos);
+}
+
+// The SEPA transfer of the same list. SCH1's staff: the three employees of the list, with
+// the names and accounts the list shows; iban.csv gives the first one a German account, the
+// others are paid into the Greek IBAN of their record. The office's account is set.
+class SepaBatch : public BankBatch {
+ protected:
+  SepaBatch() {
+    const std::vector<EmployeeRecord> staff = {
+        employee(1, "ΠΑΠΑΔΟΠΟΥΛΟΣ"_cp, "ΓΙΩΡΓΟΣ"_cp, "012345678901234", "123456783",
+                 "1601101250000000012300695"),
+        employee(2, "ΝΙΚΑ"_cp, "ΜΑΡΙΑ"_cp, "987654321098765", "012345678",
+                 "1601101250000000012300695"),
+        employee(3, "ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ"_cp, "ΑΝΝΑ"_cp, "111122223333444", "222222222",
+                 "3701101250000000012300123"),
+    };
+    dir_.write("sxoleia/SCH1.eap", employee_file_bytes(staff));
+    dir_.write("sxoleia/mhtr/SCH1.mtr", register_file_bytes(staff.size()));
+    dir_.write("sxoleia/iban.csv", "\"ΑΦΜ\";\"IBAN\"\r\n\"123456783\";\"DE89 3704 0044 0532 0130 00\"\r\n");
+    dir_.write("installation.conf",
+               "sepa_debtor_name = ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ\nsepa_debtor_iban = GR16 0110 1250 0000 0001 2300 695\n"
+               "sepa_debtor_bic = ETHNGRAA\n");
+    clock_.set({{10, 1, 2025}, 9, 30, 5});
+  }
+  static EmployeeRecord employee(int order, std::string_view surname, std::string_view first_name,
+                                 std::string_view account, std::string_view tax_id,
+                                 std::string_view iban) {
+    EmployeeRecord r;
+    r.set_list_order(static_cast<std::uint16_t>(order));
+    r.set_surname(surname);
+    r.set_first_name(first_name);
+    r.set_bank_account(account);
+    r.set_tax_id(tax_id);
+    r.set_iban(iban);
+    return r;
+  }
+  std::string transfer(int n, std::string_view amount, std::string_view name, std::string_view iban) {
+    return "      <CdtTrfTxInf>\n"
+           "        <PmtId>\n"
+           "          <EndToEndId>SCH1-el1-" + std::to_string(n) + "</EndToEndId>\n"
+           "        </PmtId>\n"
+           "        <Amt>\n"
+           "          <InstdAmt Ccy=\"EUR\">" + std::string(amount) + "</InstdAmt>\n"
+           "        </Amt>\n"
+           "        <Cdtr>\n"
+           "          <Nm>" + std::string(name) + "</Nm>\n"
+           "        </Cdtr>\n"
+           "        <CdtrAcct>\n"
+           "          <Id>\n"
+           "            <IBAN>" + std::string(iban) + "</IBAN>\n"
+           "          </Id>\n"
+           "        </CdtrAcct>\n"
+           "        <RmtInf>\n"
+           "          <Ustrd>IANOYARIOS 2025</Ustrd>\n"
+           "        </RmtInf>\n"
+           "      </CdtTrfTxInf>\n";
+  }
+};
+
+// Amounts as the list has them, no charge kept back: 1234.56 + 0.20 + 0.30 = 1235.06. The
+// names are the records' whole names; the first IBAN comes from iban.csv (its blanks gone),
+// the others are "GR" and the record's 25 characters.
+TEST_F(SepaBatch, TransferFileBesideTheList) {
+  ASSERT_EQ(run({"sepa", "--list", list(), "--debit-date", "16/01/2025"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), " Ατομα : 3\n Συνολικό Ποσό : 1235.06\nΑρχεία:\n  prints\\SCH1-el1.xml\n");
+  const std::string file = dir_.read("sxoleia/prints/SCH1-el1.xml");
+  const std::string header =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03\">\n"
+      "  <CstmrCdtTrfInitn>\n"
+      "    <GrpHdr>\n"
+      "      <MsgId>SCH1-el1-20250110093005</MsgId>\n"
+      "      <CreDtTm>2025-01-10T09:30:05</CreDtTm>\n"
+      "      <NbOfTxs>3</NbOfTxs>\n"
+      "      <CtrlSum>1235.06</CtrlSum>\n";
+  EXPECT_EQ(file.substr(0, header.size()), header);
+  EXPECT_NE(file.find("      <PmtInfId>SCH1-el1-20250110093005-1</PmtInfId>\n"
+                      "      <PmtMtd>TRF</PmtMtd>\n"
+                      "      <NbOfTxs>3</NbOfTxs>\n"
+                      "      <CtrlSum>1235.06</CtrlSum>\n"),
+            std::string::npos);
+  EXPECT_NE(file.find("      <ReqdExctnDt>2025-01-16</ReqdExctnDt>\n"), std::string::npos);
+  EXPECT_NE(file.find("          <IBAN>GR1601101250000000012300695</IBAN>\n"), std::string::npos);
+  const std::string transfers =
+      transfer(1, "1234.56", "PAPADOPOYLOS GIORGOS", "DE89370400440532013000") +
+      transfer(2, "0.20", "NIKA MARIA", "GR1601101250000000012300695") +
+      transfer(3, "0.30", "KONSTANTINOPOYLOS ANNA", "GR3701101250000000012300123") +
+      "    </PmtInf>\n  </CstmrCdtTrfInitn>\n</Document>\n";
+  ASSERT_GE(file.size(), transfers.size());
+  EXPECT_EQ(file.substr(file.size() - transfers.size()), transfers);
+  EXPECT_TRUE(testing::xmllint_validates(file, PAYROLL_SOURCE_DIR "/tests/schemas/pain.001.001.03.xsd"));
+}
+
+// Every employee without a valid IBAN is listed, and no file is written, not even an old one
+// replaced.
+TEST_F(SepaBatch, EmployeesWithoutAValidIbanAreListedAndNothingIsWritten) {
+  dir_.write("sxoleia/iban.csv",
+             "123456783;GR17 0110 1250 0000 0001 2300 695\n222222222;GR37 011A 1250 0000 0001 2300 123\n");
+  dir_.write("sxoleia/prints/SCH1-el1.xml", "old");
+  StaffFile staff = open_host_staff_file(dir_.path() + "/sxoleia", "SCH1");
+  EmployeeRecord maria = staff.read(1);
+  maria.set_iban("");
+  staff.write(1, maria);
+  EXPECT_EQ(run({"sepa", "--list", list(), "--debit-date", "16/01/2025"}), 1);
+  EXPECT_EQ(err_.str(),
+            "--bank: το αρχείο SEPA δεν γράφτηκε:\n"
+            "  γραμμή 5: ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓ: IBAN GR1701101250000000012300695 (iban.csv γραμμή 1): "
+            "λάθος ψηφία ελέγχου\n"
+            "  γραμμή 6: ΝΙΚΑ ΜΑΡΙΑ: χωρίς IBAN στο iban.csv ή στην καρτέλα\n"
+            "  γραμμή 7: ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟΣ: IBAN GR37011A1250000000012300123 (iban.csv γραμμή 2): "
+            "γράμμα ή ψηφίο σε λάθος θέση\n");
+  EXPECT_EQ(dir_.read("sxoleia/prints/SCH1-el1.xml"), "old");
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(SepaBatch, OfficeAccountNotSetAndMissingDate) {
+  dir_.write("installation.conf", "");
+  EXPECT_EQ(run({"sepa", "--list", list(), "--debit-date", "16/01/2025"}), 1);
+  EXPECT_EQ(err_.str(), "--bank: το αρχείο SEPA δεν γράφτηκε:\n"
+                        "  ο λογαριασμός χρέωσης δεν έχει οριστεί (sepa_debtor_iban)\n");
+  EXPECT_EQ(run({"sepa", "--list", list()}), 2);
+  EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), "--bank: --debit-date is missing");
+  EXPECT_EQ(run({"sepa", "--list", list(), "--debit-date", "16/01/2025", "--charge", "1"}), 2);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "sxoleia/prints/SCH1-el1.xml"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ struct Failure {
 
 struct BankChoice {
   std::string_view name;
-  BankFormat bank;
+  std::optional<BankFormat> bank;  ///< none: the SEPA credit transfer
   std::vector<std::string_view> flags;  ///< the dialog fields it has, besides --list, --output
 };
 
@@ -50,6 +50,7 @@ const std::vector<BankChoice>& bank_choices() {
        {"--debit-date", "--reason", "--charge", "--file-name", "--disk-number"}},
       {"alpha", BankFormat::alpha, {"--disk-number", "--debit-date", "--reason", "--charge"}},
       {"agrotiki", BankFormat::agrotiki, {"--debit-date"}},
+      {"sepa", std::nullopt, {"--debit-date"}},
   };
   return choices;
 }
@@ -110,11 +111,18 @@ int read_whole_number(const std::string& flag, const std::string& text, int larg
   return value;
 }
 
+// The day the bank debits is a day of the calendar: 31/01 stays the 31st, 31/02 is refused.
+Date debit_date_flag(const std::string& value) {
+  ParsedDate date = parse_calendar_date(value);
+  if (!date.valid) throw UsageError{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
+  return date.date;
+}
+
 /// The dialog's initial values, then every flag given in place of its field.
 BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::string, std::string>& flags,
                              const BankList& list, const fs::path& list_path,
                              const BankCommandEnvironment& env) {
-  BankDialog dialog = initial_dialog(choice.bank, list, utf8_to_cp737(list_path.filename().string()),
+  BankDialog dialog = initial_dialog(*choice.bank, list, utf8_to_cp737(list_path.filename().string()),
                                      env.today, env.pay_month, env.pay_year);
   for (const auto& [flag, value] : flags) {
     if (flag == "--payroll-number") {
@@ -122,9 +130,7 @@ BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::strin
     } else if (flag == "--disk-number") {
       dialog.disk_number = read_whole_number(flag, value, choice.bank == BankFormat::alpha ? 999 : 99);
     } else if (flag == "--debit-date") {
-      ParsedDate date = parse_date(value);
-      if (!date.valid) throw UsageError{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
-      dialog.debit_date = date.date;
+      dialog.debit_date = debit_date_flag(value);
     } else if (flag == "--reason") {
       dialog.reason = utf8_to_cp737(value);
     } else if (flag == "--charge") {
@@ -132,8 +138,10 @@ BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::strin
       if (!charge || *charge < 0) throw UsageError{"--charge \"" + value + "\" is not an amount"};
       dialog.charge = round_cents(*charge);
     } else if (flag == "--file-name") {
+      // A name of the folder the file goes to, never a path: no folder, drive or dot in it.
       std::string name = trim_right(utf8_to_cp737(value));
-      if (name.empty() || name.size() > 8) throw UsageError{"--file-name must have 1 to 8 characters"};
+      if (name.empty() || name.size() > 8 || name.find_first_of("/\\:.") != std::string::npos)
+        throw UsageError{"--file-name must be a name of 1 to 8 characters, without a folder"};
       dialog.file_name = name;
     }
   }
@@ -144,6 +152,11 @@ BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::strin
 /// that depend on the list (the default reason and file name) are worked out after.
 void check_flag_values(const BankChoice& choice, const std::map<std::string, std::string>& flags,
                        const BankCommandEnvironment& env) {
+  if (!choice.bank) {
+    if (!flags.contains("--debit-date")) throw UsageError{"--debit-date is missing"};
+    debit_date_flag(flags.at("--debit-date"));
+    return;
+  }
   dialog_from_flags(choice, flags, BankList{}, fs::path(flags.at("--list")), env);
 }
 
@@ -161,8 +174,8 @@ fs::path output_path(const BankChoice& choice, const BankDialog& dialog,
                      const std::map<std::string, std::string>& flags, const fs::path& list_path) {
   if (auto given = flags.find("--output"); given != flags.end()) return fs::path(given->second);
   if (choice.bank == BankFormat::piraeus)
-    return list_path.parent_path() / cp737_to_utf8(bank_output_name(choice.bank, dialog));
-  return host_path(bank_output_name(choice.bank, dialog));
+    return list_path.parent_path() / cp737_to_utf8(bank_output_name(*choice.bank, dialog));
+  return host_path(bank_output_name(*choice.bank, dialog));
 }
 
 /// The Greek text of a failed file operation, naming the file by its host path.
@@ -187,13 +200,15 @@ BankTotals write_payment(const fs::path& path, BankFormat bank, const BankList& 
   }
 }
 
-ServiceBankData find_service(const std::map<std::string, std::string>& flags,
-                             const BankCommandEnvironment& env) {
+/// Names files by the folders of the current one, for the run summary.
+DosPathMapper names_here() { return DosPathMapper({fs::current_path().string(), {}, {}}); }
+
+BankServiceQuery service_query(const std::map<std::string, std::string>& flags) {
   BankServiceQuery query;
   query.list_file = flags.at("--list");
   if (auto service = flags.find("--service"); service != flags.end()) query.code = service->second;
   query.admin = flags.contains("--admin");
-  return env.find_service(query);
+  return query;
 }
 
 /// The conversion once the flags are known good; throws Failure and BankServiceNotFound.
@@ -207,15 +222,51 @@ void convert(const BankChoice& choice, const std::map<std::string, std::string>&
       write_run_summary(out, RunSummary{});
       return;
     }
-    const BankContext context{find_service(flags, env), env.identifiers, env.today};
+    const BankContext context{env.find_service(service_query(flags)), env.identifiers, env.today};
     const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
     const fs::path output = output_path(choice, dialog, flags, list_path);
-    const BankTotals totals = write_payment(output, choice.bank, list, dialog, context);
+    const BankTotals totals = write_payment(output, *choice.bank, list, dialog, context);
     for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-    const DosPathMapper names({fs::current_path().string(), {}, {}});
-    write_run_summary(out, bank_summary(choice.bank, totals, names, fs::absolute(output).string()));
+    write_run_summary(out, bank_summary(totals, shows_charges(*choice.bank), names_here(),
+                                        fs::absolute(output).string()));
   } catch (const BankFileRefused& refused) {
     throw Failure{cp737_to_utf8(refused.what())};
+  }
+}
+
+/// Every problem on a line of its own under the refusal.
+Failure sepa_refusal(const std::vector<std::string>& problems) {
+  std::string message = cp737_to_utf8("το αρχείο SEPA δεν γράφτηκε:"_cp);
+  for (const std::string& problem : problems) message += "\n  " + cp737_to_utf8(problem);
+  return {message};
+}
+
+/// The SEPA transfer once the flags are known good; throws Failure and BankServiceNotFound.
+void convert_sepa(const std::map<std::string, std::string>& flags, std::ostream& out,
+                  std::ostream& err, const BankCommandEnvironment& env) {
+  const fs::path list_path(flags.at("--list"));
+  const std::string list_name = list_path.filename().string();
+  const fs::path output = flags.contains("--output")
+                              ? fs::path(flags.at("--output"))
+                              : list_path.parent_path() / sepa_file_name(list_name);
+  try {
+    const BankList list = read_list(list_path);
+    if (list.entries.empty()) {
+      write_run_summary(out, RunSummary{});
+      return;
+    }
+    const SepaSources sources = env.find_sepa_sources(service_query(flags));
+    const SepaResult result =
+        write_sepa_file_at(output.string(), list, utf8_to_cp737(list_name), sources,
+                           debit_date_flag(flags.at("--debit-date")), env.now);
+    for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
+    if (!result.problems.empty()) throw sepa_refusal(result.problems);
+    write_run_summary(out, bank_summary(result.totals, false, names_here(),
+                                        fs::absolute(output).string()));
+  } catch (const BankFileRefused& refused) {
+    throw Failure{cp737_to_utf8(refused.what())};
+  } catch (const IoError& e) {
+    throw Failure{cp737_to_utf8(run_time_error_text(e.code)) + ": " + e.detail};
   }
 }
 
@@ -234,7 +285,8 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     return 2;
   }
   try {
-    convert(*choice, flags, out, err, environment);
+    if (choice->bank) convert(*choice, flags, out, err, environment);
+    else convert_sepa(flags, out, err, environment);
     return 0;
   } catch (const BankServiceNotFound& e) {
     err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);

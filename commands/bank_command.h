@@ -2,17 +2,21 @@
 //   --bank eurobank|piraeus|alpha|agrotiki --list FILE [--service CODE [--admin]]
 //   [--payroll-number N] [--debit-date DD/MM/YYYY] [--reason TEXT] [--charge X]
 //   [--file-name NAME] [--disk-number N] [--output PATH]
+//   --bank sepa --list FILE --debit-date DD/MM/YYYY [--service CODE [--admin]] [--output PATH]
 // What is not given takes the dialog's initial value. The service whose customer code,
 // debit account and contract number go into the records is the one named by --service
 // (with --admin, in the administrative working folder), otherwise the one whose code is
 // the list file's name without its extension ("SCH1" of "SCH1.el3"), looked up in the
-// services list of the working folder whose "prints" folder holds the list.
+// services list of the working folder whose "prints" folder holds the list. The SEPA
+// transfer (sepa_files.h) pays that service's staff; its execution date must be given, and
+// its file goes beside the list ("SCH1.el3": "SCH1-el3.xml").
 //
 // Status 2, nothing written: a flag that is unknown, repeated, without a value (or followed
-// at once by another flag), out of its field's range or not used by the chosen bank, and a
-// service that is not in the services list; the message goes to `err` with the usage.
+// at once by another flag), out of its field's range or not used by the chosen bank, SEPA
+// without --debit-date, and a service that is not in the services list; the message goes to `err` with the usage.
 // Status 1, nothing written: the list refused (a line whose amount is not a number, a list
-// without its closing line), an amount too wide for its field, or a file that cannot be
+// without its closing line), for SEPA an employee without a valid IBAN (each listed) or the
+// office's account not set, an amount too wide for its field, or a file that cannot be
 // read or written; `err` gets the Greek text, naming the file. The payment file is written
 // under a temporary name and renamed at the end, so a failed run leaves no half-written one;
 // an existing file is replaced. Status 0: the run summary (employees, total sent, charges and
@@ -27,6 +31,8 @@
 
 #include "core/base/date.h"
 #include "exports/bank_payment.h"
+#include "exports/sepa_files.h"
+#include "platform/clock.h"
 
 namespace payroll {
 
@@ -50,6 +56,10 @@ struct BankCommandEnvironment {
   /// The bank data of the query's service entry; throws BankServiceNotFound.
   std::function<ServiceBankData(const BankServiceQuery&)> find_service;
   BankIdentifiers identifiers;
+  /// For --bank sepa: the staff, iban.csv and office's account of the query's service;
+  /// throws BankServiceNotFound, IoError or BankFileRefused (a broken iban.csv).
+  std::function<SepaSources(const BankServiceQuery&)> find_sepa_sources;
+  DateTime now;  ///< the SEPA file's time of creation
 };
 
 /// `args` are the command's words, "--bank" first; texts are UTF-8. Host paths: FILE and

@@ -80,6 +80,8 @@ void create(const fs::path& root, Program program, bool demo,
   if (!fs::exists(root / kInstallationSettingsName)) {
     InstallationSettings s = default_installation_settings();
     set_default_year_end_codes(s);
+    // The IBAN registry's example Greek account, so that the demo office makes SEPA files.
+    if (demo) s.sepa_debtor_iban = "GR1601101250000000012300695";
     write_whole_file(root / kInstallationSettingsName, format_installation_settings(s));
   }
   fs::create_directories(root / "xml");

@@ -3,7 +3,8 @@
 //                         with every default, both working folders of the program with their
 //                         mhtr and prints folders and an empty services list, xml and euro;
 //                         with --demo a few services with their files (permpay: with
-//                         plausible staff and an empty register record per employee).
+//                         plausible staff and an empty register record per employee) and
+//                         an example account debited by the SEPA transfers.
 //   --settings DIR [--organisation T] [--banner-1 T] [--banner-2 T] [--version T]
 //              [--access-code T] [--employees-per-page N] [--year-end-code T]
 //              [--year-end-code-latin T]

@@ -81,6 +81,9 @@ TEST_F(InitInstallationTest, DemoOfficeAndASecondProgramInTheSameInstallation) {
   EXPECT_GT(employees, 0u);
   EXPECT_EQ(fs::file_size(root_ / "sxoleia/DIM1VOL.eap") % 514, 0u);
   EXPECT_EQ(fs::file_size(root_ / "sxoleia/mhtr/DIM1VOL.mtr"), employees * 6775);
+  EXPECT_NE(read_whole_file(root_ / kInstallationSettingsName)
+                .find("\nsepa_debtor_iban = GR1601101250000000012300695\n"),
+            std::string::npos);
 
   std::string settings_before = read_whole_file(root_ / kSettingsFileName);
   ASSERT_EQ(run({root_.string(), "--demo"}, Program::subpay), 0) << err_.str();

@@ -229,7 +229,8 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
     PrinterOutput out(port);
     out.write(printer_initialisation(list.model(), list.paper().sequences));
     list.print(out, progress);
-    port.close();
+    port.close();  // a printer that fails posts nothing
+    list.commit(std::nullopt);
     list.summarise(summary, mapper);
   } else {
     TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
@@ -237,7 +238,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
     TextFileOutput out(file);
     list.print(out, progress);
     list.summarise(summary, mapper);
-    end_run_file(summary, file);  // the list of nobody never appears
+    list.commit(end_run_file_unplaced(summary, file));  // the list of nobody never appears
   }
   return summary;
 }

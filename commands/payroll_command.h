@@ -28,8 +28,9 @@
 // Status: 0 done (the run summary on `out`: the employees, their net and each file written
 // by its folder's name, store/run_summary.h); 1 the run ended
 // early: a file error, a failed balance check or a negative amount, with its Greek text and
-// code on `err` (the list, XML and bank list files it was writing are not left behind; a
-// file of the same name from before stays as it was); 2 bad arguments or subpay.
+// code on `err`, or another run writing the service; nothing is posted (the list, XML and
+// bank list files it was writing are not left behind; a file of the same name from before
+// stays as it was); 2 bad arguments or subpay.
 #pragma once
 
 #include <filesystem>

@@ -17,14 +17,6 @@ std::string host_file(const HostName& host, std::string_view dos_name) {
   return host.path;
 }
 
-// A created file reaches its name only when it is whole: a failure leaves the old payment
-// file, if any, as it was (a device is written where it is).
-void write_file(const std::string& path, const std::string& bytes) {
-  TextFile file = TextFile::create(path);
-  file.write(bytes);
-  file.close();
-}
-
 std::string payment_bytes(BankFormat bank, const BankList& list, const BankDialog& dialog,
                           const BankContext& context, BankTotals& totals) {
   std::ostringstream out;
@@ -33,6 +25,18 @@ std::string payment_bytes(BankFormat bank, const BankList& list, const BankDialo
 }
 
 }  // namespace
+
+// A created file reaches its name only when it is whole: a failure leaves the old payment
+// file, if any, as it was (a device is written where it is).
+void write_whole_payment_file(const std::string& host_path, const std::string& bytes) {
+  TextFile file = TextFile::create(host_path);
+  file.write(bytes);
+  file.close();
+}
+
+std::string payment_file_host_path(std::string_view dos_name, const DosPathMapper& paths) {
+  return host_file(paths.map_output(dos_name), dos_name);
+}
 
 std::string diskette_folder_rule(std::string_view dos_name, const DosPathMapper& paths) {
   return paths.diskette_folder(dos_name);
@@ -55,14 +59,14 @@ BankTotals write_payment_file_at(const std::string& host_path, BankFormat bank,
                                  const BankContext& context) {
   BankTotals totals;
   const std::string bytes = payment_bytes(bank, list, dialog, context, totals);
-  write_file(host_path, bytes);
+  write_whole_payment_file(host_path, bytes);
   return totals;
 }
 
 BankTotals write_payment_file(std::string_view dos_name, const DosPathMapper& paths,
                               BankFormat bank, const BankList& list, const BankDialog& dialog,
                               const BankContext& context) {
-  return write_payment_file_at(host_file(paths.map_output(dos_name), dos_name), bank, list, dialog,
+  return write_payment_file_at(payment_file_host_path(dos_name, paths), bank, list, dialog,
                                context);
 }
 

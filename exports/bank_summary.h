@@ -1,6 +1,7 @@
 // What a bank conversion tells when it ends, on the screen and in batch: " Ατομα : " with
-// the transfers, " Συνολικό Ποσό : " with the total sent, but for Αγροτική " Κρατήσεις : "
-// with the charges, and the payment file written.
+// the transfers, " Συνολικό Ποσό : " with the total sent, with `charges` (the banks but
+// Αγροτική, whose file keeps none, and the SEPA transfer) " Κρατήσεις : " with the charges,
+// and the payment file written.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace payroll {
 
-RunSummary bank_summary(BankFormat bank, const BankTotals& totals, const DosPathMapper& names,
+RunSummary bank_summary(const BankTotals& totals, bool charges, const DosPathMapper& names,
                         const std::string& payment_file);
 
 }  // namespace payroll

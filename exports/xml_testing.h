@@ -1,4 +1,5 @@
-// Test helper: whether the system's XML parser (xmllint) accepts a text as well-formed XML.
+// Test helpers: whether the system's XML parser (xmllint) accepts a text as well-formed XML,
+// and as valid against a schema.
 #pragma once
 
 #include <unistd.h>
@@ -10,16 +11,24 @@
 
 namespace payroll::testing {
 
-inline bool xmllint_accepts(const std::string& xml) {
+/// Runs xmllint with `options` on the text; true when it exits with 0.
+inline bool xmllint_passes(const std::string& xml, const std::string& options) {
   char path[] = "/tmp/payroll_xml_XXXXXX";
   const int fd = mkstemp(path);
   if (fd < 0) return false;
   close(fd);
   std::ofstream(path, std::ios::binary) << xml;
   const bool accepted =
-      std::system((std::string("xmllint --noout ") + path + " 2>/dev/null").c_str()) == 0;
+      std::system(("xmllint --noout " + options + path + " 2>/dev/null").c_str()) == 0;
   std::remove(path);
   return accepted;
+}
+
+inline bool xmllint_accepts(const std::string& xml) { return xmllint_passes(xml, ""); }
+
+/// Valid against the schema at `xsd_path` (a host path).
+inline bool xmllint_validates(const std::string& xml, const std::string& xsd_path) {
+  return xmllint_passes(xml, "--schema " + xsd_path + " ");
 }
 
 }  // namespace payroll::testing

@@ -355,6 +355,45 @@ void TextFile::close() {
   temporary_.clear();
 }
 
+std::optional<WrittenFile> TextFile::close_unplaced() {
+  if (fd_ < 0 || temporary_.empty()) {
+    close();
+    return std::nullopt;
+  }
+  try {
+    flush();
+    if (::fsync(fd_) != 0) throw_io_error(errno, path_);
+  } catch (const IoError&) {
+    abandon();
+    throw;
+  }
+  const int closed = ::close(fd_);
+  const int error = errno;
+  fd_ = -1;
+  if (closed != 0 && error != EINTR) {
+    remove_temporary();
+    throw_io_error(error, path_);
+  }
+  return WrittenFile{std::exchange(temporary_, {}), path_};
+}
+
+void put_in_place(const WrittenFile& file) {
+  if (::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+    if (errno == ENOENT && !file_exists(file.temporary)) return;
+    throw_io_error(errno, file.path);
+  }
+  flush_folder(folder_of(file.path));
+}
+
+void flush_folder(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw_io_error(errno, path, PathRole::folder);
+  const int synced = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  if (synced != 0 && error != EINVAL) throw_io_error(error, path, PathRole::folder);
+}
+
 // --- Folders ---
 
 bool file_exists(const std::string& path) {

@@ -96,6 +96,12 @@ class RecordFile {
   std::size_t record_size_;
 };
 
+/// A created text file written whole under its temporary name, not yet put in place.
+struct WrittenFile {
+  std::string temporary;
+  std::string path;
+};
+
 /// A text file read line by line or written through a buffer. Lines end in CR LF or LF;
 /// a Ctrl-Z byte ends the text, as DOS editors mark it. close() writes what is buffered and
 /// throws when that fails; the destructor does the same but discards the error.
@@ -125,6 +131,11 @@ class TextFile {
   /// Closes the file without putting a created one in place: its bytes are dropped and a
   /// file of its name is left as it was. Never throws.
   void abandon();
+  /// Writes out what is buffered, makes a created file durable under its temporary name and
+  /// closes it without putting it in place: the caller renames it (put_in_place) once the
+  /// rest of its run is safe, or removes it. Nothing for a file written in place (a device,
+  /// a link, one opened for appending), which close() ends as usual. Throws as close().
+  std::optional<WrittenFile> close_unplaced();
   bool is_open() const { return fd_ >= 0; }
   /// The file's name, as messages name it.
   const std::string& path() const { return path_; }
@@ -147,6 +158,13 @@ class TextFile {
   bool at_end_ = false;
   bool writing_ = false;
 };
+
+/// Renames the temporary file over its name (replacing a file there) and makes the rename
+/// durable; a temporary that is gone was put in place before, and nothing is done.
+void put_in_place(const WrittenFile& file);
+
+/// Makes the entries of a folder (a created, renamed or deleted name) durable on the disk.
+void flush_folder(const std::string& path);
 
 /// True for an existing regular file, hidden (dot) and read-only ones included; a folder
 /// never. Never throws.

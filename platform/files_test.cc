@@ -219,6 +219,38 @@ TEST(Files, ACreatedTextFileReplacesTheOldOneOnlyWhenItIsClosed) {
   EXPECT_EQ(folder_holds(), std::vector<std::string>{"SCH1.mis"});
 }
 
+// A run that posts closes its files whole first and puts them in place only once it has
+// posted: until then the old file of the name stays as it was.
+TEST(Files, ACreatedTextFileClosedUnplacedWaitsForPutInPlace) {
+  TempFolder t;
+  t.write("list.mis", "old");
+  TextFile file = TextFile::create(t / "list.mis");
+  file.write("new list");
+  const std::optional<WrittenFile> written = file.close_unplaced();
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->path, t / "list.mis");
+  EXPECT_EQ(t.read("list.mis"), "old");
+  EXPECT_EQ(t.read(std::filesystem::path(written->temporary).filename().string()), "new list");
+  put_in_place(*written);
+  EXPECT_EQ(t.read("list.mis"), "new list");
+  EXPECT_FALSE(file_exists(written->temporary));
+  put_in_place(*written);  // put in place before (a run finished at the next start): nothing
+  EXPECT_EQ(t.read("list.mis"), "new list");
+
+  TextFile device = TextFile::create("/dev/null");
+  device.write("x");
+  EXPECT_FALSE(device.close_unplaced());  // written in place
+  {
+    testing::FileSizeLimit full_disk(4);
+    TextFile cut = TextFile::create(t / "cut.mis");
+    cut.write("more than four bytes");
+    EXPECT_EQ(dos_code_of_failure([&] { cut.close_unplaced(); }), 101);
+  }
+  // The cut file's temporary is gone: the folder holds the list alone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path()),
+                          std::filesystem::directory_iterator()), 1);
+}
+
 TEST(Files, AFullDiskIsReportedWhenTheTextIsClosed) {
   TextFile full = TextFile::create("/dev/full");
   full.write("a line\r\n");

@@ -34,6 +34,7 @@ constexpr int kValueColumn = kLabelWidth + 5;
 constexpr int kDateShown = 23;  // the date, a blank and the weekday name in parentheses
 constexpr int kAmountWidth = 8;
 constexpr int kDialogTop = 9;
+constexpr int kSepaNameWidth = 30;
 
 std::vector<DialogRow> dialog_rows(BankFormat bank) {
   const DialogRow date{"Ημερομηνία Χρέωσης"_cp, Value::debit_date, kDateFieldLength};
@@ -153,10 +154,8 @@ bool change(Screen& screen, const DialogRow& row, int i, BankDialog& d, int curr
   return true;
 }
 
-}  // namespace
-
-bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int current_short_year) {
-  const std::vector<DialogRow> rows = dialog_rows(bank);
+bool edit_rows(Screen& screen, const std::vector<DialogRow>& rows, BankDialog& dialog,
+               int current_short_year) {
   const int width = inner_width(rows);
   const int last = static_cast<int>(rows.size()) + 1;
   const SavedPopUp saved =
@@ -178,6 +177,18 @@ bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int c
   screen.close_popup(saved);
   if (accepted) dialog = values;
   return accepted;
+}
+
+}  // namespace
+
+bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int current_short_year) {
+  return edit_rows(screen, dialog_rows(bank), dialog, current_short_year);
+}
+
+bool edit_sepa_dialog(Screen& screen, BankDialog& dialog, int current_short_year) {
+  const std::vector<DialogRow> rows = {{"Ημερομηνία Χρέωσης"_cp, Value::debit_date, kDateFieldLength},
+                                       {"Ονομα Αρχείου"_cp, Value::output, kSepaNameWidth}};
+  return edit_rows(screen, rows, dialog, current_short_year);
 }
 
 }  // namespace payroll

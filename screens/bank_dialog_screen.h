@@ -12,6 +12,7 @@
 //               Α/Α Δισκέτας (2 digits)
 //   Alpha Bank  Α/Α Δισκέτας (3 digits), Ημερομηνία Χρέωσης, Αιτιολόγηση (20), Ποσό κράτησης
 //   Αγροτική    Ημερομηνία Χρέωσης, Θέση Αρχείου (16)
+//   SEPA        Ημερομηνία Χρέωσης, Ονομα Αρχείου (30; kept in the dialog's output)
 //
 // Texts are Greek text with digits, names are path fields, the charge is an amount of up to
 // 8 characters rounded to cents; the date is shown as dd/mm/yyyy and its weekday.
@@ -26,5 +27,8 @@ namespace payroll {
 /// entered in `dialog`; false on Esc, with `dialog` untouched. A date typed without its year
 /// takes `current_short_year` (two digits).
 bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int current_short_year);
+
+/// The same for the SEPA transfer's dialog.
+bool edit_sepa_dialog(Screen& screen, BankDialog& dialog, int current_short_year);
 
 }  // namespace payroll

@@ -1,9 +1,11 @@
 #include "screens/bank_files_operation.h"
 
+#include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
 #include "exports/bank_dialog.h"
 #include "exports/bank_identifiers.h"
+#include "reports/lists/sepa_sources.h"
 #include "screens/bank_file_screen.h"
 #include "shell/choose_service.h"
 #include "shell/report_destinations.h"
@@ -37,6 +39,11 @@ void show_service(Session& s, BankFileScreenContext& c) {
   c.service_code = trim_right(s.g.service_code);
   c.service_name = service.title();
   c.bank.service = {service.debit_account(), service.customer_code(), service.contract_number()};
+  // The working folder as it is before the visit to "prints".
+  const std::filesystem::path folder = s.data().mapper().current_host_folder();
+  c.bank.sepa_sources = [folder, code = cp737_to_utf8(c.service_code), &s] {
+    return sepa_sources(folder, code, s.installation);
+  };
   FolderVisit prints(s.data().mapper(), "prints");
   bank_file_screen(s.screen, c);
 }
@@ -55,6 +62,7 @@ void bank_list_files(Session& s, const Clock& clock) {
   c.bank.pay_year = s.g.pay_year;
   c.bank.paths = &s.data().mapper();
   c.bank.debit_date = &debit_date;
+  c.bank.clock = &clock;
   c.sequences = s.printer_sequences;
   c.kenhgram = s.g.options.kenhgram;
   c.outputs = report_destinations(s);

@@ -13,6 +13,7 @@
 #include "exports/bank_summary.h"
 #include "screens/bank_dialog_screen.h"
 #include "screens/run_summary_screen.h"
+#include "screens/sepa_menu.h"
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
 #include "ui/pick_list.h"
@@ -21,29 +22,25 @@
 namespace payroll {
 namespace {
 
-constexpr std::array<std::string_view, 4> kBanks = {" EuroBank  "_cp, " Πειραιώς "_cp,
-                                                    " Alpha Bank"_cp, " Αγροτική "_cp};
+constexpr std::array<std::string_view, 5> kBanks = {" EuroBank  "_cp, " Πειραιώς "_cp,
+                                                    " Alpha Bank"_cp, " Αγροτική "_cp,
+                                                    " SEPA      "_cp};
+constexpr int kSepaItem = 5;
 constexpr int kMenuX = 33;
 constexpr int kMenuY = 9;
 constexpr int kMenuWidth = 11;
 
-/// The bank chosen, or nothing on Esc.
-std::optional<BankFormat> choose_bank(Screen& screen) {
+/// The menu item chosen, or nothing on Esc.
+std::optional<int> choose_item(Screen& screen) {
   int item = 1;
   if (pick_list(screen, kMenuX, kMenuY, kMenuWidth, kBanks, kSingleFrame, item) == 0)
     return std::nullopt;
-  return static_cast<BankFormat>(item - 1);
-}
-
-/// The folder part of a DOS name ("PRINTS\" of "PRINTS\SCH1.el3"), empty when it has none.
-std::string_view folder_of(std::string_view dos_name) {
-  const std::size_t end = dos_name.find_last_of("\\:");
-  return end == std::string_view::npos ? std::string_view() : dos_name.substr(0, end + 1);
+  return item;
 }
 
 BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenuContext& c) {
   const std::string_view list_name =
-      std::string_view(c.list_file).substr(folder_of(c.list_file).size());
+      std::string_view(c.list_file).substr(dos_folder_of(c.list_file).size());
   BankDialog dialog = initial_dialog(bank, list, list_name, c.today, c.pay_month, c.pay_year);
   if (bank == BankFormat::agrotiki)
     dialog.output = diskette_folder_rule(dialog.output, *c.paths);
@@ -55,7 +52,7 @@ BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenu
 std::string output_name(BankFormat bank, const BankDialog& dialog, const BankMenuContext& c) {
   switch (bank) {
     case BankFormat::piraeus:
-      return std::string(folder_of(c.list_file)) + bank_output_name(bank, dialog);
+      return std::string(dos_folder_of(c.list_file)) + bank_output_name(bank, dialog);
     case BankFormat::agrotiki:
       return dialog.output;  // the diskette rule was applied to what the dialog offered
     case BankFormat::eurobank:
@@ -78,20 +75,26 @@ void convert(Screen& screen, BankFormat bank, const BankMenuContext& context) {
   const std::string output = output_name(bank, dialog, context);
   const BankTotals totals =
       write_payment_file(output, *context.paths, bank, list, dialog, bank_context);
-  show_run_summary(screen,
-                   bank_summary(bank, totals, *context.paths, context.paths->map_output(output).path));
+  show_run_summary(screen, bank_summary(totals, shows_charges(bank), *context.paths,
+                                        context.paths->map_output(output).path));
 }
 
 }  // namespace
 
 void bank_menu(Screen& screen, const BankMenuContext& context) {
-  const std::optional<BankFormat> bank = choose_bank(screen);
-  if (!bank) return;
+  const std::optional<int> item = choose_item(screen);
+  if (!item) return;
   try {
-    convert(screen, *bank, context);
+    if (*item == kSepaItem) sepa_transfer_menu(screen, context);
+    else convert(screen, static_cast<BankFormat>(*item - 1), context);
   } catch (const BankFileRefused& refusal) {
     show_bank_refusal(screen, refusal);
   }
+}
+
+std::string_view dos_folder_of(std::string_view dos_name) {
+  const std::size_t end = dos_name.find_last_of("\\:");
+  return end == std::string_view::npos ? std::string_view() : dos_name.substr(0, end + 1);
 }
 
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal) {

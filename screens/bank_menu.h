@@ -1,15 +1,16 @@
 // The bank menu of a bank list file: " EuroBank  ", " Πειραιώς ", " Alpha Bank",
-// " Αγροτική " in a framed pop-up. The chosen bank's dialog is shown with its initial values;
-// when it is accepted the payment file is written and the run summary
-// (screens/run_summary_screen.h): " Ατομα : ", " Συνολικό Ποσό : ", (but for Αγροτική)
-// " Κρατήσεις : " and the payment file by its folder's name, is shown until a key is
-// pressed; a list of nobody says so before any dialog and writes no payment file. Esc in the
-// menu or in the dialog returns with escape_pressed set and no file created. A list that the
-// converters refuse (a line whose amount is not a number, a list without its closing line:
-// checked before the dialog) or an amount too wide for the bank's field (checked after it)
-// is told on the message line until a key is pressed, and no file is created. Failing file
-// operations throw IoError{dos_code} (a missing list file, a missing "euro\" folder, a full
-// diskette); a payment file is never left half-written.
+// " Αγροτική " and the SEPA credit transfer " SEPA      " (screens/sepa_menu.h) in a
+// framed pop-up. The chosen bank's dialog is shown with its initial values; when it is
+// accepted the payment file is written and the run summary (screens/run_summary_screen.h):
+// " Ατομα : ", " Συνολικό Ποσό : ", (but for Αγροτική and SEPA) " Κρατήσεις : " and the
+// payment file by its folder's name, is shown until a key is pressed; a list of nobody says
+// so before any dialog and writes no payment file. Esc in the menu or in the dialog returns
+// with escape_pressed set and no file created. A list that the converters refuse (a line
+// whose amount is not a number, a list without its closing line: checked before the dialog)
+// or an amount too wide for the bank's field (checked after it) is told on the message line
+// until a key is pressed, and no file is created. Failing file operations throw
+// IoError{dos_code} (a missing list file, a missing "euro\" folder, a full diskette); a
+// payment file is never left half-written.
 //
 // Output files: EuroBank "a:F" + payroll number in 7 digits + ".606" and Alpha Bank
 // "a:\bank", by the diskette-folder rule; Πειραιώς the dialog's file name + ".pir" beside the
@@ -17,11 +18,15 @@
 // diskette-folder rule. An existing file of the name is replaced.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/base/date.h"
 #include "exports/bank_payment.h"
 #include "exports/bank_refusal.h"
+#include "exports/sepa_files.h"
+#include "platform/clock.h"
 #include "platform/dos_path.h"
 #include "ui/screen.h"
 
@@ -40,6 +45,9 @@ struct BankMenuContext {
   /// accepted dialog keeps the date entered. Null: every dialog starts from the rule.
   /// Αγροτική always starts from its own rule and keeps nothing here.
   Date* debit_date = nullptr;
+  /// The SEPA transfer's staff, iban.csv and office's account for the list's service.
+  std::function<SepaSources()> sepa_sources;
+  const Clock* clock = nullptr;  ///< the SEPA file's time of creation; never null
 };
 
 void bank_menu(Screen& screen, const BankMenuContext& context);
@@ -47,5 +55,8 @@ void bank_menu(Screen& screen, const BankMenuContext& context);
 /// The refusal's text on the message line (row 24), cut to 78 columns, with a bell, until a
 /// key is pressed; the line is cleared after and escape_pressed left unset.
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal);
+
+/// The folder part of a DOS name ("PRINTS\" of "PRINTS\SCH1.el3"), empty when it has none.
+std::string_view dos_folder_of(std::string_view dos_name);
 
 }  // namespace payroll

@@ -68,11 +68,12 @@ class BankMenu : public ::testing::Test {
   TestScreen t_;
 };
 
-TEST_F(BankMenu, ShowsTheFourBanksAndMovesTheHighlight) {
+TEST_F(BankMenu, ShowsTheFourBanksAndSepaAndMovesTheHighlight) {
   t_.term.press(kDown);
   run_until_out_of_keys();
-  const std::vector<std::string> banks = {" EuroBank  ", " Πειραιώς ", " Alpha Bank", " Αγροτική "};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(t_.text(34, 10 + i, 11), banks[i] + (i % 2 ? " " : ""));
+  const std::vector<std::string> banks = {" EuroBank  ", " Πειραιώς ", " Alpha Bank", " Αγροτική ",
+                                          " SEPA      "};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(t_.text(34, 10 + i, 11), banks[i] + (i % 2 ? " " : ""));
   EXPECT_EQ(t_.text(33, 9, 1), "┌");
   EXPECT_EQ(t_.attr(34, 11), t_.screen.colours().highlight);
   EXPECT_EQ(t_.attr(44, 11), t_.screen.colours().highlight);
@@ -105,7 +106,7 @@ TEST_F(BankMenu, EachDialogOpensWithItsInitialValues) {
   }
   // With a diskette in, Αγροτική offers the diskette itself.
   use_diskette(true);
-  t_.term.press({kUp, kEnter});
+  t_.term.press({kUp, kUp, kEnter});
   run_until_out_of_keys();
   const std::string on_diskette = " Θέση Αρχείου        :  a:\\pay.dat ";
   EXPECT_EQ(row(17, 11, on_diskette), on_diskette);
@@ -119,7 +120,8 @@ TEST_F(BankMenu, EscInTheMenuOrInADialogCreatesNothing) {
       {kEsc},
       {kEnter, kEsc},                                    // EuroBank's dialog
       {kEnter, kHome, kDown, kEnter, '1', '/', '2', kEnter, kEsc},  // a date, then Esc
-      {kUp, kEnter, kUp, kEnter, kEsc},                  // Αγροτική, Esc while typing
+      {kUp, kUp, kEnter, kUp, kEnter, kEsc},             // Αγροτική, Esc while typing
+      {kUp, kEnter, kEsc},                               // the SEPA transfer's dialog
   };
   for (const std::vector<int>& keys : scripts) {
     t_.term.press(keys);
@@ -180,7 +182,7 @@ TEST_F(BankMenu, PiraeusWithoutChargeWritesBesideTheListAndAgrotikiShowsNoCharge
   ASSERT_EQ(pir.size(), 4u * 134);
   EXPECT_EQ(pir.substr(45, 20), "000000000123506" "00004");
 
-  t_.term.press({kUp, kEnter, kEnter});                            // Αγροτική on the diskette
+  t_.term.press({kUp, kUp, kEnter, kEnter});                       // Αγροτική on the diskette
   run_until_out_of_keys();
   EXPECT_EQ(t_.text(23, 10, 24), " Συνολικό Ποσό : 1235.06");
   EXPECT_EQ(t_.text(23, 11, 7), "Αρχεία:");  // no charges line

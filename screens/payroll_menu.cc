@@ -173,6 +173,15 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
 }
 
+// The list's own output ended before the run is posted: a file written whole under its
+// temporary name (or abandoned when the run took nobody), a printer's job through.
+std::optional<WrittenFile> end_output(RunSummary& summary, ReportOutput& out) {
+  if (auto* file = dynamic_cast<ReportFileOutput*>(&out))
+    return end_run_file_unplaced(summary, file->file());
+  out.end_job();
+  return std::nullopt;
+}
+
 void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   Globals& g = s.g;
   if (c.kind == ListKind::back_pay) c.scope = ListScope::picked;  // always chosen employees
@@ -216,7 +225,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
     list.print(*out, [&progress](std::size_t done, std::size_t total) { progress(done, total); });
   }
   list.summarise(summary, s.data().mapper());
-  if (file) end_run_file(summary, file->file());  // the list of nobody never appears
+  list.commit(end_output(summary, *out));
   if (!summary.nobody() && c.output_choice == kOutputScreen) {
     preview_report(s.screen, *out);
     return;

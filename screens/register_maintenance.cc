@@ -44,6 +44,7 @@ class SlotWork {
   SlotWork(Session& s, RegisterManagementItem item)
       : s_(s),
         item_(item),
+        lock_(s.data().lock_service(s.g.service_code)),
         staff_(open_staff_file(s.data(), s.g.service_code)),
         register_records_(s.data().open_register_file(s.g.service_code)),
         register_(register_records_, kPermpayItemCount),
@@ -81,6 +82,7 @@ class SlotWork {
 
   Session& s_;
   RegisterManagementItem item_;
+  ServiceLock lock_;  // by-hand postings write the register
   StaffFile staff_;
   RecordFile register_records_;
   RecordRegisterFile register_;

@@ -251,7 +251,8 @@ void agrotiki_file(Session& s, const Clock& clock) {
                                                    bank, payment_file, payment);
   const DosPathMapper& names = s.data().mapper();
   RunSummary summary =
-      bank_summary(BankFormat::agrotiki, totals, names, names.map_output(payment_file).path);
+      bank_summary(totals, false, names,  // Αγροτική keeps no charges
+                   names.map_output(payment_file).path);
   if (summary.nobody()) {
     summary.files.clear();  // nobody is paid: no payment file is written
   } else {

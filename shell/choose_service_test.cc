@@ -216,8 +216,10 @@ TEST_F(OfficeServicesListTest, MessagesNameTheCodeAndNewFilesAreNamedByIt) {
             "Το αρχείο EIDKAR ΔΕΝ ΥΠΑΡΧΕΙ. Να ανοίξει; (N/O) " + std::string(21, ' '));
   ts.t.term.type("3").press(kEnter).type("ν");
   EXPECT_TRUE(choose_and_open_or_create(ts.session));
+  // The lock files of the service created (under its lock) and of the staff folder stay.
   EXPECT_EQ(names_in(ts.root / "sxoleia"),
-            (std::set<std::string>{"DIM1VOL.EAP", "EIDKAR.eap", "mhtr", "prints", "sxoleia.dat"}));
+            (std::set<std::string>{".staff.lck", "DIM1VOL.EAP", "EIDKAR.eap", "EIDKAR.lck", "mhtr",
+                                   "prints", "sxoleia.dat"}));
   EXPECT_EQ(names_in(ts.root / "sxoleia/mhtr"), std::set<std::string>{"EIDKAR.mtr"});
 }
 

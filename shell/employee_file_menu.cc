@@ -310,6 +310,7 @@ bool choose_item(Session& s, int& item) {
 
 template <class Record>
 void run_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks) {
+  const ServiceLock lock = s.data().lock_service(s.g.service_code);  // the items write
   ItemRun<Record> run(s, hooks);
   switch (item) {
     case EmployeeFileItem::new_record: run.new_records(); break;

@@ -16,6 +16,7 @@
 #include "store/installation_folder.h"
 #include "store/installation_settings.h"
 #include "store/whole_file.h"
+#include "ui/widgets.h"
 
 namespace payroll {
 namespace {
@@ -63,6 +64,13 @@ int run_interactive(const std::vector<std::string>& arguments, Program program,
     session.g.program = program;
     session.installation = installation;
     session.files = &files;
+    // What a journal left by a stopped run came to, told on the message line.
+    files.set_notice([&screen](std::string_view text) {
+      screen.message_row(1);
+      screen.write(text);
+      press_a_key(screen);
+      screen.message_row(1);
+    });
     install_shell_actions(session);
     if (install_operations) install_operations(session);
     SystemClock clock;

@@ -7,6 +7,7 @@
 
 #include "core/base/failure.h"
 #include "platform/keys.h"
+#include "store/service_lock.h"
 #include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
@@ -144,6 +145,21 @@ TEST_F(MainMenusTest, AnOperationNotAvailableYetShowsABox) {
   std::string row11 = t.text(1, 11, 80), row12 = t.text(1, 12, 80);
   EXPECT_NE(row11.find("Αρχείο εκπαιδευτικών"), std::string::npos) << row11;
   EXPECT_NE(row12.find("Δεν είναι ακόμη διαθέσιμο"), std::string::npos) << row12;
+}
+
+TEST_F(MainMenusTest, AServiceAnotherProgramWritesIsToldAndTheMenuGoesOn) {
+  const std::string refusal("Η υπηρεσία SCH1 χρησιμοποιείται από άλλη εργασία"_cp);
+  session.actions[MenuAction::payroll_lists] = [&refusal](Session&) {
+    throw ServiceInUse(refusal);
+  };
+  EXPECT_THROW(run_action(session, MenuAction::payroll_lists), OutOfKeys);  // waits for a key
+  EXPECT_EQ(t.text(1, 24, 48), "Η υπηρεσία SCH1 χρησιμοποιείται από άλλη εργασία");
+  // Again from the menu as it stood (the first call ended with no key to read), with a key:
+  // the reason goes once the key is pressed and the menu comes back as it was.
+  session.screen.message_row(1);
+  t.term.press(kEnter);
+  run_action(session, MenuAction::payroll_lists);
+  EXPECT_EQ(t.text(1, 24, 48), std::string(48, ' '));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/base/cp737.h"
 #include "core/base/text.h"
 #include "shell/session.h"
+#include "store/service_lock.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -33,9 +34,17 @@ void run_action(Session& session, MenuAction action) {
   // Whatever the operation draws, the menu it was chosen from comes back as it was.
   const KeptScreen kept(session.screen);
   auto found = session.actions.find(action);
-  if (found != session.actions.end() && found->second)
-    found->second(session);
-  else
+  if (found != session.actions.end() && found->second) {
+    try {
+      found->second(session);
+    } catch (const ServiceInUse& refusal) {
+      // Another program writes the service: this one leaves it alone and says so.
+      session.screen.message_row(1);
+      session.screen.write(refusal.what());
+      press_a_key(session.screen);
+      session.screen.message_row(1);
+    }
+  } else
     show_not_available(session, action);
 }
 

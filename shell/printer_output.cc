@@ -21,6 +21,7 @@ class PrinterOutput : public ReportOutput {
   }
   PrinterPort& port() { return port_; }
   void write(std::string_view bytes) override { port_.write(bytes); }
+  void end_job() override { port_.close(); }
 
  private:
   PrinterPort port_;

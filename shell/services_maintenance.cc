@@ -99,6 +99,8 @@ void settle_current_service(Session& s, const ServiceBefore& before, bool list_c
 }  // namespace
 
 void maintain_services_list(Session& s) {
+  // The cards write the services list and create or delete services' files.
+  const StaffFolderLock lock = s.data().lock_staff_folder();
   Screen& screen = s.screen;
   int& item = s.g.services_item;
   ServiceBefore before{s.g.current_service, s.g.service_code};

@@ -1,8 +1,12 @@
 #include "store/data_files.h"
 
+#include <iostream>
+
+#include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
 #include "store/rename_journal.h"
+#include "store/run_commit.h"
 
 namespace payroll {
 namespace {
@@ -55,23 +59,39 @@ void DataFiles::rewrite_services_list(const ServicesTable& table) {
   file.flush();
 }
 
+void DataFiles::notice(std::string_view text) const {
+  if (notice_) notice_(text);
+  else std::cerr << cp737_to_utf8(text) << "\n";
+}
+
+ServiceLock DataFiles::lock_service(std::string_view code) const {
+  return ServiceLock(mapper_.current_host_folder(), code);
+}
+
+StaffFolderLock DataFiles::lock_staff_folder() const {
+  return StaffFolderLock(mapper_.current_host_folder(), mapper_.current_folder());
+}
+
 std::string DataFiles::year_end_journal(std::string_view code) const {
   return host_path(std::string(code) + ".yend");
 }
 
 RecordFile DataFiles::open_payroll_file(std::string_view code, BinaryFile::Access access) {
   finish_rename_journal(year_end_journal(code));
+  settle_service_journal(*this, code);
   return RecordFile(BinaryFile::open(host_path(std::string(code) + ".eap"), access),
                     traits_.employee_record_size);
 }
 
 RecordFile DataFiles::open_register_file(std::string_view code, BinaryFile::Access access) {
   finish_rename_journal(year_end_journal(code));
+  settle_service_journal(*this, code);
   return RecordFile(BinaryFile::open(host_path("MHTR\\" + std::string(code) + ".mtr"), access),
                     traits_.register_record_size);
 }
 
 void DataFiles::create_service_files(std::string_view code) {
+  const ServiceLock lock = lock_service(code);  // both files are emptied
   BinaryFile::create(host_path(std::string(code) + ".eap"));
   BinaryFile::create(host_path("mhtr\\" + std::string(code) + ".mtr"));
 }

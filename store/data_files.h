@@ -8,6 +8,7 @@
 // only while the operation that needs it runs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/dos_path.h"
 #include "platform/files.h"
 #include "store/program_traits.h"
+#include "store/service_lock.h"
 #include "store/services_table.h"
 
 namespace payroll {
@@ -48,6 +50,12 @@ class DataFiles {
   void rewrite_services_list(const ServicesTable& table);
 
   // --- Files of one service ------------------------------------------------------------
+  // Opening either file of a service first finishes a year end that a kill interrupted
+  // (its rename journal), then settles a journal left there by a payroll run that stopped
+  // (store/run_commit.h), unless another process holds the service: its run is at work. The
+  // clerk is told what was found through the notice; a journal that cannot be rolled back is
+  // told with the file to keep, and its IoError thrown.
+
   /// `<code>.eap`, which must exist, with the program's record size. An operation that
   /// only reads opens it read-only, so that a write-protected file or an archive on
   /// read-only media can be read.
@@ -56,7 +64,8 @@ class DataFiles {
   /// `MHTR\<code>.mtr`, which must exist, with the program's record size; read-only as above.
   RecordFile open_register_file(std::string_view code,
                                 BinaryFile::Access access = BinaryFile::Access::read_write);
-  /// Creates both files of a new service empty (truncating any that exist).
+  /// Creates both files of a new service empty (truncating any that exist), under the
+  /// service's lock.
   void create_service_files(std::string_view code);
   /// The host path of `<code>.yend`, the journal of the renames that switch the service's
   /// files at year end (store/rename_journal.h). Both openings above finish a journal that
@@ -77,6 +86,16 @@ class DataFiles {
   /// emptied for writing.
   TextFile create_text_file(std::string_view dos_name);
 
+  // --- One writer per service (store/service_lock.h) --------------------------------------
+  /// The service `code` of the current folder, for a run or screen that writes its files.
+  ServiceLock lock_service(std::string_view code) const;
+  /// The current folder's services list and every service of it (year end, services card).
+  StaffFolderLock lock_staff_folder() const;
+
+  /// Where a settled journal is told (code-page-737 text); unset, on the standard error.
+  void set_notice(std::function<void(std::string_view)> notice) { notice_ = std::move(notice); }
+  void notice(std::string_view text) const;
+
   // --- Diskette ------------------------------------------------------------------------
   bool diskette_ready() const { return mapper_.diskette_ready(); }
   /// Unchanged when the diskette is ready; otherwise the drive part ("a:\") is replaced by
@@ -88,6 +107,7 @@ class DataFiles {
 
   DosPathMapper& mapper_;
   const ProgramTraits& traits_;
+  std::function<void(std::string_view)> notice_;
 };
 
 }  // namespace payroll

@@ -7,6 +7,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "platform/testing_write_protect.h"
+#include "store/run_commit.h"
 #include "store/whole_file.h"
 
 namespace payroll {
@@ -166,6 +167,74 @@ TEST_F(DataFilesTest, DisketteFolderRule) {
   on_d.change_folder("D:\\mhtr");
   DataFiles d(on_d, traits(Program::permpay));
   EXPECT_EQ(d.diskette_folder("a:\\pay.dat"), "D:\\euro\\pay.dat");
+}
+
+// A service "S" of two employees with empty register records, and a list written whole
+// under its temporary name.
+class RunCommitTest : public DataFilesTest {
+ protected:
+  void SetUp() override {
+    DataFilesTest::SetUp();
+    write_whole_file(in_folder("S.eap"), std::string(2 * 514, 'e'));
+    write_whole_file(in_folder("mhtr/S.mtr"), std::string(2 * 6775, '\0'));
+    write_whole_file(in_folder("prints/S.mis.7-0.tmp"), "the list");
+    list_ = {in_folder("prints/S.mis.7-0.tmp").string(), in_folder("prints/S.mis").string()};
+  }
+  // Slot 19 of record 1: mark 2 and one amount byte.
+  RunWrites overtime_of_record_1() const {
+    RunWrites run;
+    run.writes.push_back({JournalFile::register_file, 1, 19, 6775 + 18 * 271, "\x02\x81"});
+    run.outputs.push_back(list_);
+    return run;
+  }
+  WrittenFile list_;
+};
+
+TEST_F(RunCommitTest, PostsThePlacesAndPutsTheOutputsInPlace) {
+  RunWrites run = overtime_of_record_1();
+  run.writes.push_back({JournalFile::employee_file, 0, 0, 0, "E"});
+  commit_run(*files_, "S", run);
+  std::string expected(2 * 6775, '\0');
+  expected.replace(6775 + 18 * 271, 2, "\x02\x81");
+  EXPECT_EQ(read_whole_file(in_folder("mhtr/S.mtr")), expected);
+  EXPECT_EQ(read_whole_file(in_folder("S.eap")), "E" + std::string(2 * 514 - 1, 'e'));
+  EXPECT_EQ(read_whole_file(in_folder("prints/S.mis")), "the list");
+  EXPECT_FALSE(fs::exists(in_folder("prints/S.mis.7-0.tmp")));
+  EXPECT_FALSE(fs::exists(in_folder("mhtr/S.jrn")));
+}
+
+TEST_F(RunCommitTest, ARunThatCannotPostAllPostsNothingAndLeavesNoOutput) {
+  RunWrites run = overtime_of_record_1();
+  run.writes.push_back({JournalFile::register_file, 2, 19, 2 * 6775 + 18 * 271, "\x01"});  // no record 2
+  EXPECT_THROW(commit_run(*files_, "S", run), IoError);
+  EXPECT_EQ(read_whole_file(in_folder("mhtr/S.mtr")), std::string(2 * 6775, '\0'));
+  EXPECT_FALSE(fs::exists(in_folder("prints/S.mis")));
+  EXPECT_FALSE(fs::exists(in_folder("prints/S.mis.7-0.tmp")));
+  EXPECT_FALSE(fs::exists(in_folder("mhtr/S.jrn")));
+}
+
+TEST_F(RunCommitTest, AJournalLeftByAStoppedRunIsSettledWhenTheServiceIsOpened) {
+  // The run stopped after posting record 1, before its commit mark.
+  write_journal(in_folder("mhtr/S.jrn"),
+                {{{JournalFile::register_file, 1, 19, 6775 + 18 * 271, std::string(2, '\0')}},
+                 {list_}});
+  write_whole_file(in_folder("mhtr/S.mtr"),
+                   std::string(6775 + 18 * 271, '\0') + "\x02\x81" + std::string(6775 - 18 * 271 - 2, '\0'));
+  std::vector<std::string> told;
+  files_->set_notice([&told](std::string_view text) { told.emplace_back(text); });
+  EXPECT_EQ(files_->open_register_file("S").count(), 2u);
+  EXPECT_EQ(read_whole_file(in_folder("mhtr/S.mtr")), std::string(2 * 6775, '\0'));
+  EXPECT_FALSE(fs::exists(in_folder("prints/S.mis.7-0.tmp")));
+  EXPECT_FALSE(fs::exists(in_folder("mhtr/S.jrn")));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "Η καταχώρηση που διακόπηκε στην υπηρεσία S αναιρέθηκε: το μητρώο είναι όπως πριν από αυτήν"_cp);
+
+  // One that cannot be rolled back names the journal to keep, and stays.
+  write_journal(in_folder("mhtr/S.jrn"),
+                {{{JournalFile::register_file, 5, 19, 5 * 6775, std::string(2, '\0')}}, {}});
+  EXPECT_THROW(files_->open_payroll_file("S"), IoError);
+  EXPECT_EQ(told.back(), "Η καταχώρηση που διακόπηκε στην υπηρεσία S δεν αναιρέθηκε: κρατήστε το αρχείο MHTR\\S.jrn"_cp);
+  EXPECT_TRUE(fs::exists(in_folder("mhtr/S.jrn")));
 }
 
 }  // namespace

@@ -72,6 +72,18 @@ const Key kKeys[] = {
      PAYROLL_FIELD(alpha_debit_account), false},
     {"agrotiki_code", "Αγροτική: the bank code of the header and trailer records.",
      PAYROLL_FIELD(agrotiki_code), false},
+    {"sepa_debtor_name",
+     "SEPA credit transfers: the name of the office whose account is debited (Greek letters\n"
+     "# are written in Latin ones, at most 70).",
+     PAYROLL_FIELD(sepa_debtor_name), false},
+    {"sepa_debtor_iban",
+     "SEPA credit transfers: the IBAN of the account debited. Empty: no SEPA file is written\n"
+     "# until it is set.",
+     PAYROLL_FIELD(sepa_debtor_iban), false},
+    {"sepa_debtor_bic",
+     "SEPA credit transfers: the BIC of that account's bank (8 or 11 characters). Empty: the\n"
+     "# bank is known by the IBAN alone.",
+     PAYROLL_FIELD(sepa_debtor_bic), false},
 };
 
 #undef PAYROLL_FIELD
@@ -115,6 +127,7 @@ InstallationSettings default_installation_settings() {
   s.alpha_sender_code = "4770114";
   s.alpha_debit_account = "831002002007879";
   s.agrotiki_code = "43";
+  s.sepa_debtor_name = "ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ";
   return s;
 }
 

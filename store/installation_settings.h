@@ -1,6 +1,6 @@
 // The installation settings: what the programs leave to the office that runs them (printer
 // targets, the folder standing for drive A:, report headings, the payment authority's
-// addresses, the banks' identifiers, the signature, the year-end codes), kept in one plain
+// addresses, the banks' identifiers, the office's account for SEPA transfers, the signature, the year-end codes), kept in one plain
 // "key = value" file in the installation root. Built-in defaults are the values the programs
 // have always used; a missing key keeps its default. A line that is not "key = value", a
 // comment or blank, or an unknown key, throws SettingsError naming the file and line.
@@ -45,6 +45,9 @@ struct InstallationSettings {
   std::string alpha_sender_code;
   std::string alpha_debit_account;
   std::string agrotiki_code;
+  std::string sepa_debtor_name;  // UTF-8: written into SEPA files only, in Latin letters
+  std::string sepa_debtor_iban;  // the office's account debited; empty: no SEPA file
+  std::string sepa_debtor_bic;   // empty: the bank is known by the IBAN alone
   friend bool operator==(const InstallationSettings&, const InstallationSettings&) = default;
 };
 

@@ -15,6 +15,10 @@ TEST(InstallationSettingsTest, WrittenFileReadsBackAndShowsEveryDefault) {
   EXPECT_NE(text.find("\npiraeus_ordering_account = 2243599897002\n"), std::string::npos);
   EXPECT_NE(text.find("\nministry_heading = ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ\n"), std::string::npos);
   EXPECT_NE(text.find("\nlpt1 = \n"), std::string::npos);
+  EXPECT_NE(text.find("\n# SEPA credit transfers: the IBAN of the account debited. Empty: no SEPA file is "
+                      "written\n# until it is set.\nsepa_debtor_iban = \n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\nsepa_debtor_name = ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ\n"), std::string::npos);  // UTF-8
   EXPECT_EQ(parse_installation_settings(text, "installation.conf"), s);
   EXPECT_EQ(default_installation_settings().signature, "Εκκαθάριση Μισθών"_cp);
 }

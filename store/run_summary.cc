@@ -22,13 +22,27 @@ std::vector<std::string> run_summary_lines(const RunSummary& s) {
   return lines;
 }
 
-void end_run_file(RunSummary& s, TextFile& file) {
-  if (!s.nobody()) {
-    file.close();
-    return;
-  }
+namespace {
+
+// A file of a run that took nobody never appears, nor is it named.
+void drop_run_file(RunSummary& s, TextFile& file) {
   file.abandon();
   std::erase_if(s.files, [&file](const RunSummary::File& f) { return f.host_path == file.path(); });
+}
+
+}  // namespace
+
+void end_run_file(RunSummary& s, TextFile& file) {
+  if (s.nobody())
+    drop_run_file(s, file);
+  else
+    file.close();
+}
+
+std::optional<WrittenFile> end_run_file_unplaced(RunSummary& s, TextFile& file) {
+  if (!s.nobody()) return file.close_unplaced();
+  drop_run_file(s, file);
+  return std::nullopt;
 }
 
 void write_run_summary(std::ostream& out, const RunSummary& s) {

@@ -55,6 +55,10 @@ std::vector<std::string> run_summary_lines(const RunSummary& summary);
 /// abandoned, so that it never appears and a file of its name stays as it was, and it is
 /// dropped from the summary.
 void end_run_file(RunSummary& summary, TextFile& file);
+/// The same for a file that the run's commit puts in place: closed whole under its
+/// temporary name (TextFile::close_unplaced) when the run took someone; when it took
+/// nobody, abandoned and dropped from the summary, with nothing to place.
+std::optional<WrittenFile> end_run_file_unplaced(RunSummary& summary, TextFile& file);
 
 /// The lines in UTF-8, one per line, for a batch command's standard output.
 void write_run_summary(std::ostream& out, const RunSummary& summary);

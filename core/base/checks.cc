@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/base/dates.h"
+#include "core/base/iban.h"
 #include "core/base/text.h"
 
 namespace payroll {
@@ -23,13 +24,8 @@ int digit(char c) { return c - '0'; }
 
 bool iban_valid(std::string_view t) {
   std::string iban = trimmed(t);
-  if (!digits_only(iban, 25)) return false;
-  // The check digits move behind the account and the country code, GR written as 16 27;
-  // the remainder mod 97 is carried digit by digit so no number grows past four digits.
-  std::string number = iban.substr(2) + "1627" + iban.substr(0, 2);
-  int r = 0;
-  for (char c : number) r = (r % 97) * 10 + digit(c);
-  return r % 97 == 1;
+  // The record's form takes digits only, though a Greek account number may hold letters.
+  return digits_only(iban, 25) && iban_check_digits_agree("GR" + iban);
 }
 
 bool tax_number_valid(std::string_view t) {

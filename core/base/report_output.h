@@ -19,6 +19,9 @@ class ReportOutput {
   }
   /// The form feed that ends a printed page.
   void page_end() { write("\f"); }
+  /// Ends a printer's job and throws IoError when it failed, so that a run can tell the
+  /// printout went through before it posts; other outputs have nothing to end here.
+  virtual void end_job() {}
 };
 
 /// Collects everything written, for tests and for printouts built before their destination

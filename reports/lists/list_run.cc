@@ -1,5 +1,7 @@
 #include "reports/lists/list_run.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -138,6 +140,7 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
     : request_(checked(request, questions)),
       env_(env),
       service_(service),
+      lock_(env.data.lock_service(service.service_code())),
       questions_(questions),
       model_(static_cast<PrinterModel>(env.g.printer_model)),
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
@@ -152,8 +155,13 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       picker_(questions.picker) {
   if (register_records_) {
     register_file_.emplace(*register_records_, kPermpayItemCount);
-    posting_.emplace(*register_file_, questions.confirm_overwrite);
+    staged_register_.emplace(*register_file_, kPermpayItemCount);
+    posting_.emplace(*staged_register_, questions.confirm_overwrite);
   }
+}
+
+ListRun::~ListRun() {
+  for (const WrittenFile& file : written_) ::unlink(file.temporary.c_str());
 }
 
 bool ListRun::prepare() {
@@ -228,14 +236,21 @@ std::size_t ListRun::print(ReportOutput& out,
   list->run();
   // The employee file takes the entitled data once the list is through, so an employee
   // picked twice is read as he was when the run began.
-  if (request_.mode == ListMode::list)
-    for (const auto& [n, record] : closed) employee_records_.write(n, record.bytes());
+  if (request_.mode == ListMode::list) {
+    const std::size_t size = employee_records_.record_size();
+    for (const auto& [n, record] : closed) {
+      const auto bytes = record.bytes().first(size);
+      employee_writes_.push_back({JournalFile::employee_file, static_cast<std::uint32_t>(n), 0,
+                                  static_cast<std::uint64_t>(n) * size,
+                                  std::string(bytes.begin(), bytes.end())});
+    }
+  }
   printed_ = static_cast<std::size_t>(list->printed());
   net_total_ = list->totals()[kNetItem];
   if (printed_ == 0)
     run_files_->abandon();  // nobody listed: no XML or bank list file appears
   else
-    run_files_->close();
+    written_ = run_files_->close_unplaced();
   return printed_;
 }
 
@@ -244,6 +259,17 @@ void ListRun::summarise(RunSummary& summary, const DosPathMapper& names) const {
   if (request_.mode == ListMode::list) summary.total_paid = net_total_;  // an analysis pays nothing
   if (run_files_)
     for (const std::string& path : run_files_->written()) summary.add_file(names, path);
+}
+
+void ListRun::commit(std::optional<WrittenFile> list_file) {
+  RunWrites run;
+  if (staged_register_) run.writes = staged_register_->writes();
+  run.writes.insert(run.writes.end(), employee_writes_.begin(), employee_writes_.end());
+  if (list_file) run.outputs.push_back(std::move(*list_file));
+  run.outputs.insert(run.outputs.end(), written_.begin(), written_.end());
+  commit_run(env_.data, service_.service_code(), run);
+  employee_writes_.clear();
+  written_.clear();
 }
 
 }  // namespace payroll

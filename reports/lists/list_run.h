@@ -18,9 +18,11 @@
 #include "reports/lists/list_kinds.h"
 #include "reports/lists/list_run_files.h"
 #include "reports/lists/overtime_list.h"
+#include "reports/register/staged_register.h"
 #include "store/data_files.h"
 #include "store/globals.h"
 #include "store/installation_settings.h"
+#include "store/run_commit.h"
 #include "store/run_summary.h"
 
 namespace payroll {
@@ -74,11 +76,14 @@ std::string_view no_yearly_increase_text();
 
 class ListRun {
  public:
-  /// Opens the register file (when posting in list mode). Back pay without a dialog throws
+  /// Takes the service's lock (ServiceInUse while another program writes the service) and
+  /// opens the register file (when posting in list mode). Back pay without a dialog throws
   /// std::invalid_argument; it always runs over picked employees. `env` and `questions`
   /// are kept until the run is printed.
   ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
           RecordFile& employee_records, const ListQuestions& questions);
+  /// Files written by print() and never committed are removed.
+  ~ListRun();
   ListRun(const ListRun&) = delete;
   ListRun& operator=(const ListRun&) = delete;
 
@@ -91,10 +96,13 @@ class ListRun {
   bool prepare();
 
   /// Opens the electronic files, prints the list to `out`, then writes out and closes the
-  /// files (a run that listed nobody abandons them: none appears); back pay in list mode
-  /// then writes each paid employee's entitled copy back to the employee file. A yearly
-  /// increase not prepared before is prepared first, and one in which nobody has an amount
-  /// opens no file. Returns the employees printed (analysed, in analysis mode).
+  /// Opens the electronic files, prints the list to `out`, then writes out and closes the
+  /// files under their temporary names (a run that listed nobody abandons them: none
+  /// appears). Nothing reaches the register, the employee file or the files' names yet: the
+  /// postings and, for back pay in list mode, each paid employee's entitled copy of his
+  /// record wait for commit(). A yearly increase not prepared before is prepared first, and
+  /// one in which nobody has an amount opens no file. Returns the employees printed
+  /// (analysed, in analysis mode).
   std::size_t print(ReportOutput& out,
                     std::function<void(std::size_t, std::size_t)> progress = {});
 
@@ -103,12 +111,19 @@ class ListRun {
   /// list's own output first).
   void summarise(RunSummary& summary, const DosPathMapper& names) const;
 
+  /// After print() and once the list's own output is through (`list_file`: the list's file
+  /// closed unplaced; nothing for a printer, the screen or a list of nobody): posts the run
+  /// and puts its files in place, all or nothing (DataFiles::commit_run).
+  void commit(std::optional<WrittenFile> list_file);
+
  private:
   void make_computation(ListRunFiles& files);
 
   ListRequest request_;
   ListEnvironment env_;
   ServicesRecord service_;
+  // Held for the whole run: it writes the service's outputs, and may post.
+  ServiceLock lock_;
   ListQuestions questions_;
   PrinterModel model_;
   ListPaper paper_;
@@ -125,8 +140,12 @@ class ListRun {
   // The register is opened before the electronic files, so that a missing one leaves none.
   std::optional<RecordFile> register_records_;
   std::optional<RecordRegisterFile> register_file_;
+  std::optional<StagedRegisterFile> staged_register_;
   std::optional<RegisterPosting> posting_;
   std::optional<ListRunFiles> run_files_;
+  // What print() leaves for commit(): back pay's records, the electronic files.
+  std::vector<JournalEntry> employee_writes_;
+  std::vector<WrittenFile> written_;
   EmployeePicker* picker_;
   std::size_t printed_ = 0;
   double net_total_ = 0;

@@ -63,9 +63,12 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
   }
 }
 
-void ListRunFiles::close() {
-  xml_.file.close();
-  if (bank_list_) bank_list_->close();
+std::vector<WrittenFile> ListRunFiles::close_unplaced() {
+  std::vector<WrittenFile> written;
+  if (auto xml = xml_.file.close_unplaced()) written.push_back(std::move(*xml));
+  if (bank_list_)
+    if (auto bank_list = bank_list_->close_unplaced()) written.push_back(std::move(*bank_list));
+  return written;
 }
 
 void ListRunFiles::abandon() {

@@ -50,9 +50,10 @@ class ListRunFiles {
   ListHooks& hooks() { return *files_; }
   /// The differences lists' XML writer; null for the other kinds.
   DifferencesXml* differences() { return differences_ ? &*differences_ : nullptr; }
-  /// Writes out and closes both files (throwing on failure); the destructor closes too but
-  /// discards errors.
-  void close();
+  /// Writes out both files and closes them whole under their temporary names (throwing on
+  /// failure), for the run's commit to put in place; the null device has none. The
+  /// destructor of a run that stops removes them.
+  std::vector<WrittenFile> close_unplaced();
   /// Closes both files without putting them in place, for a run that took nobody: neither
   /// appears, and what stood under their names stays.
   void abandon();
