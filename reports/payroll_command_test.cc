@@ -282,6 +282,21 @@ TEST_F(PayrollCommandTest, OvertimeAtTheRateOfItsLastDay) {
   EXPECT_NEAR(register_record(1).amount(19, 2), 92.10, 1e-6);
 }
 
+// A damaged amount: a 6-byte real of exponent 255 decodes to about 8.5e37 euro. ΒΗΤΑ, listed
+// after ΑΛΦΑ, would be paid what no column of the list or the bank list can hold: the run
+// stops on the overflow fault naming him, with nothing posted and no file left.
+TEST_F(PayrollCommandTest, AnAmountNoColumnCanHoldStopsTheRunWithNothingPosted) {
+  std::string employees = read_whole_file(root / "sxoleia/SCH1.eap");
+  employees[1 * EmployeeRecord::kSize + 105] = '\xFF';  // family_allowance's exponent byte
+  write_whole_file(root / "sxoleia/SCH1.eap", employees);
+  const std::string register_before = read_whole_file(root / "sxoleia/mhtr/SCH1.mtr");
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--post"}), 1);
+  EXPECT_EQ(err.str(), "--payroll: Κάποια πράξη δημιούργησε υπερχείληση (205): α/α 2 ΒΗΤΑ A\n");
+  EXPECT_EQ(read_whole_file(root / "sxoleia/mhtr/SCH1.mtr"), register_before);
+  EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
+  EXPECT_TRUE(fs::is_empty(root / "xml"));
+}
+
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
   const std::vector<std::vector<std::string>> bad = {
       {"--month", "3", "--year", "2010"},

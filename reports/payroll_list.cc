@@ -1,9 +1,12 @@
 #include "reports/payroll_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
+#include "core/calc/deductions.h"
 #include "reports/analysis.h"
 #include "reports/closing_blocks.h"
 #include "reports/list_page.h"
@@ -12,6 +15,21 @@
 namespace payroll {
 
 namespace {
+
+// The widest amount that the list's columns and the bank list's hold: 999999999.99. A record
+// whose numbers give more (a damaged 6-byte real decodes to as much as 1.7e38) would be paid
+// what no column can show, so the run stops there with the overflow fault, as the office's
+// programs stopped on one, naming the employee; a run that posts has posted nothing yet.
+constexpr double kLargestAmount = 999999999.99;
+
+void check_amounts_fit(const ComputedPay& pay, std::size_t record_no, const EmployeeRecord& r) {
+  const auto fits = [](double x) { return std::isfinite(x) && std::fabs(x) <= kLargestAmount; };
+  bool all_fit = std::all_of(pay.employer.begin(), pay.employer.end(), fits);
+  for (int i = 0; i < pay.items.item_count(); ++i) all_fit = all_fit && fits(pay.items[i]);
+  if (all_fit) return;
+  throw RuntimeFault{205, cp737_to_utf8(std::string("α/α "_cp) + std::to_string(record_no + 1) + " " +
+                                        employee_name(r))};
+}
 
 constexpr int kGrossItem = 14;
 
@@ -49,7 +67,10 @@ void PayrollList::list_heading() {
   if (page_ == 1) sources_.hooks.list_start(list_mode());
 }
 
-void PayrollList::compute_employee(const EmployeeRecord& r) { pay_ = sources_.computation.compute(r); }
+void PayrollList::compute_employee(const EmployeeRecord& r) {
+  pay_ = sources_.computation.compute(r);
+  check_amounts_fit(pay_, record_no_, r);
+}
 
 void PayrollList::print_employee() {
   employee_lines(ctx_, printed_, record_, pay_.items, pay_.strike_days);
