@@ -111,8 +111,9 @@ int read_whole_number(const std::string& flag, const std::string& text, int larg
   return value;
 }
 
+// The day the bank debits is a day of the calendar: 31/01 stays the 31st, 31/02 is refused.
 Date debit_date_flag(const std::string& value) {
-  ParsedDate date = parse_date(value);
+  ParsedDate date = parse_calendar_date(value);
   if (!date.valid) throw UsageError{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
   return date.date;
 }
@@ -137,8 +138,10 @@ BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::strin
       if (!charge || *charge < 0) throw UsageError{"--charge \"" + value + "\" is not an amount"};
       dialog.charge = round_cents(*charge);
     } else if (flag == "--file-name") {
+      // A name of the folder the file goes to, never a path: no folder, drive or dot in it.
       std::string name = trim_right(utf8_to_cp737(value));
-      if (name.empty() || name.size() > 8) throw UsageError{"--file-name must have 1 to 8 characters"};
+      if (name.empty() || name.size() > 8 || name.find_first_of("/\\:.") != std::string::npos)
+        throw UsageError{"--file-name must be a name of 1 to 8 characters, without a folder"};
       dialog.file_name = name;
     }
   }

@@ -151,8 +151,16 @@ TEST_F(BankCommand, BadFlagsWriteNothing) {
        "--debit-date \"15/13/2025\" is not a date DD/MM/YYYY"},
       {{"--bank", "alpha", "--list", list, "--charge", "0,30"}, "--charge \"0,30\" is not an amount"},
       {{"--bank", "alpha", "--list", list, "--charge", "-1"}, "--charge \"-1\" is not an amount"},
+      // A day the bank debits is a day of the calendar.
+      {{"--bank", "alpha", "--list", list, "--debit-date", "31/02/2025"},
+       "--debit-date \"31/02/2025\" is not a date DD/MM/YYYY"},
       {{"--bank", "piraeus", "--list", list, "--file-name", "ABCDEFGHI"},
-       "--file-name must have 1 to 8 characters"},
+       "--file-name must be a name of 1 to 8 characters, without a folder"},
+      // A path of eight characters or less is still no name.
+      {{"--bank", "piraeus", "--list", list, "--file-name", "../../x"},
+       "--file-name must be a name of 1 to 8 characters, without a folder"},
+      {{"--bank", "piraeus", "--list", list, "--file-name", "C:X"},
+       "--file-name must be a name of 1 to 8 characters, without a folder"},
       {{"--bank", "eurobank", "--list", list, "--service", "--admin"}, "--service needs a value"},
       {{"--bank", "eurobank", "--list", list, "--admin"},
        "--admin names the working folder of --service, which is missing"},
