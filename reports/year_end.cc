@@ -92,6 +92,9 @@ int closing_year(const Globals& g) { return g.pay_year - 1; }
 void close_chosen_service(Session& s) {
   Screen& screen = s.screen;
   const std::string code = s.g.service_code;
+  // Year end switches a service's files under the whole staff folder's lock: no run or
+  // screen of another program writes there meanwhile (ServiceInUse when one does).
+  const StaffFolderLock folder = s.data().lock_staff_folder();
   switch (resume_year_end(s.data(), code)) {
     case InterruptedYearEnd::finished:
       tell(screen, "Το τέλος έτους που είχε διακοπεί ολοκληρώθηκε."_cp);

@@ -1,6 +1,8 @@
 #include "reports/year_end.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +10,7 @@
 #include "core/base/failure.h"
 #include "platform/keys.h"
 #include "reports/year_end_files.h"
+#include "shell/service_lock.h"
 #include "shell/session_testing.h"
 
 namespace payroll {
@@ -111,6 +114,31 @@ TEST_F(YearEndTest, ASecondRunOfTheYearIsRefused) {
   EXPECT_EQ(ts.t.term.bell_count(), 1);
   EXPECT_EQ(read_whole_file(ts.in_folder("mhtr/SCH1.2026.mtr")), old_register);
   EXPECT_EQ(mtr(), std::string(2 * 6775, '\0'));
+}
+
+// Another program at work in the staff folder (here a child process holding a service):
+// year end is refused at once and changes nothing.
+TEST_F(YearEndTest, AnotherWriterInTheFolderIsRefused) {
+  int ready_pipe[2], done_pipe[2];
+  ASSERT_EQ(pipe(ready_pipe), 0);
+  ASSERT_EQ(pipe(done_pipe), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    const ServiceLock held = ts.files.lock_service("SCH2");
+    (void)!write(ready_pipe[1], "x", 1);
+    char done;
+    (void)!read(done_pipe[0], &done, 1);
+    _exit(0);
+  }
+  char ready;
+  ASSERT_EQ(read(ready_pipe[0], &ready, 1), 1);
+  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("Ν");
+  EXPECT_THROW(year_end(ts.session), ServiceInUse);
+  ASSERT_EQ(write(done_pipe[1], "x", 1), 1);
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(eap(), old_employees);
+  EXPECT_EQ(mtr(), old_register);
+  EXPECT_FALSE(archived());
 }
 
 TEST_F(YearEndTest, WhatAnInterruptedRunLeftIsTold) {
