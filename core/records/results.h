@@ -117,6 +117,17 @@ inline constexpr int first_deduction = income_tax;
 inline constexpr int last_deduction = tpdy;
 }  // namespace subpay_item
 
+/// Employer shares E0..E5; item::employer_supplement is their sum.
+enum EmployerShare : int {
+  kTeadyEmployer = 0,          // E0 ΤΕΑΔΥ
+  kTeachEmployer = 1,          // E1 ΤΕΑΧ
+  kPensionEmployer = 2,        // E2 pension fund, pension (in item 25)
+  kSupplementaryEmployer = 3,  // E3 pension fund, supplementary insurance (in item 29)
+  kHealthEmployer = 4,         // E4 pension fund, health (in item 28)
+  kOtherEmployer = 5,          // E5 always 0 in permpay
+};
+inline constexpr int kEmployerShareCount = 6;
+
 class ResultsVector {
  public:
   static constexpr int kMaxItems = kPermpayItemCount;
