@@ -211,7 +211,8 @@ void PspWriter::de_element(std::string_view prefix, const EmployeeRecord& r, int
                            double value) {
   if (value <= 0) return;
   put(out_, "<", prefix, "de code=\"", codes_[item], "\"");
-  if (item == item::teady_loan || item == item::mtpy_loan) put(out_, " loanNumber=\"", loan_number(r, item), "\"");
+  if (item == item::teady_loan || item == item::mtpy_loan)
+    put(out_, " loanNumber=\"", loan_number(r, item), "\"");
   put(out_, " amount=\"", amount(value), "\"/>");
   end_line();
 }
@@ -234,10 +235,13 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_it
   employer_elements("", kae(item::employer_supplement), e);
   items[item::employer_supplement] = e.e13;
   if (items[item::employer_supplement] > 0) {
-    put(out_, "<et code=\"", codes_[item::employer_supplement], "\" kae=\"", kae(item::employer_supplement), "\" amount=\"", amount(items[item::employer_supplement]), "\"/>");
+    put(out_, "<et code=\"", codes_[item::employer_supplement], "\" kae=\"",
+        kae(item::employer_supplement), "\" amount=\"", amount(items[item::employer_supplement]),
+        "\"/>");
     end_line();
   }
-  items[item::teady] -= items[item::employer_supplement];  // the employee's own share of that fund remains
+  // The employee's own share of that fund remains.
+  items[item::teady] -= items[item::employer_supplement];
   // A ΤΕΑΧ member's item 24 and its employer share have no authority code: they reach the
   // totals but no employee element.
   for (int i = item::first_deduction; i <= item::pension_0824; ++i) de_element("", r, i, items[i]);
@@ -263,7 +267,8 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_it
 void PspWriter::deductions_only_income(const ResultsVector& items, std::string_view type) {
   put(out_, "<income type=", type, ">");
   if (items[item::income_tax] > 0) {
-    put(out_, "<de code=\"", codes_[item::income_tax], "\" amount=\"", amount(items[item::income_tax]), "\"/>");
+    put(out_, "<de code=\"", codes_[item::income_tax], "\" amount=\"",
+        amount(items[item::income_tax]), "\"/>");
     end_line();
   }
   if (items[item::teady_purchase] > 0) {
@@ -301,10 +306,13 @@ void PspWriter::employer_elements(std::string_view ns, std::string_view kae_text
 // monthly file breaks the line right after the employerTax value.
 void PspWriter::totals_attributes(std::string_view prefix, const ResultsVector& s,
                                   bool split_line) {
-  write("<" + std::string(prefix) + "totals gross=\"" + amount(s[item::gross] - s[item::employer_supplement]) + "\" deduction=\"" +
-        amount(s[item::deductions_total] - s[item::employer_supplement]) + "\" employerTax=\"" + amount(s[item::employer_supplement]));
+  write("<" + std::string(prefix) + "totals gross=\"" +
+        amount(s[item::gross] - s[item::employer_supplement]) + "\" deduction=\"" +
+        amount(s[item::deductions_total] - s[item::employer_supplement]) + "\" employerTax=\"" +
+        amount(s[item::employer_supplement]));
   if (split_line) end_line();
-  write("\" netAmount1=\"" + amount(s[item::first_instalment]) + "\" netAmount2=\"" + amount(s[item::second_instalment]) + "\"/>");
+  write("\" netAmount1=\"" + amount(s[item::first_instalment]) + "\" netAmount2=\"" +
+        amount(s[item::second_instalment]) + "\"/>");
   end_line();
 }
 
@@ -336,7 +344,8 @@ void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployer
   // The deduction lines leave out the employer shares and merge the loans into their funds.
   // The sums already carry the credit note's merges (17 += 18, 19 += 20 + 21, 25 += 26 + 27),
   // so item 18 is not added to the ΜΤΠΥ line a second time.
-  s[item::tsmede_pension] = s[item::tsmede_pension] - e.e1 - s[item::tsmede_special] - s[item::tsmede_lump_sum];
+  s[item::tsmede_pension] =
+      s[item::tsmede_pension] - e.e1 - s[item::tsmede_special] - s[item::tsmede_lump_sum];
   s[item::tsmede_health] -= e.e3;
   s[item::tsmede_supplementary] -= e.e2;
   s[item::teady] = s[item::teady] + s[item::teady_loan] - e.e13;
@@ -347,15 +356,16 @@ void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployer
   end_line();
   for (int i = item::first_deduction; i <= item::last_deduction; ++i) {
     if (s[i] <= 0) continue;
-    write("<KAE value=\"" + std::string(codes_[i].substr(1, 4)) + "\" amount=\"" +
-          amount(s[i]) + "\"/>");
+    write("<KAE value=\"" + std::string(codes_[i].substr(1, 4)) + "\" amount=\"" + amount(s[i]) +
+          "\"/>");
     end_line();
   }
   write("</deKAE>");
   end_line();
   write("<etKAE>");
   end_line();
-  write("<KAE value=\"" + kae(item::employer_supplement) + "\" amount=\"" + amount(s[item::employer_supplement]) + "\" Commitment=\"" +
+  write("<KAE value=\"" + kae(item::employer_supplement) + "\" amount=\"" +
+        amount(s[item::employer_supplement]) + "\" Commitment=\"" +
         std::string(commitment(kEmployerCommitment, kind_.administrative)) + "\"/>");
   end_line();
   for (std::string_view tag : {"</etKAE>", "</totalsKAE>", "</organization>", "</organizations>",
@@ -439,17 +449,20 @@ void PspWriter::overtime_income(const EmployeeRecord& r, const ResultsVector& em
         date(overtime_end_) + "\">");
   write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[item::partial_total]) + "\"");
   end_line();
-  write("description=\"" + xml_text(overtime_title_) + "\" units=\"" + hours_text(items[item::overtime_hours]) +
-        "\" payPerUnit=\"" + amount(items[item::hourly_rate]) + "\"/>");
+  write("description=\"" + xml_text(overtime_title_) + "\" units=\"" +
+        hours_text(items[item::overtime_hours]) + "\" payPerUnit=\"" +
+        amount(items[item::hourly_rate]) + "\"/>");
   end_line();
   if (items[item::performance_bonus] > 0) {
-    write(" <ns:gr code=\"" + std::string(codes_[item::performance_bonus]) + "\" kae=\"" + kae(item::performance_bonus) + "\"  amount=\"" +
-          amount(items[item::performance_bonus]) + "\"/>");
+    write(" <ns:gr code=\"" + std::string(codes_[item::performance_bonus]) + "\" kae=\"" +
+          kae(item::performance_bonus) + "\"  amount=\"" + amount(items[item::performance_bonus]) +
+          "\"/>");
     end_line();
   }
   end_line();
   if (items[item::employer_supplement] > 0) {
-    write("<ns:et code=\"" + std::string(codes_[item::employer_supplement]) + "\" kae=\"" + kae(item::employer_supplement) + "\" amount=\"" +
+    write("<ns:et code=\"" + std::string(codes_[item::employer_supplement]) + "\" kae=\"" +
+          kae(item::employer_supplement) + "\" amount=\"" +
           amount(items[item::employer_supplement]) + "\"/>");
     end_line();
     items[item::teady] -= items[item::employer_supplement];
@@ -458,7 +471,8 @@ void PspWriter::overtime_income(const EmployeeRecord& r, const ResultsVector& em
   items[item::tsmede_pension] -= e.e1;
   items[item::tsmede_health] -= e.e3;
   items[item::tsmede_supplementary] -= e.e2;
-  for (int i = item::first_deduction; i <= item::last_deduction; ++i) de_element("ns:", r, i, items[i]);
+  for (int i = item::first_deduction; i <= item::last_deduction; ++i)
+    de_element("ns:", r, i, items[i]);
   end_line();
   write("</ns:income>");
 }
