@@ -109,7 +109,11 @@ void credit_note_page(const ListContext& ctx, ResultsVector& totals) {
   ctx.out.line(blanks(30) + ctx.header.list_title);
   ctx.out.line("");
   double sum = 0;
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})
+  for (int i :
+       {item::basic_salary, item::family_allowance, item::postgraduate, item::personal_difference,
+        item::teaching_preparation, item::remote_area, item::innovative_action,
+        item::position_allowance, item::executive, item::special_education, item::extracurricular,
+        item::performance_bonus, item::employer_supplement})
     credit_line(ctx, "ΑΡΙΘ.ΚΩΔ.ΕΞΟΔΟΥ     "_cp, i, totals[i], sum);
   check(sum, totals[item::gross], 1);
   sum_line(ctx, "Σ Υ Ν Ο Λ Ο                   ΕΥΡΩ   "_cp, totals[item::gross]);
