@@ -35,7 +35,11 @@ constexpr std::array<Commitment, 13> kCommitments = {{
 }};
 constexpr int kEmployerCommitment = 12;
 
-constexpr int kEarningItems[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+constexpr int kEarningItems[] = {
+    item::basic_salary,        item::family_allowance,     item::postgraduate,
+    item::personal_difference, item::teaching_preparation, item::remote_area,
+    item::innovative_action,   item::position_allowance,   item::executive,
+    item::special_education,   item::extracurricular,      item::performance_bonus};
 
 std::string_view commitment(int index, bool administrative) {
   const Commitment& c = kCommitments[index];
