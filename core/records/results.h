@@ -1,7 +1,7 @@
 // The monthly results vector: one amount in euro per pay item of the catalogue for the
 // employee just computed. The index is the item number as the catalogue numbers it,
-// 0 .. item_count - 1 (permpay 45 items 0..44, subpay 39 items 0..38): results[14] is
-// "ΑΚΑΘΑΡΙΣΤΑ" in permpay. An item outside that range throws RuntimeFault{201}.
+// 0 .. item_count - 1 (permpay 45 items 0..44, subpay 39 items 0..38): results[item::gross]
+// is "ΑΚΑΘΑΡΙΣΤΑ" in permpay, results[subpay_item::gross] in subpay. An item outside that range throws RuntimeFault{201}.
 #pragma once
 
 #include <array>
@@ -71,7 +71,7 @@ inline constexpr int first_deduction = income_tax;
 inline constexpr int last_deduction = strike;
 }  // namespace item
 
-/// subpay's pay items by meaning.
+/// subpay's pay items by meaning; items 0 to 12 are the earnings, as in permpay.
 namespace subpay_item {
 inline constexpr int basic_salary = 0;
 inline constexpr int family_allowance = 1;
