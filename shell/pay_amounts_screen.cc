@@ -152,7 +152,8 @@ FormExit edit_pay_amounts(Screen& screen, ResultsVector& results,
   control.after_field = [&](Screen& s, Form& f, int) {
     take_typed(f, working);
     recompute_pay_totals(working, options);
-    for (int item : {11, 14, 41, 42, 43, 44}) {
+    for (int item : {item::partial_total, item::gross, item::deductions_total, item::net,
+                     item::first_instalment, item::second_instalment}) {
       f.values[static_cast<std::size_t>(item)] = money_value_text(working[item]);
       draw_form_value(s, f, item);
     }
