@@ -95,8 +95,8 @@ struct FolderCheck {
           check_records(code, "mhtr/" + mtr, path / "mhtr" / mtr, t.register_record_size);
       if (slots < employees)
         add(code, "mhtr/" + mtr, static_cast<long long>(slots + 1),
-            std::string("ΛΕΙΠΕΙ ΤΟ ΜΗΤΡΩΟ ΤΩΝ ΣΤΟΙΧΕΙΩΝ "_cp) + std::to_string(slots + 1) + "-" +
-                std::to_string(employees));
+            std::string("ΤΟ ΜΗΤΡΩΟ ΕΧΕΙ "_cp) + std::to_string(slots) +
+                std::string(" ΑΠΟ "_cp) + std::to_string(employees) + std::string(" ΕΓΓΡΑΦΕΣ"_cp));
     }
     top.erase(key + ".LCK");
     if (mhtr.contains(key + ".JRN")) {
