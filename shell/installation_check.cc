@@ -16,6 +16,7 @@
 #include "shell/batch_command.h"
 #include "shell/data_files.h"
 #include "shell/program_traits.h"
+#include "shell/record_field_check.h"
 #include "shell/services_table.h"
 
 namespace payroll {
@@ -43,6 +44,7 @@ struct FolderCheck {
   std::string folder;
   fs::path path;
   const ProgramTraits& t;
+  Program program;
   std::vector<CheckProblem>& problems;
 
   void add(const std::string& service, const std::string& file, long long position,
@@ -60,13 +62,17 @@ struct FolderCheck {
     return bytes / size;
   }
 
-  void check_list_order(const std::string& code, const std::string& file, const fs::path& path) {
+  // Each whole record's fields, and the list_order values shared by live records.
+  void check_employees(const std::string& code, const std::string& file, const fs::path& path) {
     const std::string bytes = file_bytes(path);
     std::map<std::uint16_t, std::uint64_t> first_with;
     const std::size_t size = t.employee_record_size;
     for (std::uint64_t n = 0; (n + 1) * size <= bytes.size(); ++n) {
       const auto* record = reinterpret_cast<const std::uint8_t*>(bytes.data() + n * size);
-      const std::uint16_t order = read_word(std::span<const std::uint8_t>(record, size), 0);
+      const std::span<const std::uint8_t> fields(record, size);
+      for (const std::string& problem : record_field_problems(fields, program))
+        add(code, file, static_cast<long long>(n + 1), problem);
+      const std::uint16_t order = read_word(fields, 0);
       if (order == 0) continue;
       if (!first_with.emplace(order, n + 1).second)
         add(code, file, static_cast<long long>(n + 1),
@@ -86,7 +92,7 @@ struct FolderCheck {
       add(code, eap, 0, "ΤΟ ΑΡΧΕΙΟ ΛΕΙΠΕΙ"_cp);
     } else {
       employees = check_records(code, eap, path / eap, t.employee_record_size);
-      check_list_order(code, eap, path / eap);
+      check_employees(code, eap, path / eap);
     }
     if (mhtr.erase(key + ".MTR") == 0) {
       add(code, "mhtr/" + mtr, 0, "ΤΟ ΑΡΧΕΙΟ ΛΕΙΠΕΙ"_cp);
@@ -183,7 +189,7 @@ std::vector<CheckProblem> check_installation(const fs::path& installation, Progr
   const ProgramTraits& t = traits(program);
   std::vector<CheckProblem> problems;
   for (std::string_view folder : {t.teaching_folder, t.administrative_folder})
-    FolderCheck{std::string(folder), installation / folder, t, problems}.run();
+    FolderCheck{std::string(folder), installation / folder, t, program, problems}.run();
   return problems;
 }
 

@@ -5,6 +5,7 @@
 //
 // * the employee file and the register are whole numbers of records, and the register has a
 //   record per employee;
+// * every employee record's texts, reals and dates decode (shell/record_field_check.h);
 // * the live records' list_order values (0 marks a deleted record) are unique;
 // * no posting journal (mhtr/CODE.jrn) nor year-end journal (CODE.yend) is left by a run
 //   that stopped;

@@ -23,7 +23,7 @@ constexpr std::size_t kEmployee = 514;   // permpay's employee record
 constexpr std::size_t kRegister = 6775;  // and its register record
 
 class InstallationCheckTest : public ::testing::Test {
- protected:
+ public:  // the damages of the table reach the office through the fixture
   void SetUp() override {
     char pattern[] = "/tmp/installation_check_XXXXXX";
     root_ = mkdtemp(pattern);
@@ -42,12 +42,17 @@ class InstallationCheckTest : public ::testing::Test {
     return status;
   }
 
+  // Overwrites bytes of DIM1VOL.eap at `offset` of record `record` (1-based).
+  void poke(std::uint64_t record, std::size_t offset, const std::string& bytes) {
+    std::fstream f(school_ / "DIM1VOL.eap", std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>((record - 1) * kEmployee + offset));
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
   static void write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
 
-
- public:  // the damages of the table reach the office through the fixture
   fs::path root_, school_;
   std::uint64_t records_ = 0;
 };
@@ -84,14 +89,36 @@ TEST_F(InstallationCheckTest, EachDamageIsFoundWithItsLine) {
        }},
       {"two live records with the same list_order",
        [](InstallationCheckTest& t) {
-         std::fstream f(t.school_ / "DIM1VOL.eap", std::ios::binary | std::ios::in | std::ios::out);
-         f.seekp(kEmployee);
-         f.write("\x60\xEA", 2);  // 60000, beyond the demo's numbers
-         f.seekp(0);
-         f.write("\x60\xEA", 2);  // 60000, beyond the demo's numbers
+         t.poke(1, 0, "\x60\xEA");  // 60000, beyond the demo's numbers
+         t.poke(2, 0, "\x60\xEA");
        },
        [](std::uint64_t) {
          return std::string("sxoleia: DIM1VOL DIM1VOL.eap #2: ΑΥΞΩΝ ΑΡΙΘΜΟΣ 60000 ΙΔΙΟΣ ΜΕ ΤΟ ΣΤΟΙΧΕΙΟ 1\n");
+       }},
+      {"a text's length byte above its capacity",
+       [](InstallationCheckTest& t) { t.poke(1, 49, "\x30"); },  // surname, text[20]
+       [](std::uint64_t) {
+         return std::string("sxoleia: DIM1VOL DIM1VOL.eap #1: surname: ΜΗΚΟΣ 48 ΜΕ ΧΩΡΟ 20\n");
+       }},
+      {"a control byte inside a text",
+       [](InstallationCheckTest& t) { t.poke(2, 70, std::string("\x02\x41\x07", 3)); },
+       [](std::uint64_t) {
+         return std::string("sxoleia: DIM1VOL DIM1VOL.eap #2: first_name: ΧΑΡΑΚΤΗΡΑΣ ΕΛΕΓΧΟΥ ΣΤΟ ΚΕΙΜΕΝΟ\n");
+       }},
+      {"a real of exponent 255",
+       [](InstallationCheckTest& t) { t.poke(2, 105, std::string("\xFF\0\0\0\0\0", 6)); },
+       [](std::uint64_t) {
+         return std::string("sxoleia: DIM1VOL DIM1VOL.eap #2: ΑΚΥΡΟΣ ΑΡΙΘΜΟΣ ΣΤΗ ΘΕΣΗ 105\n");
+       }},
+      {"a real of 2^31, wider than any amount column",  // exponent 160 = 2^(160-129)
+       [](InstallationCheckTest& t) { t.poke(1, 111, std::string("\xA0\0\0\0\0\0", 6)); },
+       [](std::uint64_t) {
+         return std::string("sxoleia: DIM1VOL DIM1VOL.eap #1: ΑΚΥΡΟΣ ΑΡΙΘΜΟΣ ΣΤΗ ΘΕΣΗ 111\n");
+       }},
+      {"a loan's end date in month 13",  // slot 1's date at 178 + 6: day 1, month 13, 2025
+       [](InstallationCheckTest& t) { t.poke(1, 184, std::string("\x01\0\x0D\0\xE9\x07", 6)); },
+       [](std::uint64_t) {
+         return std::string("sxoleia: DIM1VOL DIM1VOL.eap #1: ΑΚΥΡΗ ΗΜΕΡΟΜΗΝΙΑ ΣΤΗ ΘΕΣΗ 184 (ΜΗΝΑΣ 13)\n");
        }},
       {"a posting journal left behind",
        [](InstallationCheckTest& t) { write(t.school_ / "mhtr" / "DIM1VOL.jrn", "PAYJRNL1"); },
