@@ -176,8 +176,11 @@ std::vector<std::string> fix(const fs::path& installation, Program program,
       std::string told;
       files.set_notice([&told](std::string_view text) { told += cp737_to_utf8(text); });
       files.open_payroll_file(p.service);
-      done.push_back(p.folder + ": " + cp737_to_utf8(p.service) + " " + p.file + ": " +
-                     (told.empty() ? cp737_to_utf8("ΤΑΚΤΟΠΟΙΗΘΗΚΕ"_cp) : told));
+      // The openers leave the journal of a service another process holds: its run is at work.
+      const std::string result = fs::exists(path) ? cp737_to_utf8("ΔΕΝ ΤΑΚΤΟΠΟΙΗΘΗΚΕ, Η ΥΠΗΡΕΣΙΑ ΕΙΝΑΙ ΣΕ ΧΡΗΣΗ"_cp)
+                                 : told.empty()   ? cp737_to_utf8("ΤΑΚΤΟΠΟΙΗΘΗΚΕ"_cp)
+                                                  : told;
+      done.push_back(p.folder + ": " + cp737_to_utf8(p.service) + " " + p.file + ": " + result);
     }
   }
   return done;

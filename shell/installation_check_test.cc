@@ -63,6 +63,13 @@ TEST_F(InstallationCheckTest, ADemoOfficeIsClean) {
   EXPECT_EQ(report, "");
 }
 
+TEST_F(InstallationCheckTest, ASubpayDemoOfficeIsClean) {
+  const fs::path office = root_ / "subpay";
+  std::ostringstream out, err;
+  ASSERT_EQ(init_installation({office.string(), "--demo"}, Program::subpay, out, err), 0);
+  EXPECT_EQ(installation_check({}, Program::subpay, office, out, err), 0) << out.str();
+}
+
 TEST_F(InstallationCheckTest, EachDamageIsFoundWithItsLine) {
   struct Case {
     const char* damage;
