@@ -12,6 +12,7 @@
 #include "shell/calc_command.h"
 #include "shell/employee_export.h"
 #include "shell/init_installation.h"
+#include "shell/installation_check.h"
 #include "shell/installation_settings.h"
 #include "shell/program_traits.h"
 
@@ -68,6 +69,8 @@ int run_batch_command(const std::vector<std::string>& arguments, Program program
   // The export reads permpay's 514-byte records in its working folders.
   if (command == "--employees" && program == Program::permpay)
     return employee_export(rest, out, err);
+  if (command == "--check")
+    return installation_check(rest, program, std::filesystem::current_path(), out, err);
   if (command == "--help") {
     out << help_text(program);
     return 0;
