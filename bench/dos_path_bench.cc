@@ -1,10 +1,13 @@
 // The DOS name mapper in a folder the programs fill month after month: a run writes its
 // output files there under DOS capitals ("DIM1VOL.XML") while the folder already holds the
 // files of the services before it. Each run matches and creates `range(1)` new files in a
-// folder of `range(0)` files; the time per run should not grow with the folder.
+// folder of `range(0)` files, the folder left alone for 20 ms before it as between two
+// runs of the programs; the time per run should not grow with the folder.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/dos_path.h"
 #include "platform/files.h"
@@ -29,6 +32,7 @@ void BM_OutputFilesInAFullFolder(benchmark::State& state) {
     for (int i = 0; i < outputs; ++i)
       delete_file(dir / ("xml/NEW" + std::to_string(run) + "_" + std::to_string(i) + ".XML"));
     ++run;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     state.ResumeTiming();
   }
 }

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <ctime>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -12,6 +14,19 @@
 namespace payroll {
 
 namespace {
+
+// Two ticks of the kernel's coarse clock, which stamps the folders' times: a change made
+// later than that after a listing was read moves the folder's stamp past the one read.
+long long settle_nanoseconds() {
+  static const long long margin = [] {
+    timespec tick{};
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return 20'000'000LL;
+    return 2 * (tick.tv_sec * 1'000'000'000LL + tick.tv_nsec);
+  }();
+  return margin;
+}
+
+long long nanoseconds(const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; }
 
 struct Stamp {
   dev_t device = 0;
@@ -27,6 +42,7 @@ struct Stamp {
 
 struct Listing {
   Stamp stamp;
+  bool settled = false;  // read long enough after the folder's last change to be trusted
   std::map<std::string, std::set<std::string>> by_capitals;  // capitals to host names
 };
 
@@ -49,6 +65,8 @@ std::optional<std::string> capitals_of(const std::string& host_name) {
 }
 
 bool read_listing(const std::string& folder, Listing& listing) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return false;
   listing.by_capitals.clear();
@@ -57,6 +75,9 @@ bool read_listing(const std::string& folder, Listing& listing) {
     if (std::optional<std::string> key = capitals_of(name)) listing.by_capitals[*key].insert(name);
   }
   ::closedir(dir);
+  const long long latest =
+      std::max(nanoseconds(listing.stamp.modified), nanoseconds(listing.stamp.changed));
+  listing.settled = nanoseconds(now) - latest >= settle_nanoseconds();
   return true;
 }
 
@@ -92,7 +113,7 @@ std::optional<std::string> folder_entry_by_capitals(const std::string& folder, c
   }
   auto [entry, fresh] = listings().try_emplace(folder);
   Listing& listing = entry->second;
-  if (fresh || !(listing.stamp == *stamp)) {
+  if (fresh || !listing.settled || !(listing.stamp == *stamp)) {
     listing.stamp = *stamp;
     if (!read_listing(folder, listing)) {
       listings().erase(folder);

@@ -4,11 +4,11 @@
 // inode, modification and change times) each time it is used: a folder changed since it was
 // read is read again. The files layer tells the cache of every file the program itself
 // creates, renames or deletes, so a cached listing follows the program's own changes without
-// being read again. A listing is kept for the process only: every run reads its folders
-// afresh, so a change by another process is always seen by the next run, and within a run
-// as soon as it moves the folder's stamp. A change by another process that falls in the same
-// tick of the file-system clock as the program's listing or one of its own changes there
-// leaves the stamp as it was and is seen by the next run.
+// being read again. A listing read less than two ticks of the file-system clock after the
+// folder last changed is not trusted (a change in the same tick would leave the stamp as it
+// was) and is read again at its next use. Listings are kept for the process only, so a
+// change by another process is always seen by the next run, and within a run too unless it
+// falls in the same clock tick as one of the program's own changes to that folder.
 #pragma once
 
 #include <optional>
