@@ -165,6 +165,12 @@ void RecordFile::read(std::uint64_t n, std::span<std::uint8_t> record) const {
   file_.read_at(n * record_size_, record.first(std::min(record.size(), record_size_)));
 }
 
+std::vector<std::uint8_t> RecordFile::read_all() const {
+  std::vector<std::uint8_t> bytes(count() * record_size_);
+  file_.read_at(0, bytes);
+  return bytes;
+}
+
 void RecordFile::append(std::span<const std::uint8_t> record) {
   const std::uint64_t size = file_.size();
   if (size % record_size_ != 0)
