@@ -5,6 +5,7 @@
 #include "commands/calc_command.h"
 #include "commands/employee_export.h"
 #include "commands/init_installation.h"
+#include "commands/installation_check.h"
 #include "core/base/command_usage.h"
 #include "store/program_traits.h"
 
@@ -25,6 +26,8 @@ int run_batch_command(const std::vector<std::string>& arguments, Program program
   // The export reads permpay's 514-byte records in its working folders.
   if (command == "--employees" && program == Program::permpay)
     return employee_export(rest, out, err);
+  if (command == "--check")
+    return installation_check(rest, program, std::filesystem::current_path(), out, err);
   if (command == "--help") {
     out << help_text(program);
     return 0;

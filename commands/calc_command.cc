@@ -180,10 +180,9 @@ std::vector<Employee<Record>> service_staff(const std::filesystem::path& install
   RecordFile eap =
       files.open_payroll_file(services.at(index).service_code(), BinaryFile::Access::read_only);
   std::vector<Employee<Record>> staff;
-  std::vector<std::uint8_t> bytes(Record::kSize);
-  for (std::uint64_t n = 0; n < eap.count(); ++n) {
-    eap.read(n, bytes);
-    Record r(bytes);
+  const std::vector<std::uint8_t> bytes = eap.read_all();
+  for (std::uint64_t n = 0; n < bytes.size() / Record::kSize; ++n) {
+    const Record r{std::span(bytes).subspan(n * Record::kSize, Record::kSize)};
     if (!r.is_deleted()) staff.push_back({n + 1, r});
   }
   std::stable_sort(staff.begin(), staff.end(),

@@ -35,7 +35,11 @@ constexpr std::array<Commitment, 13> kCommitments = {{
 }};
 constexpr int kEmployerCommitment = 12;
 
-constexpr int kEarningItems[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+constexpr int kEarningItems[] = {
+    item::basic_salary,        item::family_allowance,     item::postgraduate,
+    item::personal_difference, item::teaching_preparation, item::remote_area,
+    item::innovative_action,   item::position_allowance,   item::executive,
+    item::special_education,   item::extracurricular,      item::performance_bonus};
 
 std::string_view commitment(int index, bool administrative) {
   const Commitment& c = kCommitments[index];
@@ -73,7 +77,7 @@ std::string category(const EmployeeRecord& r) {
 // The loan of slot 6 feeds item 34, that of slot 7 item 35; a reference of ten blanks is sent
 // as 1.
 std::string loan_number(const EmployeeRecord& r, int item) {
-  const Loan loan = r.loan(item == 34 ? LoanSlot::teady : LoanSlot::mtpy);
+  const Loan loan = r.loan(item == item::teady_loan ? LoanSlot::teady : LoanSlot::mtpy);
   if (loan.loan_code == std::string(10, ' ')) return "1";
   return xml_text(loan.loan_code);
 }
@@ -111,7 +115,8 @@ PspEmployerAmounts& PspEmployerAmounts::operator+=(const PspEmployerAmounts& oth
 }
 
 PspEmployerAmounts psp_employer_amounts(const std::array<double, 6>& employer_shares) {
-  return {employer_shares[0], employer_shares[2], employer_shares[3], employer_shares[4]};
+  return {employer_shares[kTeadyEmployer], employer_shares[kPensionEmployer],
+          employer_shares[kSupplementaryEmployer], employer_shares[kHealthEmployer]};
 }
 
 std::string psp_differences_income_type(Date start, Date end, int month, int year) {
@@ -146,10 +151,10 @@ PspWriter::PspWriter(ReportOutput& out, const PayItemsCatalogue& catalogue,
 void PspWriter::reset_codes(bool bonus_rule) {
   codes_ = kAuthorityCodes;
   if (kind_.administrative) {
-    codes_[6] = "20";
-    codes_[9] = "12";
+    codes_[item::innovative_action] = "20";
+    codes_[item::special_education] = "12";
   }
-  if (bonus_rule && kind_.bonus) codes_[0] = "149";
+  if (bonus_rule && kind_.bonus) codes_[item::basic_salary] = "149";
 }
 
 // The budget codes follow the catalogue of the run (a bonus list's own names item 0 0218).
@@ -210,7 +215,8 @@ void PspWriter::de_element(std::string_view prefix, const EmployeeRecord& r, int
                            double value) {
   if (value <= 0) return;
   put(out_, "<", prefix, "de code=\"", codes_[item], "\"");
-  if (item == 34 || item == 35) put(out_, " loanNumber=\"", loan_number(r, item), "\"");
+  if (item == item::teady_loan || item == item::mtpy_loan)
+    put(out_, " loanNumber=\"", loan_number(r, item), "\"");
   put(out_, " amount=\"", amount(value), "\"/>");
   end_line();
 }
@@ -230,17 +236,20 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_it
     end_line();
   }
   end_line();
-  employer_elements("", kae(13), e);
-  items[13] = e.e13;
-  if (items[13] > 0) {
-    put(out_, "<et code=\"", codes_[13], "\" kae=\"", kae(13), "\" amount=\"", amount(items[13]), "\"/>");
+  employer_elements("", kae(item::employer_supplement), e);
+  items[item::employer_supplement] = e.e13;
+  if (items[item::employer_supplement] > 0) {
+    put(out_, "<et code=\"", codes_[item::employer_supplement], "\" kae=\"",
+        kae(item::employer_supplement), "\" amount=\"", amount(items[item::employer_supplement]),
+        "\"/>");
     end_line();
   }
-  items[19] -= items[13];  // the employee's own share of that fund remains
+  // The employee's own share of that fund remains.
+  items[item::teady] -= items[item::employer_supplement];
   // A ΤΕΑΧ member's item 24 and its employer share have no authority code: they reach the
   // totals but no employee element.
-  for (int item = 15; item <= 23; ++item) de_element("", r, item, items[item]);
-  if (items[24] > 0) {
+  for (int i = item::first_deduction; i <= item::pension_0824; ++i) de_element("", r, i, items[i]);
+  if (items[item::garnishment] > 0) {
     // Court orders are sent as what they are rather than as the item that carries them.
     if (r.garnishment() > 0) {
       put(out_, "<de code=\"5000100\" amount=\"", amount(r.garnishment()), "\"/>");
@@ -251,22 +260,23 @@ void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_it
       end_line();
     }
   }
-  items[25] -= e.e1;
-  items[28] -= e.e3;
-  items[29] -= e.e2;
-  for (int item = 25; item <= 40; ++item) de_element("", r, item, items[item]);
+  items[item::tsmede_pension] -= e.e1;
+  items[item::tsmede_health] -= e.e3;
+  items[item::tsmede_supplementary] -= e.e2;
+  for (int i = item::tsmede_pension; i <= item::last_deduction; ++i) de_element("", r, i, items[i]);
   end_line();
   write("</income>");
 }
 
 void PspWriter::deductions_only_income(const ResultsVector& items, std::string_view type) {
   put(out_, "<income type=", type, ">");
-  if (items[15] > 0) {
-    put(out_, "<de code=\"", codes_[15], "\" amount=\"", amount(items[15]), "\"/>");
+  if (items[item::income_tax] > 0) {
+    put(out_, "<de code=\"", codes_[item::income_tax], "\" amount=\"",
+        amount(items[item::income_tax]), "\"/>");
     end_line();
   }
-  if (items[21] > 0) {
-    put(out_, "<de code=\"4012505\" amount=\"", amount(items[21]), "\"/>");
+  if (items[item::teady_purchase] > 0) {
+    put(out_, "<de code=\"4012505\" amount=\"", amount(items[item::teady_purchase]), "\"/>");
     end_line();
   }
   end_line();
@@ -277,8 +287,8 @@ void PspWriter::net_amounts(const ResultsVector& items) { net_amounts_with("", i
 
 void PspWriter::net_amounts_with(std::string_view ns, const ResultsVector& items) {
   const std::string_view p = ns;
-  put(out_, "<", p, "netAmount1 value=\"", amount(items[43]), "\"/>");
-  put(out_, "<", p, "netAmount2 value=\"", amount(items[44]), "\"/>");
+  put(out_, "<", p, "netAmount1 value=\"", amount(items[item::first_instalment]), "\"/>");
+  put(out_, "<", p, "netAmount2 value=\"", amount(items[item::second_instalment]), "\"/>");
   put(out_, "</", p, "payment>");
   put(out_, "</", p, "employee>");
   end_line();
@@ -300,10 +310,13 @@ void PspWriter::employer_elements(std::string_view ns, std::string_view kae_text
 // monthly file breaks the line right after the employerTax value.
 void PspWriter::totals_attributes(std::string_view prefix, const ResultsVector& s,
                                   bool split_line) {
-  write("<" + std::string(prefix) + "totals gross=\"" + amount(s[14] - s[13]) + "\" deduction=\"" +
-        amount(s[41] - s[13]) + "\" employerTax=\"" + amount(s[13]));
+  write("<" + std::string(prefix) + "totals gross=\"" +
+        amount(s[item::gross] - s[item::employer_supplement]) + "\" deduction=\"" +
+        amount(s[item::deductions_total] - s[item::employer_supplement]) + "\" employerTax=\"" +
+        amount(s[item::employer_supplement]));
   if (split_line) end_line();
-  write("\" netAmount1=\"" + amount(s[43]) + "\" netAmount2=\"" + amount(s[44]) + "\"/>");
+  write("\" netAmount1=\"" + amount(s[item::first_instalment]) + "\" netAmount2=\"" +
+        amount(s[item::second_instalment]) + "\"/>");
   end_line();
 }
 
@@ -335,26 +348,28 @@ void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployer
   // The deduction lines leave out the employer shares and merge the loans into their funds.
   // The sums already carry the credit note's merges (17 += 18, 19 += 20 + 21, 25 += 26 + 27),
   // so item 18 is not added to the ΜΤΠΥ line a second time.
-  s[25] = s[25] - e.e1 - s[26] - s[27];
-  s[28] -= e.e3;
-  s[29] -= e.e2;
-  s[19] = s[19] + s[34] - e.e13;
-  s[20] = s[21] = s[34] = 0;
-  s[17] = s[17] + s[35];
-  s[18] = s[35] = 0;
+  s[item::tsmede_pension] =
+      s[item::tsmede_pension] - e.e1 - s[item::tsmede_special] - s[item::tsmede_lump_sum];
+  s[item::tsmede_health] -= e.e3;
+  s[item::tsmede_supplementary] -= e.e2;
+  s[item::teady] = s[item::teady] + s[item::teady_loan] - e.e13;
+  s[item::teady_new] = s[item::teady_purchase] = s[item::teady_loan] = 0;
+  s[item::mtpy] = s[item::mtpy] + s[item::mtpy_loan];
+  s[item::mtpy_new] = s[item::mtpy_loan] = 0;
   write("<deKAE>");
   end_line();
-  for (int item = 15; item <= 40; ++item) {
-    if (s[item] <= 0) continue;
-    write("<KAE value=\"" + std::string(codes_[item].substr(1, 4)) + "\" amount=\"" +
-          amount(s[item]) + "\"/>");
+  for (int i = item::first_deduction; i <= item::last_deduction; ++i) {
+    if (s[i] <= 0) continue;
+    write("<KAE value=\"" + std::string(codes_[i].substr(1, 4)) + "\" amount=\"" + amount(s[i]) +
+          "\"/>");
     end_line();
   }
   write("</deKAE>");
   end_line();
   write("<etKAE>");
   end_line();
-  write("<KAE value=\"" + kae(13) + "\" amount=\"" + amount(s[13]) + "\" Commitment=\"" +
+  write("<KAE value=\"" + kae(item::employer_supplement) + "\" amount=\"" +
+        amount(s[item::employer_supplement]) + "\" Commitment=\"" +
         std::string(commitment(kEmployerCommitment, kind_.administrative)) + "\"/>");
   end_line();
   for (std::string_view tag : {"</etKAE>", "</totalsKAE>", "</organization>", "</organizations>",
@@ -436,28 +451,32 @@ void PspWriter::overtime_income(const EmployeeRecord& r, const ResultsVector& em
   ResultsVector items = employee_items;
   write("<ns:income type=\"0\" startDate=\"" + date(overtime_start_) + "\" endDate=\"" +
         date(overtime_end_) + "\">");
-  write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[11]) + "\"");
+  write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[item::partial_total]) + "\"");
   end_line();
-  write("description=\"" + xml_text(overtime_title_) + "\" units=\"" + hours_text(items[0]) +
-        "\" payPerUnit=\"" + amount(items[1]) + "\"/>");
+  write("description=\"" + xml_text(overtime_title_) + "\" units=\"" +
+        hours_text(items[item::overtime_hours]) + "\" payPerUnit=\"" +
+        amount(items[item::hourly_rate]) + "\"/>");
   end_line();
-  if (items[12] > 0) {
-    write(" <ns:gr code=\"" + std::string(codes_[12]) + "\" kae=\"" + kae(12) + "\"  amount=\"" +
-          amount(items[12]) + "\"/>");
+  if (items[item::performance_bonus] > 0) {
+    write(" <ns:gr code=\"" + std::string(codes_[item::performance_bonus]) + "\" kae=\"" +
+          kae(item::performance_bonus) + "\"  amount=\"" + amount(items[item::performance_bonus]) +
+          "\"/>");
     end_line();
   }
   end_line();
-  if (items[13] > 0) {
-    write("<ns:et code=\"" + std::string(codes_[13]) + "\" kae=\"" + kae(13) + "\" amount=\"" +
-          amount(items[13]) + "\"/>");
+  if (items[item::employer_supplement] > 0) {
+    write("<ns:et code=\"" + std::string(codes_[item::employer_supplement]) + "\" kae=\"" +
+          kae(item::employer_supplement) + "\" amount=\"" +
+          amount(items[item::employer_supplement]) + "\"/>");
     end_line();
-    items[19] -= items[13];
+    items[item::teady] -= items[item::employer_supplement];
   }
   employer_elements("ns:", "0292", e);
-  items[25] -= e.e1;
-  items[28] -= e.e3;
-  items[29] -= e.e2;
-  for (int item = 15; item <= 40; ++item) de_element("ns:", r, item, items[item]);
+  items[item::tsmede_pension] -= e.e1;
+  items[item::tsmede_health] -= e.e3;
+  items[item::tsmede_supplementary] -= e.e2;
+  for (int i = item::first_deduction; i <= item::last_deduction; ++i)
+    de_element("ns:", r, i, items[i]);
   end_line();
   write("</ns:income>");
 }

@@ -1,6 +1,5 @@
 #include "platform/dos_path.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "platform/files.h"
+#include "platform/folder_cache.h"
 
 namespace payroll {
 
@@ -52,18 +52,7 @@ std::string match_part(const std::string& folder, std::string_view part) {
   std::string exact = cp737_to_utf8(part);
   struct stat st {};
   if (::lstat((folder + "/" + exact).c_str(), &st) == 0) return exact;
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return exact;
-  std::string wanted = capitals(part);
-  std::optional<std::string> found;
-  while (dirent* e = ::readdir(dir)) {
-    std::string name = e->d_name;
-    std::string cp = utf8_to_cp737(name, '\0');
-    if (cp.find('\0') != std::string::npos || capitals(cp) != wanted) continue;
-    if (!found || name < *found) found = name;
-  }
-  ::closedir(dir);
-  return found.value_or(exact);
+  return folder_entry_by_capitals(folder, capitals(part)).value_or(exact);
 }
 
 }  // namespace

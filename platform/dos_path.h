@@ -12,6 +12,10 @@
 // nothing lies above the root of a DOS disk. A: without a diskette folder, or with one that
 // does not exist, is IoError{152} (drive not ready); an unknown drive is IoError{15}; a name
 // with a control byte is IoError{3}.
+//
+// The folders are listed once per process and kept while they stand unchanged; the files
+// layer keeps the listings up to date with the program's own changes (platform/folder_cache.h
+// gives the rule), so a name is matched without reading its folder again.
 #pragma once
 
 #include <map>

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/base/failure.h"
+#include "platform/folder_cache.h"
 
 namespace payroll {
 
@@ -34,12 +35,18 @@ int open_or_throw(const std::string& path, int flags) {
     fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) throw_io_error(errno, path);
+  if (flags & O_CREAT) note_entry_added(path);
   struct stat st {};
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     throw_io_error(EISDIR, path);
   }
   return fd;
+}
+
+void note_renamed(const std::string& from, const std::string& to) {
+  note_entry_removed(from);
+  note_entry_added(to);
 }
 
 void write_all(int fd, const std::string& path, const std::uint8_t* data, std::size_t size,
@@ -158,6 +165,12 @@ void RecordFile::read(std::uint64_t n, std::span<std::uint8_t> record) const {
   file_.read_at(n * record_size_, record.first(std::min(record.size(), record_size_)));
 }
 
+std::vector<std::uint8_t> RecordFile::read_all() const {
+  std::vector<std::uint8_t> bytes(count() * record_size_);
+  file_.read_at(0, bytes);
+  return bytes;
+}
+
 void RecordFile::append(std::span<const std::uint8_t> record) {
   const std::uint64_t size = file_.size();
   if (size % record_size_ != 0)
@@ -188,6 +201,7 @@ TextFile TextFile::create(const std::string& path) {
         path + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      note_entry_added(temporary);
       TextFile file(fd, path, true);
       file.temporary_ = std::move(temporary);
       file.exceptions_at_create_ = std::uncaught_exceptions();
@@ -254,7 +268,7 @@ void TextFile::abandon() {
 }
 
 void TextFile::remove_temporary() {
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty() && ::unlink(temporary_.c_str()) == 0) note_entry_removed(temporary_);
   temporary_.clear();
 }
 
@@ -352,6 +366,7 @@ void TextFile::close() {
     remove_temporary();
     throw_io_error(failed, path_);
   }
+  note_renamed(temporary_, path_);
   temporary_.clear();
 }
 
@@ -382,6 +397,7 @@ void put_in_place(const WrittenFile& file) {
     if (errno == ENOENT && !file_exists(file.temporary)) return;
     throw_io_error(errno, file.path);
   }
+  note_renamed(file.temporary, file.path);
   flush_folder(folder_of(file.path));
 }
 
@@ -410,10 +426,12 @@ void rename_file(const std::string& from, const std::string& to) {
   struct stat st {};
   if (::lstat(to.c_str(), &st) == 0) throw_io_error(EEXIST, to);
   if (::rename(from.c_str(), to.c_str()) != 0) throw_io_error(errno, from);
+  note_renamed(from, to);
 }
 
 void replace_file(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) throw_io_error(errno, from);
+  note_renamed(from, to);
 }
 
 void sync_folder(const std::string& path) {
@@ -426,10 +444,12 @@ void sync_folder(const std::string& path) {
 
 void delete_file(const std::string& path) {
   if (::unlink(path.c_str()) != 0) throw_io_error(errno, path);
+  note_entry_removed(path);
 }
 
 void make_folder(const std::string& path) {
   if (::mkdir(path.c_str(), 0777) != 0) throw_io_error(errno, path, PathRole::folder);
+  note_entry_added(path);
 }
 
 std::vector<FolderEntry> list_folder(const std::string& path) {

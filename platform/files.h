@@ -83,6 +83,9 @@ class RecordFile {
   std::uint64_t count() const { return file_.size() / record_size_; }
   /// `record` must be record_size bytes; IoError{100} past the last record.
   void read(std::uint64_t n, std::span<std::uint8_t> record) const;
+  /// Every whole record in one read, for a run that works from memory (a partial tail is
+  /// left out, as count() leaves it).
+  std::vector<std::uint8_t> read_all() const;
   void write(std::uint64_t n, std::span<const std::uint8_t> record);
   /// Writes the record after the last one. A file that does not hold a whole number of
   /// records is damaged: appending would write over its tail, so it is refused with

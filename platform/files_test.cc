@@ -125,6 +125,8 @@ TEST(Files, RecordFileReadsTheWholeRecordsOfATornFileAndRefusesToAppend) {
   records.read(1, record);
   EXPECT_EQ(record, (std::array<std::uint8_t, 4>{'B', 'B', 'B', 'B'}));
   EXPECT_EQ(dos_code_of_failure([&] { records.read(2, record); }), 100);
+  // Read whole, the torn tail is left out.
+  EXPECT_EQ(records.read_all(), (std::vector<std::uint8_t>{'A', 'A', 'A', 'A', 'B', 'B', 'B', 'B'}));
   EXPECT_EQ(dos_code_of_failure([&] { records.append(bytes_of("DDDD")); }), 12);
   records.write(0, bytes_of("EEEE"));
   records.file().close();
@@ -134,6 +136,7 @@ TEST(Files, RecordFileReadsTheWholeRecordsOfATornFileAndRefusesToAppend) {
   RecordFile whole(BinaryFile::open(dir / "whole.eap"), 4);
   whole.append(bytes_of("DDDD"));
   EXPECT_EQ(whole.count(), 2u);
+  EXPECT_EQ(whole.read_all(), (std::vector<std::uint8_t>{'A', 'A', 'A', 'A', 'D', 'D', 'D', 'D'}));
 }
 
 TEST(Files, TextFileLinesEndInCrLfOrLfAndCtrlZEndsTheText) {

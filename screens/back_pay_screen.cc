@@ -18,7 +18,10 @@ namespace {
 
 constexpr int kFirstRow = 9;
 constexpr int kColumnFields = 11;  // fields 2..12 entitled, 13..23 received
-constexpr std::array<int, 8> kAllowanceItems = {1, 2, 3, 5, 6, 7, 8, 9};
+constexpr std::array<int, 8> kAllowanceItems = {item::family_allowance,    item::postgraduate,
+                                                item::personal_difference, item::remote_area,
+                                                item::innovative_action,   item::position_allowance,
+                                                item::executive,           item::special_education};
 
 double allowance(const EmployeeRecord& r, int item) {
   switch (item) {

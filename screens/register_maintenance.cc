@@ -182,8 +182,9 @@ void SlotWork::handle(int slot) {
       if (edit_pay_amounts(screen(), added, catalogue, overtime) == FormExit::cancelled) return;
       // The screen opened on zeros keeps the whole net in the first fortnight; the amounts
       // added follow the slot's own split instead.
-      recompute_pay_totals(added, {.overtime = overtime,
-                                   .split_fortnights = contents.amounts[44] != 0});
+      recompute_pay_totals(added,
+                           {.overtime = overtime,
+                            .split_fortnights = contents.amounts[item::second_instalment] != 0});
       posting_.post_add(record(), slot, added, overtime);
       return;
     }

@@ -1,6 +1,7 @@
 #include "shell/employee_form_fields.h"
 
 #include "core/base/cp737.h"
+#include "core/records/results.h"
 #include "shell/form_binding.h"
 
 namespace payroll {
@@ -60,17 +61,22 @@ std::vector<FormField> personal_screen_fields(const PayItemsCatalogue& c) {
       kind_field(std::string("Είδος Κρατήσεων"_cp), 3, 14, 34, K::code, 2),
   };
   // The hand-entered allowances, labelled with the names of pay items 1, 3, 2, 7, 8, 6, 5, 9.
-  const int allowance_items[] = {1, 3, 2, 7, 8, 6, 5, 9};
+  const int allowance_items[] = {item::family_allowance, item::personal_difference,
+                                 item::postgraduate,     item::position_allowance,
+                                 item::executive,        item::innovative_action,
+                                 item::remote_area,      item::special_education};
   for (int k = 0; k < 8; ++k)
     f.push_back(kind_field(name(c, allowance_items[k]), 3, 15 + k, 29, K::money, 7));
   f.push_back(kind_field(std::string("Φόρος "_cp), 43, 12, 69, K::money, 7));
-  f.push_back(kind_field(name(c, 17) + std::string(" (Ν/Ο)"_cp), 43, 13, 73, K::flag));
-  f.push_back(kind_field(name(c, 19) + std::string(" (Ν/Ο)"_cp), 43, 14, 73, K::flag));
+  f.push_back(kind_field(name(c, item::mtpy) + std::string(" (Ν/Ο)"_cp), 43, 13, 73, K::flag));
+  f.push_back(kind_field(name(c, item::teady) + std::string(" (Ν/Ο)"_cp), 43, 14, 73, K::flag));
   f.push_back(kind_field(std::string("ΤΕΑΧ (Ν/Ο)"_cp), 43, 15, 73, K::flag));
-  f.push_back(kind_field(name(c, 25), 43, 16, 69, K::money, 7));
-  f.push_back(kind_field(name(c, 17) + std::string(" Νεοδιορισμού"_cp), 43, 17, 69, K::money, 7));
-  f.push_back(kind_field(name(c, 19) + std::string(" Νεοδιορισμού"_cp), 43, 18, 69, K::money, 7));
-  f.push_back(kind_field(std::string("Εξαγορά "_cp) + name(c, 19), 43, 19, 73, K::flag));
+  f.push_back(kind_field(name(c, item::tsmede_pension), 43, 16, 69, K::money, 7));
+  f.push_back(
+      kind_field(name(c, item::mtpy) + std::string(" Νεοδιορισμού"_cp), 43, 17, 69, K::money, 7));
+  f.push_back(
+      kind_field(name(c, item::teady) + std::string(" Νεοδιορισμού"_cp), 43, 18, 69, K::money, 7));
+  f.push_back(kind_field(std::string("Εξαγορά "_cp) + name(c, item::teady), 43, 19, 73, K::flag));
   f.push_back(kind_field(std::string("Αδεια Ανευ Αποδοχών"_cp), 43, 20, 73, K::flag));
   FormField special = text_field("Ειδικές περιπτώσεις"_cp, 43, 21, 70, 5, address_set());
   // The marker letters of the special cases are told apart by case ("κ" and "Κ").

@@ -12,18 +12,16 @@ namespace payroll {
 namespace {
 
 constexpr int kItems = kPermpayItemCount;
-constexpr int kLastEarning = 10;
-constexpr int kFirstDeduction = 15;
 constexpr int kColumnBFirst = 28;  // deductions 28..40 stand in the second column
-constexpr int kLastDeduction = 40;
 constexpr int kDeductionLabelWidth = 15;
 
 bool editable(int item) {
-  return (item >= 0 && item <= kLastEarning) || (item >= kFirstDeduction && item <= kLastDeduction);
+  return (item >= 0 && item <= item::last_partial_earning) ||
+         (item >= item::first_deduction && item <= item::last_deduction);
 }
 
-bool in_column_a(int item) { return item >= kFirstDeduction && item < kColumnBFirst; }
-bool in_column_b(int item) { return item >= kColumnBFirst && item <= kLastDeduction; }
+bool in_column_a(int item) { return item >= item::first_deduction && item < kColumnBFirst; }
+bool in_column_b(int item) { return item >= kColumnBFirst && item <= item::last_deduction; }
 
 FormField item_field(const PayItemsCatalogue& c, int item) {
   FormField f;
@@ -34,10 +32,10 @@ FormField item_field(const PayItemsCatalogue& c, int item) {
     f.label_x = 2;
     f.label_y = 4 + item;
     f.input_x = 21;
-  } else if (item <= kLastDeduction) {
+  } else if (item <= item::last_deduction) {
     const bool b = in_column_b(item);
     f.label_x = b ? 55 : 30;
-    f.label_y = 4 + item - (b ? kColumnBFirst : kFirstDeduction);
+    f.label_y = 4 + item - (b ? kColumnBFirst : item::first_deduction);
     f.input_x = b ? 73 : 48;
     name = name.substr(0, kDeductionLabelWidth);
   } else {
@@ -92,22 +90,26 @@ void take_typed(const Form& form, ResultsVector& results) {
 
 void recompute_pay_totals(ResultsVector& r, const PayAmountsOptions& options) {
   double partial = 0;
-  for (int i = options.overtime ? 2 : 0; i <= kLastEarning; ++i) partial += r[i];
-  r[11] = round_cents(partial);
-  r[14] = round_cents(r[11] + r[12] + r[13]);
+  for (int i = options.overtime ? item::overtime_amount : item::first_earning;
+       i <= item::last_partial_earning; ++i)
+    partial += r[i];
+  r[item::partial_total] = round_cents(partial);
+  r[item::gross] = round_cents(r[item::partial_total] + r[item::performance_bonus] +
+                               r[item::employer_supplement]);
   double deductions = 0;
-  for (int i = kFirstDeduction; i <= kLastDeduction; ++i) deductions += r[i];
-  r[41] = round_cents(deductions);
-  r[42] = round_cents(r[14] - r[41]);
-  r[43] = options.split_fortnights ? round_cents(r[42] / 2) : r[42];
-  r[44] = round_cents(r[42] - r[43]);
+  for (int i = item::first_deduction; i <= item::last_deduction; ++i) deductions += r[i];
+  r[item::deductions_total] = round_cents(deductions);
+  r[item::net] = round_cents(r[item::gross] - r[item::deductions_total]);
+  r[item::first_instalment] =
+      options.split_fortnights ? round_cents(r[item::net] / 2) : r[item::net];
+  r[item::second_instalment] = round_cents(r[item::net] - r[item::first_instalment]);
 }
 
 int pay_amounts_next(int item, int key) {
   switch (key) {
     case keys::kEnter:
     case keys::kDown:
-      for (int next = item + 1; next <= kLastDeduction; ++next)
+      for (int next = item + 1; next <= item::last_deduction; ++next)
         if (editable(next)) return next;
       return item;
     case keys::kUp:
@@ -116,14 +118,16 @@ int pay_amounts_next(int item, int key) {
       return item;
     case keys::kRight:
     case keys::kTab:
-      if (item <= kLastEarning) return kFirstDeduction + item;
-      if (in_column_a(item)) return std::min(item + 13, kLastDeduction);
-      if (in_column_b(item)) return std::min(item - kColumnBFirst, kLastEarning);
+      if (item <= item::last_partial_earning) return item::first_deduction + item;
+      if (in_column_a(item)) return std::min(item + 13, item::last_deduction);
+      if (in_column_b(item)) return std::min(item - kColumnBFirst, item::last_partial_earning);
       return item;
     case keys::kLeft:
     case keys::kShiftTab:
-      if (item <= kLastEarning) return std::min(kColumnBFirst + item, kLastDeduction);
-      if (in_column_a(item)) return std::min(item - kFirstDeduction, kLastEarning);
+      if (item <= item::last_partial_earning)
+        return std::min(kColumnBFirst + item, item::last_deduction);
+      if (in_column_a(item))
+        return std::min(item - item::first_deduction, item::last_partial_earning);
       if (in_column_b(item)) return item - 13;
       return item;
     default: return item;
@@ -138,7 +142,7 @@ void show_pay_amounts(Screen& screen, const ResultsVector& results,
 
 FormExit edit_pay_amounts(Screen& screen, ResultsVector& results,
                           const PayItemsCatalogue& catalogue, bool overtime) {
-  const PayAmountsOptions options{overtime, results[44] != 0};
+  const PayAmountsOptions options{overtime, results[item::second_instalment] != 0};
   ResultsVector working = results;
   Form form = pay_form(working, catalogue);
   draw_frames(screen);
@@ -148,7 +152,8 @@ FormExit edit_pay_amounts(Screen& screen, ResultsVector& results,
   control.after_field = [&](Screen& s, Form& f, int) {
     take_typed(f, working);
     recompute_pay_totals(working, options);
-    for (int item : {11, 14, 41, 42, 43, 44}) {
+    for (int item : {item::partial_total, item::gross, item::deductions_total, item::net,
+                     item::first_instalment, item::second_instalment}) {
       f.values[static_cast<std::size_t>(item)] = money_value_text(working[item]);
       draw_form_value(s, f, item);
     }

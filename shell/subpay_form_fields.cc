@@ -1,6 +1,7 @@
 #include "shell/subpay_form_fields.h"
 
 #include "core/base/cp737.h"
+#include "core/records/results.h"
 #include "shell/employee_form_fields.h"
 #include "shell/form_binding.h"
 #include "shell/form_fields.h"
@@ -115,12 +116,15 @@ std::vector<FormField> subpay_screen_fields(const PayItemsCatalogue& c) {
       kind_field(label("Είδος Κρατήσεων "_cp), 3, 14, 34, K::code, 2),
   };
   // The hand-entered allowances, labelled with the names of pay items 1, 3, 2, 7, 8, 6, 5, 9.
-  const int allowance_items[] = {1, 3, 2, 7, 8, 6, 5, 9};
+  const int allowance_items[] = {subpay_item::family_allowance, subpay_item::personal_difference,
+                                 subpay_item::postgraduate,     subpay_item::position_allowance,
+                                 subpay_item::executive,        subpay_item::hazard,
+                                 subpay_item::remote_area,      subpay_item::special_education};
   for (int k = 0; k < 8; ++k)
     f.push_back(kind_field(name(c, allowance_items[k]), 3, 15 + k, 29, K::money, 7));
   f.push_back(kind_field(label("Φόρος "_cp), 43, 13, 69, K::money, 7));
-  f.push_back(kind_field(name(c, 20), 43, 14, 69, K::money, 7));
-  f.push_back(kind_field(name(c, 18) + label(" (Ν/Ο)"_cp), 43, 15, 56, K::flag));
+  f.push_back(kind_field(name(c, subpay_item::tsmede_pension), 43, 14, 69, K::money, 7));
+  f.push_back(kind_field(name(c, subpay_item::teach) + label(" (Ν/Ο)"_cp), 43, 15, 56, K::flag));
   f.push_back(kind_field(label("Αδεια Ανευ Αποδ."_cp), 58, 15, 77, K::flag));
   f.push_back(kind_field(label("Ταχ. Ταμιευτήριο"_cp), 43, 16, 69, K::money, 7));
   f.push_back(kind_field(label("Παρακ. & Δανείων"_cp), 43, 17, 69, K::money, 7));

@@ -15,7 +15,7 @@ struct CommandEntry {
 };
 
 // subpay's --calc takes its own flags: no days of the month and no bonuses.
-const std::array<CommandEntry, 9> kCommands = {{
+const std::array<CommandEntry, 10> kCommands = {{
     {BatchCommand::init, true, true, {"--init DIR [--demo [--employees N]]"},
      "make an installation (N: one large service of the demo office)"},
     {BatchCommand::settings, true, true,
@@ -52,6 +52,9 @@ const std::array<CommandEntry, 9> kCommands = {{
      {"--tax-file month|year|fmy --service CODE [--slot S]",
       "[--no-headings] [--year Y] [--positions 3,1,7]", "[--name DOSNAME] [--admin]"},
      "the tax authority's files from the register"},
+    {BatchCommand::check, true, true, {"--check [--fix] [--format text|json]"},
+     "check the files of every service of both staff folders; status 1 when a problem is\n"
+     "      found; --fix settles a journal left by a stopped run and removes stray *.tmp files"},
     {BatchCommand::help, true, true, {"--help"}, "this list"},
 }};
 

@@ -50,25 +50,25 @@ PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const Calc
       basic_salary(record.pay_grade(), pay.branch, ctx.teaching_staff, ctx.reference);
   if (kind != BonusKind::christmas) a = round_cents(a / 2);
   pay.days_worked = ask_days_worked(ctx, prompts);
-  it[0] = bonus_amount(salary, kind, pay.days_worked, ctx);
+  it[item::basic_salary] = bonus_amount(salary, kind, pay.days_worked, ctx);
   // 8. No holiday bonus for the marked employees.
   if (record.special_cases().find("Δ"_cp) != std::string::npos) {
-    it[0] = 0;
+    it[item::basic_salary] = 0;
     a = 0;
   }
   // 9. Allowance A feeds the extended base only.
-  it[11] = it[0];
+  it[item::partial_total] = it[item::basic_salary];
   pay.allowance_a = a;
-  pay.bases = Bases{0, it[11], 0, round_cents(it[11] + a)};
+  pay.bases = Bases{0, it[item::partial_total], 0, round_cents(it[item::partial_total] + a)};
   // 10.–11. Contributions of run kind 1, then a flat 10 % tax in place of `income_tax`.
   contributions_and_deductions(record, ctx, prompts, pay);
-  it[15] = round_cents(it[11] * 0.10);
+  it[item::income_tax] = round_cents(it[item::partial_total] * 0.10);
   // 12.–14. Unpaid leave and "α"; the net in whole euro, paid at once.
   unpaid_leave_rules(record, pay);
   totals(it);
   round_net(kBonusNetUnit, it);
-  it[43] = it[42];
-  it[44] = 0;
+  it[item::first_instalment] = it[item::net];
+  it[item::second_instalment] = 0;
   return pay;
 }
 

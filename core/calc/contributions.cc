@@ -46,7 +46,7 @@ bool in_group3(int code) { return one_of(code, {4, 6, 11}); }
 void health_care(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
   const bool charged = ctx.run_kind != RunKind::bonus &&
                        one_of(r.deduction_kind(), {0, 1, 2, 3, 7, 13});
-  pay.items[16] = charged ? round_cents(percent(pay.bases.partial, 2.55)) : 0;
+  pay.items[item::health_care] = charged ? round_cents(percent(pay.bases.partial, 2.55)) : 0;
 }
 
 void mtpy(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
@@ -55,16 +55,18 @@ void mtpy(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
   if (ctx.run_kind == RunKind::bonus) {
     amount = 0;
   } else if (!r.mtpy_member()) {
-    amount = percent(it[11], 1);
+    amount = percent(it[item::partial_total], 1);
   } else if (monthly_rules(ctx.run_kind)) {
     // Item 7 is taken off here in every year, though it joins the pension base only
     // from 2008. One rounding for the whole formula.
-    amount = percent(it[11] + it[12] - pay.bases.basic - it[7], 1) +
+    amount = percent(it[item::partial_total] + it[item::performance_bonus] - pay.bases.basic -
+                         it[item::position_allowance],
+                     1) +
              percent(pay.bases.pension, 4);
   } else {
     amount = percent(pay.bases.partial, 2);
   }
-  pay.items[17] = round_cents(amount);
+  pay.items[item::mtpy] = round_cents(amount);
 }
 
 void teady(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
@@ -100,13 +102,13 @@ void teady(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
   if (r.teach_member()) p = e = 0;
   if (!r.teady_member() || ctx.run.quarterly) p = e = 0;
   // Item 19 holds the employer part too; item 13 carries it into the gross.
-  pay.items[19] = round_cents(p + e);
+  pay.items[item::teady] = round_cents(p + e);
   pay.employer[kTeadyEmployer] = e;
 }
 
 void teady_buyback(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
   const bool pays = r.teady_buyback() && ctx.run_kind == RunKind::regular && !ctx.run.quarterly;
-  pay.items[21] = pays ? round_cents(pay.items[19] / 2) : 0;
+  pay.items[item::teady_purchase] = pays ? round_cents(pay.items[item::teady] / 2) : 0;
 }
 
 double welfare_cap(Date reference) {
@@ -124,8 +126,8 @@ void welfare_fund(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pa
   }
   // The 2011 addition holds in every run kind and for every code.
   if (holds_from(on(1, 1, 2011), ctx.reference))
-    amount += percent(pay.items[11] + pay.items[12], 1);
-  pay.items[22] = ctx.run.quarterly ? 0 : round_cents(amount);
+    amount += percent(pay.items[item::partial_total] + pay.items[item::performance_bonus], 1);
+  pay.items[item::provident_fund] = ctx.run.quarterly ? 0 : round_cents(amount);
 }
 
 void pension_0824(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
@@ -136,7 +138,7 @@ void pension_0824(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pa
   else if (code == 2)
     amount = percent(pay.bases.extended, 6.67);
   if (ctx.run.quarterly || ctx.run_kind == RunKind::overtime) amount = 0;
-  pay.items[23] = round_cents(amount);
+  pay.items[item::pension_0824] = round_cents(amount);
 }
 
 double teach_cap(Date reference) {
@@ -160,11 +162,11 @@ void teach_or_court(const EmployeeRecord& r, const CalcContext& ctx, PayResult& 
   double e = parts.employer;
   if (r.teach_member()) {
     if (ctx.run.quarterly) p = e = 0;
-    pay.items[24] = round_cents(p + e);
+    pay.items[item::garnishment] = round_cents(p + e);
     pay.employer[kTeachEmployer] = e;
   } else {
     // Non-members have the court orders withheld here instead, in the regular month only.
-    pay.items[24] =
+    pay.items[item::garnishment] =
         ctx.run_kind == RunKind::regular ? round_cents(r.alimony() + r.garnishment()) : 0;
     pay.employer[kTeachEmployer] = 0;
   }
@@ -180,13 +182,14 @@ void contributions_and_deductions(const EmployeeRecord& r, const CalcContext& ct
   pension_0824(r, ctx, pay);
   teach_or_court(r, ctx, pay);
   pension_fund_scheme(r, ctx, pay);
-  pay.items[38] = 0;  // union dues are not withheld in permpay
+  pay.items[item::union_dues] = 0;  // union dues are not withheld in permpay
   solidarity_levy(ctx, pay);
   if (ctx.startup.ola0) clear_deductions(pay);
   employer_supplement(r, pay);
   gross(pay);
   strike_deduction(r, ctx, prompts, pay);
-  pay.items[15] = income_tax_item(r.income_tax(), ctx, pay.items[14] - overtime_tax_base(pay.items));
+  pay.items[item::income_tax] =
+      income_tax_item(r.income_tax(), ctx, pay.items[item::gross] - overtime_tax_base(pay.items));
 }
 
 }  // namespace payroll

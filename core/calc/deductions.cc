@@ -30,25 +30,32 @@ bool eex_marked(const EmployeeRecord& r) {
 }  // namespace
 
 void solidarity_levy(const CalcContext& ctx, PayResult& pay) {
-  pay.items[36] =
-      holds_from(on(1, 1, 2011), ctx.reference) ? round_cents(pay.items[11] * 2 / 100) : 0;
+  pay.items[item::solidarity] = holds_from(on(1, 1, 2011), ctx.reference)
+                                    ? round_cents(pay.items[item::partial_total] * 2 / 100)
+                                    : 0;
 }
 
-void clear_deductions(PayResult& pay) { clear_items(pay.items, 16, 40); }
+void clear_deductions(PayResult& pay) {
+  clear_items(pay.items, item::health_care, item::last_deduction);
+}
 
 void employer_supplement(const EmployeeRecord& r, PayResult& pay) {
   double sum = 0;
   for (double share : pay.employer) sum += share;
-  pay.items[13] = r.unpaid_leave() ? 0 : round_cents(sum);
+  pay.items[item::employer_supplement] = r.unpaid_leave() ? 0 : round_cents(sum);
 }
 
 void gross(PayResult& pay) {
-  pay.items[14] = round_cents(pay.items[11] + pay.items[12] + pay.items[13]);
+  pay.items[item::gross] =
+      round_cents(pay.items[item::partial_total] + pay.items[item::performance_bonus] +
+                  pay.items[item::employer_supplement]);
 }
 
 double strike_base(const Items& it) {
-  return it[16] + it[17] + it[19] + it[22] + it[23] + it[36] + it[25] + it[26] + it[27] + it[28] +
-         it[24];
+  return it[item::health_care] + it[item::mtpy] + it[item::teady] + it[item::provident_fund] +
+         it[item::pension_0824] + it[item::solidarity] + it[item::tsmede_pension] +
+         it[item::tsmede_special] + it[item::tsmede_lump_sum] + it[item::tsmede_health] +
+         it[item::garnishment];
 }
 
 std::string employee_name(std::string_view surname, std::string_view first_name) {
@@ -61,49 +68,54 @@ std::string employee_name(const EmployeeRecord& r) {
 
 void strike_deduction(const EmployeeRecord& r, const CalcContext& ctx, Prompts& prompts,
                       PayResult& pay) {
-  pay.items[40] = 0;
+  pay.items[item::strike] = 0;
   if (!ctx.run.strikes || r.unpaid_leave() || pay.days_worked <= 0) return;
   const double s = prompts.strike_days(strike_days_prompt(employee_name(r)), 0);
   // The daily amount is on the days actually worked, not on the period days.
   const double daily =
-      round_cents((pay.items[14] - strike_base(pay.items)) * 1.2 / pay.days_worked);
-  pay.items[40] = round_cents(daily * s);
+      round_cents((pay.items[item::gross] - strike_base(pay.items)) * 1.2 / pay.days_worked);
+  pay.items[item::strike] = round_cents(daily * s);
 }
 
 double overtime_tax_base(const Items& it) {
-  return strike_base(it) + it[18] + it[20] + it[21] + it[39] + it[40];
+  return strike_base(it) + it[item::mtpy_new] + it[item::teady_new] + it[item::teady_purchase] +
+         it[item::overpayment] + it[item::strike];
 }
 
 void copy_record_amounts(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
-  if (pay.items[11] <= 0) return;
-  pay.items[18] = round_cents(r.mtpy_new_entrant());
-  pay.items[20] = round_cents(r.teady_new_entrant());
+  if (pay.items[item::partial_total] <= 0) return;
+  pay.items[item::mtpy_new] = round_cents(r.mtpy_new_entrant());
+  pay.items[item::teady_new] = round_cents(r.teady_new_entrant());
   // A loan is withheld while its amount is not zero (its end date does not stop it).
   for (int slot = 1; slot <= kLoanSlotCount; ++slot) {
     const double amount = loan_amount(r, slot);
     pay.items[kLoanPayItem[slot - 1]] = amount == 0 ? 0 : round_cents(amount);
   }
   if (eex_marked(r)) {
-    if (ctx.startup.eex1) pay.items[30] = round_cents(pay.items[30] + kEexAddition);
-    if (ctx.startup.eex2) pay.items[31] = round_cents(pay.items[31] + kEexAddition);
+    if (ctx.startup.eex1)
+      pay.items[item::postal_consumer] =
+          round_cents(pay.items[item::postal_consumer] + kEexAddition);
+    if (ctx.startup.eex2)
+      pay.items[item::insurance_0825] = round_cents(pay.items[item::insurance_0825] + kEexAddition);
   }
 }
 
 void unpaid_leave_rules(const EmployeeRecord& r, PayResult& pay) {
   Items& it = pay.items;
   if (r.unpaid_leave()) {
-    clear_items(it, 15, 40);
-    it[13] = 0;
-    it[14] = round_cents(it[11] + it[12]);
-    it[39] = it[14];
+    clear_items(it, item::first_deduction, item::last_deduction);
+    it[item::employer_supplement] = 0;
+    it[item::gross] = round_cents(it[item::partial_total] + it[item::performance_bonus]);
+    it[item::overpayment] = it[item::gross];
     pay.employer.fill(0);
     pay.tsay_extra_employer = 0;  // no employer share at all for a month not paid
   }
   if (r.special_cases().find("α"_cp) != std::string::npos) {
-    clear_items(it, 15, 40);
-    it[19] = it[13];
-    it[14] = round_cents(it[11] + it[12] + it[13]);
-    it[39] = round_cents(it[14] - it[13]);
+    clear_items(it, item::first_deduction, item::last_deduction);
+    it[item::teady] = it[item::employer_supplement];
+    it[item::gross] = round_cents(it[item::partial_total] + it[item::performance_bonus] +
+                                  it[item::employer_supplement]);
+    it[item::overpayment] = round_cents(it[item::gross] - it[item::employer_supplement]);
   }
 }
 

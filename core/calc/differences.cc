@@ -12,10 +12,6 @@ namespace payroll {
 
 namespace {
 
-constexpr int kLastDifferenceItem = 40;
-constexpr int kTeadyPurchaseItem = 21;  // "ΕΞΑΓΟΡΑ ΤΕΑΔΥ"
-constexpr int kTaxItem = 15;
-
 bool later_month(Date a, Date b) { return a.year * 12 + a.month > b.year * 12 + b.month; }
 
 // The share of item i's difference that falls on the bonuses of the piece: the whole
@@ -23,7 +19,7 @@ bool later_month(Date a, Date b) { return a.year * 12 + a.month > b.year * 12 + 
 // salary and the personal difference carry a bonus.
 double bonus_share(double difference, int item, const DifferencePiece& piece,
                    const DifferenceRules& rules) {
-  if ((item != 0 && item != 3) || rules.no_bonus) return 0;
+  if ((item != item::basic_salary && item != item::personal_difference) || rules.no_bonus) return 0;
   double share = 0;
   for (const char code : piece.bonus_codes)
     share += code == '2' ? difference : round_cents(difference / 2);
@@ -34,14 +30,15 @@ double bonus_share(double difference, int item, const DifferencePiece& piece,
 
 // Item 21 is set, not summed: half of one month's difference of the basic salary.
 double teady_share(const PieceVectors& v, const DifferenceRules& rules) {
-  const double half = round_cents(v.difference[0] / 2);
+  const double half = round_cents(v.difference[item::basic_salary] / 2);
   return rules.teady_share && half > 0 ? half : 0;
 }
 
 double flat_tax(const Items& a, DifferenceKind kind) {
   if (kind == DifferenceKind::back_pay)
-    return round_cents((a[11] - a[kTeadyPurchaseItem] + a[12]) * 0.15);
-  return round_cents((a[11] - a[kTeadyPurchaseItem]) * 0.10);
+    return round_cents(
+        (a[item::partial_total] - a[item::teady_purchase] + a[item::performance_bonus]) * 0.15);
+  return round_cents((a[item::partial_total] - a[item::teady_purchase]) * 0.10);
 }
 
 // Negative amounts cannot be paid as such: each is carried into the item before it (item
@@ -50,10 +47,10 @@ double flat_tax(const Items& a, DifferenceKind kind) {
 void move_negatives(Items& a) {
   for (int i = kPermpayItemCount - 1; i >= 1; --i) {
     if (a[i] >= 0) continue;
-    a[i == 12 ? 10 : i - 1] += a[i];
+    a[i == item::performance_bonus ? item::extracurricular : i - 1] += a[i];
     a[i] = 0;
   }
-  if (a[0] >= 0) return;
+  if (a[item::basic_salary] >= 0) return;
   for (int i = 0; i < kPermpayItemCount - 1; ++i) {
     if (a[i] >= 0) continue;
     a[i + 1] += a[i];
@@ -109,7 +106,7 @@ PieceVectors difference_piece(const PayResult& entitled, const PayResult& receiv
   PieceVectors v;
   v.entitled = entitled.items;
   v.received = received.items;
-  for (int i = 0; i <= kLastDifferenceItem; ++i) {
+  for (int i = 0; i <= item::last_deduction; ++i) {
     v.difference[i] = entitled.items[i] - received.items[i];
     v.amount[i] = round_cents(v.difference[i] * piece.days / 30);
     v.bonus_share[i] = bonus_share(v.difference[i], i, piece, rules);
@@ -119,15 +116,15 @@ PieceVectors difference_piece(const PayResult& entitled, const PayResult& receiv
     v.employer[k] = round_cents((entitled.employer[k] - received.employer[k]) * piece.days / 30);
     totals.employer[k] += v.employer[k];
   }
-  totals.accumulated[kTeadyPurchaseItem] = teady_share(v, rules);
-  totals.accumulated[kTaxItem] = flat_tax(totals.accumulated, rules.kind);
+  totals.accumulated[item::teady_purchase] = teady_share(v, rules);
+  totals.accumulated[item::income_tax] = flat_tax(totals.accumulated, rules.kind);
   return v;
 }
 
 bool differences_below_zero(const DifferenceTotals& totals) {
   Items moved = totals.accumulated;
   move_negatives(moved);
-  return moved[44] < 0;
+  return moved[item::second_instalment] < 0;
 }
 
 PayResult close_differences(const DifferenceTotals& totals, const EmployeeRecord& record) {
@@ -142,8 +139,8 @@ PayResult close_differences(const DifferenceTotals& totals, const EmployeeRecord
   earnings_totals(pay.items);
   unpaid_leave_rules(record, pay);
   payroll::totals(pay.items);
-  pay.items[43] = pay.items[42];
-  pay.items[44] = 0;
+  pay.items[item::first_instalment] = pay.items[item::net];
+  pay.items[item::second_instalment] = 0;
   return pay;
 }
 

@@ -112,19 +112,21 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
   const bool teaching = ctx.teaching_staff;
   // The basic salary and items 1 and 2 are never cut; items 4 and 10 carry their cuts in
   // their tables.
-  items[0] = basic_salary(record.pay_grade(), branch, ctx.teaching_staff, ref);
-  items[1] = record.family_allowance();
-  items[2] = record.postgraduate_allowance();
-  items[3] = cut_factor(record.personal_difference(), ref);
-  items[4] = teaching ? preparation_allowance(ref) : 0;
-  items[5] = cut_factor(record.remote_area_allowance(), ref);
-  items[6] = teaching ? cut_factor(record.innovation_allowance(), ref)
-                      : record.innovation_allowance();
-  items[7] = cut_factor(record.position_allowance(), ref);
-  items[8] = cut_factor(record.executive_allowance(), ref);
-  items[9] = round_cents(cut_factor(record.special_education_allowance(), ref));
-  items[10] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
-  items[12] = performance_incentive(branch, record.pay_grade(), ctx.teaching_staff, ref);
+  items[item::basic_salary] = basic_salary(record.pay_grade(), branch, ctx.teaching_staff, ref);
+  items[item::family_allowance] = record.family_allowance();
+  items[item::postgraduate] = record.postgraduate_allowance();
+  items[item::personal_difference] = cut_factor(record.personal_difference(), ref);
+  items[item::teaching_preparation] = teaching ? preparation_allowance(ref) : 0;
+  items[item::remote_area] = cut_factor(record.remote_area_allowance(), ref);
+  items[item::innovative_action] =
+      teaching ? cut_factor(record.innovation_allowance(), ref) : record.innovation_allowance();
+  items[item::position_allowance] = cut_factor(record.position_allowance(), ref);
+  items[item::executive] = cut_factor(record.executive_allowance(), ref);
+  items[item::special_education] =
+      round_cents(cut_factor(record.special_education_allowance(), ref));
+  items[item::extracurricular] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
+  items[item::performance_bonus] =
+      performance_incentive(branch, record.pay_grade(), ctx.teaching_staff, ref);
 }
 
 void apply_allowance_days(std::string_view special_cases, const CalcContext& ctx,
@@ -133,13 +135,15 @@ void apply_allowance_days(std::string_view special_cases, const CalcContext& ctx
   if (special_cases.find("κ"_cp) == std::string_view::npos) return;
   const double d = prompts.allowance_days(allowance_days_prompt(), kAllowanceDaysBase);
   // Not rounded here: the proration rounds.
-  for (int item : {12, 5, 9, 6}) items[item] = items[item] * d / kAllowanceDaysBase;
+  for (int i : {item::performance_bonus, item::remote_area, item::special_education,
+                item::innovative_action})
+    items[i] = items[i] * d / kAllowanceDaysBase;
 }
 
 void apply_basic_pay_only(const CalcContext& ctx, std::span<double> items) {
   if (!ctx.run.quarterly) return;
-  for (int item = 2; item <= 10; ++item) items[item] = 0;
-  items[12] = 0;
+  for (int i = item::postgraduate; i <= item::last_partial_earning; ++i) items[i] = 0;
+  items[item::performance_bonus] = 0;
 }
 
 double ask_days_worked(const CalcContext& ctx, Prompts& prompts) {
@@ -152,20 +156,20 @@ void prorate(double days_worked, int period_days, std::span<double> items) {
   auto prorated = [&](double amount) {
     return amount == 0 ? 0 : round_cents(amount * days_worked / period_days);
   };
-  for (int item = 0; item <= 10; ++item) {
-    items[item] = prorated(items[item]);
-    partial += items[item];
+  for (int i = item::first_earning; i <= item::last_partial_earning; ++i) {
+    items[i] = prorated(items[i]);
+    partial += items[i];
   }
-  items[12] = prorated(items[12]);
-  items[11] = round_cents(partial);
+  items[item::performance_bonus] = prorated(items[item::performance_bonus]);
+  items[item::partial_total] = round_cents(partial);
 }
 
 Bases contribution_bases(std::span<const double> items, double allowance_a, Date reference) {
   Bases b;
-  b.basic = items[0];
-  b.partial = items[11];
+  b.basic = items[item::basic_salary];
+  b.partial = items[item::partial_total];
   b.pension = b.basic + allowance_a;
-  if (holds_from(on(1, 1, 2008), reference)) b.pension += items[7];
+  if (holds_from(on(1, 1, 2008), reference)) b.pension += items[item::position_allowance];
   b.pension = round_cents(b.pension);
   b.extended = round_cents(b.partial + allowance_a);
   return b;

@@ -8,16 +8,17 @@ namespace payroll {
 
 void earnings_totals(Items& items) {
   double partial = 0;
-  for (int item = 0; item <= 10; ++item) partial += items[item];
-  items[11] = round_cents(partial);
-  items[14] = round_cents(items[11] + items[12] + items[13]);
+  for (int i = item::first_earning; i <= item::last_partial_earning; ++i) partial += items[i];
+  items[item::partial_total] = round_cents(partial);
+  items[item::gross] = round_cents(items[item::partial_total] + items[item::performance_bonus] +
+                                   items[item::employer_supplement]);
 }
 
 void totals(Items& items) {
   double deductions = 0;
-  for (int item = 15; item <= 40; ++item) deductions += items[item];
-  items[41] = round_cents(deductions);
-  items[42] = round_cents(items[14] - items[41]);
+  for (int i = item::first_deduction; i <= item::last_deduction; ++i) deductions += items[i];
+  items[item::deductions_total] = round_cents(deductions);
+  items[item::net] = round_cents(items[item::gross] - items[item::deductions_total]);
 }
 
 double net_rounding_tax(double net, double tax, double unit) {
@@ -32,11 +33,12 @@ double net_rounding_tax(double net, double tax, double unit) {
 }
 
 void round_net(double unit, Items& items) {
-  const double old_tax = items[15];
-  items[15] = net_rounding_tax(items[42], old_tax, unit);
+  const double old_tax = items[item::income_tax];
+  items[item::income_tax] = net_rounding_tax(items[item::net], old_tax, unit);
   // Only item 15 changed: items 41 and 42 follow it (the same as summing 15 to 40 again).
-  items[41] = round_cents(items[41] + items[15] - old_tax);
-  items[42] = round_cents(items[14] - items[41]);
+  items[item::deductions_total] =
+      round_cents(items[item::deductions_total] + items[item::income_tax] - old_tax);
+  items[item::net] = round_cents(items[item::gross] - items[item::deductions_total]);
 }
 
 double first_fortnight(double net, bool basic_pay_only) {
@@ -44,8 +46,8 @@ double first_fortnight(double net, bool basic_pay_only) {
 }
 
 void fortnights(bool basic_pay_only, Items& items) {
-  items[43] = first_fortnight(items[42], basic_pay_only);
-  items[44] = round_cents(items[42] - items[43]);
+  items[item::first_instalment] = first_fortnight(items[item::net], basic_pay_only);
+  items[item::second_instalment] = round_cents(items[item::net] - items[item::first_instalment]);
 }
 
 }  // namespace payroll

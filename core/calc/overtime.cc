@@ -15,12 +15,12 @@ PayResult compute_overtime(const EmployeeRecord& record, CalcContext ctx, double
   Items& it = pay.items;
   pay.branch = parse_branch(record.branch());
   const Date rate_date = with_payroll_year(rate.period_end, ctx.reference.year);
-  it[0] = hours;
-  it[1] = rate.front ? kFrontHourlyRate
-                     : overtime_hourly_rate(pay.branch, rate_date, ctx.startup);
-  it[2] = round_cents(it[0] * it[1]);
+  it[item::overtime_hours] = hours;
+  it[item::hourly_rate] =
+      rate.front ? kFrontHourlyRate : overtime_hourly_rate(pay.branch, rate_date, ctx.startup);
+  it[item::overtime_amount] = round_cents(it[item::overtime_hours] * it[item::hourly_rate]);
   // Items 0 and 1 are no money: the earnings are the overtime amount alone.
-  it[11] = it[2];
+  it[item::partial_total] = it[item::overtime_amount];
   pay_single_earning(record, ctx, prompts, pay);
   return pay;
 }

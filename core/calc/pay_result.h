@@ -18,17 +18,6 @@ struct Bases {
   double extended = 0;  // partial base + allowance A
 };
 
-/// Employer shares E0..E5; item 13 is their sum.
-enum EmployerShare : int {
-  kTeadyEmployer = 0,          // E0 ΤΕΑΔΥ
-  kTeachEmployer = 1,          // E1 ΤΕΑΧ
-  kPensionEmployer = 2,        // E2 pension fund, pension (in item 25)
-  kSupplementaryEmployer = 3,  // E3 pension fund, supplementary insurance (in item 29)
-  kHealthEmployer = 4,         // E4 pension fund, health (in item 28)
-  kOtherEmployer = 5,          // E5 always 0 in permpay
-};
-inline constexpr int kEmployerShareCount = 6;
-
 /// The 45 pay items of permpay while they are computed, index = item number.
 using Items = std::array<double, kPermpayItemCount>;
 

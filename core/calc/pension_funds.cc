@@ -112,8 +112,8 @@ void pension_fund_scheme(const EmployeeRecord& r, const CalcContext& ctx, PayRes
   pay.employer[kHealthEmployer] = 0;
   pay.tsay_extra_employer = 0;
   // Nothing is written when item 11 is 0; basic pay only clears the whole scheme.
-  if (pay.items[11] == 0 || ctx.run.quarterly) {
-    for (int item = 25; item <= 29; ++item) pay.items[item] = 0;
+  if (pay.items[item::partial_total] == 0 || ctx.run.quarterly) {
+    for (int i = item::tsmede_pension; i <= item::tsmede_supplementary; ++i) pay.items[i] = 0;
     return;
   }
   const double partial = pay.bases.partial;
@@ -124,11 +124,11 @@ void pension_fund_scheme(const EmployeeRecord& r, const CalcContext& ctx, PayRes
                          : tsmede_amounts(code, fund_amount, ctx, partial);
   if (r.special_cases().find("Τ"_cp) != std::string::npos) w[3] = 0;
 
-  pay.items[25] = round_cents(w[1] + w[2]);
-  pay.items[26] = round_cents(w[3]);
-  pay.items[27] = round_cents(w[6]);
-  pay.items[28] = round_cents(w[7] + w[8]);
-  pay.items[29] = round_cents(w[4] + w[5]);
+  pay.items[item::tsmede_pension] = round_cents(w[1] + w[2]);
+  pay.items[item::tsmede_special] = round_cents(w[3]);
+  pay.items[item::tsmede_lump_sum] = round_cents(w[6]);
+  pay.items[item::tsmede_health] = round_cents(w[7] + w[8]);
+  pay.items[item::tsmede_supplementary] = round_cents(w[4] + w[5]);
   pay.employer[kPensionEmployer] = w[2];
   pay.employer[kSupplementaryEmployer] = w[5];
   pay.employer[kHealthEmployer] = w[8];

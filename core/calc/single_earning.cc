@@ -9,12 +9,12 @@ namespace payroll {
 void pay_single_earning(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts,
                         PayResult& pay) {
   Items& it = pay.items;
-  pay.bases = Bases{0, it[11], 0, it[11]};
+  pay.bases = Bases{0, it[item::partial_total], 0, it[item::partial_total]};
   contributions_and_deductions(record, ctx, prompts, pay);
   unpaid_leave_rules(record, pay);
   totals(it);
-  it[43] = it[42];
-  it[44] = 0;
+  it[item::first_instalment] = it[item::net];
+  it[item::second_instalment] = 0;
 }
 
 }  // namespace payroll

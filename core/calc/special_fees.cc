@@ -16,8 +16,8 @@ PayResult compute_special_fees(const EmployeeRecord& record, CalcContext ctx,
   // The register keeps the fees in its overtime group, where items 0 and 1 are hours and
   // rate: the fee stands where the overtime amount does, items 0 and 1 stay 0. It is the
   // whole of the earnings; no allowance A goes with it.
-  it[2] = round_cents(start_amount * pay.days_worked / ctx.period_days);
-  it[11] = it[2];
+  it[item::postgraduate] = round_cents(start_amount * pay.days_worked / ctx.period_days);
+  it[item::partial_total] = it[item::postgraduate];
   pay_single_earning(record, ctx, prompts, pay);
   return pay;
 }

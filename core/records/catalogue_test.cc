@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/base/cp737.h"
+#include "core/records/results.h"
 
 namespace payroll {
 namespace {
@@ -128,6 +129,20 @@ TEST(CatalogueTest, OvertimeViewComesLastOverTheOtherVariants) {
   EXPECT_EQ(utf8(c.item_name(6)), "ΑΝΘΥΓΙΕΙΝΟ");
   EXPECT_EQ(utf8(c.item_name(25)), "Σύνταξη ΤΣΑΥ");
   EXPECT_EQ(utf8(permpay_catalogue({}).item_name(0)), "ΒΑΣΙΚΟΣ ΜΙΣΘΟΣ");
+}
+
+TEST(CatalogueTest, TheNamedItemsAreTheItemsOfThoseNames) {
+  const PayItemsCatalogue c = permpay_catalogue({});
+  EXPECT_EQ(utf8(c.item_name(item::partial_total)), "ΜΕΡΙΚΟ ΣΥΝΟΛΟ");
+  EXPECT_EQ(utf8(c.item_name(item::gross)), "ΑΚΑΘΑΡΙΣΤΑ");
+  EXPECT_EQ(utf8(c.item_name(item::income_tax)), "ΦΟΡΟΣ ΕΙΣΟΔΗΜΑΤ.");
+  EXPECT_EQ(utf8(c.item_name(item::strike)), "ΛΟΓΩ ΑΠΕΡΓΙΑΣ");
+  EXPECT_EQ(utf8(c.item_name(item::deductions_total)), "ΣΥΝΟΛΟ ΚΡΑΤΗΣΕΩΝ");
+  EXPECT_EQ(utf8(c.item_name(item::net)), "ΚΑΘΑΡΑ");
+  EXPECT_EQ(utf8(c.item_name(item::first_instalment)), "Α' ΔΕΚΑΠΕΝΘΗΜΕΡΟ");
+  EXPECT_EQ(utf8(c.item_name(item::second_instalment)), "Β' ΔΕΚΑΠΕΝΘΗΜΕΡΟ");
+  EXPECT_EQ(item::first_deduction, item::income_tax);
+  EXPECT_EQ(item::last_deduction + 1, item::deductions_total);
 }
 
 }  // namespace

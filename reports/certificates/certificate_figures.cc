@@ -14,9 +14,12 @@ double tax_due_of(double withheld) { return round_cents(withheld * 100 / 98.5); 
 
 void finish_row(CertificateRow& row, bool increase) {
   const ResultsVector& x = row.items;
-  row.deductions = increase ? x[16] + x[17]
-                            : x[16] + x[17] + x[19] + x[22] + x[23] + x[25] + x[24] + x[39] + x[40];
-  row.net = x[14] - row.deductions;
+  row.deductions = increase ? x[item::health_care] + x[item::mtpy]
+                            : x[item::health_care] + x[item::mtpy] + x[item::teady] +
+                                  x[item::provident_fund] + x[item::pension_0824] +
+                                  x[item::tsmede_pension] + x[item::garnishment] +
+                                  x[item::overpayment] + x[item::strike];
+  row.net = x[item::gross] - row.deductions;
 }
 
 }  // namespace
@@ -27,24 +30,25 @@ CertificateFigures certificate_figures(const RegisterRecord& record, double exem
   CertificateFigures f;
   ResultsVector& t = f.total.items;
   for (int i = 0; i < t.item_count(); ++i) t[i] = round_cents(totals[i]);
-  t[17] += t[18];
-  t[19] += t[20] + t[21];
-  t[25] += t[26] + t[27] + t[28];
+  t[item::mtpy] += t[item::mtpy_new];
+  t[item::teady] += t[item::teady_new] + t[item::teady_purchase];
+  t[item::tsmede_pension] +=
+      t[item::tsmede_special] + t[item::tsmede_lump_sum] + t[item::tsmede_health];
 
-  const double a14 = round_cents(s[14] * exempt_share);
-  const double a16 = round_cents(s[16] * exempt_share);
-  const double a17 = round_cents(s[17] * exempt_share);
-  t[14] -= a14;
-  t[16] -= a16;
-  t[17] -= a17;
+  const double a14 = round_cents(s[item::gross] * exempt_share);
+  const double a16 = round_cents(s[item::health_care] * exempt_share);
+  const double a17 = round_cents(s[item::mtpy] * exempt_share);
+  t[item::gross] -= a14;
+  t[item::health_care] -= a16;
+  t[item::mtpy] -= a17;
   f.exempt_gross = a14;
   f.exempt_deductions = a16 + a17;
 
   ResultsVector& u = f.increase.items;
-  u[14] = s[14] - a14;
-  u[15] = s[15];
-  u[16] = s[16] - a16;
-  u[17] = s[17] - a17;
+  u[item::gross] = s[item::gross] - a14;
+  u[item::income_tax] = s[item::income_tax];
+  u[item::health_care] = s[item::health_care] - a16;
+  u[item::mtpy] = s[item::mtpy] - a17;
 
   ResultsVector& r = f.salaries.items;
   for (int i = 0; i < r.item_count(); ++i) r[i] = t[i] - u[i];
@@ -52,8 +56,8 @@ CertificateFigures certificate_figures(const RegisterRecord& record, double exem
   finish_row(f.total, false);
   finish_row(f.increase, true);
   finish_row(f.salaries, false);
-  f.total.tax_due = tax_due_of(t[15]);
-  f.increase.tax_due = tax_due_of(s[15]);
+  f.total.tax_due = tax_due_of(t[item::income_tax]);
+  f.increase.tax_due = tax_due_of(s[item::income_tax]);
   f.salaries.tax_due = f.total.tax_due - f.increase.tax_due;
   return f;
 }

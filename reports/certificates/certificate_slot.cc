@@ -17,9 +17,9 @@ std::string entry(const PayItemsCatalogue& names, const ResultsVector& amounts, 
 // Which item stands in the left column beside a right-hand item of lines 14 to 26.
 int left_item_beside(int right_item) {
   switch (right_item) {
-    case 35: return 14;
-    case 37: return 41;
-    case 40: return 42;
+    case item::mtpy_loan: return item::gross;
+    case item::oddy: return item::deductions_total;
+    case item::strike: return item::net;
     default: return -1;
   }
 }
@@ -47,10 +47,12 @@ void slot_body(const RegisterPrintoutContext& ctx, const RegisterRecord& record,
     ctx.out.line(left_column + entry(names, amounts, right));
   };
   ctx.out.line("");
-  for (int i = 0; i <= 10; ++i) line(i, i + 15);
-  line(12, 26);
-  line(13, 27);
-  for (int right = 28; right <= 40; ++right) line(left_item_beside(right), right);
+  for (int i = item::first_earning; i <= item::last_partial_earning; ++i)
+    line(i, i + item::first_deduction);
+  line(item::performance_bonus, item::tsmede_special);
+  line(item::employer_supplement, item::tsmede_lump_sum);
+  for (int right = item::tsmede_health; right <= item::last_deduction; ++right)
+    line(left_item_beside(right), right);
 }
 
 void slot_certificate(const RegisterPrintoutContext& ctx, const EmployeeRecord& employee,

@@ -19,8 +19,8 @@ void certificates_summary(const RegisterPrintoutContext& ctx, const RegisterSour
     const CertificateRow r =
         certificate_figures(sources.register_file.read(*n), kSummaryExemptShare).salaries;
     ctx.out.line(pad(employee.tax_id(), 10, 'L') + " " + pad(list_name(employee), 25, 'L') +
-                 amount_field(r.items[14], 11) + amount_field(r.deductions, 10) +
-                 amount_field(r.net, 11) + amount_field(r.items[15], 10) +
+                 amount_field(r.items[item::gross], 11) + amount_field(r.deductions, 10) +
+                 amount_field(r.net, 11) + amount_field(r.items[item::income_tax], 10) +
                  amount_field(r.tax_due, 10));
   }
   ctx.out.page_end();

@@ -51,10 +51,13 @@ void figures_row(const RegisterPrintoutContext& ctx, std::string_view label1,
                  std::string_view label2, const CertificateRow& row) {
   const ResultsVector& x = row.items;
   auto a = [](double amount, int width) { return amount_field(amount, width); };
-  ctx.out.line(table_row(ctx, {std::string(label1), a(x[14], 9), a(x[17], 8), a(x[22], 8),
-                               a(x[25], 8), a(x[40], 8), a(row.deductions, 9), a(row.tax_due, 11)}));
-  ctx.out.line(table_row(ctx, {std::string(label2), a(x[16], 9), a(x[19], 8), a(x[23], 8),
-                               a(x[24], 8), a(x[39], 8), a(row.net, 9), a(x[15], 11)}));
+  ctx.out.line(table_row(ctx, {std::string(label1), a(x[item::gross], 9), a(x[item::mtpy], 8),
+                               a(x[item::provident_fund], 8), a(x[item::tsmede_pension], 8),
+                               a(x[item::strike], 8), a(row.deductions, 9), a(row.tax_due, 11)}));
+  ctx.out.line(
+      table_row(ctx, {std::string(label2), a(x[item::health_care], 9), a(x[item::teady], 8),
+                      a(x[item::pension_0824], 8), a(x[item::garnishment], 8),
+                      a(x[item::overpayment], 8), a(row.net, 9), a(x[item::income_tax], 11)}));
 }
 
 void taxable_table(const RegisterPrintoutContext& ctx, const CertificateFigures& f) {

@@ -15,7 +15,7 @@ ResultsVector as_they_add_up(const DifferenceTotals& totals) {
   PayResult pay;
   pay.items = totals.accumulated;
   payroll::totals(pay.items);
-  pay.items[43] = pay.items[42];
+  pay.items[item::first_instalment] = pay.items[item::net];
   return pay.results_vector();
 }
 

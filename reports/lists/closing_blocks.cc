@@ -56,7 +56,8 @@ void check(double a, double b, int exit_code) {
 }
 
 bool is_deduction_line(int item) {
-  return item != 18 && item != 20 && item != 21 && item != 26 && item != 27;
+  return item != item::mtpy_new && item != item::teady_new && item != item::teady_purchase &&
+         item != item::tsmede_special && item != item::tsmede_lump_sum;
 }
 
 }  // namespace
@@ -71,13 +72,14 @@ void payment_receipt(const ListContext& ctx, const ResultsVector& totals) {
   const int w = ctx.paper.wide ? 60 : 40;
   const std::string& title = ctx.header.list_title;
   const std::string payee = cp("Ο Λαβών"_cp);
-  if (round_cents(totals[44]) > 0.01) {
+  if (round_cents(totals[item::second_instalment]) > 0.01) {
     ctx.out.line(left(title + cp(" Α'15ήμερο "_cp), w) + left(title + cp(" Β'15ήμερο "_cp), w));
-    ctx.out.line(settled_amount(totals[43], w) + settled_amount(totals[44], w));
+    ctx.out.line(settled_amount(totals[item::first_instalment], w) +
+                 settled_amount(totals[item::second_instalment], w));
     ctx.out.line(blanks(7) + left(payee, w) + payee);
   } else {
     ctx.out.line(left(title, w));
-    ctx.out.line(settled_amount(totals[43], w));
+    ctx.out.line(settled_amount(totals[item::first_instalment], w));
     ctx.out.line(blanks(7) + left(payee, w));
   }
   for (int i = 0; i < 3; ++i) ctx.out.line("");
@@ -90,9 +92,11 @@ void attestation_block(const ListContext& ctx, const ResultsVector& totals) {
                cp("Βεβαιώνεται οτι, δεν υφίσταται θέμα περικοπής των αποδοχών των υπαλλήλων μας"_cp));
   ctx.out.line(left("και εξουσιοδοτείται για την είσπραξη ο"_cp, 54) +
                cp("λόγω συμμετοχής τους σε απεργία ή στάση εργασίας κατά τον προηγούμενο μήνα"_cp));
-  ctx.out.line(round_cents(totals[40]) != 0
-                   ? blanks(54) + cp("εκτός των αναφερομένων στην οικεία στήλη της μισθοδοτικής κατάστασης"_cp)
-                   : std::string());
+  ctx.out.line(
+      round_cents(totals[item::strike]) != 0
+          ? blanks(54) +
+                cp("εκτός των αναφερομένων στην οικεία στήλη της μισθοδοτικής κατάστασης"_cp)
+          : std::string());
   const std::string officer = cp("Ο Εκκαθαριστής"_cp);
   ctx.out.line(centre(officer, 38) + blanks(16) + centre(officer, 78));
   for (int i = 0; i < 3; ++i) ctx.out.line("");
@@ -105,27 +109,31 @@ void credit_note_page(const ListContext& ctx, ResultsVector& totals) {
   ctx.out.line(blanks(30) + ctx.header.list_title);
   ctx.out.line("");
   double sum = 0;
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13})
+  for (int i :
+       {item::basic_salary, item::family_allowance, item::postgraduate, item::personal_difference,
+        item::teaching_preparation, item::remote_area, item::innovative_action,
+        item::position_allowance, item::executive, item::special_education, item::extracurricular,
+        item::performance_bonus, item::employer_supplement})
     credit_line(ctx, "ΑΡΙΘ.ΚΩΔ.ΕΞΟΔΟΥ     "_cp, i, totals[i], sum);
-  check(sum, totals[14], 1);
-  sum_line(ctx, "Σ Υ Ν Ο Λ Ο                   ΕΥΡΩ   "_cp, totals[14]);
+  check(sum, totals[item::gross], 1);
+  sum_line(ctx, "Σ Υ Ν Ο Λ Ο                   ΕΥΡΩ   "_cp, totals[item::gross]);
   ctx.out.line("");
   ctx.out.line("Με βάση την παρούσα έχουμε πιστωθεί στη σελίδα .... του βιβλίου"_cp);
   ctx.out.line("ταμείου με τα παρακάτω ποσά"_cp);
   ctx.out.line("");
-  sum_line(ctx, "ΣΤΟΥΣ ΔΙΚΑΙΟΥΧΟΥΣ             ΕΥΡΩ   "_cp, totals[42]);
+  sum_line(ctx, "ΣΤΟΥΣ ΔΙΚΑΙΟΥΧΟΥΣ             ΕΥΡΩ   "_cp, totals[item::net]);
   ctx.out.line("");
-  totals[17] += totals[18];
-  totals[19] += totals[20] + totals[21];
-  totals[25] += totals[26] + totals[27];
+  totals[item::mtpy] += totals[item::mtpy_new];
+  totals[item::teady] += totals[item::teady_new] + totals[item::teady_purchase];
+  totals[item::tsmede_pension] += totals[item::tsmede_special] + totals[item::tsmede_lump_sum];
   sum = 0;
-  for (int i = 15; i <= 40; ++i)
+  for (int i = item::first_deduction; i <= item::last_deduction; ++i)
     if (is_deduction_line(i)) credit_line(ctx, left(ctx.catalogue.item_name(i), 20), i, totals[i], sum);
-  sum_line(ctx, "ΣΥΝΟΛΟ ΚΡΑΤΗΣΕΩΝ              ΕΥΡΩ   "_cp, totals[41]);
-  check(sum, totals[41], 2);
+  sum_line(ctx, "ΣΥΝΟΛΟ ΚΡΑΤΗΣΕΩΝ              ΕΥΡΩ   "_cp, totals[item::deductions_total]);
+  check(sum, totals[item::deductions_total], 2);
   ctx.out.line("");
-  check(totals[41] + totals[42], totals[14], 3);
-  sum_line(ctx, "ΣΥΝΟΛΟ ΠΙΣΤΩΣΕΩΝ              ΕΥΡΩ   "_cp, totals[14]);
+  check(totals[item::deductions_total] + totals[item::net], totals[item::gross], 3);
+  sum_line(ctx, "ΣΥΝΟΛΟ ΠΙΣΤΩΣΕΩΝ              ΕΥΡΩ   "_cp, totals[item::gross]);
   ctx.out.line("");
   ctx.out.line(blanks(40) + credit_note_place(ctx.header.service.public_fund()) + blanks(15) +
                digits(static_cast<std::uint16_t>(ctx.header.year), 4));

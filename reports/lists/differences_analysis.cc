@@ -58,9 +58,9 @@ void differences_analysis(const ListContext& ctx, const EmployeeRecord& entitled
   const bool bonuses = !piece.bonus_codes.empty();
   out.line(cp("ΑΠΟΛΑΒΕΣ             ΚΩΔΙΚΟΣ  ΔΙΚΑΙΟΥΤΑΙ    ΠΗΡΕ    ΔΙΑΦΟΡΑ     ΠΟΣΟ"_cp) +
            pad(bonus_share_heading(piece.bonus_codes), 9, 'R') + s.underline_off);
-  for (int i = 0; i <= 40; ++i) {
-    if (i == 15) continue;  // the tax of the differences is set at the closing
-    if (i == 14 || i == 16) out.line("");
+  for (int i = item::first_earning; i <= item::last_deduction; ++i) {
+    if (i == item::income_tax) continue;  // the tax of the differences is set at the closing
+    if (i == item::gross || i == item::health_care) out.line("");
     out.line(item_line(ctx, i, v, bonuses));
   }
   out.page_end();

@@ -46,8 +46,10 @@ void DifferencesXml::piece(const EmployeeRecord& record, const DifferencePiece& 
   if (!identified_) writer_.employee_identification(record);
   identified_ = true;
   ResultsVector amounts;
-  for (int i = 0; i <= 40; ++i) amounts[i] = round_cents(v.amount[i] + v.bonus_share[i]);
-  amounts[15] = amounts[21] = 0;  // sent once, in the deductions-only element
+  for (int i = item::first_earning; i <= item::last_deduction; ++i)
+    amounts[i] = round_cents(v.amount[i] + v.bonus_share[i]);
+  amounts[item::income_tax] = amounts[item::teady_purchase] =
+      0;  // sent once, in the deductions-only element
   const PspEmployerAmounts employer = psp_employer_amounts(v.employer);
   last_type_ = psp_differences_income_type(piece.start, piece.end, piece.start.month,
                                            piece.start.year);

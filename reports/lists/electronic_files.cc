@@ -19,7 +19,8 @@ void ElectronicFiles::list_start(bool) {
 void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) {
   if (!bank_list_) return;
   bank_list_->add(list_name(record), record.bank_account(),
-                  bank_list_amount(amounts[42], amounts[43], amounts[44]));
+                  bank_list_amount(amounts[item::net], amounts[item::first_instalment],
+                                   amounts[item::second_instalment]));
 }
 
 void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedPay& pay,

@@ -66,13 +66,13 @@ YearlyIncreasePay YearlyIncreaseComputation::compute_pieces(const EmployeeRecord
 
 void PreparedYearlyIncrease::add(std::size_t record_no, YearlyIncreasePay pay) {
   // The pieces go to the XML file only with a gross: the list pays nobody else.
-  if (pay.pay.items[14] <= 0) pay.pieces.clear();
+  if (pay.pay.items[item::gross] <= 0) pay.pieces.clear();
   employees_.emplace_back(record_no, std::move(pay));
 }
 
 bool PreparedYearlyIncrease::has_amounts() const {
   for (const auto& [n, pay] : employees_)
-    if (pay.pay.items[14] > 0) return true;
+    if (pay.pay.items[item::gross] > 0) return true;
   return false;
 }
 

@@ -8,21 +8,20 @@
 
 namespace payroll {
 
+std::size_t RecordEmployeeFile::record_count() {
+  if (!records_) records_ = file_.read_all();
+  return records_->size() / EmployeeRecord::kSize;
+}
+
 EmployeeRecord RecordEmployeeFile::read(std::size_t n) {
   constexpr std::size_t size = EmployeeRecord::kSize;
-  if (n < block_first_ || n >= block_first_ + block_count_) {
-    const std::size_t first = n - n % kBlockRecords;
-    const std::size_t total = record_count();
-    // A record past the end is read alone, so that it fails as the file says.
-    const std::size_t count = n < total ? std::min(kBlockRecords, total - first) : 1;
-    block_.resize(count * size);
-    block_count_ = 0;
-    file_.file().read_at(static_cast<std::uint64_t>(n < total ? first : n) * size, block_);
-    block_first_ = n < total ? first : n;
-    block_count_ = count;
+  if (n >= record_count()) {
+    // A record past the end is read from the file, so that it fails as the file says.
+    std::vector<std::uint8_t> bytes(size);
+    file_.file().read_at(static_cast<std::uint64_t>(n) * size, bytes);
+    return EmployeeRecord(bytes);
   }
-  const std::size_t at = (n - block_first_) * size;
-  return EmployeeRecord(std::span(block_).subspan(at, size));
+  return EmployeeRecord(std::span(*records_).subspan(n * size, size));
 }
 
 RegisterRecord RecordRegisterFile::read(std::size_t n) {

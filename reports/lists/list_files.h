@@ -14,21 +14,18 @@
 
 namespace payroll {
 
-/// Reads ahead blocks of 128 records: a list reads every record twice, in file order and
-/// then in list order, which mostly stays near the last block. The list never writes the
-/// employee file, so the block stays true for the run.
+/// Reads the whole file once, at the first record asked for: a list reads every record
+/// twice, in file order and then in list order, which may jump anywhere in the file. The
+/// list never writes the employee file, so the bytes read stay true for the run.
 class RecordEmployeeFile final : public EmployeeFile {
  public:
   explicit RecordEmployeeFile(RecordFile& file) : file_(file) {}
-  std::size_t record_count() override { return static_cast<std::size_t>(file_.count()); }
+  std::size_t record_count() override;
   EmployeeRecord read(std::size_t n) override;
 
  private:
-  static constexpr std::size_t kBlockRecords = 128;
   RecordFile& file_;
-  std::vector<std::uint8_t> block_;
-  std::size_t block_first_ = 0;
-  std::size_t block_count_ = 0;
+  std::optional<std::vector<std::uint8_t>> records_;
 };
 
 class RecordRegisterFile final : public RegisterFile {

@@ -17,9 +17,6 @@ namespace payroll {
 
 namespace {
 
-// The net amount of the results vector: what the run pays.
-constexpr int kNetItem = 42;
-
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 bool is_bonus(const ListRequest& r) { return r.kind == ListKind::bonuses; }
 
@@ -246,7 +243,7 @@ std::size_t ListRun::print(ReportOutput& out,
     }
   }
   printed_ = static_cast<std::size_t>(list->printed());
-  net_total_ = list->totals()[kNetItem];
+  net_total_ = list->totals()[item::net];
   if (printed_ == 0)
     run_files_->abandon();  // nobody listed: no XML or bank list file appears
   else

@@ -45,13 +45,13 @@ void OvertimeList::attestation_block() { overtime_attestation_block(ctx()); }
 
 void OvertimeList::totals_line(std::string_view label) {
   ResultsVector shown = totals();
-  shown[1] = 0;  // a sum of hourly rates means nothing
+  shown[item::hourly_rate] = 0;  // a sum of hourly rates means nothing
   totals_block(ctx(), label, shown);
 }
 
 void OvertimeList::credit_note_page() {
   ResultsVector money = totals();
-  money[0] = money[1] = 0;  // hours and rate are no credits
+  money[item::overtime_hours] = money[item::hourly_rate] = 0;  // hours and rate are no credits
   payroll::credit_note_page(ctx(), money);
 }
 

@@ -31,8 +31,6 @@ void check_amounts_fit(const ComputedPay& pay, std::size_t record_no, const Empl
                                         employee_name(r))};
 }
 
-constexpr int kGrossItem = 14;
-
 // "Ολων": every record not deleted, by list_order. Records sharing a list_order are all
 // listed, the later ones right after the first in file order (a multimap keeps equal keys
 // in insertion order), so nobody is left unpaid by a numbering slip.
@@ -144,7 +142,7 @@ void PayrollList::list_employee(std::size_t n, bool picked) {
   picked_ = picked;
   record_ = sources_.employees.read(n);
   compute_employee(record_);
-  const bool paid = pay_.items[kGrossItem] > 0;
+  const bool paid = pay_.items[item::gross] > 0;
   if (sources_.posting != nullptr && (paid || posts_every_employee())) post_to_register();
   if (paid) employee_step();
 }

@@ -68,8 +68,8 @@ void heading(const RegisterPrintoutContext& ctx, FundStatement kind) {
 bool has_row(FundStatement kind, const ResultsVector& y) {
   switch (kind) {
     case FundStatement::teady: return true;
-    case FundStatement::mtpy_loan: return y[35] > 0;
-    case FundStatement::tsmede: return y[25] > 0;
+    case FundStatement::mtpy_loan: return y[item::mtpy_loan] > 0;
+    case FundStatement::tsmede: return y[item::tsmede_pension] > 0;
   }
   return false;
 }
@@ -79,13 +79,18 @@ std::string row(const RegisterPrintoutContext& ctx, FundStatement kind, const Em
   const std::string name = pad(list_name(e), 28, 'L');
   switch (kind) {
     case FundStatement::teady:
-      return table_row(ctx, {pad(e.register_no(), 6, 'L'), name, pay_grade_text(e.pay_grade(), 2),
-                             blanks(5), amount_field(y[19], 8), blanks(9), amount_field(y[20], 7),
-                             amount_field(y[21], 8), blanks(9)});
+      return table_row(
+          ctx, {pad(e.register_no(), 6, 'L'), name, pay_grade_text(e.pay_grade(), 2), blanks(5),
+                amount_field(y[item::teady], 8), blanks(9), amount_field(y[item::teady_new], 7),
+                amount_field(y[item::teady_purchase], 8), blanks(9)});
     case FundStatement::mtpy_loan:
-      return table_row(ctx, {name, amount_field(y[35], 8)});
+      return table_row(ctx, {name, amount_field(y[item::mtpy_loan], 8)});
     case FundStatement::tsmede:
-      return table_row(ctx, {name, amount_field(y[28], 8), amount_field(y[25] + y[26] + y[27] + y[29], 13)});
+      return table_row(ctx,
+                       {name, amount_field(y[item::tsmede_health], 8),
+                        amount_field(y[item::tsmede_pension] + y[item::tsmede_special] +
+                                         y[item::tsmede_lump_sum] + y[item::tsmede_supplementary],
+                                     13)});
   }
   return {};
 }
@@ -100,7 +105,7 @@ void fund_statement(const RegisterPrintoutContext& ctx, const RegisterSources& s
     const ResultsVector y = written_slot_totals(sources.register_file.read(*n));
     if (!has_row(kind, y)) continue;
     ctx.out.line(row(ctx, kind, sources.employees.read(*n), y));
-    loan_total += y[35];
+    loan_total += y[item::mtpy_loan];
   }
   if (rows_only) return;
   if (kind == FundStatement::mtpy_loan) {

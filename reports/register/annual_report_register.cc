@@ -20,22 +20,35 @@ struct RegisterColumn {
 };
 
 const std::array<RegisterColumn, 16> kColumns = {{
-    {"Βασικός"_cp, " Μισθός"_cp, {0}, 7},
-    {"Οικογε"_cp, "  Βάρη"_cp, {1}, 6},
-    {"Διάφορα"_cp, "επιδόμα"_cp, {2, 3, 4, 5, 7, 9, 10, 12}, 7},
-    {" Σύνολο "_cp, "Ακαθάρισ"_cp, {14}, 8},
-    {" Φόρος "_cp, "Εισοδήμ"_cp, {15}, 7},
-    {"Υγειον"_cp, "Περίθα"_cp, {16}, 6},
-    {"Μετοχι"_cp, "Ταμείο"_cp, {17, 18}, 6},
-    {"Ταμείο"_cp, "Αρωγής"_cp, {19, 20, 21}, 6},
-    {"Ταμείο"_cp, "Πρόνοι"_cp, {22}, 6},
-    {"Σύνταξη"_cp, "       "_cp, {23}, 7},
-    {"ΤΣΜΕΔΕ"_cp, " ΤΕΑΧ "_cp, {25, 26, 27, 28, 24}, 6},
-    {"Διάφορα"_cp, "Δάνεια "_cp, {30, 31, 32, 33, 34, 35}, 7},
-    {"Αχρεωστ."_cp, "Καταβληθ"_cp, {39}, 8},
-    {" Απερ-"_cp, " γίες "_cp, {40}, 6},
-    {" Σύνολο"_cp, " Κρατήσ"_cp, {41}, 7},
-    {" Καθαρά "_cp, "        "_cp, {42}, 8},
+    {"Βασικός"_cp, " Μισθός"_cp, {item::basic_salary}, 7},
+    {"Οικογε"_cp, "  Βάρη"_cp, {item::family_allowance}, 6},
+    {"Διάφορα"_cp,
+     "επιδόμα"_cp,
+     {item::postgraduate, item::personal_difference, item::teaching_preparation, item::remote_area,
+      item::position_allowance, item::special_education, item::extracurricular,
+      item::performance_bonus},
+     7},
+    {" Σύνολο "_cp, "Ακαθάρισ"_cp, {item::gross}, 8},
+    {" Φόρος "_cp, "Εισοδήμ"_cp, {item::income_tax}, 7},
+    {"Υγειον"_cp, "Περίθα"_cp, {item::health_care}, 6},
+    {"Μετοχι"_cp, "Ταμείο"_cp, {item::mtpy, item::mtpy_new}, 6},
+    {"Ταμείο"_cp, "Αρωγής"_cp, {item::teady, item::teady_new, item::teady_purchase}, 6},
+    {"Ταμείο"_cp, "Πρόνοι"_cp, {item::provident_fund}, 6},
+    {"Σύνταξη"_cp, "       "_cp, {item::pension_0824}, 7},
+    {"ΤΣΜΕΔΕ"_cp,
+     " ΤΕΑΧ "_cp,
+     {item::tsmede_pension, item::tsmede_special, item::tsmede_lump_sum, item::tsmede_health,
+      item::garnishment},
+     6},
+    {"Διάφορα"_cp,
+     "Δάνεια "_cp,
+     {item::postal_consumer, item::insurance_0825, item::postal_savings, item::deposits_loans,
+      item::teady_loan, item::mtpy_loan},
+     7},
+    {"Αχρεωστ."_cp, "Καταβληθ"_cp, {item::overpayment}, 8},
+    {" Απερ-"_cp, " γίες "_cp, {item::strike}, 6},
+    {" Σύνολο"_cp, " Κρατήσ"_cp, {item::deductions_total}, 7},
+    {" Καθαρά "_cp, "        "_cp, {item::net}, 8},
 }};
 
 constexpr int kLabelWidth = 14;
@@ -44,7 +57,9 @@ constexpr int kAfforologitaSlot = 17;
 
 // The overtime slots hold their hours and hourly rate in items 0 and 1: they stay out of the
 // money columns (and so out of the year's totals); the overtime amount, item 2, is money.
-bool is_money(int slot, int item) { return !is_overtime_slot(slot) || item >= 2; }
+bool is_money(int slot, int item) {
+  return !is_overtime_slot(slot) || item >= item::overtime_amount;
+}
 
 class RegisterTable {
  public:

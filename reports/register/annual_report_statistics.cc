@@ -20,11 +20,11 @@ void statistics(const RegisterPrintoutContext& ctx, const RegisterSources& sourc
     const RegisterRecord record = sources.register_file.read(*n);
     const ResultsVector y = written_slot_totals(record);
     for (int slot : {19, 20})
-      if (record.is_slot_written(slot)) extraordinary += record.amount(slot, 14);
-    gross += y[14];
-    employer += y[13];
-    ctx.out.line(bar + pad(list_name(sources.employees.read(*n)), 28, 'L') + amount_field(y[14], 8) +
-                 bar + amount_field(extraordinary, 8));
+      if (record.is_slot_written(slot)) extraordinary += record.amount(slot, item::gross);
+    gross += y[item::gross];
+    employer += y[item::employer_supplement];
+    ctx.out.line(bar + pad(list_name(sources.employees.read(*n)), 28, 'L') +
+                 amount_field(y[item::gross], 8) + bar + amount_field(extraordinary, 8));
   }
   ctx.out.line(std::string("Σύνολο Ακαθάριστα    "_cp) + amount_text(gross, 11, 2));
   ctx.out.line(std::string("Εκτακτες Αμοιβές     "_cp) + amount_text(extraordinary, 11, 2));

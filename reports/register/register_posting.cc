@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kFirstDifferenceSlot = 21;
 constexpr int kLastDifferenceSlot = 25;
-constexpr int kHourlyRateItem = 1;
 
 void add_into(RegisterRecord& record, int slot, const ResultsVector& amounts) {
   for (int i = 0; i < amounts.item_count(); ++i)
@@ -39,9 +38,9 @@ void RegisterPosting::post_add(std::size_t n, int slot, const ResultsVector& amo
   RegisterRecord record = file_.read(n);
   const std::uint8_t mark = record.slot_mark(slot);
   if (mark < 255) record.set_slot_mark(slot, static_cast<std::uint8_t>(mark + 1));
-  const double rate = amounts[kHourlyRateItem];
+  const double rate = amounts[item::hourly_rate];
   add_into(record, slot, amounts);
-  if (overtime_run) record.set_amount(slot, kHourlyRateItem, rate);
+  if (overtime_run) record.set_amount(slot, item::hourly_rate, rate);
   file_.write_slot(n, record, slot);
 }
 

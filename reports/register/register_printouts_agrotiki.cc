@@ -19,8 +19,9 @@ constexpr std::size_t kFatherInitials = 4;
 }  // namespace
 
 double register_payment(const RegisterRecord& record, const RegisterPaymentChoice& choice) {
-  if (choice.slot > kLastMonthSlot) return record.amount(choice.slot, 42);
-  return record.amount(choice.slot, choice.second_half ? 44 : 43);
+  if (choice.slot > kLastMonthSlot) return record.amount(choice.slot, item::net);
+  return record.amount(choice.slot,
+                       choice.second_half ? item::second_instalment : item::first_instalment);
 }
 
 BankTotals agrotiki_from_register(const RegisterPrintoutContext& ctx, const RegisterSources& sources,

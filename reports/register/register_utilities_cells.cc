@@ -37,22 +37,28 @@ std::string count_cell(int n) { return n > kLargestShown ? " $" : int_text(n, 2)
 }  // namespace
 
 const RegisterItems& register_items(Program program) {
-  static const RegisterItems permpay{.gross = 14,
-                                     .deductions = item_range(15, 40),
-                                     .total_deductions = 41,
-                                     .net = 42,
-                                     .strike_deduction = 40,
-                                     .earnings = item_range(0, 13, {11}),
-                                     .contributions = item_range(16, 25, {18, 20}),
-                                     .printed_contributions = item_range(16, 29, {18, 20})};
-  static const RegisterItems subpay{.gross = 15,
-                                    .deductions = with(item_range(16, 30), 35),
-                                    .total_deductions = 31,
-                                    .net = 32,
-                                    .strike_deduction = 27,
-                                    .earnings = item_range(0, 14, {11, 13}),
-                                    .contributions = item_range(17, 24),
-                                    .printed_contributions = item_range(17, 24)};
+  static const RegisterItems permpay{
+      .gross = item::gross,
+      .deductions = item_range(item::first_deduction, item::last_deduction),
+      .total_deductions = item::deductions_total,
+      .net = item::net,
+      .strike_deduction = item::strike,
+      .earnings = item_range(item::first_earning, item::employer_supplement, {item::partial_total}),
+      .contributions =
+          item_range(item::health_care, item::tsmede_pension, {item::mtpy_new, item::teady_new}),
+      .printed_contributions = item_range(item::health_care, item::tsmede_supplementary,
+                                          {item::mtpy_new, item::teady_new})};
+  static const RegisterItems subpay{
+      .gross = subpay_item::gross,
+      .deductions = with(item_range(subpay_item::first_deduction, subpay_item::last_deduction),
+                         subpay_item::ika_total),
+      .total_deductions = subpay_item::deductions_total,
+      .net = subpay_item::net,
+      .strike_deduction = subpay_item::strike,
+      .earnings = item_range(subpay_item::basic_salary, subpay_item::employer_supplement,
+                             {subpay_item::partial_total, subpay_item::ika_employer_earning}),
+      .contributions = item_range(subpay_item::mtpy, subpay_item::tsmede_health),
+      .printed_contributions = item_range(subpay_item::mtpy, subpay_item::tsmede_health)};
   return program == Program::subpay ? subpay : permpay;
 }
 

@@ -24,18 +24,27 @@ struct Deduction {
 
 const std::array<Deduction, 9>& deductions() {
   static const std::array<Deduction, 9> kDeductions = {{
-      {"Κατάσταση εκπαιδευτικών με κράτηση για κατάσχεση"_cp, {24}, std::nullopt},
-      {"Κατάσταση εκπαιδευτικών με κράτηση ΤΣΜΕΔΕ (Ολες οι κρατήσεις)"_cp, {25, 26, 27, 28},
+      {"Κατάσταση εκπαιδευτικών με κράτηση για κατάσχεση"_cp, {item::garnishment}, std::nullopt},
+      {"Κατάσταση εκπαιδευτικών με κράτηση ΤΣΜΕΔΕ (Ολες οι κρατήσεις)"_cp,
+       {item::tsmede_pension, item::tsmede_special, item::tsmede_lump_sum, item::tsmede_health},
        LoanSlot::insurance_0832},
-      {"Κατάσταση εκπαιδευτικών με κράτηση για Καταναλωτικό Δάνειο Ταχ.Ταμ."_cp, {30},
+      {"Κατάσταση εκπαιδευτικών με κράτηση για Καταναλωτικό Δάνειο Ταχ.Ταμ."_cp,
+       {item::postal_consumer},
        LoanSlot::postal_consumer},
-      {"Κατάσταση εκπαιδευτικών με κράτηση για εξαγορά 0832"_cp, {31}, LoanSlot::insurance_0832},
-      {"Κατάσταση εκπαιδευτικών με δάνειο Ταχυδρομικού Ταμιευτηρίου"_cp, {32},
+      {"Κατάσταση εκπαιδευτικών με κράτηση για εξαγορά 0832"_cp,
+       {item::insurance_0825},
+       LoanSlot::insurance_0832},
+      {"Κατάσταση εκπαιδευτικών με δάνειο Ταχυδρομικού Ταμιευτηρίου"_cp,
+       {item::postal_savings},
        LoanSlot::postal_savings},
-      {"Κατάσταση εκπαιδευτικών με δάνειο Παρακαταθηκών και Δανείων"_cp, {33}, LoanSlot::deposits},
-      {"Κατάσταση εκπαιδευτικών με δάνειο Ταμείου Αρωγής"_cp, {34}, LoanSlot::teady},
-      {"Κατάσταση εκπαιδευτικών με δάνειο Μετοχικού Ταμείου Π.Υ."_cp, {35}, LoanSlot::mtpy},
-      {"Κατάσταση εκπαιδευτικών με δάνειο ΟΔΔΥ"_cp, {37}, LoanSlot::oddy},
+      {"Κατάσταση εκπαιδευτικών με δάνειο Παρακαταθηκών και Δανείων"_cp,
+       {item::deposits_loans},
+       LoanSlot::deposits},
+      {"Κατάσταση εκπαιδευτικών με δάνειο Ταμείου Αρωγής"_cp, {item::teady_loan}, LoanSlot::teady},
+      {"Κατάσταση εκπαιδευτικών με δάνειο Μετοχικού Ταμείου Π.Υ."_cp,
+       {item::mtpy_loan},
+       LoanSlot::mtpy},
+      {"Κατάσταση εκπαιδευτικών με δάνειο ΟΔΔΥ"_cp, {item::oddy}, LoanSlot::oddy},
   }};
   return kDeductions;
 }

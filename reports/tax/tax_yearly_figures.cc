@@ -10,17 +10,22 @@ namespace {
 
 TaxFigures permanent_figures(const RegisterRecord& record) {
   const CertificateRow r = certificate_figures(record, kCertificateExemptShare).salaries;
-  return {round_cents(r.items[14]), round_cents(r.deductions), round_cents(r.net),
-          round_cents(r.items[15]), round_cents(r.tax_due)};
+  return {round_cents(r.items[item::gross]), round_cents(r.deductions), round_cents(r.net),
+          round_cents(r.items[item::income_tax]), round_cents(r.tax_due)};
 }
 
 TaxFigures substitute_figures(const RegisterRecord& record) {
   const ResultsVector t = written_slot_totals(record);
   TaxFigures f;
-  f.gross = round_cents(t[15]);
-  f.tax_withheld = round_cents(t[16]);
+  f.gross = round_cents(t[subpay_item::gross]);
+  f.tax_withheld = round_cents(t[subpay_item::income_tax]);
   double deductions = 0;
-  for (const int item : {17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 30, 35}) deductions += t[item];
+  for (const int i :
+       {subpay_item::mtpy, subpay_item::teach, subpay_item::tsmede_pension,
+        subpay_item::tsmede_special, subpay_item::oaed, subpay_item::tsmede_lump_sum,
+        subpay_item::tsmede_health, subpay_item::tsmede_supplementary, subpay_item::overpayment,
+        subpay_item::strike, subpay_item::tpdy, subpay_item::ika_total})
+    deductions += t[i];
   f.deductions = round_cents(deductions);
   f.net = round_cents(f.gross - f.deductions);
   // The withheld tax is 98.5 % of the tax due.

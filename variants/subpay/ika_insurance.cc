@@ -87,10 +87,11 @@ IkaShares ika_shares(int package, bool contribution_reduction, InsuranceBases ba
 
 void ika_items(bool ika_insured, RunKind run_kind, IkaShares shares, std::span<double> items) {
   const bool charged = ika_insured && run_kind != RunKind::local_authority;
-  items[kIkaEmployer] = charged ? shares.employer : 0;
-  items[kIkaEmployee] = charged ? shares.employee : 0;
-  items[kIkaTotal] = round_cents(items[kIkaEmployer] + items[kIkaEmployee]);
-  items[kIkaEmployerEarning] = items[kIkaEmployer];
+  items[subpay_item::ika_employer] = charged ? shares.employer : 0;
+  items[subpay_item::ika_employee] = charged ? shares.employee : 0;
+  items[subpay_item::ika_total] =
+      round_cents(items[subpay_item::ika_employer] + items[subpay_item::ika_employee]);
+  items[subpay_item::ika_employer_earning] = items[subpay_item::ika_employer];
 }
 
 }  // namespace payroll

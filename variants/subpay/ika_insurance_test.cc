@@ -88,11 +88,11 @@ TEST(IkaInsuranceTest, ItemsOnlyForTheInsuredAndNotInTheSpecialFeesRun) {
     SubpayItems items{};
     items.fill(9.99);
     ika_items(c.insured, c.kind, shares, items);
-    EXPECT_DOUBLE_EQ(items[kIkaEmployer], c.employer);
-    EXPECT_DOUBLE_EQ(items[kIkaEmployee], c.employee);
-    EXPECT_DOUBLE_EQ(items[kIkaTotal], c.employer + c.employee);
-    EXPECT_DOUBLE_EQ(items[kIkaEmployerEarning], c.employer);
-    EXPECT_DOUBLE_EQ(items[kSubEmployerSupplement], 9.99);  // item 14 is not ΙΚΑ's
+    EXPECT_DOUBLE_EQ(items[subpay_item::ika_employer], c.employer);
+    EXPECT_DOUBLE_EQ(items[subpay_item::ika_employee], c.employee);
+    EXPECT_DOUBLE_EQ(items[subpay_item::ika_total], c.employer + c.employee);
+    EXPECT_DOUBLE_EQ(items[subpay_item::ika_employer_earning], c.employer);
+    EXPECT_DOUBLE_EQ(items[subpay_item::employer_supplement], 9.99);  // item 14 is not ΙΚΑ's
   }
 }
 

@@ -49,5 +49,17 @@ TEST(SubpayCatalogueTest, OvertimeViewRenamesItems0To2Only) {
   EXPECT_EQ(utf8(subpay_catalogue(false).item_name(0)), "ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ");
 }
 
+TEST(SubpayCatalogueTest, TheNamedItemsAreTheItemsOfThoseNames) {
+  const PayItemsCatalogue c = subpay_catalogue(false);
+  EXPECT_EQ(utf8(c.item_name(subpay_item::gross)), "ΑΚΑΘΑΡΙΣΤΑ");
+  EXPECT_EQ(utf8(c.item_name(subpay_item::income_tax)), "ΦΟΡΟΣ ΕΙΣΟΔΗΜΑΤ.");
+  EXPECT_EQ(utf8(c.item_name(subpay_item::tpdy)), "ΤΠΔΥ");
+  EXPECT_EQ(utf8(c.item_name(subpay_item::deductions_total)), "ΣΥΝΟΛΟ ΚΡΑΤΗΣΕΩΝ");
+  EXPECT_EQ(utf8(c.item_name(subpay_item::net)), "ΚΑΘΑΡΑ");
+  EXPECT_EQ(utf8(c.item_name(subpay_item::ika_total)), "ΣΥΝΟΛΟ ΙΚΑ");
+  EXPECT_EQ(utf8(c.item_name(subpay_item::to_beneficiary)), "ΣΤΟ ΔΙΚΑΙΟΥΧΟ");
+  EXPECT_EQ(utf8(c.item_name(subpay_item::second_instalment)), "Β' ΔΕΚΑΠΕΝΘΗΜΕΡΟ");
+}
+
 }  // namespace
 }  // namespace payroll

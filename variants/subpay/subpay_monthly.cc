@@ -27,34 +27,35 @@ void earnings(const SubpayRecord& r, const Branch& branch, const CalcContext& ct
               SubpayItems& it) {
   const Date ref = ctx.reference;
   const bool teaching = ctx.teaching_staff;
-  it[0] = basic_salary(r.pay_grade(), branch, teaching, ref);
-  it[1] = r.family_allowance();
-  it[2] = r.postgraduate_allowance();
-  it[3] = cut_factor(r.personal_difference(), ref);
-  it[4] = teaching ? preparation_allowance(ref) : 0;
-  it[5] = cut_factor(r.remote_area_allowance(), ref);
-  it[6] = cut_factor(r.hazard_allowance(), ref);
-  it[7] = cut_factor(r.position_allowance(), ref);
-  it[8] = cut_factor(r.executive_allowance(), ref);
-  it[9] = round_cents(cut_factor(r.special_education_allowance(), ref));
-  it[10] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
-  it[kSubIncentive] = performance_incentive(branch, r.pay_grade(), teaching, ref);
+  it[subpay_item::basic_salary] = basic_salary(r.pay_grade(), branch, teaching, ref);
+  it[subpay_item::family_allowance] = r.family_allowance();
+  it[subpay_item::postgraduate] = r.postgraduate_allowance();
+  it[subpay_item::personal_difference] = cut_factor(r.personal_difference(), ref);
+  it[subpay_item::teaching_preparation] = teaching ? preparation_allowance(ref) : 0;
+  it[subpay_item::remote_area] = cut_factor(r.remote_area_allowance(), ref);
+  it[subpay_item::hazard] = cut_factor(r.hazard_allowance(), ref);
+  it[subpay_item::position_allowance] = cut_factor(r.position_allowance(), ref);
+  it[subpay_item::executive] = cut_factor(r.executive_allowance(), ref);
+  it[subpay_item::special_education] =
+      round_cents(cut_factor(r.special_education_allowance(), ref));
+  it[subpay_item::extracurricular] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
+  it[subpay_item::performance_bonus] = performance_incentive(branch, r.pay_grade(), teaching, ref);
 }
 
 // Item 18 and its employer part.
 double teach(const SubpayRecord& r, const CalcContext& ctx, SubpayResult& pay) {
   if (!r.teach_member() || ctx.run.quarterly) {
-    pay.items[kSubTeach] = 0;
+    pay.items[subpay_item::teach] = 0;
     return 0;
   }
   const TeachParts parts = teach_parts(r.deduction_kind(), ctx, pay.bases);
-  pay.items[kSubTeach] = round_cents(parts.employee + parts.employer);
+  pay.items[subpay_item::teach] = round_cents(parts.employee + parts.employer);
   return parts.employer;
 }
 
 // Items 20, 21, 23, 24, 25; returns the employer parts W2 + W5 + W8.
 double pension_funds(const SubpayRecord& r, const CalcContext& ctx, SubpayResult& pay) {
-  if (pay.items[kSubPartialSum] == 0 || ctx.run.quarterly) return 0;
+  if (pay.items[subpay_item::partial_total] == 0 || ctx.run.quarterly) return 0;
   const double partial = pay.bases.partial;
   double unused_extra = 0;  // the ΤΣΑΥ housing share is printed by permpay's reports only
   WorkingAmounts w =
@@ -62,19 +63,21 @@ double pension_funds(const SubpayRecord& r, const CalcContext& ctx, SubpayResult
           ? tsay_amounts(r.deduction_kind(), r.pension_fund_amount(), ctx, partial, unused_extra)
           : tsmede_amounts(r.deduction_kind(), r.pension_fund_amount(), ctx, partial);
   if (r.special_cases().find("Τ"_cp) != std::string::npos) w[3] = 0;
-  pay.items[kSubPension] = round_cents(w[1] + w[2]);
-  pay.items[kSubSpecialContribution] = round_cents(w[3]);
-  pay.items[kSubLumpSum] = round_cents(w[6]);
-  pay.items[kSubHealth] = round_cents(w[7] + w[8]);
-  pay.items[kSubSupplementary] = round_cents(w[4] + w[5]);
+  pay.items[subpay_item::tsmede_pension] = round_cents(w[1] + w[2]);
+  pay.items[subpay_item::tsmede_special] = round_cents(w[3]);
+  pay.items[subpay_item::tsmede_lump_sum] = round_cents(w[6]);
+  pay.items[subpay_item::tsmede_health] = round_cents(w[7] + w[8]);
+  pay.items[subpay_item::tsmede_supplementary] = round_cents(w[4] + w[5]);
   return round_cents(w[2] + w[5] + w[8]);
 }
 
 // The contributions the strike deduction leaves out of its daily amount.
 double strike_base(const SubpayItems& it) {
-  double c = it[kIkaTotal];
-  for (int item : {kSubMtpy, kSubTeach, kSubPension, kSubSpecialContribution, kSubOaed,
-                   kSubLumpSum, kSubHealth, kSubSupplementary, kSubTpdy})
+  double c = it[subpay_item::ika_total];
+  for (int item :
+       {subpay_item::mtpy, subpay_item::teach, subpay_item::tsmede_pension,
+        subpay_item::tsmede_special, subpay_item::oaed, subpay_item::tsmede_lump_sum,
+        subpay_item::tsmede_health, subpay_item::tsmede_supplementary, subpay_item::tpdy})
     c += it[item];
   return round_cents(c);
 }
@@ -82,62 +85,68 @@ double strike_base(const SubpayItems& it) {
 void strike_deduction(const SubpayRecord& r, const CalcContext& ctx, Prompts& prompts,
                       SubpayResult& pay) {
   SubpayItems& it = pay.items;
-  it[kSubStrike] = 0;
+  it[subpay_item::strike] = 0;
   if (!ctx.run.strikes || r.unpaid_leave() || pay.days_worked <= 0) return;
   const double s =
       prompts.strike_days(strike_days_prompt(employee_name(r.surname(), r.first_name())), 0);
-  const double daily = round_cents((it[kSubGross] - strike_base(it)) * 1.2 / pay.days_worked);
-  it[kSubStrike] = round_cents(daily * s);
+  const double daily =
+      round_cents((it[subpay_item::gross] - strike_base(it)) * 1.2 / pay.days_worked);
+  it[subpay_item::strike] = round_cents(daily * s);
 }
 
 void contributions(const SubpayRecord& r, const CalcContext& ctx, Prompts& prompts,
                    SubpayResult& pay) {
   SubpayItems& it = pay.items;
   const double employer = teach(r, ctx, pay) + pension_funds(r, ctx, pay);
-  pay.insurance.base = round_cents(it[kSubPartialSum] + it[kSubIncentive]);
+  pay.insurance.base =
+      round_cents(it[subpay_item::partial_total] + it[subpay_item::performance_bonus]);
   pay.insurance.second = pay.insurance.base;
   const bool base_rates_only = ctx.run_kind == RunKind::bonus || ctx.run.quarterly;
   ika_items(r.ika_insured(), ctx.run_kind,
             ika_shares(r.insurance_package(), r.contribution_reduction(), pay.insurance,
                        base_rates_only, ctx.reference),
             it);
-  it[kSubEmployerSupplement] = r.unpaid_leave() ? 0 : round_cents(employer);
-  it[kSubGross] = round_cents(it[kSubPartialSum] + it[kSubIncentive] + it[kIkaEmployerEarning] +
-                              it[kSubEmployerSupplement]);
+  it[subpay_item::employer_supplement] = r.unpaid_leave() ? 0 : round_cents(employer);
+  it[subpay_item::gross] =
+      round_cents(it[subpay_item::partial_total] + it[subpay_item::performance_bonus] +
+                  it[subpay_item::ika_employer_earning] + it[subpay_item::employer_supplement]);
   strike_deduction(r, ctx, prompts, pay);
-  const double taxable = it[kSubGross] - strike_base(it) - it[kSubOverpayment] - it[kSubStrike];
-  it[kSubIncomeTax] = income_tax_item(r.income_tax(), ctx, taxable);
+  const double taxable = it[subpay_item::gross] - strike_base(it) - it[subpay_item::overpayment] -
+                         it[subpay_item::strike];
+  it[subpay_item::income_tax] = income_tax_item(r.income_tax(), ctx, taxable);
 }
 
 void copy_record_amounts(const SubpayRecord& r, SubpayItems& it) {
-  if (it[kSubPartialSum] <= 0) return;
-  it[kSubOverpayment] = round_cents(r.overpayment_recovery());
-  it[kSubPostalSavings] = round_cents(r.postal_savings_loan());
-  it[kSubDepositsLoan] = round_cents(r.deposits_loan());
+  if (it[subpay_item::partial_total] <= 0) return;
+  it[subpay_item::overpayment] = round_cents(r.overpayment_recovery());
+  it[subpay_item::postal_savings] = round_cents(r.postal_savings_loan());
+  it[subpay_item::deposits_loans] = round_cents(r.deposits_loan());
 }
 
 // The whole month is withheld again as paid in error; no employer share, no ΙΚΑ.
 void unpaid_leave(const SubpayRecord& r, SubpayItems& it) {
   if (!r.unpaid_leave()) return;
-  for (int item = kSubIncomeTax; item <= kIkaTotal; ++item) it[item] = 0;
-  it[kIkaEmployerEarning] = 0;
-  it[kSubEmployerSupplement] = 0;
-  it[kSubGross] = round_cents(it[kSubPartialSum] + it[kSubIncentive]);
-  it[kSubOverpayment] = it[kSubGross];
+  for (int item = subpay_item::income_tax; item <= subpay_item::ika_total; ++item) it[item] = 0;
+  it[subpay_item::ika_employer_earning] = 0;
+  it[subpay_item::employer_supplement] = 0;
+  it[subpay_item::gross] =
+      round_cents(it[subpay_item::partial_total] + it[subpay_item::performance_bonus]);
+  it[subpay_item::overpayment] = it[subpay_item::gross];
 }
 
 void totals(SubpayItems& it) {
-  double d = it[kIkaTotal];
-  for (int item = kSubIncomeTax; item <= kSubTpdy; ++item) d += it[item];
-  it[kSubDeductions] = round_cents(d);
-  it[kSubNet] = round_cents(it[kSubGross] - it[kSubDeductions]);
+  double d = it[subpay_item::ika_total];
+  for (int item = subpay_item::income_tax; item <= subpay_item::tpdy; ++item) d += it[item];
+  it[subpay_item::deductions_total] = round_cents(d);
+  it[subpay_item::net] = round_cents(it[subpay_item::gross] - it[subpay_item::deductions_total]);
 }
 
 void round_net(SubpayItems& it) {
-  const double old_tax = it[kSubIncomeTax];
-  it[kSubIncomeTax] = net_rounding_tax(it[kSubNet], old_tax, kMonthlyNetUnit);
-  it[kSubDeductions] = round_cents(it[kSubDeductions] + it[kSubIncomeTax] - old_tax);
-  it[kSubNet] = round_cents(it[kSubGross] - it[kSubDeductions]);
+  const double old_tax = it[subpay_item::income_tax];
+  it[subpay_item::income_tax] = net_rounding_tax(it[subpay_item::net], old_tax, kMonthlyNetUnit);
+  it[subpay_item::deductions_total] =
+      round_cents(it[subpay_item::deductions_total] + it[subpay_item::income_tax] - old_tax);
+  it[subpay_item::net] = round_cents(it[subpay_item::gross] - it[subpay_item::deductions_total]);
 }
 
 }  // namespace
@@ -183,9 +192,11 @@ SubpayResult compute_subpay_month(const SubpayRecord& record, const CalcContext&
   // Totals, net to a multiple of 2.00, the amount paid and its halves.
   totals(it);
   round_net(it);
-  it[kSubToBeneficiary] = it[kSubNet];
-  it[kSubFirstHalf] = first_fortnight(it[kSubToBeneficiary], ctx.run.quarterly);
-  it[kSubSecondHalf] = round_cents(it[kSubToBeneficiary] - it[kSubFirstHalf]);
+  it[subpay_item::to_beneficiary] = it[subpay_item::net];
+  it[subpay_item::first_instalment] =
+      first_fortnight(it[subpay_item::to_beneficiary], ctx.run.quarterly);
+  it[subpay_item::second_instalment] =
+      round_cents(it[subpay_item::to_beneficiary] - it[subpay_item::first_instalment]);
   return pay;
 }
 

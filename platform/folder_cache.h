@@ -1,0 +1,29 @@
+// The folders' listings the DOS name mapper matches names against, read once per process.
+//
+// A listing is kept by the folder's host path and checked against the folder's stamp (device,
+// inode, modification and change times) each time it is used: a folder changed since it was
+// read is read again. The files layer tells the cache of every file the program itself
+// creates, renames or deletes, so a cached listing follows the program's own changes without
+// being read again. A listing read less than two ticks of the file-system clock after the
+// folder last changed is not trusted (a change in the same tick would leave the stamp as it
+// was) and is read again at its next use. Listings are kept for the process only, so a
+// change by another process is always seen by the next run, and within a run too unless it
+// falls in the same clock tick as one of the program's own changes to that folder.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace payroll {
+
+/// The entry of host folder `folder` whose code-page-737 capitals are `capitals`: the first
+/// such name by byte order; nothing when there is none or the folder cannot be listed.
+/// Entries whose names have no code-page-737 spelling never match.
+std::optional<std::string> folder_entry_by_capitals(const std::string& folder, const std::string& capitals);
+
+/// The program has made an entry at host path `path` (a new file, a folder, a rename's new name).
+void note_entry_added(const std::string& path);
+/// The program has removed the entry at host path `path` (deleted, or renamed away).
+void note_entry_removed(const std::string& path);
+
+}  // namespace payroll

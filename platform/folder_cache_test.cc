@@ -1,0 +1,83 @@
+#include "platform/folder_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/dos_path.h"
+#include "platform/files.h"
+#include "platform/testing_temp_folder.h"
+
+namespace payroll {
+namespace {
+
+using testing::TempFolder;
+
+// A mapper has matched "prints\Old.txt" once, so the folder's listing is held.
+class FolderCacheTest : public ::testing::Test {
+ protected:
+  FolderCacheTest() {
+    dir_.write("prints/Old.txt", "o");
+    EXPECT_EQ(mapper_.map("PRINTS\\OLD.TXT").path, dir_ / "prints/Old.txt");
+  }
+  TempFolder dir_;
+  DosPathMapper mapper_{DosPathSettings{dir_.path(), "", {}}};
+};
+
+TEST_F(FolderCacheTest, TheProgramsOwnChangesAreMatchedAtOnce) {
+  // Created through the files layer after the folder was listed.
+  TextFile made = TextFile::create(dir_ / "prints/New.txt");
+  made.write("n");
+  made.close();
+  EXPECT_EQ(mapper_.map("PRINTS\\NEW.TXT").path, dir_ / "prints/New.txt");
+  BinaryFile::create(dir_ / "prints/Data.bin").close();
+  EXPECT_EQ(mapper_.map("prints\\DATA.BIN").path, dir_ / "prints/Data.bin");
+
+  // Renamed: the new spelling is matched, the old one is a name of nothing.
+  rename_file(dir_ / "prints/Old.txt", dir_ / "prints/Renamed.txt");
+  EXPECT_EQ(mapper_.map("PRINTS\\RENAMED.TXT").path, dir_ / "prints/Renamed.txt");
+  EXPECT_EQ(mapper_.map("PRINTS\\OLD.TXT").path, dir_ / "prints/OLD.TXT");
+
+  // Deleted: the name keeps the spelling given.
+  delete_file(dir_ / "prints/New.txt");
+  EXPECT_EQ(mapper_.map("PRINTS\\NEW.TXT").path, dir_ / "prints/NEW.TXT");
+
+  // Of two spellings the first by byte order wins; deleting it leaves the other.
+  TextFile::create(dir_ / "prints/renamed.TXT").close();
+  EXPECT_EQ(mapper_.map("PRINTS\\RENAMED.txt").path, dir_ / "prints/Renamed.txt");
+  delete_file(dir_ / "prints/Renamed.txt");
+  EXPECT_EQ(mapper_.map("PRINTS\\RENAMED.txt").path, dir_ / "prints/renamed.TXT");
+
+  // A folder made through the files layer.
+  make_folder(dir_ / "prints/Sub");
+  EXPECT_EQ(mapper_.map("PRINTS\\SUB\\x").path, dir_ / "prints/Sub/x");
+}
+
+TEST_F(FolderCacheTest, ChangesByAnotherProcessAreSeen) {
+  // Another process writes into the folder after it was listed, a clock tick later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  dir_.write("prints/Other.txt", "x");
+  EXPECT_EQ(mapper_.map("PRINTS\\OTHER.TXT").path, dir_ / "prints/Other.txt");
+  std::filesystem::remove(dir_ / "prints/Old.txt");
+  EXPECT_EQ(mapper_.map("PRINTS\\OLD.TXT").path, dir_ / "prints/OLD.TXT");
+
+  // A folder replaced by another one of the same name.
+  std::filesystem::remove_all(dir_ / "prints");
+  dir_.write("prints/Fresh.txt", "f");
+  EXPECT_EQ(mapper_.map("PRINTS\\FRESH.TXT").path, dir_ / "prints/Fresh.txt");
+  EXPECT_EQ(mapper_.map("PRINTS\\OTHER.TXT").path, dir_ / "prints/OTHER.TXT");
+}
+
+TEST(FolderCache, AFolderThatCannotBeListedMatchesNothing) {
+  TempFolder dir;
+  EXPECT_EQ(folder_entry_by_capitals(dir / "missing", "X"), std::nullopt);
+  dir.write("f/Ab", "a");
+  EXPECT_EQ(folder_entry_by_capitals(dir / "f", "AB"), "Ab");
+  std::filesystem::remove_all(dir / "f");
+  EXPECT_EQ(folder_entry_by_capitals(dir / "f", "AB"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace payroll
