@@ -28,8 +28,8 @@ BankList read_bank_list_file(std::string_view dos_name, const DosPathMapper& pat
 /// The same for a host path; `file_name` names the file in refusals and warnings.
 BankList read_bank_list_at(const std::string& host_path, std::string_view file_name);
 
-/// The host path of a payment file's DOS name (after the diskette-folder rule, when the
-/// caller applies it); a device is IoError{5}.
+/// The host path of a payment file's DOS name, after the diskette-folder rule (a name for
+/// drive A: goes to "euro\" while no diskette is ready); a device is IoError{5}.
 std::string payment_file_host_path(std::string_view dos_name, const DosPathMapper& paths);
 
 /// Writes `bytes` as the file at `host_path`, which gets its name only when whole.

@@ -49,16 +49,17 @@ BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenu
   return dialog;
 }
 
+// The payment file's DOS name; writing it applies the diskette-folder rule (map_output).
 std::string output_name(BankFormat bank, const BankDialog& dialog, const BankMenuContext& c) {
   switch (bank) {
     case BankFormat::piraeus:
       return std::string(dos_folder_of(c.list_file)) + bank_output_name(bank, dialog);
     case BankFormat::agrotiki:
-      return dialog.output;  // the diskette rule was applied to what the dialog offered
+      return dialog.output;  // what the dialog offered, the diskette rule already shown there
     case BankFormat::eurobank:
     case BankFormat::alpha: break;
   }
-  return diskette_folder_rule(bank_output_name(bank, dialog), *c.paths);
+  return bank_output_name(bank, dialog);
 }
 
 void convert(Screen& screen, BankFormat bank, const BankMenuContext& context) {

@@ -54,8 +54,7 @@ void sepa_transfer_menu(Screen& screen, const BankMenuContext& c) {
   // A bare name goes beside the list; one with a drive or a folder goes where it says.
   const std::string name =
       dos_folder_of(dialog.output).empty() ? folder + dialog.output : dialog.output;
-  const std::string output =
-      payment_file_host_path(diskette_folder_rule(name, *c.paths), *c.paths);
+  const std::string output = payment_file_host_path(name, *c.paths);  // the diskette rule too
   const SepaResult result = write_sepa_file_at(output, list, list_name, c.sepa_sources(),
                                                dialog.debit_date, c.clock->now());
   if (result.problems.empty())
