@@ -1,12 +1,11 @@
 #include "exports/bank_files.h"
 
-#include <cstdint>
-#include <span>
 #include <sstream>
 
 #include "core/base/failure.h"
 #include "exports/bank_converter.h"
 #include "platform/files.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 namespace {
@@ -26,14 +25,6 @@ std::string payment_bytes(BankFormat bank, const BankList& list, const BankDialo
 
 }  // namespace
 
-// A created file reaches its name only when it is whole: a failure leaves the old payment
-// file, if any, as it was (a device is written where it is).
-void write_whole_payment_file(const std::string& host_path, const std::string& bytes) {
-  TextFile file = TextFile::create(host_path);
-  file.write(bytes);
-  file.close();
-}
-
 std::string payment_file_host_path(std::string_view dos_name, const DosPathMapper& paths) {
   return host_file(paths.map_output(dos_name), dos_name);
 }
@@ -43,10 +34,7 @@ std::string diskette_folder_rule(std::string_view dos_name, const DosPathMapper&
 }
 
 BankList read_bank_list_at(const std::string& host_path, std::string_view file_name) {
-  BinaryFile file = BinaryFile::open(host_path, BinaryFile::Access::read_only);
-  std::string bytes(file.size(), '\0');
-  file.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  std::istringstream in(bytes);
+  std::istringstream in(read_whole_file(host_path));
   return read_bank_list(in, file_name);
 }
 
@@ -59,7 +47,7 @@ BankTotals write_payment_file_at(const std::string& host_path, BankFormat bank,
                                  const BankContext& context) {
   BankTotals totals;
   const std::string bytes = payment_bytes(bank, list, dialog, context, totals);
-  write_whole_payment_file(host_path, bytes);
+  write_whole_file(host_path, bytes);  // put in place only when whole
   return totals;
 }
 

@@ -32,9 +32,6 @@ BankList read_bank_list_at(const std::string& host_path, std::string_view file_n
 /// drive A: goes to "euro\" while no diskette is ready); a device is IoError{5}.
 std::string payment_file_host_path(std::string_view dos_name, const DosPathMapper& paths);
 
-/// Writes `bytes` as the file at `host_path`, which gets its name only when whole.
-void write_whole_payment_file(const std::string& host_path, const std::string& bytes);
-
 /// Writes the bank's payment file under `dos_name`, after the diskette-folder rule (a name
 /// typed in a dialog for drive A: too), and returns the counts and totals of the conversion.
 BankTotals write_payment_file(std::string_view dos_name, const DosPathMapper& paths,

@@ -77,6 +77,12 @@ bool digits(std::string_view t) {
 
 }  // namespace
 
+std::string nine_digit_tax_number(std::string_view tax_number) {
+  std::string t = trim_left(trim_right(tax_number));
+  if (t.size() < 9) t.insert(0, 9 - t.size(), '0');
+  return t;
+}
+
 IbanTable read_iban_csv(std::string_view bytes, std::string_view file_name) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::vector<Row> rows = rows_of(bytes, file_name);
@@ -89,8 +95,7 @@ IbanTable read_iban_csv(std::string_view bytes, std::string_view file_name) {
     if (!digits(tax_number) || tax_number.size() > 9)
       refuse(file_name, row.line,
              std::string("το ΑΦΜ \""_cp) + tax_number + std::string("\" δεν είναι 1 έως 9 ψηφία"_cp));
-    tax_number.insert(0, 9 - tax_number.size(), '0');
-    auto [at, added] = table.emplace(tax_number, IbanRow{row.line, iban, 0});
+    auto [at, added] = table.emplace(nine_digit_tax_number(tax_number), IbanRow{row.line, iban, 0});
     if (!added && at->second.second_line == 0 &&
         iban_electronic_form(at->second.iban) != iban_electronic_form(iban))
       at->second.second_line = row.line;

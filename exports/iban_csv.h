@@ -34,6 +34,10 @@ struct IbanRow {
 /// Rows by tax number (nine digits).
 using IbanTable = std::map<std::string, IbanRow>;
 
+/// A tax number as the table keys it: blanks around it dropped, then leading zeros up to nine
+/// digits, which spreadsheets drop from an 8-digit number ("12345678" is "012345678").
+std::string nine_digit_tax_number(std::string_view tax_number);
+
 /// Reads the whole file's bytes; `file_name` names it in a refusal.
 IbanTable read_iban_csv(std::string_view bytes, std::string_view file_name);
 

@@ -1,21 +1,16 @@
 #include "exports/sepa_files.h"
 
-#include <cstdint>
-#include <span>
-
 #include "core/base/iban.h"
 #include "core/base/text.h"
 #include "exports/bank_files.h"
 #include "platform/files.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 
 IbanTable read_iban_file_at(const std::string& host_path, std::string_view file_name) {
   if (!file_exists(host_path)) return {};
-  BinaryFile file = BinaryFile::open(host_path, BinaryFile::Access::read_only);
-  std::string bytes(file.size(), '\0');
-  file.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  return read_iban_csv(bytes, file_name);
+  return read_iban_csv(read_whole_file(host_path), file_name);
 }
 
 std::string sepa_file_name(std::string_view list_file_name) {
@@ -39,7 +34,7 @@ SepaResult write_sepa_file_at(const std::string& host_path, const BankList& list
   const SepaSums sums = sepa_sums(order.payments);
   result.totals.employees = sums.count;
   result.totals.sent = sums.total;
-  write_whole_payment_file(host_path, sepa_credit_transfer_file(order));
+  write_whole_file(host_path, sepa_credit_transfer_file(order));  // in place only when whole
   return result;
 }
 

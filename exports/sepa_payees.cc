@@ -35,20 +35,14 @@ bool same_person(const SepaEmployee& s, const BankListEntry& e) {
          trim_right(s.bank_account) == trim_right(e.account);
 }
 
-/// A tax number as iban.csv keys it: nine digits, the leading zeros put back.
-std::string tax_key(std::string_view stored) {
-  std::string t = trim_left(trim_right(stored));
-  if (t.size() < 9) t.insert(0, 9 - t.size(), '0');
-  return t;
-}
-
 /// The employee of the line, or the reason there is none.
 const SepaEmployee* find_employee(const BankListEntry& e, const std::vector<SepaEmployee>& staff,
                                   std::string& reason) {
   const SepaEmployee* found = nullptr;
   for (const SepaEmployee& s : staff) {
     if (!same_person(s, e)) continue;
-    if (found != nullptr && tax_key(found->tax_number) != tax_key(s.tax_number)) {
+    if (found != nullptr &&
+        nine_digit_tax_number(found->tax_number) != nine_digit_tax_number(s.tax_number)) {
       reason = text("πολλοί υπάλληλοι με αυτό το όνομα και λογαριασμό"_cp);
       return nullptr;
     }
@@ -62,7 +56,7 @@ const SepaEmployee* find_employee(const BankListEntry& e, const std::vector<Sepa
 std::string find_iban(const SepaEmployee& s, const IbanTable& ibans, std::string& reason) {
   std::string iban;
   std::string source;
-  if (auto row = ibans.find(tax_key(s.tax_number)); row != ibans.end()) {
+  if (auto row = ibans.find(nine_digit_tax_number(s.tax_number)); row != ibans.end()) {
     if (row->second.second_line != 0) {
       reason = text("δύο IBAN στο iban.csv, γραμμές "_cp) + std::to_string(row->second.line) +
                text(" και "_cp) + std::to_string(row->second.second_line);
