@@ -63,8 +63,8 @@ std::vector<MergedPerson> merge_bank_lists(const std::vector<MarkedBankList>& li
   return merged;
 }
 
-void write_merged_summary(ReportOutput& out, SummaryOutput kind, std::string_view service_name,
-                          std::string_view title, const std::vector<MergedPerson>& people) {
+double write_merged_summary(ReportOutput& out, SummaryOutput kind, std::string_view service_name,
+                            std::string_view title, const std::vector<MergedPerson>& people) {
   const Widths w = widths(kind);
   const bool numbered = kind != SummaryOutput::file;
   write_heading(out, service_name, title);
@@ -86,6 +86,7 @@ void write_merged_summary(ReportOutput& out, SummaryOutput kind, std::string_vie
   out.line(std::string(totals) + blanks(25) + amounts(total_widths, amount, charge, deposit));
   if (kind == SummaryOutput::screen) out.line(std::string(" Εγγραφές   : "_cp) + std::to_string(n));
   if (kind == SummaryOutput::printer) out.page_end();
+  return deposit;
 }
 
 }  // namespace payroll

@@ -57,7 +57,8 @@ std::vector<MergedPerson> merge_bank_lists(const std::vector<MarkedBankList>& li
 
 enum class SummaryOutput { screen, printer, file };
 
-void write_merged_summary(ReportOutput& out, SummaryOutput kind, std::string_view service_name,
-                          std::string_view title, const std::vector<MergedPerson>& people);
+/// Returns the total of the deposits, as its totals line prints it.
+double write_merged_summary(ReportOutput& out, SummaryOutput kind, std::string_view service_name,
+                            std::string_view title, const std::vector<MergedPerson>& people);
 
 }  // namespace payroll

@@ -398,16 +398,7 @@ void put_in_place(const WrittenFile& file) {
     throw_io_error(errno, file.path);
   }
   note_renamed(file.temporary, file.path);
-  flush_folder(folder_of(file.path));
-}
-
-void flush_folder(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw_io_error(errno, path, PathRole::folder);
-  const int synced = ::fsync(fd);
-  const int error = errno;
-  ::close(fd);
-  if (synced != 0 && error != EINVAL) throw_io_error(error, path, PathRole::folder);
+  sync_folder(folder_of(file.path));
 }
 
 // --- Folders ---

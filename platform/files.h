@@ -166,9 +166,6 @@ class TextFile {
 /// durable; a temporary that is gone was put in place before, and nothing is done.
 void put_in_place(const WrittenFile& file);
 
-/// Makes the entries of a folder (a created, renamed or deleted name) durable on the disk.
-void flush_folder(const std::string& path);
-
 /// True for an existing regular file, hidden (dot) and read-only ones included; a folder
 /// never. Never throws.
 bool file_exists(const std::string& path);

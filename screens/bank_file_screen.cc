@@ -256,14 +256,12 @@ class BankFileScreen {
     const SummaryOutput kind = choices.output == kOutputFile      ? SummaryOutput::file
                                : choices.output == kOutputPrinter ? SummaryOutput::printer
                                                                   : SummaryOutput::screen;
-    write_merged_summary(*out, kind, c_.service_name, choices.title, people);
+    const double deposits = write_merged_summary(*out, kind, c_.service_name, choices.title, people);
     preview_report(screen_, *out);
     out.reset();
     if (choices.output == kOutputFile) {
       RunSummary summary;
       summary.employees = people.size();
-      double deposits = 0;
-      for (const MergedPerson& p : people) deposits = round_cents(deposits + p.deposit());
       summary.total_paid = deposits;
       const std::string name = c_.service_code + ".sum";
       summary.add_file(*c_.bank.paths, c_.bank.paths->map_output(name).path);

@@ -17,18 +17,12 @@ void show_run_summary(Screen& screen, const RunSummary& s, int top) {
   const int width = std::clamp(static_cast<int>(longest) + 4, 40, 78);
   top = std::clamp(top, 2, 22);
   const int height = std::min(static_cast<int>(lines.size()), 22 - top);
-  const WindowState outer = screen.save_state();
-  screen.set_window(1, 25, 80, 25);
-  const std::vector<Cell> help = screen.save_area();
-  screen.restore_state(outer);
+  const KeptScreen help_row(screen, {1, kScreenRows, kScreenColumns, kScreenRows});
   const SavedPopUp box = screen.popup((80 - width) / 2, top, width, height, kSingleFrame, "");
   for (int row = 0; row < height; ++row)
     screen.write_text(3, row + 1, lines[static_cast<std::size_t>(row)], screen.colours().normal);
   press_a_key(screen);
   screen.close_popup(box);
-  screen.set_window(1, 25, 80, 25);
-  screen.restore_area(help);
-  screen.restore_state(outer);
 }
 
 }  // namespace payroll

@@ -7,16 +7,14 @@
 #include "store/options.h"
 #include "store/pay_month.h"
 #include "store/program_traits.h"
+#include "store/whole_file.h"
 #include "ui/escape_flag.h"
 
 namespace payroll {
 
 void read_settings_file(Session& s, const ProgramStamp& stamp) {
-  BinaryFile file = BinaryFile::open(s.data().mapper().map(kSettingsFileName).path,
-                                     BinaryFile::Access::read_only);
-  std::string bytes(file.size(), '\0');
-  file.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  SettingsLines lines = decode_settings_file(bytes);
+  SettingsLines lines =
+      decode_settings_file(read_whole_file(s.data().mapper().map(kSettingsFileName).path));
   lines[2] = banner_staff_line(lines[2], s.g.program);
   s.settings = make_settings(lines, s.installation.signature, version_texts(stamp));
 }

@@ -7,6 +7,7 @@
 #include "core/base/text.h"
 #include "store/rename_journal.h"
 #include "store/run_commit.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 namespace {
@@ -31,11 +32,8 @@ bool DataFiles::file_exists(std::string_view dos_name) const {
 }
 
 ServicesTable DataFiles::load_services_list() const {
-  BinaryFile file = BinaryFile::open(host_path(kServicesListFile), BinaryFile::Access::read_only);
-  std::string bytes(file.size(), '\0');
-  file.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
   ServicesTable table;
-  table.load(bytes);
+  table.load(read_whole_file(host_path(kServicesListFile)));
   return table;
 }
 
@@ -122,10 +120,7 @@ XmlFile DataFiles::open_xml_file(std::string_view name, bool list_mode) {
 
 void DataFiles::copy_xml_file(XmlFile& first, XmlFile& second) {
   first.file.flush();
-  BinaryFile in = BinaryFile::open(first.file.working_path(), BinaryFile::Access::read_only);
-  std::string bytes(in.size(), '\0');
-  in.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  second.file.write(bytes);
+  second.file.write(read_whole_file(first.file.working_path()));
 }
 
 TextFile DataFiles::create_text_file(std::string_view dos_name) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/base/failure.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 
@@ -58,13 +59,6 @@ class Reader {
   std::string_view bytes_;
   std::size_t at_ = 0;
 };
-
-std::string read_file(const std::string& path) {
-  BinaryFile file = BinaryFile::open(path, BinaryFile::Access::read_only);
-  std::string bytes(file.size(), '\0');
-  file.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  return bytes;
-}
 
 std::string folder_of(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -148,7 +142,7 @@ void write_journal(const std::string& path, const PostingJournal& journal) {
   BinaryFile file = BinaryFile::create(path);
   file.write_at(0, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   file.flush();
-  flush_folder(folder_of(path));
+  sync_folder(folder_of(path));
 }
 
 void mark_journal_committed(const std::string& path) {
@@ -160,7 +154,7 @@ void mark_journal_committed(const std::string& path) {
 
 JournalOutcome settle_journal(const std::string& path, const JournalTargets& targets) {
   if (!file_exists(path)) return JournalOutcome::none;
-  const std::optional<PostingJournal> journal = decode_journal(read_file(path));
+  const std::optional<PostingJournal> journal = decode_journal(read_whole_file(path));
   JournalOutcome outcome = JournalOutcome::dropped;
   if (journal && journal->committed) {
     for (const WrittenFile& f : journal->outputs) put_in_place(f);
@@ -172,7 +166,7 @@ JournalOutcome settle_journal(const std::string& path, const JournalTargets& tar
     outcome = JournalOutcome::rolled_back;
   }
   delete_file(path);
-  flush_folder(folder_of(path));
+  sync_folder(folder_of(path));
   return outcome;
 }
 

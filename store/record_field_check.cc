@@ -29,7 +29,7 @@ Layout permpay_layout() {
             R::kIban, R::kIdCardNo, R::kAmka},
            {105, 111, 117, 123, 129, 135, 141, 148, 154, 160, 166, 368, 455, 461},
            {}};
-  for (std::size_t slot = 0; slot < 8; ++slot) {
+  for (std::size_t slot = 0; slot < static_cast<std::size_t>(kLoanSlotCount); ++slot) {
     const std::size_t at = 178 + 23 * slot;
     l.reals.push_back(at);
     l.dates.push_back(at + 6);

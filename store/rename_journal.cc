@@ -8,6 +8,7 @@
 
 #include "core/base/failure.h"
 #include "platform/files.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 namespace {
@@ -26,17 +27,10 @@ std::string in_folder(const std::string& folder, std::string_view relative) {
   return (fs::path(folder) / relative).string();
 }
 
-std::string read_all(const std::string& path) {
-  BinaryFile file = BinaryFile::open(path, BinaryFile::Access::read_only);
-  std::string bytes(file.size(), '\0');
-  file.read_at(0, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
-  return bytes;
-}
-
 // The renames of a journal; nothing for a torn one. A line without its tab is a damaged
 // journal, which is kept for the clerk.
 std::optional<std::vector<Rename>> read_journal(const std::string& journal) {
-  const std::string bytes = read_all(journal);
+  const std::string bytes = read_whole_file(journal);
   const std::string folder = folder_of(journal);
   std::vector<Rename> renames;
   std::size_t at = 0;
