@@ -4,6 +4,7 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "core/calc/dated_rules.h"
+#include "core/calc/net.h"
 #include "core/records/field_codec.h"
 
 namespace payroll {
@@ -45,11 +46,7 @@ void employer_supplement(const EmployeeRecord& r, PayResult& pay) {
   pay.items[item::employer_supplement] = r.unpaid_leave() ? 0 : round_cents(sum);
 }
 
-void gross(PayResult& pay) {
-  pay.items[item::gross] =
-      round_cents(pay.items[item::partial_total] + pay.items[item::performance_bonus] +
-                  pay.items[item::employer_supplement]);
-}
+void gross(PayResult& pay) { gross_total(pay.items); }
 
 double strike_base(const Items& it) {
   return it[item::health_care] + it[item::mtpy] + it[item::teady] + it[item::provident_fund] +

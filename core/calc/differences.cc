@@ -128,11 +128,11 @@ bool differences_below_zero(const DifferenceTotals& totals) {
 }
 
 PayResult close_differences(const DifferenceTotals& totals, const EmployeeRecord& record) {
-  if (differences_below_zero(totals)) throw ProgramEnd{5};
   PayResult pay;
   pay.items = totals.accumulated;
   pay.employer = totals.employer;
   move_negatives(pay.items);
+  if (pay.items[item::second_instalment] < 0) throw ProgramEnd{5};  // as differences_below_zero
   // The accumulated items 11 and 14 are the differences of those items alone: neither the
   // bonus share of items 0 and 3 nor the amounts moved above is in them. The results end
   // with the totals of the pay-amounts screen, so the list balances item by item.

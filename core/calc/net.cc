@@ -10,6 +10,10 @@ void earnings_totals(Items& items) {
   double partial = 0;
   for (int i = item::first_earning; i <= item::last_partial_earning; ++i) partial += items[i];
   items[item::partial_total] = round_cents(partial);
+  gross_total(items);
+}
+
+void gross_total(Items& items) {
   items[item::gross] = round_cents(items[item::partial_total] + items[item::performance_bonus] +
                                    items[item::employer_supplement]);
 }

@@ -9,6 +9,8 @@ namespace payroll {
 
 /// Item 11 = sum of items 0 to 10; item 14 = items 11 + 12 + 13.
 void earnings_totals(Items& items);
+/// Item 14 = items 11 + 12 + 13.
+void gross_total(Items& items);
 
 /// Item 41 = sum of items 15 to 40; item 42 = item 14 − item 41.
 void totals(Items& items);
