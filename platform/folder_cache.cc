@@ -87,21 +87,10 @@ std::pair<std::string, std::string> folder_and_name(const std::string& path) {
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// Applies the program's own change to the cached listing of its folder, taking the folder's
-// stamp as it stands after the change.
-template <typename Change>
-void follow(const std::string& path, Change change) {
-  auto [folder, name] = folder_and_name(path);
-  auto it = listings().find(folder);
-  if (it == listings().end()) return;
-  std::optional<Stamp> stamp = stamp_of(folder);
-  if (!stamp) {
-    listings().erase(it);
-    return;
-  }
-  if (std::optional<std::string> key = capitals_of(name)) change(it->second.by_capitals, *key, name);
-  it->second.stamp = *stamp;
-}
+// The program has changed the folder of `path`: its listing is read again at its next use.
+// Following the change in the cached listing instead would trust a stamp that another
+// process's change in the same clock tick leaves as it was.
+void forget_folder_of(const std::string& path) { listings().erase(folder_and_name(path).first); }
 
 }  // namespace
 
@@ -125,19 +114,8 @@ std::optional<std::string> folder_entry_by_capitals(const std::string& folder, c
   return *it->second.begin();
 }
 
-void note_entry_added(const std::string& path) {
-  follow(path, [](auto& by_capitals, const std::string& key, const std::string& name) {
-    by_capitals[key].insert(name);
-  });
-}
+void note_entry_added(const std::string& path) { forget_folder_of(path); }
 
-void note_entry_removed(const std::string& path) {
-  follow(path, [](auto& by_capitals, const std::string& key, const std::string& name) {
-    auto it = by_capitals.find(key);
-    if (it == by_capitals.end()) return;
-    it->second.erase(name);
-    if (it->second.empty()) by_capitals.erase(it);
-  });
-}
+void note_entry_removed(const std::string& path) { forget_folder_of(path); }
 
 }  // namespace payroll

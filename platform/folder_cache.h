@@ -3,12 +3,12 @@
 // A listing is kept by the folder's host path and checked against the folder's stamp (device,
 // inode, modification and change times) each time it is used: a folder changed since it was
 // read is read again. The files layer tells the cache of every file the program itself
-// creates, renames or deletes, so a cached listing follows the program's own changes without
-// being read again. A listing read less than two ticks of the file-system clock after the
-// folder last changed is not trusted (a change in the same tick would leave the stamp as it
-// was) and is read again at its next use. Listings are kept for the process only, so a
-// change by another process is always seen by the next run, and within a run too unless it
-// falls in the same clock tick as one of the program's own changes to that folder.
+// creates, renames or deletes, and that folder's listing is dropped, to be read again at its
+// next use. A listing read less than two ticks of the file-system clock after the folder
+// last changed is not trusted (a change in the same tick would leave the stamp as it was)
+// and is read again at its next use. So a listing is used only while the folder has not
+// changed since it was read, whoever changed it; lookups in between (the probes for a free
+// name, names asked in another case) read nothing.
 #pragma once
 
 #include <optional>
