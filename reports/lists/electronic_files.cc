@@ -19,8 +19,7 @@ void ElectronicFiles::list_start(bool) {
 void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) {
   if (!bank_list_) return;
   bank_list_->add(list_name(record), record.bank_account(),
-                  bank_list_amount(amounts[item::net], amounts[item::first_instalment],
-                                   amounts[item::second_instalment]));
+                  bank_list_amount(amounts, setup_.kind.program));
 }
 
 void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedPay& pay,
