@@ -5,6 +5,14 @@
 namespace payroll {
 namespace {
 
+/// Items First..Last in order.
+template <int First, int Last>
+constexpr std::array<int, Last - First + 1> item_range() {
+  std::array<int, Last - First + 1> items{};
+  for (std::size_t i = 0; i < items.size(); ++i) items[i] = First + static_cast<int>(i);
+  return items;
+}
+
 // --- permpay ------------------------------------------------------------------------------
 
 constexpr std::array<std::string_view, kPermpayItemCount> kPermpayCodes = {
@@ -33,62 +41,31 @@ constexpr PspEmployerLine kPermpayOvertimeEmployer[] = {
     {PspShare::e2, "4033800", item::employer_supplement, "0292"},
     {PspShare::e3, "4034000", item::employer_supplement, "0292"}};
 
-// A ΤΕΑΧ member's item 24 and its employer share have no authority code of their own: in the
-// monthly file item 24 gives way to the court orders it carries.
-constexpr PspDeduction kPermpayMonthlyDeductions[] = {
-    {item::income_tax},
-    {item::health_care},
-    {item::mtpy},
-    {item::mtpy_new},
-    {item::teady, PspShare::e13},
-    {item::teady_new},
-    {item::teady_purchase},
-    {item::provident_fund},
-    {item::pension_0824},
-    {.item = item::garnishment, .court_orders = true},
-    {item::tsmede_pension, PspShare::e1},
-    {item::tsmede_special},
-    {item::tsmede_lump_sum},
-    {item::tsmede_health, PspShare::e3},
-    {item::tsmede_supplementary, PspShare::e2},
-    {item::postal_consumer},
-    {item::insurance_0825},
-    {item::postal_savings},
-    {item::deposits_loans},
-    {.item = item::teady_loan, .loan = PspLoan::teady},
-    {.item = item::mtpy_loan, .loan = PspLoan::mtpy},
-    {item::solidarity},
-    {item::oddy},
-    {item::union_dues},
-    {item::overpayment},
-    {item::strike}};
-constexpr PspDeduction kPermpayOvertimeDeductions[] = {
-    {item::income_tax},
-    {item::health_care},
-    {item::mtpy},
-    {item::mtpy_new},
-    {item::teady, PspShare::employer_item},
-    {item::teady_new},
-    {item::teady_purchase},
-    {item::provident_fund},
-    {item::pension_0824},
-    {item::garnishment},
-    {item::tsmede_pension, PspShare::e1},
-    {item::tsmede_special},
-    {item::tsmede_lump_sum},
-    {item::tsmede_health, PspShare::e3},
-    {item::tsmede_supplementary, PspShare::e2},
-    {item::postal_consumer},
-    {item::insurance_0825},
-    {item::postal_savings},
-    {item::deposits_loans},
-    {.item = item::teady_loan, .loan = PspLoan::teady},
-    {.item = item::mtpy_loan, .loan = PspLoan::mtpy},
-    {item::solidarity},
-    {item::oddy},
-    {item::union_dues},
-    {item::overpayment},
-    {item::strike}};
+constexpr auto kPermpayDeductionItems = item_range<item::first_deduction, item::last_deduction>();
+constexpr std::size_t kPermpayDeductionCount = kPermpayDeductionItems.size();
+
+// Items 15..40 in order. The ΤΣΜΕΔΕ items give back the fund's employer shares and the fund
+// loans go with their references. ΤΕΑΔΥ gives back its employer share: in the monthly file
+// E13, in the overtime file item 13 as sent. A ΤΕΑΧ member's item 24 and its employer share
+// have no authority code of their own: in the monthly file item 24 gives way to the court
+// orders it carries.
+constexpr std::array<PspDeduction, kPermpayDeductionCount> permpay_deductions(bool overtime) {
+  std::array<PspDeduction, kPermpayDeductionCount> list{};
+  for (std::size_t i = 0; i < kPermpayDeductionCount; ++i) list[i].item = kPermpayDeductionItems[i];
+  const auto at = [&list](int item) -> PspDeduction& {
+    return list[static_cast<std::size_t>(item - item::first_deduction)];
+  };
+  at(item::teady).less = overtime ? PspShare::employer_item : PspShare::e13;
+  at(item::garnishment).court_orders = !overtime;
+  at(item::tsmede_pension).less = PspShare::e1;
+  at(item::tsmede_health).less = PspShare::e3;
+  at(item::tsmede_supplementary).less = PspShare::e2;
+  at(item::teady_loan).loan = PspLoan::teady;
+  at(item::mtpy_loan).loan = PspLoan::mtpy;
+  return list;
+}
+constexpr auto kPermpayMonthlyDeductions = permpay_deductions(false);
+constexpr auto kPermpayOvertimeDeductions = permpay_deductions(true);
 
 constexpr std::array<int, 2> kPermpayMergedEarnings[] = {
     {item::teaching_preparation, item::innovative_action},
@@ -105,12 +82,6 @@ constexpr PspKaeAdjustment kPermpayKaeAdjustments[] = {
     {.item = item::mtpy, .plus_item = item::mtpy_loan}};
 constexpr int kPermpayKaeZeroed[] = {item::teady_new, item::teady_purchase, item::teady_loan,
                                      item::mtpy_new, item::mtpy_loan};
-
-constexpr std::array<int, 26> kPermpayKaeDeductions = [] {
-  std::array<int, 26> items{};
-  for (int i = 0; i < 26; ++i) items[i] = item::first_deduction + i;
-  return items;
-}();
 
 constexpr PspItemMap kPermpay{
     .item_count = kPermpayItemCount,
@@ -147,7 +118,7 @@ constexpr PspItemMap kPermpay{
     .employer_commitment = {"00060270", "00000160"},
     .kae_adjustments = kPermpayKaeAdjustments,
     .kae_zeroed = kPermpayKaeZeroed,
-    .kae_deductions = kPermpayKaeDeductions,
+    .kae_deductions = kPermpayDeductionItems,
 };
 
 // --- subpay -------------------------------------------------------------------------------
@@ -174,41 +145,29 @@ constexpr PspEmployerLine kSubpayEmployer[] = {
     {PspShare::e2, "4033800", s::employer_supplement, ""},
     {PspShare::e3, "4034000", s::employer_supplement, ""}};
 
-// The ΤΣΜΕΔΕ items give back the employer shares they carry; the employee's ΙΚΑ share is
-// sent only beside an employer's one. Item 19 is never sent in the month.
-constexpr PspDeduction kSubpayMonthlyDeductions[] = {
-    {s::income_tax},
-    {s::mtpy},
-    {s::teach},
-    {s::oaed},
-    {s::tsmede_pension, PspShare::e1},
-    {s::tsmede_special},
-    {s::tsmede_lump_sum},
-    {s::tsmede_health, PspShare::e3},
-    {s::tsmede_supplementary, PspShare::e2},
-    {s::overpayment},
-    {s::strike},
-    {s::postal_savings},
-    {s::deposits_loans},
-    {s::tpdy},
-    {.item = s::ika_employee, .only_when = s::ika_employer}};
-constexpr PspDeduction kSubpayOvertimeDeductions[] = {
-    {s::income_tax},
-    {s::mtpy},
-    {s::teach},
-    {s::union_dues},
-    {s::tsmede_pension, PspShare::e1},
-    {s::tsmede_special},
-    {s::oaed},
-    {s::tsmede_lump_sum},
-    {s::tsmede_health, PspShare::e3},
-    {s::tsmede_supplementary, PspShare::e2},
-    {s::overpayment},
-    {s::strike},
-    {s::postal_savings},
-    {s::deposits_loans},
-    {s::tpdy},
-    {.item = s::ika_employee, .only_when = s::ika_employer}};
+// The deductions in the order `items`, then the employee's ΙΚΑ share, which is sent only
+// beside an employer's one. The ΤΣΜΕΔΕ items give back the employer shares they carry.
+template <std::size_t N>
+constexpr std::array<PspDeduction, N + 1> subpay_deductions(const std::array<int, N>& items) {
+  std::array<PspDeduction, N + 1> list{};
+  for (std::size_t i = 0; i < N; ++i) {
+    list[i].item = items[i];
+    if (items[i] == s::tsmede_pension) list[i].less = PspShare::e1;
+    if (items[i] == s::tsmede_health) list[i].less = PspShare::e3;
+    if (items[i] == s::tsmede_supplementary) list[i].less = PspShare::e2;
+  }
+  list[N] = {.item = s::ika_employee, .only_when = s::ika_employer};
+  return list;
+}
+
+// The month sends ΟΑΕΔ (or ΤΕΑΔΥ) after ΤΕΑΧ, and never item 19; the overtime file sends
+// items 16..30 in order.
+constexpr auto kSubpayMonthlyDeductions = subpay_deductions(std::array{
+    s::income_tax, s::mtpy, s::teach, s::oaed, s::tsmede_pension, s::tsmede_special,
+    s::tsmede_lump_sum, s::tsmede_health, s::tsmede_supplementary, s::overpayment, s::strike,
+    s::postal_savings, s::deposits_loans, s::tpdy});
+constexpr auto kSubpayOvertimeDeductions =
+    subpay_deductions(item_range<s::first_deduction, s::last_deduction>());
 
 // With TEADY or EIDIKA, item 22 is ΤΕΑΔΥ and item 23 the provident fund (where it is not
 // the ΤΣΜΕΔΕ lump sum), sent with permpay's codes of those funds.

@@ -99,6 +99,9 @@ class PspWriter {
  public:
   PspWriter(ReportOutput& out, const PayItemsCatalogue& catalogue, PspAddresses addresses,
             PspListKind kind);
+  // The working budget codes point into the writer's own copy of the catalogue's.
+  PspWriter(const PspWriter&) = delete;
+  PspWriter& operator=(const PspWriter&) = delete;
 
   // --- Monthly file (schema 2.3) ---------------------------------------------------------
   /// `period` is the list's period number (1..12 months, 13 Easter, 14 Christmas, 15 leave,

@@ -117,15 +117,6 @@ Substitute teach_member() {
   return x;
 }
 
-std::string crlf(std::string_view lines) {
-  std::string text;
-  for (char c : lines) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
-  return text;
-}
-
 /// The list run: header, each substitute, and the totals from the list's sums as the
 /// credit note leaves them (the ΤΣΜΕΔΕ special and lump-sum items inside item 20).
 std::string september_file(const std::vector<Substitute>& staff, PspListKind kind = {}) {
@@ -156,7 +147,7 @@ TEST(PspXmlSubpay, MonthlyFileOfThreeSubstitutesByteForByte) {
   // lines with 0354. Items 20, 24 and 25 give back E1, E3 and E2; item 34 goes beside an
   // employer's ΙΚΑ share. Totals: gross 3127.99 - 155 - 432.99, deduction 512.74 - 155 +
   // 200.65, employerTax 155 + 432.99; deKAE 20 = 180 - 100 - 8 - 12.
-  const std::string expected = crlf(
+  const std::string expected = testing::crlf(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><psp xmlns=\"http://www.gsis.gr/psp/2.3\" "
       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
       "xsi:schemaLocation=\"http://www.gsis.gr/psp psp-2.3.xsd\">\n"
@@ -421,7 +412,7 @@ TEST(PspXmlSubpay, DifferencesDeductionsOnlySendTheTaxAndThePurchase) {
   items[s::income_tax] = 12;
   items[s::union_dues] = 7.5;  // "ΕΞΑΓΟΡΑ": SAMONIMOI's half of the basic salary's increase
   writer.deductions_only_income(items, "\"01\"");
-  EXPECT_EQ(out.text(), crlf("<income type=\"01\"><de code=\"3011300\" amount=\"12.00\"/>\n"
+  EXPECT_EQ(out.text(), testing::crlf("<income type=\"01\"><de code=\"3011300\" amount=\"12.00\"/>\n"
                              "<de code=\"4012505\" amount=\"7.50\"/>\n"
                              "\n"
                              "</income>"));

@@ -64,15 +64,6 @@ struct Fixture {
         writer(out, catalogue, PspAddresses{}, kind) {}
 };
 
-std::string crlf(std::string_view lines) {
-  std::string text;
-  for (char c : lines) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
-  return text;
-}
-
 TEST(PspXml, MonthlyFileOfOneTeacherByteForByte) {
   Fixture f;
   const EmployeeRecord r = teacher();
@@ -88,7 +79,7 @@ TEST(PspXml, MonthlyFileOfOneTeacherByteForByte) {
   // 70 - 30 = 40; items 25, 28, 29 lose their employer shares 60, 40, 20. In the totals:
   // gross 1220 - 150, deductions 513.70 - 150; deKAE 25 = 126.70 - 60, 19 = 70 + 50 - 30,
   // 17 = 0 + 0 + 20; etKAE carries the whole 150.
-  const std::string expected = crlf(
+  const std::string expected = testing::crlf(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><psp xmlns=\"http://www.gsis.gr/psp/2.3\" "
       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
       "xsi:schemaLocation=\"http://www.gsis.gr/psp psp-2.3.xsd\">\n"
@@ -339,7 +330,7 @@ TEST(PspXml, OvertimeFileOfOneEmployee) {
   f.writer.overtime_income(psp_person(r), items, {.e13 = 0, .e1 = 5});
   f.writer.overtime_net_amounts(items);
   f.writer.overtime_totals(items);
-  const std::string expected = crlf(
+  const std::string expected = testing::crlf(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ns:psp xmlns:ns=\"http://www.gsis.gr/psp/2.2\">"
       "<ns:header><ns:schemaVersion value=\"2.2\"/><ns:transaction><ns:period month=\"3\" "
       "year=\"2025\"/><ns:periodType value=\"3\"/><ns:appType>initial</ns:appType>\n"
