@@ -166,8 +166,7 @@ fs::path output_path(const BankFormatRow& choice, const BankDialog& dialog,
                      const std::map<std::string, std::string>& flags, const fs::path& list_path) {
   if (auto given = flags.find("--output"); given != flags.end()) return fs::path(given->second);
   const std::string name = bank_output_name(choice.bank, dialog);
-  if (choice.place == BankOutputPlace::beside_list ||
-      (choice.place == BankOutputPlace::beside_if_bare && dos_folder_of(name).empty()))
+  if (choice.place == BankOutputPlace::beside_list)
     return list_path.parent_path() / cp737_to_utf8(name);
   return host_path(name);
 }
