@@ -62,11 +62,12 @@ Substitute reduced_hours() {
   return x;
 }
 
-// A ΤΣΜΕΔΕ engineer, not insured with ΙΚΑ, register number left blank by the form. The
-// fund's items carry the employer shares E1 100, E2 30, E3 25.
+// A ΤΣΜΕΔΕ engineer, not insured with ΙΚΑ, names padded and register number left blank by
+// the form, as the office's files hold them. The fund's items carry the employer shares
+// E1 100, E2 30, E3 25.
 Substitute engineer() {
   Substitute x;
-  x.record = record("ΚΩΣΤΟΠΟΥΛΟΣ"_cp, "ΝΙΚΟΣ"_cp, "         ", "222222222", 4);
+  x.record = record("ΚΩΣΤΟΠΟΥΛΟΣ    "_cp, "ΝΙΚΟΣ   "_cp, "         ", "222222222", 4);
   x.record.set_ika_insured(false);
   ResultsVector& v = x.items;
   v[s::basic_salary] = 800;
