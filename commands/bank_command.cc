@@ -14,8 +14,7 @@
 #include "core/base/messages.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
-#include "exports/bank_converter.h"
-#include "exports/bank_dialog.h"
+#include "exports/bank_formats.h"
 #include "exports/bank_fields.h"
 #include "exports/bank_files.h"
 #include "exports/bank_list_reader.h"
@@ -37,22 +36,11 @@ struct Failure {
   std::string message;
 };
 
-struct BankChoice {
-  std::string_view name;
-  std::optional<BankFormat> bank;  ///< none: the SEPA credit transfer
-  std::vector<std::string_view> flags;  ///< the dialog fields it has, besides --list, --output
-};
-
-const std::vector<BankChoice>& bank_choices() {
-  static const std::vector<BankChoice> choices = {
-      {"eurobank", BankFormat::eurobank, {"--payroll-number", "--debit-date", "--reason", "--charge"}},
-      {"piraeus", BankFormat::piraeus,
-       {"--debit-date", "--reason", "--charge", "--file-name", "--disk-number"}},
-      {"alpha", BankFormat::alpha, {"--disk-number", "--debit-date", "--reason", "--charge"}},
-      {"agrotiki", BankFormat::agrotiki, {"--debit-date"}},
-      {"sepa", std::nullopt, {"--debit-date"}},
-  };
-  return choices;
+/// The dialog field of a bank that a flag gives, if the bank has one.
+const BankDialogField* field_of(const BankFormatRow& bank, std::string_view flag) {
+  for (const BankDialogField& field : bank.fields)
+    if (!field.flag.empty() && field.flag == flag) return &field;
+  return nullptr;
 }
 
 /// Flags of every bank; "--admin" is the one without a value.
@@ -63,9 +51,8 @@ bool is_common_flag(std::string_view flag) {
 
 bool is_known_flag(std::string_view flag) {
   if (is_common_flag(flag)) return true;
-  for (const BankChoice& choice : bank_choices())
-    for (std::string_view f : choice.flags)
-      if (f == flag) return true;
+  for (const BankFormatRow& bank : bank_formats())
+    if (field_of(bank, flag) != nullptr) return true;
   return false;
 }
 
@@ -87,20 +74,25 @@ std::map<std::string, std::string> read_flags(const std::vector<std::string>& ar
   return flags;
 }
 
-const BankChoice& choose_bank(const std::map<std::string, std::string>& flags) {
+const BankFormatRow& choose_bank(const std::map<std::string, std::string>& flags) {
   auto bank = flags.find("--bank");
   if (bank == flags.end()) throw UsageError{"--bank is missing"};
   if (!flags.contains("--list")) throw UsageError{"--list is missing"};
-  for (const BankChoice& choice : bank_choices()) {
+  for (const BankFormatRow& choice : bank_formats()) {
     if (choice.name != bank->second) continue;
-    for (const auto& [flag, value] : flags) {
-      bool used = is_common_flag(flag);
-      for (std::string_view f : choice.flags) used = used || f == flag;
-      if (!used) throw UsageError{flag + " is not used by " + bank->second};
-    }
+    for (const auto& [flag, value] : flags)
+      if (!is_common_flag(flag) && field_of(choice, flag) == nullptr)
+        throw UsageError{flag + " is not used by " + bank->second};
     return choice;
   }
   throw UsageError{"unknown bank \"" + bank->second + "\""};
+}
+
+/// The largest number the field's digits hold.
+int largest_number(const BankDialogField& field) {
+  int largest = 1;
+  for (int i = 0; i < field.width; ++i) largest *= 10;
+  return largest - 1;
 }
 
 int read_whole_number(const std::string& flag, const std::string& text, int largest) {
@@ -119,16 +111,16 @@ Date debit_date_flag(const std::string& value) {
 }
 
 /// The dialog's initial values, then every flag given in place of its field.
-BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::string, std::string>& flags,
+BankDialog dialog_from_flags(const BankFormatRow& choice, const std::map<std::string, std::string>& flags,
                              const BankList& list, const fs::path& list_path,
                              const BankCommandEnvironment& env) {
-  BankDialog dialog = initial_dialog(*choice.bank, list, utf8_to_cp737(list_path.filename().string()),
+  BankDialog dialog = initial_dialog(choice.bank, list, utf8_to_cp737(list_path.filename().string()),
                                      env.today, env.pay_month, env.pay_year);
   for (const auto& [flag, value] : flags) {
     if (flag == "--payroll-number") {
-      dialog.payroll_number = read_whole_number(flag, value, 99999);
+      dialog.payroll_number = read_whole_number(flag, value, largest_number(*field_of(choice, flag)));
     } else if (flag == "--disk-number") {
-      dialog.disk_number = read_whole_number(flag, value, choice.bank == BankFormat::alpha ? 999 : 99);
+      dialog.disk_number = read_whole_number(flag, value, largest_number(*field_of(choice, flag)));
     } else if (flag == "--debit-date") {
       dialog.debit_date = debit_date_flag(value);
     } else if (flag == "--reason") {
@@ -150,9 +142,9 @@ BankDialog dialog_from_flags(const BankChoice& choice, const std::map<std::strin
 
 /// Flags are checked before the list is read, so a bad command touches no file. Values
 /// that depend on the list (the default reason and file name) are worked out after.
-void check_flag_values(const BankChoice& choice, const std::map<std::string, std::string>& flags,
+void check_flag_values(const BankFormatRow& choice, const std::map<std::string, std::string>& flags,
                        const BankCommandEnvironment& env) {
-  if (!choice.bank) {
+  if (choice.write == nullptr) {
     if (!flags.contains("--debit-date")) throw UsageError{"--debit-date is missing"};
     debit_date_flag(flags.at("--debit-date"));
     return;
@@ -170,12 +162,13 @@ fs::path host_path(std::string_view dos_name) {
   return fs::path(cp737_to_utf8(name));
 }
 
-fs::path output_path(const BankChoice& choice, const BankDialog& dialog,
+fs::path output_path(const BankFormatRow& choice, const BankDialog& dialog,
                      const std::map<std::string, std::string>& flags, const fs::path& list_path) {
   if (auto given = flags.find("--output"); given != flags.end()) return fs::path(given->second);
-  if (choice.bank == BankFormat::piraeus)
-    return list_path.parent_path() / cp737_to_utf8(bank_output_name(*choice.bank, dialog));
-  return host_path(bank_output_name(*choice.bank, dialog));
+  const std::string name = bank_output_name(choice.bank, dialog);
+  if (choice.place == BankOutputPlace::beside_list)
+    return list_path.parent_path() / cp737_to_utf8(name);
+  return host_path(name);
 }
 
 /// The Greek text of a failed file operation, naming the file by its host path.
@@ -213,7 +206,7 @@ BankServiceQuery service_query(const std::map<std::string, std::string>& flags) 
 
 /// The conversion once the flags are known good; throws Failure and BankServiceNotFound.
 /// A list of nobody pays nobody: it says so and writes no payment file.
-void convert(const BankChoice& choice, const std::map<std::string, std::string>& flags,
+void convert(const BankFormatRow& choice, const std::map<std::string, std::string>& flags,
              std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
   const fs::path list_path(flags.at("--list"));
   try {
@@ -225,9 +218,9 @@ void convert(const BankChoice& choice, const std::map<std::string, std::string>&
     const BankContext context{env.find_service(service_query(flags)), env.identifiers, env.today};
     const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
     const fs::path output = output_path(choice, dialog, flags, list_path);
-    const BankTotals totals = write_payment(output, *choice.bank, list, dialog, context);
+    const BankTotals totals = write_payment(output, choice.bank, list, dialog, context);
     for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-    write_run_summary(out, bank_summary(totals, shows_charges(*choice.bank), names_here(),
+    write_run_summary(out, bank_summary(totals, choice.shows_charges, names_here(),
                                         fs::absolute(output).string()));
   } catch (const BankFileRefused& refused) {
     throw Failure{cp737_to_utf8(refused.what())};
@@ -242,13 +235,17 @@ Failure sepa_refusal(const std::vector<std::string>& problems) {
 }
 
 /// The SEPA transfer once the flags are known good; throws Failure and BankServiceNotFound.
-void convert_sepa(const std::map<std::string, std::string>& flags, std::ostream& out,
-                  std::ostream& err, const BankCommandEnvironment& env) {
+void convert_sepa(const BankFormatRow& choice, const std::map<std::string, std::string>& flags,
+                  std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
   const fs::path list_path(flags.at("--list"));
   const std::string list_name = list_path.filename().string();
-  const fs::path output = flags.contains("--output")
-                              ? fs::path(flags.at("--output"))
-                              : list_path.parent_path() / sepa_file_name(list_name);
+  // The name rule changes only the dot, so it works on the host's name as it is.
+  const fs::path output =
+      flags.contains("--output")
+          ? fs::path(flags.at("--output"))
+          : list_path.parent_path() /
+                initial_dialog(choice.bank, BankList{}, list_name, env.today, env.pay_month,
+                               env.pay_year).output;
   try {
     const BankList list = read_list(list_path);
     if (list.entries.empty()) {
@@ -261,7 +258,7 @@ void convert_sepa(const std::map<std::string, std::string>& flags, std::ostream&
                            debit_date_flag(flags.at("--debit-date")), env.now);
     for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
     if (!result.problems.empty()) throw sepa_refusal(result.problems);
-    write_run_summary(out, bank_summary(result.totals, false, names_here(),
+    write_run_summary(out, bank_summary(result.totals, choice.shows_charges, names_here(),
                                         fs::absolute(output).string()));
   } catch (const BankFileRefused& refused) {
     throw Failure{cp737_to_utf8(refused.what())};
@@ -275,7 +272,7 @@ void convert_sepa(const std::map<std::string, std::string>& flags, std::ostream&
 int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const BankCommandEnvironment& environment) {
   std::map<std::string, std::string> flags;
-  const BankChoice* choice = nullptr;
+  const BankFormatRow* choice = nullptr;
   try {
     flags = read_flags(args);
     choice = &choose_bank(flags);
@@ -285,8 +282,8 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
     return 2;
   }
   try {
-    if (choice->bank) convert(*choice, flags, out, err, environment);
-    else convert_sepa(flags, out, err, environment);
+    if (choice->write != nullptr) convert(*choice, flags, out, err, environment);
+    else convert_sepa(*choice, flags, out, err, environment);
     return 0;
   } catch (const BankServiceNotFound& e) {
     err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);

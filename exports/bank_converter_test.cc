@@ -1,6 +1,6 @@
 // Each bank's file for the hand-written sample list, byte for byte. Expected records are
 // built field by field from the banks' layouts.
-#include "exports/bank_converter.h"
+#include "exports/bank_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +135,7 @@ TEST_F(BankConverter, Agrotiki) {
   EXPECT_EQ(c.bytes.size(), 5u * 110);
   EXPECT_DOUBLE_EQ(c.totals.sent, 1235.06);
   EXPECT_DOUBLE_EQ(c.totals.charges, 0);
-  EXPECT_FALSE(shows_charges(BankFormat::agrotiki));
+  EXPECT_FALSE(bank_format(BankFormat::agrotiki).shows_charges);
 }
 
 TEST_F(BankConverter, AgrotikiCodesAreTrimmedThenCut) {

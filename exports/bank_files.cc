@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/base/failure.h"
-#include "exports/bank_converter.h"
+#include "exports/bank_formats.h"
 #include "platform/files.h"
 #include "store/whole_file.h"
 

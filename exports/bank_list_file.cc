@@ -18,6 +18,20 @@ double bank_list_amount(double net, double first_instalment, double second_insta
   return second_instalment != 0 ? first_instalment : net;
 }
 
+double bank_list_amount(const ResultsVector& items, Program program) {
+  struct PaidItems {
+    int paid;
+    int first_instalment;
+    int second_instalment;
+  };
+  static constexpr PaidItems kPermpay{item::net, item::first_instalment, item::second_instalment};
+  static constexpr PaidItems kSubpay{subpay_item::to_beneficiary, subpay_item::first_instalment,
+                                     subpay_item::second_instalment};
+  const PaidItems& paid = program == Program::subpay ? kSubpay : kPermpay;
+  return bank_list_amount(items[paid.paid], items[paid.first_instalment],
+                          items[paid.second_instalment]);
+}
+
 double bank_list_charge(double amount) { return amount < kListCharge ? amount : kListCharge; }
 
 std::string bank_list_heading(std::string_view service_name, std::string_view list_title) {

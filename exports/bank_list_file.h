@@ -26,13 +26,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/program.h"
 #include "core/base/report_output.h"
+#include "core/records/results.h"
 
 namespace payroll {
 
 /// The amount of an employee's line: the first half-month instalment when there is a second
 /// one, otherwise the whole net amount.
 double bank_list_amount(double net, double first_instalment, double second_instalment);
+
+/// The same from the program's results: permpay's net (item 42) and its instalments (43,
+/// 44); subpay's amount paid "ΣΤΟ ΔΙΚΑΙΟΥΧΟ" (item 36, the net less the employee's ΙΚΑ)
+/// and its instalments (37, 38).
+double bank_list_amount(const ResultsVector& items, Program program);
 
 /// The charge of the list: 0.30 a transfer, or the whole amount when it is below 0.30.
 double bank_list_charge(double amount);

@@ -15,6 +15,28 @@ TEST(BankListFile, AmountIsTheFirstInstalmentWhenThereIsASecond) {
   EXPECT_DOUBLE_EQ(bank_list_amount(1000, 0, 0), 1000);
 }
 
+// subpay pays item 36, the net less the employee's ΙΚΑ, not item 32 "ΚΑΘΑΡΑ".
+TEST(BankListFile, EachProgramPaysFromItsOwnItems) {
+  ResultsVector permpay;
+  permpay[item::net] = 1000;
+  permpay[item::first_instalment] = 500;
+  permpay[item::second_instalment] = 500;
+  EXPECT_DOUBLE_EQ(bank_list_amount(permpay, Program::permpay), 500);
+
+  ResultsVector subpay(kSubpayItemCount);
+  subpay[subpay_item::net] = 1103.26;
+  subpay[subpay_item::to_beneficiary] = 756.01;
+  subpay[subpay_item::first_instalment] = 378.01;
+  subpay[subpay_item::second_instalment] = 378;
+  EXPECT_DOUBLE_EQ(bank_list_amount(subpay, Program::subpay), 378.01);
+  subpay[subpay_item::first_instalment] = 756.01;  // one instalment: a bonus, leave compensation
+  subpay[subpay_item::second_instalment] = 0;
+  EXPECT_DOUBLE_EQ(bank_list_amount(subpay, Program::subpay), 756.01);
+  EXPECT_EQ(bank_list_line("ΝΙΚΟΛΑΟΥ ΕΛΕΝΗ"_cp, "333344445555666",
+                           bank_list_amount(subpay, Program::subpay)),
+            std::string("ΝΙΚΟΛΑΟΥ ΕΛΕΝΗ          333344445555666      756.01      0.30       755.71\r\n"_cp));
+}
+
 TEST(BankListFile, ChargeIsThirtyCentsOrTheWholeSmallerAmount) {
   EXPECT_DOUBLE_EQ(bank_list_charge(1234.56), 0.30);
   EXPECT_DOUBLE_EQ(bank_list_charge(0.30), 0.30);

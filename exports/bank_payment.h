@@ -11,8 +11,9 @@
 
 namespace payroll {
 
-/// In the order of the bank menu.
-enum class BankFormat { eurobank, piraeus, alpha, agrotiki };
+/// In the order of the bank menu (bank_formats.h): the four banks' converters, then the
+/// SEPA credit transfer.
+enum class BankFormat { eurobank, piraeus, alpha, agrotiki, sepa };
 
 /// The payroll office's registration data with the banks.
 struct BankIdentifiers {
@@ -33,7 +34,7 @@ struct ServiceBankData {
   std::string contract_number;  ///< "Αριθμός Σύμβασης", 4 characters
 };
 
-/// The values of a converter's dialog; each bank uses its own few (see bank_dialog.h).
+/// The values of a converter's dialog; each bank uses its own few (see bank_formats.h).
 struct BankDialog {
   int payroll_number = 0;  ///< EuroBank "Α/Α Μισθοδοσίας"
   Date debit_date;         ///< "Ημερομηνία Χρέωσης"

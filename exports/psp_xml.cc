@@ -1,5 +1,7 @@
 #include "exports/psp_xml.h"
 
+#include <algorithm>
+
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/names.h"
@@ -10,41 +12,6 @@
 namespace payroll {
 
 namespace {
-
-// The authority's code for every pay item; "--" marks items never sent.
-constexpr std::array<std::string_view, kPermpayItemCount> kAuthorityCodes = {
-    "1",       "4",       "9",       "7",       "41",      "11",      "203",     "6",
-    "19",      "22",      "10",      "--",      "5",       "4012501", "--",      "3011300",
-    "3081100", "4003101", "4003103", "4012501", "4012502", "4012503", "4013601", "3082400",
-    "5000100", "4033500", "4033701", "4033900", "4034000", "4033800", "4035501", "3082500",
-    "4008300", "4013500", "4012501", "4003101", "3082800", "4003700", "4999901", "3324100",
-    "3324300", "--",      "--",      "--",      "--"};
-
-// Commitments of the budget-code totals of the earnings, teaching and administrative staff;
-// index 11 stands for item 12, index 12 for the employer total.
-struct Commitment {
-  std::string_view teaching;
-  std::string_view administrative;
-};
-constexpr std::array<Commitment, 13> kCommitments = {{
-    {"00060279", "00000150"}, {"00060281", "00000153"}, {"00060276", "00000155"},
-    {"00000000", "00000163"}, {"00060266", "00088699"}, {"00060265", "00088706"},
-    {"00060266", "00000149"}, {"00060264", "00000162"}, {"00060264", "00088704"},
-    {"00060277", "00088699"}, {"00060267", "00000000"}, {"00060278", "00000154"},
-    {"00060270", "00000160"},
-}};
-constexpr int kEmployerCommitment = 12;
-
-constexpr int kEarningItems[] = {
-    item::basic_salary,        item::family_allowance,     item::postgraduate,
-    item::personal_difference, item::teaching_preparation, item::remote_area,
-    item::innovative_action,   item::position_allowance,   item::executive,
-    item::special_education,   item::extracurricular,      item::performance_bonus};
-
-std::string_view commitment(int index, bool administrative) {
-  const Commitment& c = kCommitments[index];
-  return administrative ? c.administrative : c.teaching;
-}
 
 // The pieces of one element as one write. The employee elements are written tens of times
 // per employee, so the pieces are joined in a buffer on the stack rather than in temporary
@@ -70,17 +37,38 @@ std::string amount(double x) { return amount_text(x, 0, 2); }
 
 std::string date(Date d) { return date_text_iso(d); }
 
-std::string category(const EmployeeRecord& r) {
-  return xml_text(trim_right(r.branch()).substr(0, 2));
+std::string category(const PspPerson& p) { return xml_text(trim_right(p.branch).substr(0, 2)); }
+
+// A loan's reference of ten blanks is sent as 1.
+std::string loan_number(const PspPerson& p, PspLoan loan) {
+  const std::string& code = loan == PspLoan::teady ? p.teady_loan_code : p.mtpy_loan_code;
+  if (code == std::string(10, ' ')) return "1";
+  return xml_text(code);
 }
 
-// The loan of slot 6 feeds item 34, that of slot 7 item 35; a reference of ten blanks is sent
-// as 1.
-std::string loan_number(const EmployeeRecord& r, int item) {
-  const Loan loan = r.loan(item == item::teady_loan ? LoanSlot::teady : LoanSlot::mtpy);
-  if (loan.loan_code == std::string(10, ' ')) return "1";
-  return xml_text(loan.loan_code);
+double share(PspShare which, const PspEmployerAmounts& e, const ResultsVector& items,
+             const PspItemMap& map) {
+  switch (which) {
+    case PspShare::none: return 0;
+    case PspShare::e13: return e.e13;
+    case PspShare::e1: return e.e1;
+    case PspShare::e2: return e.e2;
+    case PspShare::e3: return e.e3;
+    case PspShare::employer_item:
+      return items[map.employer_item] > 0 ? items[map.employer_item] : 0;
+  }
+  return 0;
 }
+
+double total(const PspTotal& terms, const ResultsVector& sums) {
+  double sum = 0;
+  for (const PspTerm& t : terms)
+    if (t.sign != 0) sum += t.sign * sums[t.item];
+  return sum;
+}
+
+// The ΤΣΜΕΔΕ codes 4 and 6 are the ones whose item 23 is the fund's lump sum.
+bool tsmede_lump_sum_kind(int deduction_kind) { return deduction_kind == 4 || deduction_kind == 6; }
 
 // Hours with one decimal, a trailing ".0" removed.
 std::string hours_text(double hours) {
@@ -127,7 +115,8 @@ std::string psp_differences_income_type(Date start, Date end, int month, int yea
 std::string psp_monthly_file_name(std::string_view service_code, int period, int year,
                                   const PspListKind& kind) {
   return file_name(service_code,
-                   std::string(period_name(period)) + " " + digits(static_cast<std::uint16_t>(year), 4),
+                   std::string(period_name(period, kind.program)) + " " +
+                       digits(static_cast<std::uint16_t>(year), 4),
                    kind);
 }
 
@@ -143,33 +132,54 @@ std::string psp_differences_file_name(std::string_view service_code, Date today,
 
 PspWriter::PspWriter(ReportOutput& out, const PayItemsCatalogue& catalogue,
                      PspAddresses addresses, PspListKind kind)
-    : out_(out), catalogue_(catalogue), addresses_(std::move(addresses)), kind_(kind) {
-  reset_codes(true);
+    : out_(out), map_(psp_item_map(kind.program)), addresses_(std::move(addresses)), kind_(kind) {
+  // The budget codes follow the catalogue of the run (a bonus list's own names item 0 0218).
+  for (int i = 0; i < map_.item_count && i < catalogue.item_count(); ++i)
+    catalogue_kae_[static_cast<std::size_t>(i)] = xml_text(catalogue.electronic_code(i));
+  reset_codes(true, nullptr);
 }
 
-// The working copy of the code table, reset at every employee.
-void PspWriter::reset_codes(bool bonus_rule) {
-  codes_ = kAuthorityCodes;
-  if (kind_.administrative) {
+void PspWriter::reset_codes(bool monthly, const PspPerson* person) {
+  codes_ = {};
+  std::copy(map_.codes.begin(), map_.codes.end(), codes_.begin());
+  for (std::size_t i = 0; i < kae_.size(); ++i) kae_[i] = catalogue_kae_[i];
+  if (kind_.administrative && (!monthly || map_.monthly_admin_codes)) {
     codes_[item::innovative_action] = "20";
     codes_[item::special_education] = "12";
   }
-  if (bonus_rule && kind_.bonus) codes_[item::basic_salary] = "149";
+  if (monthly && kind_.bonus) codes_[item::basic_salary] = "149";
+  if (monthly && !kind_.administrative && !map_.teaching_earning_code.empty()) {
+    // Teaching staff's earnings reach the authority under one code and one budget line.
+    for (int i = item::first_earning; i <= map_.performance_bonus; ++i) {
+      codes_[static_cast<std::size_t>(i)] = map_.teaching_earning_code;
+      kae_[static_cast<std::size_t>(i)] = map_.teaching_earning_kae;
+    }
+    kae_[static_cast<std::size_t>(map_.employer_item)] = map_.teaching_employer_kae;
+    kae_[static_cast<std::size_t>(map_.employer_supplement)] = map_.teaching_employer_kae;
+  }
+  if (kind_.eidika || kind_.teady) {
+    for (const PspOptionCode& c : map_.option_codes) {
+      if (c.not_for_tsmede_lump_sum && person && tsmede_lump_sum_kind(person->deduction_kind))
+        continue;
+      codes_[static_cast<std::size_t>(c.item)] = c.code;
+    }
+  }
 }
-
-// The budget codes follow the catalogue of the run (a bonus list's own names item 0 0218).
-std::string PspWriter::kae(int item) const { return xml_text(catalogue_.electronic_code(item)); }
 
 // --- Monthly file -------------------------------------------------------------------------
 
-void PspWriter::monthly_header(int period, int year, std::string_view organisation_id) {
+void PspWriter::monthly_header(int period, int year, std::string_view organisation_id,
+                               int month_paid) {
+  period_ = period;
   int month = period;
-  int period_type = 1;
+  int period_type = kind_.same_year ? 1 : map_.regular_period_type;
   if (period >= 13 && period <= 15) {
     // Easter is sent as 13, Christmas as 15 and the leave allowance as 14.
     static constexpr int kBonusMonth[] = {13, 15, 14};
     month = kBonusMonth[period - 13];
     period_type = 11;
+  } else if (period == map_.leave_compensation_period) {
+    month = month_paid;
   }
   write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><psp xmlns=\"" +
         xml_setting_text(addresses_.namespace_2_3) + "\" ");
@@ -186,97 +196,110 @@ void PspWriter::monthly_header(int period, int year, std::string_view organisati
   end_line();
 }
 
-void PspWriter::employee_identification(const EmployeeRecord& r) {
-  reset_codes(true);
-  identification("", r, true);
+void PspWriter::employee_identification(const PspPerson& p) {
+  reset_codes(true, &p);
+  identification("", p, true);
 }
 
 // The identification of both flavours; the monthly file adds the identity card, the AMKA
 // and the new-entrant mark.
-void PspWriter::identification(std::string_view ns, const EmployeeRecord& r, bool monthly) {
+void PspWriter::identification(std::string_view ns, const PspPerson& person, bool monthly) {
   const std::string_view p = ns;
-  put(out_, "<", p, "employee><", p, "identification><", p, "lastName>", xml_text(trim_right(r.surname())),
-      "</", p, "lastName>");
-  put(out_, "<", p, "firstName>", xml_text(trim_right(r.first_name())), "</", p, "firstName>");
-  if (monthly) put(out_, "<policeId>", xml_text(trim_right(r.id_card_no())), "</policeId>");
-  put(out_, "<", p, "tin>", xml_text(trim_right(r.tax_id())), "</", p, "tin>");
+  put(out_, "<", p, "employee><", p, "identification><", p, "lastName>",
+      xml_text(trim_right(person.surname)), "</", p, "lastName>");
+  put(out_, "<", p, "firstName>", xml_text(trim_right(person.first_name)), "</", p, "firstName>");
+  if (monthly)
+    put(out_, "<policeId>", map_.sends_police_id ? xml_text(trim_right(person.id_card_no)) : "",
+        "</policeId>");
+  const std::string tin = xml_text(trim_right(person.tax_id));
+  put(out_, "<", p, "tin>", tin, "</", p, "tin>");
   end_line();
-  if (monthly) put(out_, "<amka>", xml_text(r.amka()), "</amka>");
-  put(out_, "<", p, "amm>", xml_text(r.register_no()), "</", p, "amm>");
-  put(out_, "<", p, "category value=\"", category(r), "\" />");
-  put(out_, "<", p, "scale> <", p, "mk>", std::to_string(r.pay_grade()), "</", p, "mk> </", p, "scale>");
-  if (monthly && r.deduction_kind() == 2) write("<newInsured/>");
-  put(out_, "<", p, "bankAccount iban=\"GR", xml_text(r.iban()), "\" /></", p, "identification>");
-  put(out_, "<", p, "payment contractType=\"1\" >");
+  if (monthly) put(out_, "<amka>", xml_text(person.amka), "</amka>");
+  const bool no_register_no = map_.amm_or_tax_id && trim_right(person.register_no).empty();
+  put(out_, "<", p, "amm>", no_register_no ? tin : xml_text(person.register_no), "</", p, "amm>");
+  put(out_, "<", p, "category value=\"", category(person), "\" />");
+  put(out_, "<", p, "scale> <", p, "mk>", std::to_string(person.pay_grade), "</", p, "mk> </", p,
+      "scale>");
+  if (monthly && person.deduction_kind == 2) write("<newInsured/>");
+  put(out_, "<", p, "bankAccount iban=\"GR", xml_text(person.iban), "\" /></", p, "identification>");
+  put(out_, "<", p, "payment contractType=\"", map_.contract_type, "\" >");
   end_line();
 }
 
-void PspWriter::de_element(std::string_view prefix, const EmployeeRecord& r, int item,
+void PspWriter::de_element(std::string_view ns, const PspPerson& person, const PspDeduction& de,
                            double value) {
   if (value <= 0) return;
-  put(out_, "<", prefix, "de code=\"", codes_[item], "\"");
-  if (item == item::teady_loan || item == item::mtpy_loan)
-    put(out_, " loanNumber=\"", loan_number(r, item), "\"");
+  put(out_, "<", ns, "de code=\"", codes_[static_cast<std::size_t>(de.item)], "\"");
+  if (de.loan != PspLoan::none) put(out_, " loanNumber=\"", loan_number(person, de.loan), "\"");
   put(out_, " amount=\"", amount(value), "\"/>");
   end_line();
 }
 
-void PspWriter::income(const EmployeeRecord& r, const ResultsVector& items,
+void PspWriter::income(const PspPerson& p, const ResultsVector& items,
                        const PspEmployerAmounts& e) {
-  income(r, items, e, kind_.quarterly ? "\"02\"" : "\"00\"");
+  std::string_view type = kind_.quarterly ? "\"02\"" : "\"00\"";
+  if (period_ == map_.leave_compensation_period) type = "\"04\"";
+  income(p, items, e, type);
 }
 
-void PspWriter::income(const EmployeeRecord& r, const ResultsVector& employee_items,
+void PspWriter::income(const PspPerson& p, const ResultsVector& items,
                        const PspEmployerAmounts& e, std::string_view type) {
-  ResultsVector items = employee_items;  // the reductions below stay in this copy
   put(out_, "<income type=", type, ">");
-  for (int item : kEarningItems) {
+  for (int item : map_.earnings) {
     if (items[item] <= 0) continue;
-    put(out_, " <gr code=\"", codes_[item], "\" kae=\"", kae(item), "\"  amount=\"", amount(items[item]), "\"/>");
+    put(out_, " <gr code=\"", codes_[static_cast<std::size_t>(item)], "\" kae=\"", kae(item),
+        "\"  amount=\"", amount(items[item]), "\"/>");
     end_line();
   }
   end_line();
-  employer_elements("", kae(item::employer_supplement), e);
-  items[item::employer_supplement] = e.e13;
-  if (items[item::employer_supplement] > 0) {
-    put(out_, "<et code=\"", codes_[item::employer_supplement], "\" kae=\"",
-        kae(item::employer_supplement), "\" amount=\"", amount(items[item::employer_supplement]),
-        "\"/>");
-    end_line();
-  }
-  // The employee's own share of that fund remains.
-  items[item::teady] -= items[item::employer_supplement];
-  // A ΤΕΑΧ member's item 24 and its employer share have no authority code: they reach the
-  // totals but no employee element.
-  for (int i = item::first_deduction; i <= item::pension_0824; ++i) de_element("", r, i, items[i]);
-  if (items[item::garnishment] > 0) {
-    // Court orders are sent as what they are rather than as the item that carries them.
-    if (r.garnishment() > 0) {
-      put(out_, "<de code=\"5000100\" amount=\"", amount(r.garnishment()), "\"/>");
-      end_line();
-    }
-    if (r.alimony() > 0) {
-      put(out_, "<de code=\"5000200\" amount=\"", amount(r.alimony()), "\"/>");
-      end_line();
-    }
-  }
-  items[item::tsmede_pension] -= e.e1;
-  items[item::tsmede_health] -= e.e3;
-  items[item::tsmede_supplementary] -= e.e2;
-  for (int i = item::tsmede_pension; i <= item::last_deduction; ++i) de_element("", r, i, items[i]);
+  income_elements("", p, items, e, map_.monthly_employer, map_.monthly_deductions);
   end_line();
   write("</income>");
 }
 
-void PspWriter::deductions_only_income(const ResultsVector& items, std::string_view type) {
-  put(out_, "<income type=", type, ">");
-  if (items[item::income_tax] > 0) {
-    put(out_, "<de code=\"", codes_[item::income_tax], "\" amount=\"",
-        amount(items[item::income_tax]), "\"/>");
+// The employer lines and the deductions of an employee's income, in the order of the map.
+// A deduction that carries an employer share sends the employee's own part.
+void PspWriter::income_elements(std::string_view ns, const PspPerson& p,
+                                const ResultsVector& items, const PspEmployerAmounts& e,
+                                std::span<const PspEmployerLine> employer_lines,
+                                std::span<const PspDeduction> deductions) {
+  for (const PspEmployerLine& line : employer_lines) {
+    const double value = share(line.amount, e, items, map_);
+    if (value <= 0) continue;
+    const std::string_view code =
+        line.code.empty() ? codes_[static_cast<std::size_t>(map_.employer_item)] : line.code;
+    put(out_, "<", ns, "et code=\"", code, "\" kae=\"", line.kae.empty() ? kae(line.kae_item) : line.kae,
+        "\" amount=\"", amount(value), "\"/>");
     end_line();
   }
-  if (items[item::teady_purchase] > 0) {
-    put(out_, "<de code=\"4012505\" amount=\"", amount(items[item::teady_purchase]), "\"/>");
+  for (const PspDeduction& de : deductions) {
+    if (de.only_when >= 0 && items[de.only_when] <= 0) continue;
+    if (de.court_orders) {
+      // Court orders are sent as what they are rather than as the item that carries them.
+      if (items[de.item] <= 0) continue;
+      if (p.garnishment > 0) {
+        put(out_, "<", ns, "de code=\"5000100\" amount=\"", amount(p.garnishment), "\"/>");
+        end_line();
+      }
+      if (p.alimony > 0) {
+        put(out_, "<", ns, "de code=\"5000200\" amount=\"", amount(p.alimony), "\"/>");
+        end_line();
+      }
+      continue;
+    }
+    de_element(ns, p, de, items[de.item] - share(de.less, e, items, map_));
+  }
+}
+
+void PspWriter::deductions_only_income(const ResultsVector& items, std::string_view type) {
+  put(out_, "<income type=", type, ">");
+  if (items[map_.income_tax] > 0) {
+    put(out_, "<de code=\"", codes_[static_cast<std::size_t>(map_.income_tax)], "\" amount=\"",
+        amount(items[map_.income_tax]), "\"/>");
+    end_line();
+  }
+  if (items[map_.teady_purchase] > 0) {
+    put(out_, "<de code=\"4012505\" amount=\"", amount(items[map_.teady_purchase]), "\"/>");
     end_line();
   }
   end_line();
@@ -287,40 +310,28 @@ void PspWriter::net_amounts(const ResultsVector& items) { net_amounts_with("", i
 
 void PspWriter::net_amounts_with(std::string_view ns, const ResultsVector& items) {
   const std::string_view p = ns;
-  put(out_, "<", p, "netAmount1 value=\"", amount(items[item::first_instalment]), "\"/>");
-  put(out_, "<", p, "netAmount2 value=\"", amount(items[item::second_instalment]), "\"/>");
+  put(out_, "<", p, "netAmount1 value=\"", amount(items[map_.first_instalment]), "\"/>");
+  put(out_, "<", p, "netAmount2 value=\"", amount(items[map_.second_instalment]), "\"/>");
   put(out_, "</", p, "payment>");
   put(out_, "</", p, "employee>");
   end_line();
 }
 
-// The pension fund's employer contributions, each when above zero.
-void PspWriter::employer_elements(std::string_view ns, std::string_view kae_text,
-                                  const PspEmployerAmounts& e) {
-  const std::pair<std::string_view, double> employer[] = {
-      {"4033500", e.e1}, {"4033800", e.e2}, {"4034000", e.e3}};
-  for (const auto& [code, value] : employer) {
-    if (value <= 0) continue;
-    put(out_, "<", ns, "et code=\"", code, "\" kae=\"", kae_text, "\" amount=\"", amount(value), "\"/>");
-    end_line();
-  }
-}
-
-// gross = Σ14 − Σ13, deduction = Σ41 − Σ13, employerTax = Σ13, then the two instalments. The
+// gross, deduction and employerTax by the program's formulas, then the two instalments. The
 // monthly file breaks the line right after the employerTax value.
 void PspWriter::totals_attributes(std::string_view prefix, const ResultsVector& s,
                                   bool split_line) {
-  write("<" + std::string(prefix) + "totals gross=\"" +
-        amount(s[item::gross] - s[item::employer_supplement]) + "\" deduction=\"" +
-        amount(s[item::deductions_total] - s[item::employer_supplement]) + "\" employerTax=\"" +
-        amount(s[item::employer_supplement]));
+  write("<" + std::string(prefix) + "totals gross=\"" + amount(total(map_.gross, s)) +
+        "\" deduction=\"" + amount(total(map_.deduction, s)) + "\" employerTax=\"" +
+        amount(total(map_.employer_tax, s)));
   if (split_line) end_line();
-  write("\" netAmount1=\"" + amount(s[item::first_instalment]) + "\" netAmount2=\"" +
-        amount(s[item::second_instalment]) + "\"/>");
+  write("\" netAmount1=\"" + amount(s[map_.first_instalment]) + "\" netAmount2=\"" +
+        amount(s[map_.second_instalment]) + "\"/>");
   end_line();
 }
 
 void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployerAmounts& e) {
+  reset_codes(true, nullptr);
   ResultsVector s = list_sums;
   write("</employees>");
   end_line();
@@ -329,52 +340,74 @@ void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployer
   end_line();
   write("<grKAE>");
   end_line();
-  // Items that share a budget code share its line; administrative staff have codes of their
-  // own for items 6 and 8 and keep their lines.
-  for (const auto& [into, from] : {std::pair{4, 6}, std::pair{7, 8}}) {
-    if (kae(into) != kae(from)) continue;
-    s[into] += s[from];
-    s[from] = 0;
-  }
-  for (int index = 0; index < 12; ++index) {
-    const int item = kEarningItems[index];
-    if (s[item] <= 0) continue;
-    write("<KAE value=\"" + kae(item) + "\" amount=\"" + amount(s[item]) + "\" Commitment=\"" +
-          std::string(commitment(index, kind_.administrative)) + "\"/>");
-    end_line();
-  }
+  earnings_kae_lines(s);
   write("</grKAE>");
   end_line();
-  // The deduction lines leave out the employer shares and merge the loans into their funds.
-  // The sums already carry the credit note's merges (17 += 18, 19 += 20 + 21, 25 += 26 + 27),
-  // so item 18 is not added to the ΜΤΠΥ line a second time.
-  s[item::tsmede_pension] =
-      s[item::tsmede_pension] - e.e1 - s[item::tsmede_special] - s[item::tsmede_lump_sum];
-  s[item::tsmede_health] -= e.e3;
-  s[item::tsmede_supplementary] -= e.e2;
-  s[item::teady] = s[item::teady] + s[item::teady_loan] - e.e13;
-  s[item::teady_new] = s[item::teady_purchase] = s[item::teady_loan] = 0;
-  s[item::mtpy] = s[item::mtpy] + s[item::mtpy_loan];
-  s[item::mtpy_new] = s[item::mtpy_loan] = 0;
   write("<deKAE>");
   end_line();
-  for (int i = item::first_deduction; i <= item::last_deduction; ++i) {
-    if (s[i] <= 0) continue;
-    write("<KAE value=\"" + std::string(codes_[i].substr(1, 4)) + "\" amount=\"" + amount(s[i]) +
-          "\"/>");
-    end_line();
-  }
+  deductions_kae_lines(s, e);
   write("</deKAE>");
   end_line();
   write("<etKAE>");
   end_line();
-  write("<KAE value=\"" + kae(item::employer_supplement) + "\" amount=\"" +
-        amount(s[item::employer_supplement]) + "\" Commitment=\"" +
-        std::string(commitment(kEmployerCommitment, kind_.administrative)) + "\"/>");
+  const PspCommitment& employer = map_.employer_commitment;
+  write("<KAE value=\"" + std::string(kae(map_.employer_supplement)) + "\" amount=\"" +
+        amount(total(map_.employer_kae_amount, s)) + "\" Commitment=\"" +
+        std::string(kind_.administrative ? employer.administrative : employer.teaching) + "\"/>");
   end_line();
   for (std::string_view tag : {"</etKAE>", "</totalsKAE>", "</organization>", "</organizations>",
                                "</body>", "</psp>"}) {
     write(tag);
+    end_line();
+  }
+}
+
+void PspWriter::earnings_kae_lines(const ResultsVector& sums) {
+  ResultsVector s = sums;
+  if (!kind_.administrative && !map_.teaching_earnings_commitment.empty()) {
+    const double earnings = s[map_.partial_total] + s[map_.performance_bonus];
+    if (earnings > 0) {
+      write("<KAE value=\"" + std::string(kae(map_.partial_total)) + "\" amount=\"" +
+            amount(earnings) + "\" Commitment=\"" + std::string(map_.teaching_earnings_commitment) +
+            "\"/>");
+      end_line();
+    }
+    return;
+  }
+  // Items that share a budget code share its line; administrative staff have codes of their
+  // own for items 6 and 8 and keep their lines.
+  for (const auto& [into, from] : map_.merged_earnings) {
+    if (kae(into) != kae(from)) continue;
+    s[into] += s[from];
+    s[from] = 0;
+  }
+  for (std::size_t index = 0; index < map_.earnings.size(); ++index) {
+    const int item = map_.earnings[index];
+    if (s[item] <= 0) continue;
+    const PspCommitment c = psp_earning_commitment(static_cast<int>(index));
+    write("<KAE value=\"" + std::string(kae(item)) + "\" amount=\"" + amount(s[item]) +
+          "\" Commitment=\"" + std::string(kind_.administrative ? c.administrative : c.teaching) +
+          "\"/>");
+    end_line();
+  }
+}
+
+// The deduction lines leave out the employer shares, give back what the credit note merged
+// into a line that has its own, and merge the loans into their funds.
+void PspWriter::deductions_kae_lines(const ResultsVector& sums, const PspEmployerAmounts& e) {
+  ResultsVector s = sums;
+  for (const PspKaeAdjustment& a : map_.kae_adjustments) {
+    double value = sums[a.item] - share(a.less, e, sums, map_);
+    for (int other : a.less_items)
+      if (other >= 0) value -= sums[other];
+    if (a.plus_item >= 0) value += sums[a.plus_item];
+    s[a.item] = value;
+  }
+  for (int item : map_.kae_zeroed) s[item] = 0;
+  for (int i : map_.kae_deductions) {
+    if (s[i] <= 0) continue;
+    write("<KAE value=\"" + std::string(codes_[static_cast<std::size_t>(i)].substr(1, 4)) +
+          "\" amount=\"" + amount(s[i]) + "\"/>");
     end_line();
   }
 }
@@ -441,42 +474,29 @@ void PspWriter::overtime_header(const PspOvertimeHeader& h) {
   end_line();
 }
 
-void PspWriter::overtime_employee_identification(const EmployeeRecord& r) {
-  reset_codes(false);
-  identification("ns:", r, false);
+void PspWriter::overtime_employee_identification(const PspPerson& p) {
+  reset_codes(false, &p);
+  identification("ns:", p, false);
 }
 
-void PspWriter::overtime_income(const EmployeeRecord& r, const ResultsVector& employee_items,
+void PspWriter::overtime_income(const PspPerson& p, const ResultsVector& items,
                                 const PspEmployerAmounts& e) {
-  ResultsVector items = employee_items;
   write("<ns:income type=\"0\" startDate=\"" + date(overtime_start_) + "\" endDate=\"" +
         date(overtime_end_) + "\">");
-  write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[item::partial_total]) + "\"");
+  write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[map_.partial_total]) + "\"");
   end_line();
   write("description=\"" + xml_text(overtime_title_) + "\" units=\"" +
         hours_text(items[item::overtime_hours]) + "\" payPerUnit=\"" +
         amount(items[item::hourly_rate]) + "\"/>");
   end_line();
-  if (items[item::performance_bonus] > 0) {
-    write(" <ns:gr code=\"" + std::string(codes_[item::performance_bonus]) + "\" kae=\"" +
-          kae(item::performance_bonus) + "\"  amount=\"" + amount(items[item::performance_bonus]) +
-          "\"/>");
+  const int bonus = map_.performance_bonus;
+  if (items[bonus] > 0) {
+    put(out_, " <ns:gr code=\"", codes_[static_cast<std::size_t>(bonus)], "\" kae=\"", kae(bonus),
+        "\"  amount=\"", amount(items[bonus]), "\"/>");
     end_line();
   }
   end_line();
-  if (items[item::employer_supplement] > 0) {
-    write("<ns:et code=\"" + std::string(codes_[item::employer_supplement]) + "\" kae=\"" +
-          kae(item::employer_supplement) + "\" amount=\"" +
-          amount(items[item::employer_supplement]) + "\"/>");
-    end_line();
-    items[item::teady] -= items[item::employer_supplement];
-  }
-  employer_elements("ns:", "0292", e);
-  items[item::tsmede_pension] -= e.e1;
-  items[item::tsmede_health] -= e.e3;
-  items[item::tsmede_supplementary] -= e.e2;
-  for (int i = item::first_deduction; i <= item::last_deduction; ++i)
-    de_element("ns:", r, i, items[i]);
+  income_elements("ns:", p, items, e, map_.overtime_employer, map_.overtime_deductions);
   end_line();
   write("</ns:income>");
 }

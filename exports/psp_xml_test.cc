@@ -64,23 +64,14 @@ struct Fixture {
         writer(out, catalogue, PspAddresses{}, kind) {}
 };
 
-std::string crlf(std::string_view lines) {
-  std::string text;
-  for (char c : lines) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
-  return text;
-}
-
 TEST(PspXml, MonthlyFileOfOneTeacherByteForByte) {
   Fixture f;
   const EmployeeRecord r = teacher();
   const ResultsVector items = teacher_items();
   const PspEmployerAmounts e = psp_employer_amounts(kTeacherEmployerShares);
   f.writer.monthly_header(1, 2025, "1234567  ");
-  f.writer.employee_identification(r);
-  f.writer.income(r, items, e);
+  f.writer.employee_identification(psp_person(r));
+  f.writer.income(psp_person(r), items, e);
   f.writer.net_amounts(items);
   f.writer.monthly_totals(items, e);
 
@@ -88,7 +79,7 @@ TEST(PspXml, MonthlyFileOfOneTeacherByteForByte) {
   // 70 - 30 = 40; items 25, 28, 29 lose their employer shares 60, 40, 20. In the totals:
   // gross 1220 - 150, deductions 513.70 - 150; deKAE 25 = 126.70 - 60, 19 = 70 + 50 - 30,
   // 17 = 0 + 0 + 20; etKAE carries the whole 150.
-  const std::string expected = crlf(
+  const std::string expected = testing::crlf(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><psp xmlns=\"http://www.gsis.gr/psp/2.3\" "
       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
       "xsi:schemaLocation=\"http://www.gsis.gr/psp psp-2.3.xsd\">\n"
@@ -160,7 +151,7 @@ TEST(PspXml, AdministrativeStaffCodesCommitmentsAndMerges) {
   items[4] = 10;
   items[6] = 40;  // sent with code 20, merged into item 4's budget line
   items[9] = 30;  // sent with code 12
-  f.writer.income(r, items, {});
+  f.writer.income(psp_person(r), items, {});
   EXPECT_NE(f.out.text().find(" <gr code=\"20\" kae=\"0225\"  amount=\"40.00\"/>"), std::string::npos);
   EXPECT_NE(f.out.text().find(" <gr code=\"12\" kae=\"0229\"  amount=\"30.00\"/>"), std::string::npos);
 
@@ -201,8 +192,8 @@ TEST(PspXml, PeriodAndIncomeTypeByListKind) {
     ResultsVector items;
     items[0] = 500;
     f.writer.monthly_header(c.period, 2025, "1");
-    f.writer.employee_identification(teacher());
-    f.writer.income(teacher(), items, {});
+    f.writer.employee_identification(psp_person(teacher()));
+    f.writer.income(psp_person(teacher()), items, {});
     EXPECT_NE(f.out.text().find(c.period_text), std::string::npos) << c.period;
     EXPECT_NE(f.out.text().find(c.income_start), std::string::npos) << c.period;
   }
@@ -234,8 +225,8 @@ TEST(PspXml, RecordAndSettingTextsNeverBreakTheFile) {
   StringOutput monthly;
   PspWriter writer(monthly, catalogue, addresses, {});
   writer.monthly_header(1, 2025, "12&34\x05"_cp);
-  writer.employee_identification(r);
-  writer.income(r, items, e);
+  writer.employee_identification(psp_person(r));
+  writer.income(psp_person(r), items, e);
   writer.net_amounts(items);
   writer.monthly_totals(items, e);
   const std::string& t = monthly.text();
@@ -262,8 +253,8 @@ TEST(PspXml, RecordAndSettingTextsNeverBreakTheFile) {
   StringOutput overtime;
   PspWriter overtime_writer(overtime, catalogue, addresses, {});
   overtime_writer.overtime_header(h);
-  overtime_writer.overtime_employee_identification(r);
-  overtime_writer.overtime_income(r, items, e);
+  overtime_writer.overtime_employee_identification(psp_person(r));
+  overtime_writer.overtime_income(psp_person(r), items, e);
   overtime_writer.overtime_net_amounts(items);
   overtime_writer.overtime_totals(items);
   const std::string& o = overtime.text();
@@ -285,7 +276,7 @@ TEST(PspXml, CourtOrdersWithoutAmountsWriteNothingForItem24) {
   r.set_garnishment(0);
   ResultsVector items;
   items[24] = 30;
-  f.writer.income(r, items, {});
+  f.writer.income(psp_person(r), items, {});
   EXPECT_EQ(f.out.text(), "<income type=\"00\">\r\n\r\n</income>");
 }
 
@@ -335,11 +326,11 @@ TEST(PspXml, OvertimeFileOfOneEmployee) {
   items[19] = 10;   // all of it the employer's
   items[43] = 80;
   f.writer.overtime_header(h);
-  f.writer.overtime_employee_identification(r);
-  f.writer.overtime_income(r, items, {.e13 = 0, .e1 = 5});
+  f.writer.overtime_employee_identification(psp_person(r));
+  f.writer.overtime_income(psp_person(r), items, {.e13 = 0, .e1 = 5});
   f.writer.overtime_net_amounts(items);
   f.writer.overtime_totals(items);
-  const std::string expected = crlf(
+  const std::string expected = testing::crlf(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ns:psp xmlns:ns=\"http://www.gsis.gr/psp/2.2\">"
       "<ns:header><ns:schemaVersion value=\"2.2\"/><ns:transaction><ns:period month=\"3\" "
       "year=\"2025\"/><ns:periodType value=\"3\"/><ns:appType>initial</ns:appType>\n"
@@ -398,7 +389,7 @@ TEST(PspXml, OvertimeHoursDropATrailingPointZero) {
     Fixture f;
     ResultsVector items;
     items[0] = hours;
-    f.writer.overtime_income(teacher(), items, {});
+    f.writer.overtime_income(psp_person(teacher()), items, {});
     EXPECT_NE(f.out.text().find(text), std::string::npos) << hours;
   }
 }

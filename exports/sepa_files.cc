@@ -13,13 +13,6 @@ IbanTable read_iban_file_at(const std::string& host_path, std::string_view file_
   return read_iban_csv(read_whole_file(host_path), file_name);
 }
 
-std::string sepa_file_name(std::string_view list_file_name) {
-  std::string name(list_file_name);
-  for (char& c : name)
-    if (c == '.') c = '-';
-  return name + ".xml";
-}
-
 SepaResult write_sepa_file_at(const std::string& host_path, const BankList& list,
                               std::string_view list_file_name, const SepaSources& sources,
                               Date execution_date, DateTime created) {

@@ -28,10 +28,6 @@ struct SepaSources {
 /// `file_name` names it in a refusal.
 IbanTable read_iban_file_at(const std::string& host_path, std::string_view file_name);
 
-/// The transfer file's name beside the list: the list's name with "-" for its dot, and
-/// ".xml" ("SCH1.el3" gives "SCH1-el3.xml").
-std::string sepa_file_name(std::string_view list_file_name);
-
 /// What was written, or why nothing was.
 struct SepaResult {
   BankTotals totals;                  ///< transfers and their sum; no charges

@@ -1,5 +1,6 @@
-// Test helpers: whether the system's XML parser (xmllint) accepts a text as well-formed XML,
-// and as valid against a schema.
+// Test helpers: expected files written with "\n" given their CR LF line ends, and whether the
+// system's XML parser (xmllint) accepts a text as well-formed XML, and as valid against a
+// schema.
 #pragma once
 
 #include <unistd.h>
@@ -8,8 +9,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace payroll::testing {
+
+/// The lines with CR LF for every "\n".
+inline std::string crlf(std::string_view lines) {
+  std::string text;
+  for (char c : lines) {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  return text;
+}
 
 /// Runs xmllint with `options` on the text; true when it exits with 0.
 inline bool xmllint_passes(const std::string& xml, const std::string& options) {

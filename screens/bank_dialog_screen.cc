@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
@@ -12,6 +12,7 @@
 #include "core/base/number_entry.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "exports/bank_formats.h"
 #include "ui/colours.h"
 #include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
@@ -20,46 +21,13 @@
 namespace payroll {
 namespace {
 
-enum class Value { payroll_number, debit_date, reason, charge, file_name, disk_number, output };
-
-struct DialogRow {
-  std::string_view label;
-  Value value;
-  int width;  ///< the length of the field the value is typed in
-};
+using Value = BankField;
 
 // Rows read " Ημερομηνία Χρέωσης  :  16/12/2024 (  Δευτέρα )": the label padded to 20.
 constexpr int kLabelWidth = 20;
 constexpr int kValueColumn = kLabelWidth + 5;
 constexpr int kDateShown = 23;  // the date, a blank and the weekday name in parentheses
-constexpr int kAmountWidth = 8;
 constexpr int kDialogTop = 9;
-constexpr int kSepaNameWidth = 30;
-
-std::vector<DialogRow> dialog_rows(BankFormat bank) {
-  const DialogRow date{"Ημερομηνία Χρέωσης"_cp, Value::debit_date, kDateFieldLength};
-  const DialogRow charge{"Ποσό κράτησης"_cp, Value::charge, kAmountWidth};
-  switch (bank) {
-    case BankFormat::eurobank:
-      return {{"Α/Α Μισθοδοσίας"_cp, Value::payroll_number, 5},
-              date,
-              {"Αιτιολόγηση"_cp, Value::reason, 30},
-              charge};
-    case BankFormat::piraeus:
-      return {date,
-              {"Περιγραφή"_cp, Value::reason, 16},
-              charge,
-              {"Ονομα Αρχείου"_cp, Value::file_name, 8},
-              {"Α/Α Δισκέτας"_cp, Value::disk_number, 2}};
-    case BankFormat::alpha:
-      return {{"Α/Α Δισκέτας"_cp, Value::disk_number, 3},
-              date,
-              {"Αιτιολόγηση"_cp, Value::reason, 20},
-              charge};
-    case BankFormat::agrotiki: return {date, {"Θέση Αρχείου"_cp, Value::output, 16}};
-  }
-  return {};
-}
 
 std::string shown_date(Date d) {
   return date_text(d) + " (" + std::string(weekday_name(weekday(d))) + ")";
@@ -121,13 +89,13 @@ bool take(Value value, const std::string& text, BankDialog& d) {
   return false;
 }
 
-int inner_width(const std::vector<DialogRow>& rows) {
+int inner_width(std::span<const BankDialogField> rows) {
   int widest = kDateShown;
-  for (const DialogRow& row : rows) widest = std::max(widest, row.width);
+  for (const BankDialogField& row : rows) widest = std::max(widest, row.width);
   return kValueColumn - 1 + widest + 1;
 }
 
-void draw(Screen& screen, const std::vector<DialogRow>& rows, const BankDialog& d) {
+void draw(Screen& screen, std::span<const BankDialogField> rows, const BankDialog& d) {
   const std::uint8_t normal = screen.colours().normal;
   screen.clear();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -139,7 +107,7 @@ void draw(Screen& screen, const std::vector<DialogRow>& rows, const BankDialog& 
 }
 
 /// Types row i's value afresh; false on Esc.
-bool change(Screen& screen, const DialogRow& row, int i, BankDialog& d, int current_short_year) {
+bool change(Screen& screen, const BankDialogField& row, int i, BankDialog& d, int current_short_year) {
   screen.goto_xy(kValueColumn, i);
   screen.clear_to_eol();
   if (row.value == Value::debit_date) {
@@ -154,7 +122,7 @@ bool change(Screen& screen, const DialogRow& row, int i, BankDialog& d, int curr
   return true;
 }
 
-bool edit_rows(Screen& screen, const std::vector<DialogRow>& rows, BankDialog& dialog,
+bool edit_rows(Screen& screen, std::span<const BankDialogField> rows, BankDialog& dialog,
                int current_short_year) {
   const int width = inner_width(rows);
   const int last = static_cast<int>(rows.size()) + 1;
@@ -182,13 +150,7 @@ bool edit_rows(Screen& screen, const std::vector<DialogRow>& rows, BankDialog& d
 }  // namespace
 
 bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int current_short_year) {
-  return edit_rows(screen, dialog_rows(bank), dialog, current_short_year);
-}
-
-bool edit_sepa_dialog(Screen& screen, BankDialog& dialog, int current_short_year) {
-  const std::vector<DialogRow> rows = {{"Ημερομηνία Χρέωσης"_cp, Value::debit_date, kDateFieldLength},
-                                       {"Ονομα Αρχείου"_cp, Value::output, kSepaNameWidth}};
-  return edit_rows(screen, rows, dialog, current_short_year);
+  return edit_rows(screen, bank_format(bank).fields, dialog, current_short_year);
 }
 
 }  // namespace payroll

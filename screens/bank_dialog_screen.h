@@ -7,12 +7,7 @@
 // other option dialogs. Enter on " Συνέχεια.." accepts; Esc, in the list or while a value is
 // typed, abandons the dialog with escape_pressed set. Nothing fails.
 //
-//   EuroBank    Α/Α Μισθοδοσίας (5 digits), Ημερομηνία Χρέωσης, Αιτιολόγηση (30), Ποσό κράτησης
-//   Πειραιώς    Ημερομηνία Χρέωσης, Περιγραφή (16), Ποσό κράτησης, Ονομα Αρχείου (8),
-//               Α/Α Δισκέτας (2 digits)
-//   Alpha Bank  Α/Α Δισκέτας (3 digits), Ημερομηνία Χρέωσης, Αιτιολόγηση (20), Ποσό κράτησης
-//   Αγροτική    Ημερομηνία Χρέωσης, Θέση Αρχείου (16)
-//   SEPA        Ημερομηνία Χρέωσης, Ονομα Αρχείου (30; kept in the dialog's output)
+// The rows of each bank, the SEPA transfer's included, are its fields in bank_formats.h.
 //
 // Texts are Greek text with digits, names are path fields, the charge is an amount of up to
 // 8 characters rounded to cents; the date is shown as dd/mm/yyyy and its weekday.
@@ -27,8 +22,5 @@ namespace payroll {
 /// entered in `dialog`; false on Esc, with `dialog` untouched. A date typed without its year
 /// takes `current_short_year` (two digits).
 bool edit_bank_dialog(Screen& screen, BankFormat bank, BankDialog& dialog, int current_short_year);
-
-/// The same for the SEPA transfer's dialog.
-bool edit_sepa_dialog(Screen& screen, BankDialog& dialog, int current_short_year);
 
 }  // namespace payroll

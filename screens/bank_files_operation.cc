@@ -3,7 +3,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
-#include "exports/bank_dialog.h"
+#include "exports/bank_formats.h"
 #include "exports/bank_identifiers.h"
 #include "reports/lists/sepa_sources.h"
 #include "screens/bank_file_screen.h"

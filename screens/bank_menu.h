@@ -56,7 +56,14 @@ void bank_menu(Screen& screen, const BankMenuContext& context);
 /// key is pressed; the line is cleared after and escape_pressed left unset.
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal);
 
-/// The folder part of a DOS name ("PRINTS\" of "PRINTS\SCH1.el3"), empty when it has none.
-std::string_view dos_folder_of(std::string_view dos_name);
+/// The bank's dialog at its initial values for the context's list: the debit date kept
+/// between conversions when the bank keeps it, an output offered after the diskette-folder
+/// rule when the bank offers one.
+BankDialog starting_dialog(BankFormat bank, const BankList& list, const BankMenuContext& context);
+
+/// The bank's dialog over `dialog`; false on Esc. An accepted debit date is kept for the
+/// next conversion when the bank keeps it.
+bool edit_starting_dialog(Screen& screen, BankFormat bank, BankDialog& dialog,
+                          const BankMenuContext& context);
 
 }  // namespace payroll

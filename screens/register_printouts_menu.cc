@@ -9,7 +9,7 @@
 #include "core/base/cp737.h"
 #include "core/base/names.h"
 #include "core/base/text.h"
-#include "exports/bank_dialog.h"
+#include "exports/bank_formats.h"
 #include "exports/bank_identifiers.h"
 #include "exports/bank_summary.h"
 #include "platform/clock.h"

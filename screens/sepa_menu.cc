@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/base/cp737.h"
-#include "exports/bank_dialog.h"
+#include "exports/bank_formats.h"
 #include "exports/bank_files.h"
 #include "exports/bank_summary.h"
 #include "screens/bank_dialog_screen.h"
@@ -42,23 +42,15 @@ void sepa_transfer_menu(Screen& screen, const BankMenuContext& c) {
     show_run_summary(screen, RunSummary{});  // nobody to pay: no transfer file
     return;
   }
-  const std::string folder(dos_folder_of(c.list_file));
-  const std::string list_name = c.list_file.substr(folder.size());
-  BankDialog dialog;
-  dialog.debit_date = c.debit_date != nullptr
-                          ? *c.debit_date
-                          : initial_debit_date(BankFormat::eurobank, c.today, c.pay_month, c.pay_year);
-  dialog.output = sepa_file_name(list_name);
-  if (!edit_sepa_dialog(screen, dialog, c.today.year % 100)) return;
-  if (c.debit_date != nullptr) *c.debit_date = dialog.debit_date;
-  // A bare name goes beside the list; one with a drive or a folder goes where it says.
-  const std::string name =
-      dos_folder_of(dialog.output).empty() ? folder + dialog.output : dialog.output;
-  const std::string output = payment_file_host_path(name, *c.paths);  // the diskette rule too
+  const std::string list_name = c.list_file.substr(dos_folder_of(c.list_file).size());
+  BankDialog dialog = starting_dialog(BankFormat::sepa, list, c);
+  if (!edit_starting_dialog(screen, BankFormat::sepa, dialog, c)) return;
+  const std::string output = payment_file_host_path(  // the diskette rule too
+      payment_file_name(BankFormat::sepa, dialog, c.list_file), *c.paths);
   const SepaResult result = write_sepa_file_at(output, list, list_name, c.sepa_sources(),
                                                dialog.debit_date, c.clock->now());
   if (result.problems.empty())
-    show_run_summary(screen, bank_summary(result.totals, false, *c.paths, output));
+    show_run_summary(screen, bank_summary(result.totals, bank_format(BankFormat::sepa).shows_charges, *c.paths, output));
   else
     show_sepa_problems(screen, result.problems);
 }

@@ -43,7 +43,7 @@ void DifferencesXml::begin_employee() { abandon(); }
 
 void DifferencesXml::piece(const EmployeeRecord& record, const DifferencePiece& piece,
                            const PieceVectors& v) {
-  if (!identified_) writer_.employee_identification(record);
+  if (!identified_) writer_.employee_identification(psp_person(record));
   identified_ = true;
   ResultsVector amounts;
   for (int i = item::first_earning; i <= item::last_deduction; ++i)
@@ -53,7 +53,7 @@ void DifferencesXml::piece(const EmployeeRecord& record, const DifferencePiece& 
   const PspEmployerAmounts employer = psp_employer_amounts(v.employer);
   last_type_ = psp_differences_income_type(piece.start, piece.end, piece.start.month,
                                            piece.start.year);
-  writer_.income(record, amounts, employer, last_type_);
+  writer_.income(psp_person(record), amounts, employer, last_type_);
 }
 
 void DifferencesXml::close(const ResultsVector& results) {

@@ -19,18 +19,18 @@ void ElectronicFiles::list_start(bool) {
 void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) {
   if (!bank_list_) return;
   bank_list_->add(list_name(record), record.bank_account(),
-                  bank_list_amount(amounts[item::net], amounts[item::first_instalment],
-                                   amounts[item::second_instalment]));
+                  bank_list_amount(amounts, setup_.kind.program));
 }
 
 void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedPay& pay,
                                    std::string_view income_type) {
   const PspEmployerAmounts employer = psp_employer_amounts(pay.employer);
   employer_sums_ += employer;
+  const PspPerson person = psp_person(record);
   if (setup_.overtime) {
     for (int i = 0; i < overtime_sums_.item_count(); ++i) overtime_sums_[i] += pay.items[i];
-    xml_.overtime_employee_identification(record);
-    xml_.overtime_income(record, pay.items, employer);
+    xml_.overtime_employee_identification(person);
+    xml_.overtime_income(person, pay.items, employer);
     xml_.overtime_net_amounts(pay.items);
     return;
   }
@@ -38,8 +38,8 @@ void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedP
     differences_->close(pay.items);
     return;
   }
-  xml_.employee_identification(record);
-  xml_.income(record, pay.items, employer, "\"" + std::string(income_type) + "\"");
+  xml_.employee_identification(person);
+  xml_.income(person, pay.items, employer, "\"" + std::string(income_type) + "\"");
   xml_.net_amounts(pay.items);
 }
 

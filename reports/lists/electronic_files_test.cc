@@ -9,15 +9,6 @@
 namespace payroll {
 namespace {
 
-std::string crlf(std::string_view lines) {
-  std::string text;
-  for (char c : lines) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
-  return text;
-}
-
 void expect_well_formed(const std::string& xml) { EXPECT_TRUE(testing::xmllint_accepts(xml)); }
 
 // The four-employee service of the list tests (C, A, B, D in the file; B earns nothing), run as
@@ -160,7 +151,7 @@ std::string replaced(std::string text, const std::vector<std::pair<std::string, 
 TEST(ElectronicFiles, TeachingListWritesTheWholeXmlFile) {
   ElectronicRun run;
   run.run();
-  EXPECT_EQ(run.xml.text(), crlf(kTeachingFile));
+  EXPECT_EQ(run.xml.text(), testing::crlf(kTeachingFile));
   expect_well_formed(run.xml.text());
 }
 
@@ -180,7 +171,7 @@ TEST(ElectronicFiles, AdministrativeListSendsItsOwnCodesAndCommitments) {
         "<KAE value=\"0229\" amount=\"15.00\" Commitment=\"00088699\"/>"},
        {"Commitment=\"00060278\"", "Commitment=\"00000154\""},
        {"Commitment=\"00060270\"", "Commitment=\"00000160\""}});
-  EXPECT_EQ(run.xml.text(), crlf(expected));
+  EXPECT_EQ(run.xml.text(), testing::crlf(expected));
   expect_well_formed(run.xml.text());
 }
 
@@ -192,7 +183,7 @@ TEST(ElectronicFiles, EasterBonusListSendsItem0AsTheBonus) {
                        "<period month=\"13\" year=\"2010\"/><periodType value=\"11\"/>"},
                       {"<gr code=\"1\" kae=\"0211\"", "<gr code=\"149\" kae=\"0218\""},
                       {"<KAE value=\"0211\"", "<KAE value=\"0218\""}});
-  EXPECT_EQ(run.xml.text(), crlf(expected));
+  EXPECT_EQ(run.xml.text(), testing::crlf(expected));
   expect_well_formed(run.xml.text());
 }
 
@@ -200,7 +191,7 @@ TEST(ElectronicFiles, QuarterlyListUsesIncomeType02) {
   ElectronicRun run({.quarterly = true});
   run.run();
   const std::string expected = replaced(kTeachingFile, {{"<income type=\"00\">", "<income type=\"02\">"}});
-  EXPECT_EQ(run.xml.text(), crlf(expected));
+  EXPECT_EQ(run.xml.text(), testing::crlf(expected));
   expect_well_formed(run.xml.text());
 }
 

@@ -1,7 +1,9 @@
-#include "exports/bank_dialog.h"
+#include "exports/bank_formats.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "core/base/cp737.h"
@@ -9,7 +11,7 @@
 namespace payroll {
 namespace {
 
-TEST(BankDialog, InitialDebitDate) {
+TEST(BankFormats, InitialDebitDate) {
   struct Case {
     BankFormat bank;
     Date today;
@@ -33,7 +35,7 @@ TEST(BankDialog, InitialDebitDate) {
   }
 }
 
-TEST(BankDialog, InitialValuesPerBank) {
+TEST(BankFormats, InitialValuesPerBank) {
   BankList list;
   list.title = "ΙΑΝΟΥΑΡΙΟΣ 2025"_cp;
   const Date today{10, 1, 2025};
@@ -60,9 +62,48 @@ TEST(BankDialog, InitialValuesPerBank) {
   BankDialog agrotiki = initial_dialog(BankFormat::agrotiki, list, "SCH1.el3", today, 2, 2025);
   EXPECT_EQ(agrotiki.output, "a:\\pay.dat");
   EXPECT_EQ(agrotiki.debit_date, (Date{13, 1, 2025}));
+
+  BankDialog sepa = initial_dialog(BankFormat::sepa, list, "SCH1.el3", today, 2, 2025);
+  EXPECT_EQ(sepa.output, "SCH1-el3.xml");
+  EXPECT_EQ(sepa.debit_date, (Date{16, 1, 2025}));
 }
 
-TEST(BankDialog, OutputNames) {
+// A row is found by its bank, so the rows must stand in the order of the enumeration.
+TEST(BankFormats, RowsStandInTheOrderOfTheBankMenu) {
+  const std::vector<std::string_view> menu = {" EuroBank  "_cp, " Πειραιώς "_cp, " Alpha Bank"_cp,
+                                              " Αγροτική "_cp, " SEPA      "_cp};
+  ASSERT_EQ(bank_formats().size(), menu.size());
+  for (std::size_t i = 0; i < menu.size(); ++i) {
+    EXPECT_EQ(bank_formats()[i].menu_text, menu[i]);
+    EXPECT_EQ(&bank_format(bank_formats()[i].bank), &bank_formats()[i]);
+  }
+}
+
+TEST(BankFormats, PaymentFileGoesWhereItsBankPutsIt) {
+  BankDialog dialog;
+  dialog.payroll_number = 12;
+  dialog.file_name = "SCH1";
+  dialog.output = "SCH1-el3.xml";
+  const std::string list = "PRINTS\\SCH1.el3";
+  EXPECT_EQ(payment_file_name(BankFormat::eurobank, dialog, list), "a:F0000012.606");
+  EXPECT_EQ(payment_file_name(BankFormat::piraeus, dialog, list), "PRINTS\\SCH1.pir");
+  EXPECT_EQ(payment_file_name(BankFormat::alpha, dialog, list), "a:\\bank");
+  EXPECT_EQ(payment_file_name(BankFormat::sepa, dialog, list), "PRINTS\\SCH1-el3.xml");
+  dialog.output = "a:\\sepa.xml";  // a name with a drive or a folder goes where it says
+  EXPECT_EQ(payment_file_name(BankFormat::sepa, dialog, list), "a:\\sepa.xml");
+  EXPECT_EQ(payment_file_name(BankFormat::agrotiki, dialog, list), "a:\\sepa.xml");
+  EXPECT_EQ(dos_folder_of("PRINTS\\SCH1.el3"), "PRINTS\\");
+  EXPECT_EQ(dos_folder_of("SCH1.el3"), "");
+}
+
+TEST(BankFormats, TheSepaTransferHasNoConverter) {
+  std::ostringstream out;
+  EXPECT_THROW(write_bank_file(BankFormat::sepa, BankList{}, BankDialog{}, BankContext{}, out),
+               std::invalid_argument);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(BankFormats, OutputNames) {
   BankDialog dialog;
   dialog.payroll_number = 12;
   dialog.file_name = "SCH1    ";
