@@ -12,8 +12,8 @@
 #include "core/base/number_entry.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "platform/keys.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/widgets.h"
 
@@ -148,8 +148,7 @@ bool change(Screen& screen, const DialogRow& row, int i, BankDialog& d, int curr
     return date.has_value();
   }
   Field field = make_field(field_kind(row.value), row.width);
-  edit_field(screen, field);
-  if (escape_pressed) return false;
+  if (!edit_field(screen, field)) return false;
   if (!take(row.value, field.text, d)) beep(screen);
   return true;
 }
@@ -165,8 +164,7 @@ bool edit_rows(Screen& screen, const std::vector<DialogRow>& rows, BankDialog& d
   for (;;) {
     draw(screen, rows, values);
     int item = last;
-    vertical_list(screen, width, item);
-    if (escape_pressed) break;
+    if (vertical_list(screen, width, item) == keys::kEsc) break;
     if (item == last) {
       accepted = true;
       break;

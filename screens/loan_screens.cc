@@ -10,7 +10,6 @@
 #include "reports/statements/loan_statements.h"
 #include "screens/statement_scope.h"
 #include "shell/choose_service.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/widgets.h"
 
@@ -24,9 +23,9 @@ std::optional<int> ask_slot(Screen& screen, int offered) {
   screen.message_row(1);
   screen.write("Περίοδος (1-25) : "_cp);
   int slot = offered >= 1 && offered <= RegisterRecord::kSlotCount ? offered : 1;
-  read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount);
+  const bool taken = read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
   screen.message_row(1);
-  if (escape_pressed) return std::nullopt;
+  if (!taken) return std::nullopt;
   return slot;
 }
 

@@ -19,7 +19,6 @@
 #include "store/run_summary.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
@@ -43,9 +42,9 @@ int pick(Screen& screen, int x, int y, int width, const std::vector<std::string_
 bool ask_number(Screen& screen, std::string_view question, int width, int lo, int hi, int& value) {
   screen.message_row(20);
   screen.write(question);
-  read_numbered_choice(screen, width, value, lo, hi);
+  const bool taken = read_numbered_choice(screen, width, value, lo, hi).has_value();
   screen.message_row(1);
-  return !escape_pressed;
+  return taken;
 }
 
 // Why a date typed in the overtime dialog is refused; empty when it is taken.
@@ -64,19 +63,19 @@ bool ask_overtime_date(Screen& screen, std::string_view question, int short_year
   for (;;) {
     screen.message_row(20);
     screen.write(question);
-    const DateReading reading = read_date(screen, short_year);
+    const std::optional<DateReading> reading = read_date(screen, short_year);
     screen.message_row(1);
-    if (escape_pressed) return false;
-    const std::string_view fault = overtime_date_fault(reading, not_before);
+    if (!reading) return false;
+    const std::string_view fault = overtime_date_fault(*reading, not_before);
     if (fault.empty()) {
-      date = reading.date;
+      date = reading->date;
       return true;
     }
     beep(screen);
     screen.write(fault);
-    press_a_key(screen);
+    const bool escaped = press_a_key(screen);
     screen.message_row(1);
-    if (escape_pressed) return false;
+    if (escaped) return false;
   }
 }
 
@@ -84,10 +83,10 @@ bool ask_overtime_date(Screen& screen, std::string_view question, int short_year
 bool ask_overtime(Screen& screen, ListChoices& c, std::string& last_title, int pay_month) {
   screen.message_row(20);
   screen.write("Τίτλος : "_cp);
-  std::string title = read_text(screen, 25, true);
+  const std::optional<std::string> title = read_text(screen, 25, true);
   screen.message_row(1);
-  if (escape_pressed) return false;
-  if (!title.empty()) last_title = title;
+  if (!title) return false;
+  if (!title->empty()) last_title = *title;
   c.overtime_title = last_title;
   c.period = pay_month;
   return ask_overtime_date(screen, "Ημ. Αρχής : "_cp, c.year % 100, c.overtime_start, nullptr) &&
@@ -139,7 +138,8 @@ class MessageLinePrompts final : public Prompts {
   double ask(std::string_view prompt, double fallback) {
     screen_.message_row(1);
     screen_.write(prompt);
-    const double value = read_amount_with_default(screen_, 5, fallback);
+    // Esc takes the offered value, as an empty entry does.
+    const double value = read_amount_with_default(screen_, 5, fallback).value_or(fallback);
     screen_.message_row(1);
     return value;
   }
@@ -153,7 +153,7 @@ class MessageLineHours final : public OvertimeHours {
   double hours(const EmployeeRecord& record) override {
     screen_.message_row(1);
     screen_.write(list_name(record) + std::string(": Ωρες υπερωρίας; (\x11─┘  = 0) "_cp));
-    const double value = read_amount_with_default(screen_, 5, 0);
+    const double value = read_amount_with_default(screen_, 5, 0).value_or(0);
     screen_.message_row(1);
     return value;
   }
@@ -216,7 +216,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   // The output before the electronic files, which print() opens: Esc while waiting for the
   // printer leaves none behind.
   std::unique_ptr<ReportOutput> out = open_output(s, c);
-  if (!out || escape_pressed) return;
+  if (!out) return;
   RunSummary summary;
   ReportFileOutput* file = dynamic_cast<ReportFileOutput*>(out.get());
   if (file) summary.add_file(s.data().mapper(), file->path());

@@ -101,18 +101,16 @@ void SlotWork::slots() {
     screen().write("25");
     screen().write(")  ");
     int slot = 0;
-    const char sign = read_numbered_choice(screen(), 2, slot, 1, RegisterRecord::kSlotCount);
-    if (escape_pressed) {
-      escape_pressed = false;
+    const std::optional<char> sign =
+        read_numbered_choice(screen(), 2, slot, 1, RegisterRecord::kSlotCount);
+    if (!sign) {
       screen().message_row(1);
       return;
     }
-    if (sign == '+' || sign == '-') {
-      step(sign);
-    } else if (slot != 0) {
+    if (*sign == '+' || *sign == '-')
+      step(*sign);
+    else if (slot != 0)
       handle(slot);
-      escape_pressed = false;
-    }
   }
 }
 
@@ -217,17 +215,13 @@ void run_register_management_item(Session& s, RegisterManagementItem item) {
   } else {
     beep(s.screen);  // the clerk chose not to create the service's files
   }
-  escape_pressed = false;
 }
 
 void register_management(Session& s) {
   if (s.g.program != Program::permpay)
     return show_not_available(s, MenuAction::register_management);
   while (s.g.service_pending) {
-    if (!choose_and_open_or_create(s)) {
-      escape_pressed = false;
-      return;
-    }
+    if (!choose_and_open_or_create(s)) return;
   }
   run_register_submenu(s, kRegisterMenuItem, kMenuX, menu_labels(), [&s](int item) {
     run_register_management_item(s, static_cast<RegisterManagementItem>(item));

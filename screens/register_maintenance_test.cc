@@ -198,7 +198,6 @@ TEST_F(RegisterManagementTest, TheMenuAndSubpay) {
   ts.t.term.press(kDown).press(kEsc);
   register_management(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
-  EXPECT_FALSE(escape_pressed);
 
   TestSession sub(Program::subpay);
   sub.t.term.press('x');

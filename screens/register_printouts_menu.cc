@@ -31,7 +31,6 @@
 #include "store/run_summary.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
@@ -76,9 +75,9 @@ std::optional<int> ask_slot(Screen& screen, int pay_month) {
   int slot = pay_month > 1 ? pay_month - 1 : 12;
   screen.message_row(20);
   screen.write("Μήνας : "_cp);
-  read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount);
+  const bool taken = read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
   screen.message_row(1);
-  if (escape_pressed) return std::nullopt;
+  if (!taken) return std::nullopt;
   return slot;
 }
 
@@ -178,10 +177,7 @@ class PrintoutRun {
                           EmployeePicker& employees) {
     while (const std::optional<std::size_t> n = employees.next()) {
       const std::optional<int> slot = ask_slot(s_.screen, s_.g.pay_month);
-      if (!slot) {
-        escape_pressed = false;  // this employee is left out; the next may be picked
-        continue;
-      }
+      if (!slot) continue;  // this employee is left out; the next may be picked
       const EmployeeRecord employee = sources.employees.read(*n);
       const RegisterRecord record = sources.register_file.read(*n);
       if (printout_ == RegisterPrintout::slot_certificate)
@@ -236,7 +232,7 @@ void agrotiki_file(Session& s, const Clock& clock) {
   std::unique_ptr<ReportOutput> out =
       open_destination(s.g.output_choice, report_destinations(s),
                        output_file_name(RegisterPrintout::agrotiki_file, s.g.service_code));
-  if (!out || escape_pressed) return;
+  if (!out) return;
   const ServicesRecord& service = s.services.at(s.g.current_service);
   const PayItemsCatalogue catalogue = permpay_catalogue({});
   const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
@@ -325,7 +321,7 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
       s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
   std::unique_ptr<ReportOutput> out = open_destination(
       options.output_choice, report_destinations(s), output_file_name(printout, s.g.service_code));
-  if (!out || escape_pressed) return;
+  if (!out) return;
   PrintoutRun run(s, printout, options, *employees, register_records);
   RunSummary summary;
   auto* file = dynamic_cast<ReportFileOutput*>(out.get());
@@ -350,12 +346,9 @@ void register_printouts(Session& s, const Clock& clock) {
   for (;;) {
     // A printout may have chosen another service: the frame names the current one.
     show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
-    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0) {
-      escape_pressed = false;
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0)
       return;
-    }
     run_register_printout(s, static_cast<RegisterPrintout>(item), clock);
-    escape_pressed = false;
   }
 }
 

@@ -107,7 +107,6 @@ void run_register_utilities_item(Session& s, RegisterUtilitiesItem item) {
     case RegisterUtilitiesItem::strike_days: strike_days(s); break;
   }
   s.screen.full_screen();
-  escape_pressed = false;
 }
 
 void register_utilities(Session& s) {

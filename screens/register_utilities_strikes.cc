@@ -78,7 +78,7 @@ void strike_days(Session& s) {
   std::unique_ptr<ReportOutput> printer;
   if (*output == kOutputPrinter) {
     if (s.open_printer) printer = s.open_printer(s);
-    if (!printer || escape_pressed) return;
+    if (!printer) return;
   }
   while (choose_service(s)) {
     const ServiceRegister reg(s.data(), s.g.service_code, s.g.program);

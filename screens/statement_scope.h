@@ -1,8 +1,8 @@
 // What the statements of the other-printouts menu share on the screen: the services of the
 // scope ("Ανα ΔΟΥ", one service, "Ολα") over the working folder's data files, and the run of
 // a statement on the screen (pages in the work area, a key between them and after the last)
-// or on the printer. Esc while asking sets escape_pressed and nothing runs; file errors end
-// the program (IoError).
+// or on the printer. Esc while asking runs nothing; file errors end the program
+// (IoError).
 #pragma once
 
 #include <functional>

@@ -10,7 +10,6 @@
 #include "reports/statements/statement_list.h"
 #include "screens/statement_scope.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/text_list.h"
 #include "ui/widgets.h"
@@ -60,14 +59,15 @@ std::optional<int> choose_criterion(Screen& screen, std::span<const Criterion> c
   TextList list;
   for (const Criterion& c : criteria) list.add_line(c.menu_text);
   list.set_current(current + 1);
-  list.browse(screen, {keys::kEnter});
+  const bool escaped = list.browse(screen, {keys::kEnter}) == keys::kEsc;
   screen.restore_state(saved);
-  if (escape_pressed) return std::nullopt;
+  if (escaped) return std::nullopt;
   return list.current() - 1;
 }
 
-// The value a criterion needs, asked on the message line; empty when none was typed.
-std::string ask_value(Screen& screen, CriterionAsks asks) {
+// The value a criterion needs, asked on the message line; empty when none was typed,
+// nothing on Esc.
+std::optional<std::string> ask_value(Screen& screen, CriterionAsks asks) {
   screen.message_row(1);
   Field field;
   switch (asks) {
@@ -89,8 +89,9 @@ std::string ask_value(Screen& screen, CriterionAsks asks) {
       break;
     case CriterionAsks::nothing: return "";
   }
-  edit_field(screen, field);
+  const bool taken = edit_field(screen, field);
   screen.message_row(1);
+  if (!taken) return std::nullopt;
   return upper_text(trim_right(field.text));
 }
 
@@ -103,8 +104,9 @@ bool ask_criterion(Session& s, std::span<const Criterion> criteria, StatementCho
     c.criterion = *criterion;
     const CriterionAsks asks = criteria[static_cast<std::size_t>(c.criterion)].asks;
     if (asks == CriterionAsks::nothing) return true;
-    c.typed = ask_value(s.screen, asks);
-    if (escape_pressed) return false;
+    const std::optional<std::string> typed = ask_value(s.screen, asks);
+    if (!typed) return false;
+    c.typed = *typed;
     if (!c.typed.empty()) return true;
   }
 }

@@ -19,7 +19,6 @@
 #include "store/run_summary.h"
 #include "store/staff_file.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/widgets.h"
@@ -71,15 +70,14 @@ bool ask_dialog(Screen& screen, TaxFile file, ExportChoices& c) {
 // A number asked on the message line until it is one in lo..hi (Enter alone keeps the value
 // offered); false on Esc.
 bool ask_number(Screen& screen, std::string_view question, int width, int lo, int hi, int& value) {
-  for (;;) {
+  std::optional<char> sign;
+  do {
     screen.message_row(1);
     screen.write(question);
-    const char sign = read_numbered_choice(screen, width, value, lo, hi);
-    if (escape_pressed) break;
-    if (sign == ' ') break;
-  }
+    sign = read_numbered_choice(screen, width, value, lo, hi);
+  } while (sign && *sign != ' ');
   screen.message_row(1);
-  return !escape_pressed;
+  return sign.has_value();
 }
 
 bool ask_slot(Screen& screen, int& slot) {
@@ -93,15 +91,15 @@ bool ask_year(Screen& screen, int& year) {
   const std::string label = std::string(" Ετος  : "_cp);
   const SavedPopUp saved = screen.popup(30, 12, 16, 1, kSingleFrame, "");
   int typed = year;
-  for (;;) {
+  std::optional<char> sign;
+  do {
     screen.goto_xy(1, 1);
     screen.write(label + int_text(year, 4));
     screen.goto_xy(static_cast<int>(label.size()) + 1, 1);
-    const char sign = read_numbered_choice(screen, 4, typed, 0, 9999);
-    if (escape_pressed || sign == ' ') break;
-  }
+    sign = read_numbered_choice(screen, 4, typed, 0, 9999);
+  } while (sign && *sign != ' ');
   screen.close_popup(saved);
-  if (escape_pressed) return false;
+  if (!sign) return false;
   if (typed != year) year = fmy_year(typed);
   return true;
 }
@@ -166,7 +164,6 @@ std::vector<TakenRecord> picked(Session& s, TaxFile file, ExportChoices& c, cons
     if (file == TaxFile::month && !ask_slot(s.screen, c.slot)) break;
     taken.push_back({*n, c.slot});
   }
-  escape_pressed = false;
   return taken;
 }
 
@@ -176,7 +173,6 @@ void tell_refusal(Screen& screen, const RecordRefused& refusal) {
   screen.write(std::string_view(refusal.what()).substr(0, 78));
   press_a_key(screen);
   screen.message_row(1);
-  escape_pressed = false;
 }
 
 void export_file(Session& s, TaxFile file, const Clock& clock) {
@@ -218,7 +214,6 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
 void tax_files(Session& s, const Clock& clock) {
   int item = 1;
   for (;;) {
-    escape_pressed = false;
     if (choose_file(s.screen, item) == 0) break;
     try {
       export_file(s, static_cast<TaxFile>(item), clock);
@@ -226,7 +221,6 @@ void tax_files(Session& s, const Clock& clock) {
       tell_refusal(s.screen, refusal);
     }
   }
-  escape_pressed = false;
 }
 
 void tax_files(Session& s) { tax_files(s, SystemClock()); }

@@ -161,7 +161,6 @@ void year_end(Session& s) {
     close_chosen_service(s);
     screen.full_screen();
   }
-  escape_pressed = false;
 }
 
 }  // namespace payroll

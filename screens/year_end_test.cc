@@ -103,7 +103,6 @@ TEST_F(YearEndTest, TheGreekCodeOpensItToo) {
   year_end(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
   EXPECT_EQ(eap(), employee(1) + employee(2));
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(YearEndTest, ASecondRunOfTheYearIsRefused) {

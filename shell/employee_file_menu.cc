@@ -7,6 +7,7 @@
 #include "core/base/cp737.h"
 #include "core/records/catalogue.h"
 #include "core/records/record_file.h"
+#include "platform/keys.h"
 #include "shell/banner.h"
 #include "shell/choose_service.h"
 #include "shell/employee_form.h"
@@ -127,7 +128,6 @@ void ItemRun<Record>::tell_refusal(const RecordRefused& refusal) {
   screen().write(std::string_view(refusal.what()).substr(0, 78));
   press_a_key(screen());
   screen().message_row(1);
-  escape_pressed = false;
 }
 
 // A deleted record chosen for deletion, or a live one for restoring: three bells, no text.
@@ -171,7 +171,6 @@ void ItemRun<Record>::view_cards() {
     if (p == 0) return;
     show_personal_screen(screen(), current_, p, context_);
     press_a_key(screen());
-    escape_pressed = false;
   }
 }
 
@@ -183,7 +182,6 @@ void ItemRun<Record>::edit_cards() {
     if (p == 0) return;
     if (edit_personal_screen(screen(), current_, p, context_) == FormExit::finished)
       file.write(p - 1, current_);
-    escape_pressed = false;
   }
 }
 
@@ -232,10 +230,7 @@ void ItemRun<Record>::delete_or_move() {
     show_personal_screen(screen(), current_, p, context_);
     if (!ask("Θα διαγράψεις/μεταφέρεις  ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) continue;
     const Record kept = delete_employee(file, p - 1);
-    if (!choose_target_service()) {
-      escape_pressed = false;
-      continue;
-    }
+    if (!choose_target_service()) continue;
     try {
       File target = RecordKind<Record>::open(s_.data(), target_code_);
       move_in_employee(target, kept);
@@ -275,14 +270,11 @@ void ItemRun<Record>::renumber() {
     screen().set_window(1, 23, 80, 23);
     screen().clear();
     screen().write("Νέος Αριθμός Κατάστασης : "_cp);
-    const std::uint16_t to = read_whole_number(screen(), 4);
+    const std::optional<std::uint16_t> to = read_whole_number(screen(), 4);
     screen().clear();
     screen().full_screen();
-    if (escape_pressed) {
-      escape_pressed = false;
-      continue;
-    }
-    renumber_employee(file, p - 1, to);
+    if (!to) continue;
+    renumber_employee(file, p - 1, *to);
   }
 }
 
@@ -303,9 +295,9 @@ bool choose_item(Session& s, int& item) {
   screen.box(kMenuX, kMenuY, kMenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
   for (std::size_t i = 0; i < labels.size(); ++i)
     screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
-  vertical_list(screen, kMenuWidth, item);
+  const bool escaped = vertical_list(screen, kMenuWidth, item) == keys::kEsc;
   screen.full_screen();
-  return !escape_pressed;
+  return !escaped;
 }
 
 template <class Record>
@@ -328,10 +320,7 @@ void run_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& ho
 // create it), the service is asked again. False when the clerk left with Esc.
 bool service_with_payroll_file(Session& s) {
   while (s.g.service_pending || !s.data().file_exists(s.g.service_code + ".eap")) {
-    if (!choose_and_open_or_create(s)) {
-      escape_pressed = false;
-      return false;
-    }
+    if (!choose_and_open_or_create(s)) return false;
   }
   return true;
 }
@@ -345,7 +334,6 @@ void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFil
     run_item<EmployeeRecord>(s, item, hooks);
   else
     run_item<SubpayRecord>(s, item, hooks);
-  escape_pressed = false;
 }
 
 void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
@@ -359,7 +347,6 @@ void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
   s.screen.set_window(1, 6, 80, 25);
   s.screen.clear();
   s.screen.full_screen();
-  escape_pressed = false;
 }
 
 }  // namespace payroll

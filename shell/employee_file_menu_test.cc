@@ -83,7 +83,6 @@ TEST_F(EmployeeFileMenuTest, EscWhileChoosingThePendingServiceLeavesTheMenu) {
   keys().press(keys::kEsc);
   run();
   EXPECT_TRUE(ts_.session.g.service_pending);
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(EmployeeFileMenuTest, ServiceWhoseFilesTheClerkDidNotCreateIsAskedAgain) {
@@ -101,7 +100,6 @@ TEST_F(EmployeeFileMenuTest, ServiceWhoseFilesTheClerkDidNotCreateIsAskedAgain) 
   run();
   EXPECT_EQ(keys().keys_left(), 0u);
   EXPECT_FALSE(std::filesystem::exists(ts_.in_folder("SCH1.eap")));
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(EmployeeFileMenuTest, DeleteKeepsTheOrderGapFreeAndEscMakesItAPlainDeletion) {

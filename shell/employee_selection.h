@@ -24,7 +24,7 @@ namespace payroll {
 inline std::uint64_t last_selected_employee = 1;
 
 /// The whole selection dialog on the message line. Returns the chosen 1-based position with
-/// `current` loaded from it, or 0 when the clerk pressed Esc (escape_pressed set).
+/// `current` loaded from it, or 0 when the clerk pressed Esc or the service has nobody.
 template <class Record>
 std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
                               const StaffScreenContext& context, Record& current);

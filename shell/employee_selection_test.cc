@@ -114,7 +114,6 @@ TEST_F(EmployeeSelectionTest, AnEmptyServiceSaysSoInsteadOfAskingForever) {
   folder_.write_service("SCH1", {});
   t_.term.press('x');
   EXPECT_EQ(select(), 0u);
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(t_.term.keys_left(), 0u);
   TestScreen fresh;
   StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
@@ -126,7 +125,6 @@ TEST_F(EmployeeSelectionTest, EscCancels) {
   last_selected_employee = 2;
   t_.term.press(keys::kEsc);
   EXPECT_EQ(select(), 0u);
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(last_selected_employee, 2u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
+#include "platform/keys.h"
 #include "shell/banner.h"
 #include "shell/menu_screen.h"
 #include "ui/colours.h"
@@ -50,9 +51,9 @@ bool choose_in_submenu(Session& s, const Submenu& m, int& item) {
   int rows = static_cast<int>(m.labels.size());
   screen.box(m.x, m.y, m.width, rows, kDoubleFrame);
   for (int i = 0; i < rows; ++i) screen.write_text(1, i + 1, m.labels[i], screen.colours().normal);
-  vertical_list(screen, m.width, item);
+  const bool escaped = vertical_list(screen, m.width, item) == keys::kEsc;
   screen.full_screen();
-  return !escape_pressed;
+  return !escaped;
 }
 
 void run_other_printouts(Session& s) {
@@ -62,20 +63,17 @@ void run_other_printouts(Session& s) {
     int item = 1;
     if (!choose_in_submenu(s, m, item)) return;
     run_action(s, m.actions[item - 1]);
-    escape_pressed = false;
   }
 }
 
 void run_utilities(Session& s) {
   for (;;) {
-    escape_pressed = false;
     s.g.output_choice = 0;
     redraw_menu_bar(s);
     bool chosen = choose_in_submenu(s, kUtilities, s.g.utilities_item);
     if (!chosen) break;
     run_action(s, kUtilities.actions[s.g.utilities_item - 1]);
   }
-  escape_pressed = false;
 }
 
 void run_end_of_work(Session& s, const Submenu& m) {
@@ -120,24 +118,22 @@ void set_menu_defaults(Globals& g, MenuKind kind) {
 
 void run_menu(Session& s, MenuKind kind) {
   set_menu_defaults(s.g, kind);
+  bool from_parameters = false;
   do {
     s.g.leave_menu = false;
-    if (!escape_pressed) {
+    // Back from the parameters screen, which puts back what it covered, the banner is not
+    // drawn over the restored screen.
+    if (!from_parameters) {
       s.screen.set_attr(s.screen.colours().normal);
       draw_banner(s.screen, s.settings);
       if (s.rebuild_catalogue) s.rebuild_catalogue(s);
-      escape_pressed = false;
     }
     draw_menu_screen(s.screen, kind, s.settings, s.current_title());
-    menu_bar(s.screen, kMenuItemWidth, kMenuItems, s.g.main_item);
-    if (escape_pressed) {
-      // The parameters screen is left with Esc, so the flag stays set and the banner is
-      // not drawn over the restored screen.
+    from_parameters = menu_bar(s.screen, kMenuItemWidth, kMenuItems, s.g.main_item) == keys::kEsc;
+    if (from_parameters)
       run_action(s, MenuAction::parameters_screen);
-    } else {
+    else
       run_item(s, kind, s.g.main_item);
-      escape_pressed = false;
-    }
   } while (!s.g.leave_menu);
 }
 

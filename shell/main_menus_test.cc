@@ -8,7 +8,6 @@
 #include "core/base/failure.h"
 #include "platform/keys.h"
 #include "store/service_lock.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -24,7 +23,6 @@ class MainMenusTest : public ::testing::Test {
     ServicesRecord r;
     r.set_title("ΣΧΟΛΕΙΟ"_cp);
     session.services.append(r);
-    escape_pressed = false;
   }
   /// Makes `action` record its name and the state it was started in.
   void record(MenuAction action, std::string name) {
@@ -100,7 +98,6 @@ TEST_F(MainMenusTest, EscOnTheBarOpensParametersAndComesBackWithoutRedrawingTheB
     ++opened;
     s.settings.banner_line_1 = "PARAMETERS";  // a banner drawn again would show it
     s.screen.write_text(1, 20, "LEFT BEHIND", 0x1B);
-    escape_pressed = true;  // it is left with Esc
   };
   t.term.press({kEsc});
   EXPECT_TRUE(run_until_keys_end());
@@ -136,7 +133,6 @@ TEST_F(MainMenusTest, SubmenuBKeepsItsItemAndClearsTheOutputChoice) {
   EXPECT_TRUE(run_until_keys_end());
   EXPECT_EQ(calls, (std::vector<std::string>{"overview item 4 output 0", "overview item 4 output 0"}));
   EXPECT_EQ(session.g.utilities_item, 2);
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(MainMenusTest, AnOperationNotAvailableYetShowsABox) {

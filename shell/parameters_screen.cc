@@ -5,6 +5,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
+#include "platform/keys.h"
 #include "store/program_traits.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
@@ -54,8 +55,7 @@ void parameters_screen(Session& s) {
   int item = 1;
   for (;;) {
     draw_lines(s, shown_path);
-    vertical_list(screen, 10, item);
-    if (escape_pressed) break;
+    if (vertical_list(screen, 10, item) == keys::kEsc) break;
     std::string folder;
     if (item == 1) {
       g.staff_kind = g.staff_kind == StaffKind::teaching ? StaffKind::administrative
@@ -66,8 +66,9 @@ void parameters_screen(Session& s) {
     } else if (item == 2) {
       screen.goto_xy(14, 2);
       screen.clear_to_eol();
-      folder = read_path(screen, 25);
-      if (escape_pressed) continue;  // Esc in the path field leaves the folder as it is
+      const std::optional<std::string> typed = read_path(screen, 25);
+      if (!typed) continue;  // Esc in the path field leaves the folder as it is
+      folder = *typed;
       shown_path = folder;
     } else if (item == 3) {
       g.wide_paper = !g.wide_paper;
@@ -83,7 +84,6 @@ void parameters_screen(Session& s) {
   }
   s.services = s.data().load_services_list();
   screen.close_popup(saved);
-  escape_pressed = true;
 }
 
 }  // namespace payroll

@@ -28,7 +28,6 @@ TEST_F(ParametersScreenTest, LinesAndEscLoadsTheListAndRestoresTheScreen) {
   ts.t.term.press(kEsc);
   parameters_screen(ts.session);
   EXPECT_EQ(ts.session.services.count(), 1);
-  EXPECT_TRUE(escape_pressed);  // so the menu does not draw the banner over it
   EXPECT_EQ(ts.t.text(30, 19, 10), "UNDERNEATH");
 
   ts.t.term.press({kDown, kDown, kDown});

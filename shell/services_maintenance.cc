@@ -3,6 +3,7 @@
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "platform/keys.h"
 #include "shell/choose_service.h"
 #include "shell/service_card.h"
 #include "ui/colours.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view kItems[] = {" Νέα εγγραφή"_cp, " Κάρτα υπηρεσίας"_cp,
                                        " Διόρθωση κάρτας"_cp, " Διαγραφή κάρτας"_cp};
 
-/// True when the card was made and appended.
+/// True when the card was made and appended; false when it was abandoned with Esc.
 bool new_card(Session& s) {
   s.services = s.data().load_services_list();
   ServicesRecord record;  // all zero
@@ -34,11 +35,12 @@ std::optional<ServicesRecord> chosen_card(Session& s) {
   return record;
 }
 
-void show_card(Session& s) {
-  if (chosen_card(s)) press_a_key(s.screen);
+/// False when the clerk left with Esc, in the choice or on the card.
+bool show_card(Session& s) {
+  return chosen_card(s) && !press_a_key(s.screen);
 }
 
-/// True when the card was changed and written.
+/// True when the card was changed and written; false when it was abandoned with Esc.
 bool edit_card(Session& s) {
   std::optional<ServicesRecord> record = chosen_card(s);
   if (!record || !edit_service_card(s.screen, *record, false)) return false;
@@ -47,9 +49,10 @@ bool edit_card(Session& s) {
   return true;
 }
 
-/// The index of the card deleted; 0 when none was.
-int delete_card(Session& s) {
-  if (!chosen_card(s)) return 0;
+/// The index of the card deleted; 0 when the clerk said no; nothing when the choice was
+/// abandoned with Esc.
+std::optional<int> delete_card(Session& s) {
+  if (!chosen_card(s)) return std::nullopt;
   s.screen.message_row(1);
   s.screen.write("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp);
   if (!yes_no(s.screen)) return 0;
@@ -106,31 +109,44 @@ void maintain_services_list(Session& s) {
   ServiceBefore before{s.g.current_service, s.g.service_code};
   bool list_changed = false;
   s.g.current_service = 1;
-  do {
+  for (;;) {
     screen.help_row();
     screen.message_row(1);
     screen.full_screen();
     screen.box(61, 9, 17, 4, kSingleFrame);
     for (int i = 0; i < 4; ++i) screen.write_text(1, i + 1, kItems[i], screen.colours().normal);
     if (item < 1 || item > 4) item = 2;
-    vertical_list(screen, 16, item);
+    const int key = vertical_list(screen, 16, item);
     screen.full_screen();
-    if (escape_pressed) break;
+    if (key == keys::kEsc) break;
+    // Esc inside an item ends the maintenance as well.
+    bool escaped = false;
     switch (item) {
-      case 1: list_changed |= new_card(s); break;
-      case 2: show_card(s); break;
-      case 3: list_changed |= edit_card(s); break;
+      case 1: {
+        const bool made = new_card(s);
+        list_changed |= made;
+        escaped = !made;
+        break;
+      }
+      case 2: escaped = !show_card(s); break;
+      case 3: {
+        const bool changed = edit_card(s);
+        list_changed |= changed;
+        escaped = !changed;
+        break;
+      }
       default: {
-        const int deleted = delete_card(s);
-        before.deleted(deleted);
-        list_changed |= deleted > 0;
+        const std::optional<int> deleted = delete_card(s);
+        escaped = !deleted;
+        before.deleted(deleted.value_or(0));
+        list_changed |= deleted.value_or(0) > 0;
         break;
       }
     }
-  } while (!escape_pressed);
+    if (escaped) break;
+  }
   screen.banner_area();
   screen.full_screen();
-  escape_pressed = false;
   settle_current_service(s, before, list_changed);
 }
 

@@ -31,8 +31,40 @@ TEST_F(ServicesMaintenanceTest, NewCardAbandonedWithEscWritesNothingAndEndsTheSc
   maintain_services_list(ts.session);
   EXPECT_EQ(list_bytes(), before);
   EXPECT_EQ(ts.session.services.count(), 2);
-  EXPECT_FALSE(escape_pressed);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
+}
+
+// Esc inside an item (the service choice, the key after a card) ends the maintenance; a card
+// looked at with another key, or a deletion answered no, goes back to the items.
+TEST_F(ServicesMaintenanceTest, EscInsideAnItemEndsTheMaintenanceAndOtherEndingsDoNot) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessTerminal&)> keys;
+    bool ends;
+  } cases[] = {
+      {"Esc at the service of a card", [](HeadlessTerminal& k) { k.press({kEnter, kEsc}); }, true},
+      {"Esc after a card", [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, kEsc}); }, true},
+      {"a key after a card", [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, 'x'}); }, false},
+      {"Esc at the service to delete",
+       [](HeadlessTerminal& k) { k.press({kDown, kDown, kEnter, kEsc}); }, true},
+      {"no to the deletion",
+       [](HeadlessTerminal& k) { k.press({kDown, kDown, kEnter}).type("1").press(kEnter).type("O"); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSession fresh;
+    fresh.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+    c.keys(fresh.t.term);
+    if (c.ends) {
+      maintain_services_list(fresh.session);
+      EXPECT_EQ(fresh.t.term.keys_left(), 0u);
+    } else {
+      EXPECT_THROW(maintain_services_list(fresh.session), OutOfKeys);  // the items again
+      EXPECT_EQ(fresh.t.text(62, 10, 16), "Κάρτα υπηρεσίας ");
+    }
+    EXPECT_EQ(fresh.session.services.count(), 2);
+  }
 }
 
 TEST_F(ServicesMaintenanceTest, NewCardIsAppendedPaddedWithCapitalsWhereKept) {

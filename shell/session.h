@@ -35,7 +35,8 @@ struct Session {
   /// The data files of the current folder; set by the start-up before any menu runs.
   DataFiles* files = nullptr;
   PrinterSequences printer_sequences = payroll::printer_sequences(PrinterModel::epson);
-  /// Opens the printer of `printer_port` (waiting until it is ready); unset: no printer.
+  /// Opens the printer of `printer_port` (waiting until it is ready); nullptr when the clerk
+  /// left the wait with Esc. Unset: no printer.
   std::function<std::unique_ptr<ReportOutput>(Session&)> open_printer;
   /// The pay-items catalogue of the current staff kind and options; rebuilt before every
   /// pass of a main menu by `rebuild_catalogue`.

@@ -8,7 +8,6 @@
 #include "store/pay_month.h"
 #include "store/program_traits.h"
 #include "store/whole_file.h"
-#include "ui/escape_flag.h"
 
 namespace payroll {
 
@@ -44,12 +43,10 @@ void start_up(Session& s, const StartUpInputs& in) {
   read_option_words(in.arguments, g);
   set_starting_pay_month(in.clock->today(), g);
   s.printer_sequences = printer_sequences(static_cast<PrinterModel>(g.printer_model));
-  escape_pressed = false;
   g.overtime_title = "     ";
 
   if (!s.data().file_exists(kServicesListFile)) parameters_screen(s);
   s.services = s.data().load_services_list();
-  escape_pressed = false;
 }
 
 }  // namespace payroll

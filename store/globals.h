@@ -1,7 +1,6 @@
 // The global state of one run of a program: the payroll month, the staff kind, the current
 // service, the output choices, the printer and the option words. One Globals lives for the
-// whole run and is passed to the operations that read or change it. The Esc flag is the
-// widgets' own global, payroll::escape_pressed (ui/escape_flag.h).
+// whole run and is passed to the operations that read or change it.
 #pragma once
 
 #include <string>

@@ -18,7 +18,6 @@
 #include "shell/main_menus.h"
 #include "shell/run_program.h"
 #include "shell/startup.h"
-#include "ui/escape_flag.h"
 
 namespace payroll::testing {
 
@@ -74,7 +73,6 @@ class ProgramRun {
   void run(const std::vector<int>& keys) {
     term_.press(keys);
     term_.record_screens();
-    escape_pressed = false;
     try {
       start_up(session_, {&clock_, {}, [] { return ProgramStamp{2027, 1, 2, 8, 5}; },
                           [] { return 'A'; }});

@@ -9,7 +9,6 @@
 #include "commands/init_installation.h"
 #include "core/base/cp737.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -30,7 +29,6 @@ class RunProgramTest : public ::testing::Test {
     session_.g.program = program;
     session_.files = &files_;
     install_shell_actions(session_);
-    escape_pressed = false;
   }
   ~RunProgramTest() override { fs::remove_all(root_); }
 
