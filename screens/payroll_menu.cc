@@ -191,7 +191,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
   const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
   std::optional<SelectionPicker> picker;
-  if (staff) picker.emplace(s.screen, *staff, selection);
+  if (staff) picker.emplace(s.screen, *staff, selection, s.last_selected_employee);
   MessageLinePrompts answers(s.screen);
   MessageLineHours hours(s.screen);
   BackPayScreen back_pay(s.screen, catalogue, g.staff_kind, g.pay_year % 100);

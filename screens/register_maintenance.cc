@@ -62,7 +62,7 @@ class SlotWork {
   /// The employee question, then the slot questions, until Esc at the employee question.
   void run() {
     for (;;) {
-      position_ = select_employee(screen(), staff_, context_, current_);
+      position_ = select_employee(screen(), staff_, context_, current_, s_.last_selected_employee);
       if (position_ == 0) return;
       slots();
     }
@@ -122,7 +122,7 @@ void SlotWork::step(int sign) {
   if (next == position_ || next == 0) return beep(screen());
   position_ = next;
   current_ = staff_.read(record());
-  last_selected_employee = position_;
+  s_.last_selected_employee = position_;
 }
 
 void SlotWork::show_employee() {

@@ -27,7 +27,6 @@ class RegisterManagementTest : public ::testing::Test {
     ts.write_services({"ΠΡΩΤΟ"_cp});
     ts.session.g.service_code = "SCH1";
     ts.session.g.service_pending = false;
-    last_selected_employee = 1;
     std::vector<EmployeeRecord> staff(2, EmployeeRecord::new_record());
     staff[0].set_list_order(1);
     staff[0].set_surname("ΑΛΦΑ"_cp);

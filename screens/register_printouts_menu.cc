@@ -137,7 +137,7 @@ class PrintoutRun {
     const bool picked = picks_employees(printout_, options_);
     if (picked) {
       staff.emplace(open_staff_file(s_.data(), s_.g.service_code, BinaryFile::Access::read_only));
-      picker.emplace(s_.screen, *staff, selection);
+      picker.emplace(s_.screen, *staff, selection, s_.last_selected_employee);
     } else {
       all.emplace(employees_.record_count());
     }

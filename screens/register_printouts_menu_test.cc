@@ -32,7 +32,6 @@ struct RegisterPrintoutsMenuTest : ::testing::Test {
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), bytes);
     ts.session.g.pay_month = 2;
     ts.session.g.pay_year = 2011;
-    last_selected_employee = 1;
   }
   // Menu item `item`, then the output moved from the screen to a file.
   void choose_to_file(int item) {

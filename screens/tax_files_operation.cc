@@ -120,17 +120,18 @@ class RecordPicker {
   std::optional<std::size_t> next() {
     if (staff_) {
       EmployeeRecord current;
-      const std::uint64_t position = select_employee(s_.screen, *staff_, context_, current);
+      const std::uint64_t position =
+          select_employee(s_.screen, *staff_, context_, current, s_.last_selected_employee);
       if (position == 0) return std::nullopt;
       return static_cast<std::size_t>(position - 1);
     }
     if (count_ == 0) return std::nullopt;
-    int position = static_cast<int>(std::min<std::uint64_t>(last_selected_employee, count_));
+    int position = static_cast<int>(std::min<std::uint64_t>(s_.last_selected_employee, count_));
     const std::string question =
         std::string("Δώσε τον α/α του"_cp) + std::string(staff_noun_genitive(s_.g.staff_kind)) + " ";
     if (!ask_number(s_.screen, question, 4, 1, static_cast<int>(count_), position))
       return std::nullopt;
-    last_selected_employee = static_cast<std::uint64_t>(position);
+    s_.last_selected_employee = static_cast<std::uint64_t>(position);
     return static_cast<std::size_t>(position - 1);
   }
 

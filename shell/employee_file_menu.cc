@@ -100,7 +100,7 @@ class ItemRun {
   Screen& screen() { return s_.screen; }
   /// The employee chosen by the clerk (its record in `current_`), or 0 on Esc.
   std::uint64_t select(File& file) {
-    return select_employee(screen(), file, context_, current_);
+    return select_employee(screen(), file, context_, current_, s_.last_selected_employee);
   }
   bool ask(std::string_view question);
   void tell_refusal(const RecordRefused& refusal);

@@ -23,7 +23,6 @@ class EmployeeFileMenuTest : public ::testing::Test {
   EmployeeFileMenuTest() : clock_(Date{15, 3, 2026}) {
     ts_.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
     hooks_.clock = &clock_;
-    last_selected_employee = 1;
   }
   /// Service `code` with records of these list orders, and the service chosen.
   void given_service(const std::string& code, const Orders& orders) {
@@ -268,7 +267,6 @@ TEST(EmployeeFileMenuSubpay, CreatesAndDeletesSubstituteRecords) {
   TestSession ts(Program::subpay);
   ts.write_services({"ΠΡΩΤΟ"_cp});
   ts.session.g.pay_year = 2026;
-  last_selected_employee = 1;
   HeadlessTerminal& keys = ts.t.term;
   keys.type("1").press(keys::kEnter).type("N");  // choose service 1 and create its files
   keys.press(keys::kEnter);                       // " Νέα εγγραφή"

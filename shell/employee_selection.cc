@@ -76,12 +76,13 @@ void show_loans_of(Screen&, SubpayStaffFile&, std::uint64_t, const StaffScreenCo
 
 template <class Record>
 std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
-                              const StaffScreenContext& context, Record& current) {
+                              const StaffScreenContext& context, Record& current,
+                              std::uint64_t& last_selected) {
   const WindowState outer = screen.save_state();
   const std::string prompt = std::string("Δώσε τον α/α του"_cp) +
                              std::string(staff_noun_genitive(context.staff_kind)) + " ";
   std::uint64_t chosen = 0;
-  std::uint64_t position = last_selected_employee;
+  std::uint64_t position = last_selected;
   std::string reason;
   for (;;) {
     const std::uint64_t count = file.count();
@@ -124,13 +125,13 @@ std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
   screen.restore_state(outer);
   if (chosen == 0) return 0;
   current = file.read(chosen - 1);
-  last_selected_employee = chosen;
+  last_selected = chosen;
   return chosen;
 }
 
 template std::uint64_t select_employee(Screen&, StaffFile&, const StaffScreenContext&,
-                                       EmployeeRecord&);
+                                       EmployeeRecord&, std::uint64_t&);
 template std::uint64_t select_employee(Screen&, SubpayStaffFile&, const StaffScreenContext&,
-                                       SubpayRecord&);
+                                       SubpayRecord&, std::uint64_t&);
 
 }  // namespace payroll

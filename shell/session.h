@@ -42,6 +42,9 @@ struct Session {
   /// pass of a main menu by `rebuild_catalogue`.
   std::optional<PayItemsCatalogue> catalogue;
   std::function<void(Session&)> rebuild_catalogue;
+  /// The position (1-based) of the employee selected last in any service, offered first by
+  /// the next selection.
+  std::uint64_t last_selected_employee = 1;
   /// The clock that paces the progress lines; the host's unless a test sets one.
   const Clock* test_clock = nullptr;
 
