@@ -132,8 +132,8 @@ struct BackPayRunTest : ::testing::Test {
     }
     write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_file_bytes(staff.size()));
-    ts.session.g.pay_month = 3;
-    ts.session.g.pay_year = 2010;
+    ts.session.run.pay_month = 3;
+    ts.session.run.pay_year = 2010;
     auto& k = ts.t.term;
     k.press({keys::kEnter});                                   // list mode
     for (int i = 0; i < 6; ++i) k.press(keys::kDown);

@@ -170,7 +170,7 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
         return std::make_unique<ReportFileOutput>(s.data().create_text_file(name));
       }};
-  return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
+  return open_destination(c.output_choice, openers, list_output_name(c, s.run.service_code));
 }
 
 // The list's own output ended before the run is posted: a file written whole under its
@@ -183,7 +183,7 @@ std::optional<WrittenFile> end_output(RunSummary& summary, ReportOutput& out) {
 }
 
 void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   if (c.kind == ListKind::back_pay) c.scope = ListScope::picked;  // always chosen employees
   const ServicesRecord& service = s.services.at(g.current_service);
   std::optional<StaffFile> staff;
@@ -201,7 +201,8 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
     return yes_no(s.screen);
   };
   ListRun list(c,
-               {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page,
+               {s.data(), s.installation, g, s.output.wide_paper,
+                static_cast<PrinterModel>(s.output.printer_model), s.settings.employees_per_page,
                 SystemClock().today()},
                service, employee_records,
                {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
@@ -281,8 +282,8 @@ bool ask_list_choices(Session& s, ListChoices& c) {
   if (kind == 0) return false;
   c.kind = static_cast<ListKind>(kind);
   if (c.kind == ListKind::overtime) {
-    if (!ask_overtime(screen, c, s.g.overtime_title, s.g.pay_month)) return false;
-  } else if (!ask_period(screen, c, s.g.pay_month)) {
+    if (!ask_overtime(screen, c, s.run.overtime_title, s.run.pay_month)) return false;
+  } else if (!ask_period(screen, c, s.run.pay_month)) {
     return false;
   }
   if (c.mode == ListMode::list && c.output_choice == 0) c.output_choice = 1;
@@ -291,17 +292,17 @@ bool ask_list_choices(Session& s, ListChoices& c) {
 
 void payroll_lists(Session& s) {
   // The substitute staff's lists have their own columns; they come with their program.
-  if (s.g.program != Program::permpay) {
+  if (s.run.program != Program::permpay) {
     show_not_available(s, MenuAction::payroll_lists);
     return;
   }
   ListChoices c;
-  c.period = s.g.pay_month;
-  c.year = s.g.pay_year;
-  c.output_choice = s.g.output_choice;
-  c.run.whole_period = s.g.whole_period;
+  c.period = s.run.pay_month;
+  c.year = s.run.pay_year;
+  c.output_choice = s.output.output_choice;
+  c.run.whole_period = s.run.whole_period;
   if (!ask_list_choices(s, c)) return;
-  s.g.output_choice = c.output_choice;
+  s.output.output_choice = c.output_choice;
   std::optional<RecordFile> employees = choose_and_open(s);
   if (!employees) return;
   run_list(s, c, *employees);

@@ -132,7 +132,7 @@ void receipts_of(Session& s) {
 }  // namespace
 
 void pay_receipts(Session& s) {
-  if (s.g.program == Program::subpay) return receipts_of<SubpayRecord>(s);
+  if (s.run.program == Program::subpay) return receipts_of<SubpayRecord>(s);
   receipts_of<EmployeeRecord>(s);
 }
 

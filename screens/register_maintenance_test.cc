@@ -25,8 +25,8 @@ class RegisterManagementTest : public ::testing::Test {
  protected:
   RegisterManagementTest() {
     ts.write_services({"ΠΡΩΤΟ"_cp});
-    ts.session.g.service_code = "SCH1";
-    ts.session.g.service_pending = false;
+    ts.session.run.service_code = "SCH1";
+    ts.session.run.service_pending = false;
     std::vector<EmployeeRecord> staff(2, EmployeeRecord::new_record());
     staff[0].set_list_order(1);
     staff[0].set_surname("ΑΛΦΑ"_cp);

@@ -15,7 +15,7 @@ constexpr int kSubmenuWidth = 20;
 bool choose_item(Session& s, int menu_item, int x, const std::vector<std::string>& labels,
                  int& item) {
   Screen& screen = s.screen;
-  show_menu_bar(screen, s.g.menu_kind, s.settings, s.current_title(), menu_item);
+  show_menu_bar(screen, s.menus.menu_kind, s.settings, s.current_title(), menu_item);
   screen.box(x, kSubmenuY, kSubmenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
   for (std::size_t i = 0; i < labels.size(); ++i)
     screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);

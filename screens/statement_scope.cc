@@ -89,7 +89,7 @@ std::vector<int> services_of_treasury(const ServicesTable& services, std::string
 template <class Record>
 std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s) {
   std::vector<int> indexes;
-  switch (s.g.check_scope) {
+  switch (s.menus.check_scope) {
     case kScopeTreasury: {
       const std::optional<std::string> prefix = ask_treasury(s.screen);
       if (!prefix) return nullptr;
@@ -98,7 +98,7 @@ std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s) {
     }
     case kScopeOneService:
       if (!choose_service(s)) return nullptr;
-      indexes.push_back(s.g.current_service);
+      indexes.push_back(s.run.current_service);
       break;
     default:
       for (int i = 1; i <= s.services.count(); ++i) indexes.push_back(i);

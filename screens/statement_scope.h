@@ -14,7 +14,7 @@
 
 namespace payroll {
 
-/// The scope of a run over services, kept in Globals::check_scope while the program runs.
+/// The scope of a run over services, kept in MenuState::check_scope while the program runs.
 enum StatementScope : int { kScopeTreasury = 1, kScopeOneService = 2, kScopeAll = 3 };
 
 /// " Ελεγχος     : "'s texts: "Ανα ΔΟΥ", "Ανα υπηρεσία", "Ολα".

@@ -109,11 +109,11 @@ bool ask_year(Screen& screen, int& year) {
 class RecordPicker {
  public:
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
-    if (s.g.program == Program::permpay) {
-      staff_.emplace(open_staff_file(s.data(), s.g.service_code, BinaryFile::Access::read_only));
+    if (s.run.program == Program::permpay) {
+      staff_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
       catalogue_.emplace(s.catalogue ? *s.catalogue
-                                     : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false}));
-      context_ = {s.current_title(), s.g.staff_kind, &*catalogue_, s.g.pay_year % 100};
+                                     : permpay_catalogue({!s.run.teaching(), s.run.options.tsay, false}));
+      context_ = {s.current_title(), s.run.staff_kind, &*catalogue_, s.run.pay_year % 100};
     }
   }
 
@@ -128,7 +128,7 @@ class RecordPicker {
     if (count_ == 0) return std::nullopt;
     int position = static_cast<int>(std::min<std::uint64_t>(s_.last_selected_employee, count_));
     const std::string question =
-        std::string("Δώσε τον α/α του"_cp) + std::string(staff_noun_genitive(s_.g.staff_kind)) + " ";
+        std::string("Δώσε τον α/α του"_cp) + std::string(staff_noun_genitive(s_.run.staff_kind)) + " ";
     if (!ask_number(s_.screen, question, 4, 1, static_cast<int>(count_), position))
       return std::nullopt;
     s_.last_selected_employee = static_cast<std::uint64_t>(position);
@@ -180,17 +180,17 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
   std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
   RecordFile register_file =
-      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
+      s.data().open_register_file(s.run.service_code, BinaryFile::Access::read_only);
 
   ExportChoices c;
-  c.file_name = tax_file_initial_name(file, s.g.service_code);
+  c.file_name = tax_file_initial_name(file, s.run.service_code);
   c.year = clock.today().year - 1;
   if (!ask_dialog(s.screen, file, c)) return;
   if (file == TaxFile::month && !ask_slot(s.screen, c.slot)) return;
   if (file == TaxFile::fmy && !ask_year(s.screen, c.year)) return;
-  if (file == TaxFile::year) c.year = s.g.pay_year - 1;
+  if (file == TaxFile::year) c.year = s.run.pay_year - 1;
 
-  TaxRecords records(*employees, register_file, s.g.program, c.year);
+  TaxRecords records(*employees, register_file, s.run.program, c.year);
   const std::vector<TakenRecord> taken = c.all ? every_taken(records, c.slot) : picked(s, file, c, records);
   if (file == TaxFile::fmy) {
     std::vector<std::size_t> numbers;
@@ -198,7 +198,7 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
     check_fmy_records(records, numbers);
   }
 
-  TaxFileRequest request{file, s.g.program, c.headings, c.year, clock.today(), s.current_title()};
+  TaxFileRequest request{file, s.run.program, c.headings, c.year, clock.today(), s.current_title()};
   TextFile text = s.data().create_text_file(c.file_name + std::string(tax_file_extension(file)));
   TextFileOutput out(text);
   TaxFileWriter writer(out, request);

@@ -30,7 +30,7 @@ class YearEndTest : public ::testing::Test {
 
   YearEndTest() {
     ts.session.installation = codes;
-    ts.session.g.pay_year = 2027;  // the register holds 2026
+    ts.session.run.pay_year = 2027;  // the register holds 2026
     ts.write_services({"ΠΡΩΤΟ ΣΧΟΛΕΙΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
     write_whole_file(ts.in_folder("SCH1.eap"), old_employees);
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), old_register);

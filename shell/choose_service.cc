@@ -52,7 +52,7 @@ PickedLine pick_from_list(Session& s) {
     list.add_line(digits(static_cast<std::uint16_t>(i), 3) + " " +
                   pad(s.services.at(i).title(), 30, 'L') +
                   pad(s.services.at(i).clearing_officer(), 25, 'L'));
-  int current = s.g.current_service;
+  int current = s.run.current_service;
   list.set_current(current >= 1 && current <= count ? current : 1);
   int key = list.browse(screen, {keys::kEnter, 'T', static_cast<std::uint8_t>("Τ"_cp[0])});
   bool escaped = key == keys::kEsc;
@@ -78,7 +78,7 @@ bool ask_about_missing_file(Screen& screen, const std::string& code, std::string
   return yes_no(screen);
 }
 
-std::string payroll_file_name(const Globals& g) { return g.service_code + ".eap"; }
+std::string payroll_file_name(const RunParameters& g) { return g.service_code + ".eap"; }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ bool choose_service(Session& s) {
   // The prompt and its help line go when the choice is made: the screen that follows (a
   // form, a dialog, its own prompts) gets rows 24 and 25 as they were.
   const KeptScreen kept(screen, {1, 24, kScreenColumns, kScreenRows});
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   int count = s.services.count();
   if (count == 0) {
     // The original went on with an empty record; there is no service to work on.
@@ -122,7 +122,7 @@ bool choose_service(Session& s) {
 
 
 bool choose_and_open_or_create(Session& s) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   if (!choose_service(s)) {
     g.service_file_ok = false;
     return false;
@@ -138,7 +138,7 @@ bool choose_and_open_or_create(Session& s) {
 }
 
 std::optional<RecordFile> choose_and_open(Session& s, BinaryFile::Access access) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   if (!choose_service(s)) {
     g.service_file_ok = false;
     return std::nullopt;

@@ -20,7 +20,7 @@ class ChooseServiceTest : public ::testing::Test {
   ChooseServiceTest() {
     ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp, "ΤΡΙΤΟ"_cp});
   }
-  Globals& g() { return ts.session.g; }
+  RunParameters& g() { return ts.session.run; }
   TestSession ts;
 };
 
@@ -198,7 +198,7 @@ TEST_F(OfficeServicesListTest, TheChosenServicesFileIsFoundWhateverItsCase) {
   std::optional<RecordFile> f = choose_and_open(ts.session);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->count(), 1u);
-  EXPECT_EQ(ts.session.g.service_code, "DIM1VOL");
+  EXPECT_EQ(ts.session.run.service_code, "DIM1VOL");
 }
 
 TEST_F(OfficeServicesListTest, MessagesNameTheCodeAndNewFilesAreNamedByIt) {

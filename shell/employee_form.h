@@ -11,7 +11,7 @@
 #include "core/records/catalogue.h"
 #include "core/records/employee_record.h"
 #include "shell/form_fields.h"
-#include "store/globals.h"
+#include "store/run_parameters.h"
 #include "ui/screen.h"
 
 namespace payroll {

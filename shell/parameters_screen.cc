@@ -21,15 +21,15 @@ std::string staff_label(StaffKind kind) {
 }
 
 void draw_lines(Session& s, const std::string& shown_path) {
-  const Globals& g = s.g;
+  const RunParameters& g = s.run;
   auto line = [](std::string_view label, std::string_view value) {
     return std::string(label) + std::string(value);
   };
   std::string lines[] = {
       line(" Εξοδος    : "_cp, staff_label(g.staff_kind)),
       line(" Μονοπάτι  : "_cp, shown_path),
-      line(" Χαρτί     : "_cp, g.wide_paper ? "Φαρδύ"_cp : "Στενό"_cp),
-      line(" Εκτυπωτής : "_cp, printer_model_name(static_cast<PrinterModel>(g.printer_model))),
+      line(" Χαρτί     : "_cp, s.output.wide_paper ? "Φαρδύ"_cp : "Στενό"_cp),
+      line(" Εκτυπωτής : "_cp, printer_model_name(static_cast<PrinterModel>(s.output.printer_model))),
   };
   for (int i = 0; i < 4; ++i)
     s.screen.write_text(1, i + 1, pad(lines[i], kWidth, 'L'), s.screen.colours().normal);
@@ -49,7 +49,7 @@ bool change_folder(Session& s, const std::string& folder) {
 
 void parameters_screen(Session& s) {
   Screen& screen = s.screen;
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   SavedPopUp saved = screen.popup(18, 17, kWidth, 4, kDoubleFrame, "Παράμετροι"_cp);
   std::string shown_path = s.data().mapper().current_folder();
   int item = 1;
@@ -71,11 +71,11 @@ void parameters_screen(Session& s) {
       folder = *typed;
       shown_path = folder;
     } else if (item == 3) {
-      g.wide_paper = !g.wide_paper;
+      s.output.wide_paper = !s.output.wide_paper;
       continue;
     } else {
-      g.printer_model = (g.printer_model + 1) % kPrinterModelCount;
-      s.printer_sequences = printer_sequences(static_cast<PrinterModel>(g.printer_model));
+      s.output.printer_model = (s.output.printer_model + 1) % kPrinterModelCount;
+      s.printer_sequences = printer_sequences(static_cast<PrinterModel>(s.output.printer_model));
       continue;
     }
     if (change_folder(s, folder)) shown_path = s.data().mapper().current_folder();

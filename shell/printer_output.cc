@@ -38,7 +38,7 @@ PrinterSetting printer_setting(const InstallationSettings& installation, int por
 std::string spool_folder(const DosPathMapper& mapper) { return mapper.map("C:\\spool").path; }
 
 std::unique_ptr<ReportOutput> open_printer(Session& s) {
-  const int port = s.g.printer_port;
+  const int port = s.output.printer_port;
   auto out = std::make_unique<PrinterOutput>(port, printer_setting(s.installation, port),
                                              spool_folder(s.data().mapper()));
   const bool ready = wait_for_printer(s.screen, [&out] {
@@ -46,7 +46,7 @@ std::unique_ptr<ReportOutput> open_printer(Session& s) {
   });
   if (!ready) return nullptr;
   out->port().open();
-  const auto model = static_cast<PrinterModel>(s.g.printer_model);
+  const auto model = static_cast<PrinterModel>(s.output.printer_model);
   out->write(printer_initialisation(model, s.printer_sequences));
   return out;
 }

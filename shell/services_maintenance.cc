@@ -19,8 +19,8 @@ constexpr std::string_view kItems[] = {" Νέα εγγραφή"_cp, " Κάρτα
 bool new_card(Session& s) {
   s.services = s.data().load_services_list();
   ServicesRecord record;  // all zero
-  s.g.current_service = s.services.count() + 1;
-  show_service_card(s.screen, record, s.g.current_service);
+  s.run.current_service = s.services.count() + 1;
+  show_service_card(s.screen, record, s.run.current_service);
   if (!edit_service_card(s.screen, record, true)) return false;
   s.data().append_service(record);
   s.services.append(record);
@@ -30,8 +30,8 @@ bool new_card(Session& s) {
 /// Chooses a service and shows its card; nothing when the choice was abandoned.
 std::optional<ServicesRecord> chosen_card(Session& s) {
   if (!choose_service(s)) return std::nullopt;
-  ServicesRecord record = s.services.at(s.g.current_service);
-  show_service_card(s.screen, record, s.g.current_service);
+  ServicesRecord record = s.services.at(s.run.current_service);
+  show_service_card(s.screen, record, s.run.current_service);
   return record;
 }
 
@@ -44,8 +44,8 @@ bool show_card(Session& s) {
 bool edit_card(Session& s) {
   std::optional<ServicesRecord> record = chosen_card(s);
   if (!record || !edit_service_card(s.screen, *record, false)) return false;
-  s.data().write_service(s.g.current_service, *record);
-  s.services.replace(s.g.current_service, *record);
+  s.data().write_service(s.run.current_service, *record);
+  s.services.replace(s.run.current_service, *record);
   return true;
 }
 
@@ -56,9 +56,9 @@ std::optional<int> delete_card(Session& s) {
   s.screen.message_row(1);
   s.screen.write("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp);
   if (!yes_no(s.screen)) return 0;
-  s.services.remove(s.g.current_service);
+  s.services.remove(s.run.current_service);
   s.data().rewrite_services_list(s.services);
-  return s.g.current_service;
+  return s.run.current_service;
 }
 
 /// The service the clerk was on when the maintenance began. The cards are chosen with the
@@ -79,7 +79,7 @@ struct ServiceBefore {
 /// program is on. With that service deleted (or none there to go back to) the first of the
 /// list is shown and the menus ask for a service before they use one.
 void settle_current_service(Session& s, const ServiceBefore& before, bool list_changed) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   const bool stays = before.index > 0 && before.index <= s.services.count();
   if (stays) {
     g.current_service = before.index;
@@ -105,10 +105,10 @@ void maintain_services_list(Session& s) {
   // The cards write the services list and create or delete services' files.
   const StaffFolderLock lock = s.data().lock_staff_folder();
   Screen& screen = s.screen;
-  int& item = s.g.services_item;
-  ServiceBefore before{s.g.current_service, s.g.service_code};
+  int& item = s.menus.services_item;
+  ServiceBefore before{s.run.current_service, s.run.service_code};
   bool list_changed = false;
-  s.g.current_service = 1;
+  s.run.current_service = 1;
   for (;;) {
     screen.help_row();
     screen.message_row(1);

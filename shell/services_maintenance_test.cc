@@ -101,7 +101,7 @@ TEST_F(ServicesMaintenanceTest, ANewCardsFilesAreNamedByItsCodeWithoutBlanks) {
   ASSERT_EQ(stored(2).file_name(), "DIM3VOL   ");
   ts.t.term.type("2").press(kEnter).type("ν");
   EXPECT_TRUE(choose_and_open_or_create(ts.session));
-  EXPECT_EQ(ts.session.g.service_code, "DIM3VOL");
+  EXPECT_EQ(ts.session.run.service_code, "DIM3VOL");
   EXPECT_TRUE(std::filesystem::exists(ts.in_folder("DIM3VOL.eap")));
   EXPECT_TRUE(std::filesystem::exists(ts.in_folder("mhtr/DIM3VOL.mtr")));
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("DIM3VOL .eap")));
@@ -110,7 +110,7 @@ TEST_F(ServicesMaintenanceTest, ANewCardsFilesAreNamedByItsCodeWithoutBlanks) {
 
 TEST_F(ServicesMaintenanceTest, EditingReachesTheContractNumberButNotTheFileName) {
   ts.write_services({"ΠΡΩΤΟ"_cp});
-  ts.session.g.services_item = 3;
+  ts.session.menus.services_item = 3;
   ts.t.term.press(kEnter).type("1").press(kEnter);
   for (int i = 0; i < 10; ++i) ts.t.term.press(kDown);
   ts.t.term.type("77").press({kEnd, kEsc});
@@ -156,16 +156,16 @@ TEST_F(ServicesMaintenanceTest, AfterANewOrEditedCardTheClerkStaysOnHisService) 
   for (const auto& c : cases) {
     TestSession ts;
     ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
-    ts.session.g.current_service = 1;
-    ts.session.g.service_code = "SCH1";
-    ts.session.g.service_pending = false;
+    ts.session.run.current_service = 1;
+    ts.session.run.service_code = "SCH1";
+    ts.session.run.service_pending = false;
     c.script(ts.t.term);
     maintain_services_list(ts.session);
     EXPECT_EQ(ts.t.term.keys_left(), 0u);
-    EXPECT_EQ(ts.session.g.current_service, 1);
-    EXPECT_EQ(ts.session.g.service_code, "SCH1");
+    EXPECT_EQ(ts.session.run.current_service, 1);
+    EXPECT_EQ(ts.session.run.service_code, "SCH1");
     EXPECT_EQ(ts.session.current_title(), ts.session.services.at(1).title());
-    EXPECT_FALSE(ts.session.g.service_pending);
+    EXPECT_FALSE(ts.session.run.service_pending);
     EXPECT_EQ(ts.t.text(1, 24, 40), c.message);
   }
 }
@@ -187,15 +187,15 @@ TEST_F(ServicesMaintenanceTest, DeletingTheCurrentServiceAsksForAnother) {
   for (const auto& c : cases) {
     TestSession ts;
     ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp, "ΤΡΙΤΟ"_cp});
-    ts.session.g.current_service = c.current;
-    ts.session.g.service_code = "SCH" + std::to_string(c.current);
-    ts.session.g.service_pending = false;
+    ts.session.run.current_service = c.current;
+    ts.session.run.service_code = "SCH" + std::to_string(c.current);
+    ts.session.run.service_pending = false;
     ts.t.term.press({kDown, kDown, kEnter}).type(std::to_string(c.deleted)).press(kEnter);
     ts.t.term.type("N").press(kEsc);
     maintain_services_list(ts.session);
-    EXPECT_EQ(ts.session.g.current_service, c.then) << c.current;
-    EXPECT_EQ(ts.session.g.service_code, c.code);
-    EXPECT_EQ(ts.session.g.service_pending, c.pending);
+    EXPECT_EQ(ts.session.run.current_service, c.then) << c.current;
+    EXPECT_EQ(ts.session.run.service_code, c.code);
+    EXPECT_EQ(ts.session.run.service_pending, c.pending);
     EXPECT_EQ(ts.t.text(1, 24, 80).substr(0, std::string(c.message).size()), c.message);
   }
 }

@@ -1,6 +1,6 @@
-// Everything one interactive run of a program works with: the screen, the global state, the
-// settings of the run and of the installation, the services list and the table of the
-// operations the menus start.
+// Everything one interactive run of a program works with: the screen, the run's parameters,
+// the menus' highlights, the output choice, the settings of the run and of the installation,
+// the services list and the table of the operations the menus start.
 #pragma once
 
 #include <functional>
@@ -14,9 +14,11 @@
 #include "platform/clock.h"
 #include "platform/printer_models.h"
 #include "shell/menu_actions.h"
+#include "shell/menu_state.h"
+#include "shell/output_settings.h"
 #include "store/data_files.h"
-#include "store/globals.h"
 #include "store/installation_settings.h"
+#include "store/run_parameters.h"
 #include "store/services_table.h"
 #include "store/settings.h"
 #include "ui/screen.h"
@@ -27,7 +29,9 @@ struct Session {
   explicit Session(Screen& s) : screen(s) {}
 
   Screen& screen;
-  Globals g;
+  RunParameters run;
+  MenuState menus;
+  OutputSettings output;
   Settings settings;
   InstallationSettings installation = default_installation_settings();
   ServicesTable services;
@@ -56,7 +60,7 @@ struct Session {
   }
 
   /// The title of the current service, empty when none is loaded.
-  std::string current_title() const { return services.title_or_empty(g.current_service); }
+  std::string current_title() const { return services.title_or_empty(run.current_service); }
 };
 
 }  // namespace payroll

@@ -15,7 +15,7 @@ namespace payroll {
 struct TestSession : TestInstallation {
   explicit TestSession(Program program = Program::permpay)
       : TestInstallation(program), session(t.screen) {
-    session.g.program = program;
+    session.run.program = program;
     session.files = &files;
   }
 

@@ -62,7 +62,7 @@ class ProgramRun {
         mapper_({office.folder().string(), "", {}}),
         files_(mapper_, traits(program)),
         session_(screen_) {
-    session_.g.program = program;
+    session_.run.program = program;
     session_.installation = load_installation_settings(office.folder());
     session_.files = &files_;
     install_shell_actions(session_);
