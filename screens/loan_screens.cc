@@ -23,7 +23,8 @@ std::optional<int> ask_slot(Screen& screen, int offered) {
   screen.message_row(1);
   screen.write("Περίοδος (1-25) : "_cp);
   int slot = offered >= 1 && offered <= RegisterRecord::kSlotCount ? offered : 1;
-  const bool taken = read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
+  const bool taken =
+      read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
   screen.message_row(1);
   if (!taken) return std::nullopt;
   return slot;

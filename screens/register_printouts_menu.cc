@@ -75,7 +75,8 @@ std::optional<int> ask_slot(Screen& screen, int pay_month) {
   int slot = pay_month > 1 ? pay_month - 1 : 12;
   screen.message_row(20);
   screen.write("Μήνας : "_cp);
-  const bool taken = read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
+  const bool taken =
+      read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
   screen.message_row(1);
   if (!taken) return std::nullopt;
   return slot;

@@ -38,7 +38,8 @@ struct PickedLine {
   bool escaped;
 };
 
-/// The pick list of step 5: browse the services, "T"/"Τ" prints the list. The double-framed box of the list (inside columns 10-70 from row 6, one row per
+/// The pick list of the services behind an empty entry: browse them, "T"/"Τ" prints the
+/// list. The double-framed box of the list (inside columns 10-70 from row 6, one row per
 /// service up to 17) puts back what it covered and its help line goes with it, so that the
 /// screen that asked (a card, a menu) is whole again for what follows the choice.
 PickedLine pick_from_list(Session& s) {

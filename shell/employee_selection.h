@@ -1,10 +1,10 @@
 // Choosing the employee of the current service that an operation works on: by its position
 // in the employee file ("α/α"), stepping with "+" and "-", or by a name search that opens
 // the pick list. The last selected position is remembered while the program runs (the
-// session keeps it) and is offered next time. Both programs' files are served (StaffFile, SubpayStaffFile); the "."
-// key opens the loans window of a permpay record, and does nothing in subpay, whose record
-// keeps its instalments on the personal screen. File errors throw IoError (staff_file.h);
-// nothing else fails.
+// session keeps it) and is offered next time. Both programs' files are served (StaffFile,
+// SubpayStaffFile); the "." key opens the loans window of a permpay record, and does
+// nothing in subpay, whose record keeps its instalments on the personal screen. File errors
+// throw IoError (staff_file.h); nothing else fails.
 #pragma once
 
 #include <cstdint>

@@ -130,7 +130,8 @@ void run_menu(Session& s, MenuKind kind) {
       if (s.rebuild_catalogue) s.rebuild_catalogue(s);
     }
     draw_menu_screen(s.screen, kind, s.settings, s.current_title());
-    from_parameters = menu_bar(s.screen, kMenuItemWidth, kMenuItems, s.menus.main_item) == keys::kEsc;
+    from_parameters =
+        menu_bar(s.screen, kMenuItemWidth, kMenuItems, s.menus.main_item) == keys::kEsc;
     if (from_parameters)
       run_action(s, MenuAction::parameters_screen);
     else

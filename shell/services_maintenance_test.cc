@@ -43,8 +43,10 @@ TEST_F(ServicesMaintenanceTest, EscInsideAnItemEndsTheMaintenanceAndOtherEndings
     bool ends;
   } cases[] = {
       {"Esc at the service of a card", [](HeadlessTerminal& k) { k.press({kEnter, kEsc}); }, true},
-      {"Esc after a card", [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, kEsc}); }, true},
-      {"a key after a card", [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, 'x'}); }, false},
+      {"Esc after a card",
+       [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, kEsc}); }, true},
+      {"a key after a card",
+       [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, 'x'}); }, false},
       {"Esc at the service to delete",
        [](HeadlessTerminal& k) { k.press({kDown, kDown, kEnter, kEsc}); }, true},
       {"no to the deletion",

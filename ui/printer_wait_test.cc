@@ -25,7 +25,8 @@ TEST(PrinterWait, ReadyPrinterIsOpenedWithoutAMessage) {
 TEST(PrinterWait, RingsUntilReadyAndAsksOnTheHelpRow) {
   TestScreen t;
   int polls = 0;
-  EXPECT_TRUE(wait_for_printer(t.screen, [&] { return static_cast<std::uint8_t>(++polls < 4 ? 0x30 : 0x10); }));
+  EXPECT_TRUE(wait_for_printer(
+      t.screen, [&] { return static_cast<std::uint8_t>(++polls < 4 ? 0x30 : 0x10); }));
   EXPECT_EQ(t.term.bell_count(), 2);  // polls 2 and 3 were still not ready
   EXPECT_EQ(t.text(1, 25, 10), "Ετοιμάστε ");
   EXPECT_NE(t.attr(1, 25) & 0x80, 0);  // blinking

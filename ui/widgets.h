@@ -31,8 +31,9 @@ ItemPosition item_position(int x0, int y0, int columns, int item);
 
 /// The selection bar. The item is highlighted (w cells on h rows, highlight colour) and moved
 /// by Home, End, Up, Down, Left, Right until a key (upper-cased) in `end_keys` or Esc comes;
-/// returns that key (keys::kEsc when the clerk left), item holds the choice. A negative item only highlights item -item and
-/// returns 0 at once without reading a key. The cursor is hidden while it runs.
+/// returns that key (keys::kEsc when the clerk left), item holds the choice. A negative item
+/// only highlights item -item and returns 0 at once without reading a key. The cursor is
+/// hidden while it runs.
 int choose(Screen& screen, int x0, int y0, int w, int h, int columns, int count,
            const std::vector<int>& end_keys, int& item);
 /// One column down the current window, one item per row, Enter and Esc end it.
