@@ -33,7 +33,7 @@ namespace payroll {
 
 inline void install_operations(Session& s) {
   // permpay's employee file shows the month's pay after a new record's personal screen.
-  if (s.g.program == Program::permpay)
+  if (s.run.program == Program::permpay)
     s.actions[MenuAction::employee_file] = [](Session& session) {
       EmployeeFileMenuHooks hooks;
       hooks.compute_pay = [&session](const EmployeeRecord& r) { return new_record_pay(session, r); };

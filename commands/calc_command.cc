@@ -17,9 +17,9 @@
 #include "platform/dos_path.h"
 #include "store/data_files.h"
 #include "store/failure_message.h"
-#include "store/globals.h"
 #include "store/options.h"
 #include "store/program_traits.h"
+#include "store/run_parameters.h"
 #include "variants/subpay/subpay_monthly.h"
 
 namespace payroll {
@@ -103,7 +103,7 @@ CalcRequest parse_request(const std::vector<std::string>& arguments, Program pro
 }
 
 StartupOptions startup_options(const std::vector<std::string>& words, Program program) {
-  Globals g;
+  RunParameters g;
   g.program = program;
   read_option_words(words, g);
   StartupOptions o;

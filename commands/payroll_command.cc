@@ -197,7 +197,7 @@ struct PayrollRun {
   RunSummary run(const fs::path& root, std::ostream& err);
 
   PayrollArgs a;
-  Globals g;
+  RunParameters g;
   InstallationSettings installation;
   DosPathMapper mapper;
   DataFiles data;
@@ -211,7 +211,8 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   PositionPicker picker(a.positions);
   FixedOvertimeHours hours(a.hours);
   ListRun list(request,
-               {data, installation, g, a.wide || g.wide_paper, employees_per_page(root),
+               {data, installation, g, a.wide || g.printer_words.wide_paper,
+                g.printer_words.model.value_or(PrinterModel::epson), employees_per_page(root),
                 SystemClock().today()},
                service, employee_records,
                {answers, [] { return true; }, &picker, &hours});  // batch posts without asking
@@ -223,7 +224,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   }
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
-    const int port_number = g.printer_port;
+    const int port_number = g.printer_words.port;
     PrinterPort port(port_number, printer_setting(installation, port_number), spool_folder(mapper));
     port.open();
     PrinterOutput out(port);

@@ -9,7 +9,6 @@
 #include "shell/employee_form.h"
 #include "shell/form_fields.h"
 #include "shell/pay_amounts_screen.h"
-#include "ui/escape_flag.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -186,8 +185,7 @@ void BackPayScreen::review(const ResultsVector& results, bool refused) {
   screen_.message_row(1);
   if (refused)
     screen_.write("Οι διαφορές βγαίνουν αρνητικές: ο εργαζόμενος δεν μπαίνει στην κατάσταση"_cp);
-  press_a_key(screen_);
-  escape_pressed = false;  // the review only shows; the employee was settled before it
+  press_a_key(screen_);  // the review only shows: an Esc here ends nothing
   screen_.message_row(1);
   screen_.help_row();
   screen_.full_screen();

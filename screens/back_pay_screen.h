@@ -16,7 +16,7 @@
 
 #include "core/records/catalogue.h"
 #include "reports/lists/back_pay.h"
-#include "store/globals.h"
+#include "store/run_parameters.h"
 #include "ui/screen.h"
 
 namespace payroll {

@@ -11,7 +11,6 @@
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
 #include "store/staff_file.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -37,7 +36,6 @@ struct BackPayScreenTest : ::testing::Test {
     record.set_register_no("10234");
     record.set_list_order(3);
     record.set_family_allowance(50);
-    escape_pressed = false;
   }
   TestScreen t;
   PayItemsCatalogue catalogue = permpay_catalogue({});
@@ -114,7 +112,6 @@ TEST_F(BackPayScreenTest, TheContinueQuestion) {
   EXPECT_EQ(screen.next(), BackPayDialog::Next::close);
   t.term.press(keys::kEsc);
   EXPECT_EQ(screen.next(), BackPayDialog::Next::drop);
-  EXPECT_FALSE(escape_pressed);
 }
 
 // A back-pay run in list mode to a file over two teachers of grade 10 in March 2010, for
@@ -135,9 +132,8 @@ struct BackPayRunTest : ::testing::Test {
     }
     write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_file_bytes(staff.size()));
-    ts.session.g.pay_month = 3;
-    ts.session.g.pay_year = 2010;
-    last_selected_employee = 1;
+    ts.session.run.pay_month = 3;
+    ts.session.run.pay_year = 2010;
     auto& k = ts.t.term;
     k.press({keys::kEnter});                                   // list mode
     for (int i = 0; i < 6; ++i) k.press(keys::kDown);

@@ -13,8 +13,8 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "exports/bank_formats.h"
+#include "platform/keys.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/widgets.h"
 
@@ -116,8 +116,7 @@ bool change(Screen& screen, const BankDialogField& row, int i, BankDialog& d, in
     return date.has_value();
   }
   Field field = make_field(field_kind(row.value), row.width);
-  edit_field(screen, field);
-  if (escape_pressed) return false;
+  if (!edit_field(screen, field)) return false;
   if (!take(row.value, field.text, d)) beep(screen);
   return true;
 }
@@ -133,8 +132,7 @@ bool edit_rows(Screen& screen, std::span<const BankDialogField> rows, BankDialog
   for (;;) {
     draw(screen, rows, values);
     int item = last;
-    vertical_list(screen, width, item);
-    if (escape_pressed) break;
+    if (vertical_list(screen, width, item) == keys::kEsc) break;
     if (item == last) {
       accepted = true;
       break;

@@ -5,7 +5,7 @@
 // debit date is a day of the calendar typed as it is shown (dd/mm/yyyy, or dd/mm/yy): one
 // that does not exist (31/02) is asked again with the reason on the message row. The highlight goes back to " Συνέχεια.." after every change, as in the
 // other option dialogs. Enter on " Συνέχεια.." accepts; Esc, in the list or while a value is
-// typed, abandons the dialog with escape_pressed set. Nothing fails.
+// typed, abandons the dialog. Nothing fails.
 //
 // The rows of each bank, the SEPA transfer's included, are its fields in bank_formats.h.
 //

@@ -7,7 +7,6 @@
 
 #include "core/base/cp737.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -93,7 +92,6 @@ TEST(BankDialogScreen, ValuesAreTypedAfreshAndTheHighlightReturnsToContinue) {
   EXPECT_DOUBLE_EQ(d.charge, 0.30);
   EXPECT_EQ(d.reason, "ΔΩΡΟ ΠΑΣΧΑ 2025"_cp);
   EXPECT_EQ(d.debit_date, (Date{1, 2, 2025}));
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST(BankDialogScreen, ValuesARowCannotTakeBeepAndKeepTheOldOne) {
@@ -143,7 +141,6 @@ TEST(BankDialogScreen, EscInTheListOrInAFieldLeavesTheValuesUntouched) {
     t.term.press(keys);
     BankDialog d = eurobank_values();
     EXPECT_FALSE(edit_bank_dialog(t.screen, BankFormat::eurobank, d, kShortYear));
-    EXPECT_TRUE(escape_pressed);
     EXPECT_EQ(d.payroll_number, 0);
     EXPECT_EQ(t.term.keys_left(), 0u);
     EXPECT_NE(t.text(12, 9, 1), "┌");  // the pop-up is gone

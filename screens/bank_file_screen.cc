@@ -19,7 +19,6 @@
 #include "screens/run_summary_screen.h"
 #include "store/run_summary.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/report_preview.h"
 #include "ui/widgets.h"
 
@@ -94,13 +93,15 @@ class BankFileScreen {
   }
 
   void run() {
-    if (listing_.entries.empty())
-      return refuse_and_wait(screen_, "Δεν υπάρχουν αρχεία για την υπηρεσία αυτή"_cp);
+    if (listing_.entries.empty()) {
+      refuse_and_wait(screen_, "Δεν υπάρχουν αρχεία για την υπηρεσία αυτή"_cp);
+      return;
+    }
     while (!listing_.entries.empty()) {
       draw();
       const int key =
           choose(screen_, kListX, kListY, kEntryWidth, 1, 1, count(), action_keys(), item_);
-      if (escape_pressed) return;
+      if (key == keys::kEsc) return;
       act(key, listing_.entries[static_cast<std::size_t>(item_ - 1)]);
     }
   }
@@ -194,9 +195,10 @@ class BankFileScreen {
   bool ask_charge() {
     screen_.message_row(1);
     screen_.write(" Ποσό κράτησης : "_cp);
-    const double typed = round_cents(read_amount_with_default(screen_, 8, c_.charge));
+    const std::optional<double> entered = read_amount_with_default(screen_, 8, c_.charge);
     screen_.message_row(1);
-    if (escape_pressed) return false;
+    if (!entered) return false;
+    const double typed = round_cents(*entered);
     if (typed < 0) {
       beep(screen_);  // a negative charge would add to the transfers
       return false;
@@ -229,7 +231,10 @@ class BankFileScreen {
     std::vector<BankFileEntry*> marked;
     for (BankFileEntry& e : listing_.entries)
       if (e.mark != 0) marked.push_back(&e);
-    if (marked.empty()) return refuse_and_wait(screen_, "Δεν υπάρχουν σημειωμένα αρχεία (Enter)"_cp);
+    if (marked.empty()) {
+      refuse_and_wait(screen_, "Δεν υπάρχουν σημειωμένα αρχεία (Enter)"_cp);
+      return;
+    }
     MergeChoices choices{c_.merge_output, c_.charge, c_.list_title};
     if (!edit_merge_dialog(screen_, choices)) return;
     c_.merge_output = choices.output;

@@ -1,8 +1,8 @@
 // The bank file screen of one service: the service's files in the printouts' folder (the
 // current folder, PRINTS) with their dates, to view, print and delete them, to mark bank
 // lists for the merged summary, to build a list's charges file and to start the bank menu
-// on a list. It returns at once when the service has no file, and on Esc (escape_pressed
-// set). A file that cannot be read or written ends the program (IoError).
+// on a list. It returns at once when the service has no file, and on Esc. A file that
+// cannot be read or written ends the program (IoError).
 //
 // Keys on the highlighted file (Latin or Greek letters, small or capital):
 //   Enter   bank lists: the mark goes 0, 1 "χωρίς κράτηση", 2 "με κράτηση", 0 ...; the

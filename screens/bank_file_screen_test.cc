@@ -13,7 +13,6 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/testing_temp_folder.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -163,7 +162,6 @@ TEST_F(BankFileScreenTest, EnterTurnsTheMarkOfBankListsOnly) {
   t_.term.press({kEnter, kEnter, kDown, kEnter, kEsc});
   run();
   EXPECT_EQ(t_.term.bell_count(), 1);  // the text file takes no mark
-  EXPECT_TRUE(escape_pressed);
 }
 
 TEST_F(BankFileScreenTest, EnterCyclesThroughTheMarks) {
@@ -190,7 +188,6 @@ TEST_F(BankFileScreenTest, WithNoFileItSaysSoAndReturns) {
 TEST_F(BankFileScreenTest, WithNoFileAKeyReturns) {
   t_.term.press('x');
   run();
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(BankFileScreenTest, DeleteAsksAndTheListClosesUp) {
@@ -354,7 +351,6 @@ TEST_F(BankFileScreenTest, ViewShowsTheFileAndLeavesWithTheListBack) {
 
   t_.term.press({key_of("Ε"), kEsc, kEsc});
   run();
-  EXPECT_TRUE(escape_pressed);
 }
 
 TEST_F(BankFileScreenTest, EscPutsTheScreenBack) {

@@ -6,7 +6,6 @@
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -123,10 +122,7 @@ class Viewer {
     for (;;) {
       draw();
       const int key = screen_.read_key();
-      if (key == keys::kEsc) {
-        escape_pressed = true;
-        return;
-      }
+      if (key == keys::kEsc) return;
       move(key);
     }
   }

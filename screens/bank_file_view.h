@@ -9,7 +9,7 @@
 // The screen: row 1 tells the file, the line at the top and its count, and the columns
 // shown; rows 2-24 a page of the file; row 25 the keys. Up and Down move a line, PgUp and
 // PgDn a page, Home goes to the start, End to the last page, Left and Right to the previous
-// and next 80 columns of long lines; Esc leaves (escape_pressed set). An empty file shows
+// and next 80 columns of long lines; Esc leaves. An empty file shows
 // "Το αρχείο είναι ΑΔΕΙΟ" until a key. The screen is put back as it was. Nothing fails.
 #pragma once
 

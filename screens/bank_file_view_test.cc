@@ -7,7 +7,6 @@
 
 #include "core/base/cp737.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -115,7 +114,6 @@ TEST_F(FileView, EscLeavesWithTheScreenPutBack) {
   t_.screen.write_text(1, 5, "BEFORE", 0x1E);
   t_.term.press(keys::kEsc);
   view(numbered_lines(3));
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(t_.text(1, 5, 6), "BEFORE");
   EXPECT_EQ(t_.attr(1, 5), 0x1E);
   EXPECT_EQ(t_.term.keys_left(), 0u);

@@ -35,8 +35,8 @@ class FolderVisit {
 };
 
 void show_service(Session& s, BankFileScreenContext& c) {
-  const ServicesRecord& service = s.services.at(s.g.current_service);
-  c.service_code = trim_right(s.g.service_code);
+  const ServicesRecord& service = s.services.at(s.run.current_service);
+  c.service_code = trim_right(s.run.service_code);
   c.service_name = service.title();
   c.bank.service = {service.debit_account(), service.customer_code(), service.contract_number()};
   // The working folder as it is before the visit to "prints".
@@ -54,17 +54,17 @@ void bank_list_files(Session& s) { bank_list_files(s, SystemClock()); }
 
 void bank_list_files(Session& s, const Clock& clock) {
   const Date today = clock.today();
-  Date debit_date = initial_debit_date(BankFormat::eurobank, today, s.g.pay_month, s.g.pay_year);
+  Date debit_date = initial_debit_date(BankFormat::eurobank, today, s.run.pay_month, s.run.pay_year);
   BankFileScreenContext c;
   c.bank.identifiers = bank_identifiers(s.installation);
   c.bank.today = today;
-  c.bank.pay_month = s.g.pay_month;
-  c.bank.pay_year = s.g.pay_year;
+  c.bank.pay_month = s.run.pay_month;
+  c.bank.pay_year = s.run.pay_year;
   c.bank.paths = &s.data().mapper();
   c.bank.debit_date = &debit_date;
   c.bank.clock = &clock;
   c.sequences = s.printer_sequences;
-  c.kenhgram = s.g.options.kenhgram;
+  c.kenhgram = s.run.options.kenhgram;
   c.outputs = report_destinations(s);
   while (choose_service(s)) show_service(s, c);
 }

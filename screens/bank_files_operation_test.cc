@@ -17,8 +17,8 @@ class BankFilesOperation : public ::testing::Test {
  protected:
   BankFilesOperation() : clock_(Date{10, 1, 2025}) {
     ts_.write_services({"1ο ΔΗΜ.ΣΧΟΛΕΙΟ ΑΘΗΝΩΝ"_cp, "2ο ΔΗΜ.ΣΧΟΛΕΙΟ"_cp});
-    ts_.session.g.pay_month = 2;
-    ts_.session.g.pay_year = 2025;
+    ts_.session.run.pay_month = 2;
+    ts_.session.run.pay_year = 2025;
     write_whole_file(ts_.in_folder("prints/SCH1.el1"), testing::sample_bank_list());
   }
   void run() {
@@ -43,7 +43,7 @@ TEST_F(BankFilesOperation, ShowsTheChosenServicesFilesUntilEscAtTheServiceChoice
   ts_.t.term.press(kEsc);
   run();
   EXPECT_EQ(ts_.mapper.current_folder(), folder);
-  EXPECT_EQ(ts_.session.g.service_code, "SCH2");
+  EXPECT_EQ(ts_.session.run.service_code, "SCH2");
 }
 
 TEST_F(BankFilesOperation, TheBankMenuOffersTheDebitDateOfTheRule) {

@@ -13,7 +13,6 @@
 #include "screens/run_summary_screen.h"
 #include "screens/sepa_menu.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/pick_list.h"
 #include "ui/widgets.h"
 
@@ -94,7 +93,6 @@ void show_bank_refusal(Screen& screen, const BankFileRefused& refusal) {
   beep(screen);
   press_a_key(screen);
   screen.message_row(1);
-  escape_pressed = false;
 }
 
 }  // namespace payroll

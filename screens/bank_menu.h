@@ -5,7 +5,7 @@
 // " Ατομα : ", " Συνολικό Ποσό : ", (but for Αγροτική and SEPA) " Κρατήσεις : " and the
 // payment file by its folder's name, is shown until a key is pressed; a list of nobody says
 // so before any dialog and writes no payment file. Esc in the menu or in the dialog returns
-// with escape_pressed set and no file created. A list that the converters refuse (a line
+// with no file created. A list that the converters refuse (a line
 // whose amount is not a number, a list without its closing line: checked before the dialog)
 // or an amount too wide for the bank's field (checked after it) is told on the message line
 // until a key is pressed, and no file is created. Failing file operations throw
@@ -53,7 +53,7 @@ struct BankMenuContext {
 void bank_menu(Screen& screen, const BankMenuContext& context);
 
 /// The refusal's text on the message line (row 24), cut to 78 columns, with a bell, until a
-/// key is pressed; the line is cleared after and escape_pressed left unset.
+/// key is pressed (Esc too); the line is cleared after.
 void show_bank_refusal(Screen& screen, const BankFileRefused& refusal);
 
 /// The bank's dialog at its initial values for the context's list: the debit date kept

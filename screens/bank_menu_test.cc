@@ -10,7 +10,6 @@
 #include "exports/bank_test_list.h"
 #include "platform/keys.h"
 #include "platform/testing_temp_folder.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -126,7 +125,6 @@ TEST_F(BankMenu, EscInTheMenuOrInADialogCreatesNothing) {
   for (const std::vector<int>& keys : scripts) {
     t_.term.press(keys);
     run();
-    EXPECT_TRUE(escape_pressed);
   }
   EXPECT_TRUE(written_files().empty());
   EXPECT_EQ(kept, (Date{20, 1, 2025}));
@@ -232,7 +230,6 @@ TEST_F(BankMenu, ARefusalIsToldOnTheMessageLineAndWritesNothing) {
     EXPECT_EQ(t_.text(2, 24, static_cast<int>(utf8_to_cp737(c.message).size())), c.message);
     t_.term.press(c.keys).press(kEsc);
     run();
-    EXPECT_FALSE(escape_pressed);
     EXPECT_EQ(t_.text(1, 24, 80), std::string(80, ' '));
     EXPECT_TRUE(written_files().empty());
   }

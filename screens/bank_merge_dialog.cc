@@ -6,9 +6,9 @@
 #include "core/base/cp737.h"
 #include "core/base/number_entry.h"
 #include "core/base/numtext.h"
+#include "platform/keys.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/widgets.h"
 
@@ -47,11 +47,7 @@ void type_value(Screen& screen, int row, MergeChoices& c) {
   const bool charge = row == 2;
   Field field = make_field(charge ? FieldKind::amount : FieldKind::greek_text_digits,
                            charge ? kChargeWidth : kTitleWidth);
-  edit_field(screen, field);
-  if (escape_pressed) {
-    escape_pressed = false;
-    return;
-  }
+  if (!edit_field(screen, field)) return;
   if (!charge) {
     c.title = field.text;
     return;
@@ -72,8 +68,7 @@ bool edit_merge_dialog(Screen& screen, MergeChoices& choices) {
   for (;;) {
     draw(screen, values);
     int item = kRows;
-    vertical_list(screen, kWidth, item);
-    if (escape_pressed) break;
+    if (vertical_list(screen, kWidth, item) == keys::kEsc) break;
     if (item == kRows) {
       accepted = true;
       break;

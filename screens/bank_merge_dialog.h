@@ -17,8 +17,8 @@ struct MergeChoices {
   std::string title;
 };
 
-/// True when accepted, with the values chosen in `choices`; false on Esc (escape_pressed
-/// set), with `choices` untouched.
+/// True when accepted, with the values chosen in `choices`; false on Esc, with `choices`
+/// untouched.
 bool edit_merge_dialog(Screen& screen, MergeChoices& choices);
 
 }  // namespace payroll

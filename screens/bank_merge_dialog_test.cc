@@ -5,7 +5,6 @@
 #include "core/base/cp737.h"
 #include "platform/keys.h"
 #include "ui/destination.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -55,7 +54,6 @@ TEST(MergeDialog, ANegativeChargeBeepsAndEscLeavesTheChoicesUntouched) {
 
   t.term.press({kHome, kEnter, kEsc});
   EXPECT_FALSE(edit_merge_dialog(t.screen, choices));
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(choices.output, kOutputScreen);
 }
 

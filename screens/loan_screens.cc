@@ -10,7 +10,6 @@
 #include "reports/statements/loan_statements.h"
 #include "screens/statement_scope.h"
 #include "shell/choose_service.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/widgets.h"
 
@@ -24,42 +23,43 @@ std::optional<int> ask_slot(Screen& screen, int offered) {
   screen.message_row(1);
   screen.write("Περίοδος (1-25) : "_cp);
   int slot = offered >= 1 && offered <= RegisterRecord::kSlotCount ? offered : 1;
-  read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount);
+  const bool taken =
+      read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
   screen.message_row(1);
-  if (escape_pressed) return std::nullopt;
+  if (!taken) return std::nullopt;
   return slot;
 }
 
 // The loan-expiry dialog; false on Esc. Its date row takes only days of the calendar.
 bool ask_loan_expiry(Session& s, LoanExpiryChoices& c) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   const Date offered{30, static_cast<std::int16_t>(g.pay_month > 12 ? 12 : g.pay_month),
                      static_cast<std::int16_t>(g.pay_year)};
   std::vector<OptionRow> rows;
   rows.push_back(choice_row(cp(" Eξόδοs          : "_cp),
                             {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
-  rows.back().select(g.output_choice == 1 ? 1 : 0);
+  rows.back().select(s.output.output_choice == 1 ? 1 : 0);
   rows.push_back(date_row(cp(" Λήξη πρίν απο.. : "_cp), offered, g.pay_year % 100));
   OptionDialog dialog({11, 9, 32, 3, 32, false}, std::move(rows), continue_row_text());
   if (!dialog.run(s.screen)) return false;
   c.printer = dialog.row(0).code() == 1;
   c.ending_by = dialog.row(1).date;
-  g.output_choice = c.printer ? 1 : 0;
+  s.output.output_choice = c.printer ? 1 : 0;
   return true;
 }
 
 }  // namespace
 
 void loan_printout(Session& s) {
-  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::loan_printout);
+  if (s.run.program != Program::permpay) return show_not_available(s, MenuAction::loan_printout);
   std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
-  const std::optional<int> slot = ask_slot(s.screen, s.g.pay_month);
+  const std::optional<int> slot = ask_slot(s.screen, s.run.pay_month);
   if (!slot) return;
   RecordFile register_records =
-      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
-  const LoanStatementHeading heading{s.installation.ministry_heading, s.g.teaching(),
-                                     s.current_title(), *slot, s.g.pay_year};
+      s.data().open_register_file(s.run.service_code, BinaryFile::Access::read_only);
+  const LoanStatementHeading heading{s.installation.ministry_heading, s.run.teaching(),
+                                     s.current_title(), *slot, s.run.pay_year};
   run_statement(s, true, false, [&](ReportOutput& out, const StatementHooks&) {
     RecordEmployeeFile employee_file(*employees);
     RecordRegisterFile register_file(register_records, kPermpayItemCount);
@@ -68,9 +68,9 @@ void loan_printout(Session& s) {
 }
 
 void loans_ending(Session& s) {
-  if (s.g.program != Program::permpay) return show_not_available(s, MenuAction::loans_ending);
+  if (s.run.program != Program::permpay) return show_not_available(s, MenuAction::loans_ending);
   LoanExpiryChoices c;
-  c.teaching = s.g.teaching();
+  c.teaching = s.run.teaching();
   if (!ask_loan_expiry(s, c)) return;
   std::unique_ptr<StatementServices> services = services_in_scope<EmployeeRecord>(s);
   if (!services) return;

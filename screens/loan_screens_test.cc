@@ -37,8 +37,8 @@ struct LoanScreensTest : ::testing::Test {
       register_bytes.append(r.bytes().begin(), r.bytes().end());
     }
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_bytes);
-    ts.session.g.pay_month = 3;
-    ts.session.g.pay_year = 2027;
+    ts.session.run.pay_month = 3;
+    ts.session.run.pay_year = 2027;
     capture_printer(ts.session, printed);
   }
   TestSession ts;

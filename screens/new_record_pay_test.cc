@@ -10,8 +10,8 @@ namespace {
 
 struct NewRecordPayTest : ::testing::Test {
   NewRecordPayTest() {
-    s.g.pay_month = 3;
-    s.g.pay_year = 2025;
+    s.run.pay_month = 3;
+    s.run.pay_year = 2025;
   }
   HeadlessTerminal terminal;
   Screen screen{terminal};

@@ -19,7 +19,6 @@
 #include "store/run_summary.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
@@ -43,9 +42,9 @@ int pick(Screen& screen, int x, int y, int width, const std::vector<std::string_
 bool ask_number(Screen& screen, std::string_view question, int width, int lo, int hi, int& value) {
   screen.message_row(20);
   screen.write(question);
-  read_numbered_choice(screen, width, value, lo, hi);
+  const bool taken = read_numbered_choice(screen, width, value, lo, hi).has_value();
   screen.message_row(1);
-  return !escape_pressed;
+  return taken;
 }
 
 // Why a date typed in the overtime dialog is refused; empty when it is taken.
@@ -64,19 +63,19 @@ bool ask_overtime_date(Screen& screen, std::string_view question, int short_year
   for (;;) {
     screen.message_row(20);
     screen.write(question);
-    const DateReading reading = read_date(screen, short_year);
+    const std::optional<DateReading> reading = read_date(screen, short_year);
     screen.message_row(1);
-    if (escape_pressed) return false;
-    const std::string_view fault = overtime_date_fault(reading, not_before);
+    if (!reading) return false;
+    const std::string_view fault = overtime_date_fault(*reading, not_before);
     if (fault.empty()) {
-      date = reading.date;
+      date = reading->date;
       return true;
     }
     beep(screen);
     screen.write(fault);
-    press_a_key(screen);
+    const bool escaped = press_a_key(screen);
     screen.message_row(1);
-    if (escape_pressed) return false;
+    if (escaped) return false;
   }
 }
 
@@ -84,10 +83,10 @@ bool ask_overtime_date(Screen& screen, std::string_view question, int short_year
 bool ask_overtime(Screen& screen, ListChoices& c, std::string& last_title, int pay_month) {
   screen.message_row(20);
   screen.write("Τίτλος : "_cp);
-  std::string title = read_text(screen, 25, true);
+  const std::optional<std::string> title = read_text(screen, 25, true);
   screen.message_row(1);
-  if (escape_pressed) return false;
-  if (!title.empty()) last_title = title;
+  if (!title) return false;
+  if (!title->empty()) last_title = *title;
   c.overtime_title = last_title;
   c.period = pay_month;
   return ask_overtime_date(screen, "Ημ. Αρχής : "_cp, c.year % 100, c.overtime_start, nullptr) &&
@@ -139,7 +138,8 @@ class MessageLinePrompts final : public Prompts {
   double ask(std::string_view prompt, double fallback) {
     screen_.message_row(1);
     screen_.write(prompt);
-    const double value = read_amount_with_default(screen_, 5, fallback);
+    // Esc takes the offered value, as an empty entry does.
+    const double value = read_amount_with_default(screen_, 5, fallback).value_or(fallback);
     screen_.message_row(1);
     return value;
   }
@@ -153,7 +153,7 @@ class MessageLineHours final : public OvertimeHours {
   double hours(const EmployeeRecord& record) override {
     screen_.message_row(1);
     screen_.write(list_name(record) + std::string(": Ωρες υπερωρίας; (\x11─┘  = 0) "_cp));
-    const double value = read_amount_with_default(screen_, 5, 0);
+    const double value = read_amount_with_default(screen_, 5, 0).value_or(0);
     screen_.message_row(1);
     return value;
   }
@@ -170,7 +170,7 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
         return std::make_unique<ReportFileOutput>(s.data().create_text_file(name));
       }};
-  return open_destination(c.output_choice, openers, list_output_name(c, s.g.service_code));
+  return open_destination(c.output_choice, openers, list_output_name(c, s.run.service_code));
 }
 
 // The list's own output ended before the run is posted: a file written whole under its
@@ -183,7 +183,7 @@ std::optional<WrittenFile> end_output(RunSummary& summary, ReportOutput& out) {
 }
 
 void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   if (c.kind == ListKind::back_pay) c.scope = ListScope::picked;  // always chosen employees
   const ServicesRecord& service = s.services.at(g.current_service);
   std::optional<StaffFile> staff;
@@ -191,7 +191,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
   const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
   std::optional<SelectionPicker> picker;
-  if (staff) picker.emplace(s.screen, *staff, selection);
+  if (staff) picker.emplace(s.screen, *staff, selection, s.last_selected_employee);
   MessageLinePrompts answers(s.screen);
   MessageLineHours hours(s.screen);
   BackPayScreen back_pay(s.screen, catalogue, g.staff_kind, g.pay_year % 100);
@@ -201,7 +201,8 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
     return yes_no(s.screen);
   };
   ListRun list(c,
-               {s.data(), s.installation, g, g.wide_paper, s.settings.employees_per_page,
+               {s.data(), s.installation, g, s.output.wide_paper,
+                static_cast<PrinterModel>(s.output.printer_model), s.settings.employees_per_page,
                 SystemClock().today()},
                service, employee_records,
                {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
@@ -216,7 +217,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   // The output before the electronic files, which print() opens: Esc while waiting for the
   // printer leaves none behind.
   std::unique_ptr<ReportOutput> out = open_output(s, c);
-  if (!out || escape_pressed) return;
+  if (!out) return;
   RunSummary summary;
   ReportFileOutput* file = dynamic_cast<ReportFileOutput*>(out.get());
   if (file) summary.add_file(s.data().mapper(), file->path());
@@ -281,8 +282,8 @@ bool ask_list_choices(Session& s, ListChoices& c) {
   if (kind == 0) return false;
   c.kind = static_cast<ListKind>(kind);
   if (c.kind == ListKind::overtime) {
-    if (!ask_overtime(screen, c, s.g.overtime_title, s.g.pay_month)) return false;
-  } else if (!ask_period(screen, c, s.g.pay_month)) {
+    if (!ask_overtime(screen, c, s.run.overtime_title, s.run.pay_month)) return false;
+  } else if (!ask_period(screen, c, s.run.pay_month)) {
     return false;
   }
   if (c.mode == ListMode::list && c.output_choice == 0) c.output_choice = 1;
@@ -291,17 +292,17 @@ bool ask_list_choices(Session& s, ListChoices& c) {
 
 void payroll_lists(Session& s) {
   // The substitute staff's lists have their own columns; they come with their program.
-  if (s.g.program != Program::permpay) {
+  if (s.run.program != Program::permpay) {
     show_not_available(s, MenuAction::payroll_lists);
     return;
   }
   ListChoices c;
-  c.period = s.g.pay_month;
-  c.year = s.g.pay_year;
-  c.output_choice = s.g.output_choice;
-  c.run.whole_period = s.g.whole_period;
+  c.period = s.run.pay_month;
+  c.year = s.run.pay_year;
+  c.output_choice = s.output.output_choice;
+  c.run.whole_period = s.run.whole_period;
   if (!ask_list_choices(s, c)) return;
-  s.g.output_choice = c.output_choice;
+  s.output.output_choice = c.output_choice;
   std::optional<RecordFile> employees = choose_and_open(s);
   if (!employees) return;
   run_list(s, c, *employees);

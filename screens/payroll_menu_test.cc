@@ -31,8 +31,8 @@ struct PayrollMenuTest : ::testing::Test {
     const std::vector<EmployeeRecord> staff = {teacher(2, "ΒΗΤΑ"), teacher(1, "ΑΛΦΑ")};
     write_whole_file(ts.in_folder("SCH1.eap"), employee_file_bytes(staff));
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), register_file_bytes(staff.size()));
-    ts.session.g.pay_month = 3;
-    ts.session.g.pay_year = 2010;
+    ts.session.run.pay_month = 3;
+    ts.session.run.pay_year = 2010;
   }
   std::string list_file(const char* name) {
     return cp737_to_utf8(read_whole_file(ts.in_folder(std::string("prints/") + name)));
@@ -59,7 +59,7 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
   const std::string list = list_file("SCH1.mis");
   EXPECT_LT(list.find("│1  ΑΛΦΑ A"), list.find("│2  ΒΗΤΑ A"));
   EXPECT_NE(list.find("ΜΑΡΤΙΟΣ 2010"), std::string::npos);
-  EXPECT_EQ(ts.session.g.output_choice, 2);
+  EXPECT_EQ(ts.session.output.output_choice, 2);
   const std::string reg = read_whole_file(ts.in_folder("mhtr/SCH1.mtr"));
   EXPECT_EQ(reg[2 * 271], 1);  // slot 3 of the first record is marked
   EXPECT_TRUE(std::filesystem::exists(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
@@ -120,7 +120,7 @@ TEST_F(PayrollMenuTest, AnalysisOfABonusOnTheScreen) {
 // The yearly increase paid with January has nothing of the year to pay: the run says so on
 // the message line and writes no list, XML or bank list file.
 TEST_F(PayrollMenuTest, AYearlyIncreaseWithoutAmountsSaysSoAndWritesNothing) {
-  ts.session.g.pay_month = 1;
+  ts.session.run.pay_month = 1;
   auto& term = ts.t.term;
   term.press(kEnter);  // list mode
   term.press({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, kEnter});

@@ -10,7 +10,6 @@
 #include "screens/statement_scope.h"
 #include "shell/choose_service.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -63,8 +62,7 @@ bool fill_form(Screen& screen, ReceiptForm& form) {
     field.max_length = f.width;
     field.allowed = free_text();
     field.text = form.*f.value;
-    edit_field(screen, field);
-    if (escape_pressed) return false;
+    if (!edit_field(screen, field)) return false;
     form.*f.value = trim_right(field.text);
   }
   return true;
@@ -101,7 +99,6 @@ std::optional<bool> ask_continue(Screen& screen) {
   for (;;) {
     const int key = screen.read_key();
     if (key == keys::kEsc) {
-      escape_pressed = true;
       screen.message_row(1);
       return std::nullopt;
     }
@@ -135,7 +132,7 @@ void receipts_of(Session& s) {
 }  // namespace
 
 void pay_receipts(Session& s) {
-  if (s.g.program == Program::subpay) return receipts_of<SubpayRecord>(s);
+  if (s.run.program == Program::subpay) return receipts_of<SubpayRecord>(s);
   receipts_of<EmployeeRecord>(s);
 }
 

@@ -44,25 +44,25 @@ class SlotWork {
   SlotWork(Session& s, RegisterManagementItem item)
       : s_(s),
         item_(item),
-        lock_(s.data().lock_service(s.g.service_code)),
-        staff_(open_staff_file(s.data(), s.g.service_code)),
-        register_records_(s.data().open_register_file(s.g.service_code)),
+        lock_(s.data().lock_service(s.run.service_code)),
+        staff_(open_staff_file(s.data(), s.run.service_code)),
+        register_records_(s.data().open_register_file(s.run.service_code)),
         register_(register_records_, kPermpayItemCount),
         // Only the add posting is used here, and it asks nothing.
         posting_(register_, [] { return true; }),
         catalogue_(s.catalogue ? *s.catalogue
-                               : permpay_catalogue({.administrative = !s.g.teaching(),
-                                                    .tsay = s.g.options.tsay})) {
+                               : permpay_catalogue({.administrative = !s.run.teaching(),
+                                                    .tsay = s.run.options.tsay})) {
     context_.service_title = s.current_title();
-    context_.staff_kind = s.g.staff_kind;
+    context_.staff_kind = s.run.staff_kind;
     context_.catalogue = &catalogue_;
-    context_.current_short_year = s.g.pay_year % 100;
+    context_.current_short_year = s.run.pay_year % 100;
   }
 
   /// The employee question, then the slot questions, until Esc at the employee question.
   void run() {
     for (;;) {
-      position_ = select_employee(screen(), staff_, context_, current_);
+      position_ = select_employee(screen(), staff_, context_, current_, s_.last_selected_employee);
       if (position_ == 0) return;
       slots();
     }
@@ -101,18 +101,16 @@ void SlotWork::slots() {
     screen().write("25");
     screen().write(")  ");
     int slot = 0;
-    const char sign = read_numbered_choice(screen(), 2, slot, 1, RegisterRecord::kSlotCount);
-    if (escape_pressed) {
-      escape_pressed = false;
+    const std::optional<char> sign =
+        read_numbered_choice(screen(), 2, slot, 1, RegisterRecord::kSlotCount);
+    if (!sign) {
       screen().message_row(1);
       return;
     }
-    if (sign == '+' || sign == '-') {
-      step(sign);
-    } else if (slot != 0) {
+    if (*sign == '+' || *sign == '-')
+      step(*sign);
+    else if (slot != 0)
       handle(slot);
-      escape_pressed = false;
-    }
   }
 }
 
@@ -124,7 +122,7 @@ void SlotWork::step(int sign) {
   if (next == position_ || next == 0) return beep(screen());
   position_ = next;
   current_ = staff_.read(record());
-  last_selected_employee = position_;
+  s_.last_selected_employee = position_;
 }
 
 void SlotWork::show_employee() {
@@ -212,22 +210,18 @@ void SlotWork::handle(int slot) {
 void run_register_management_item(Session& s, RegisterManagementItem item) {
   if (item == RegisterManagementItem::change_service) {
     choose_and_open_or_create(s);
-  } else if (s.data().file_exists(s.g.service_code + ".eap")) {
+  } else if (s.data().file_exists(s.run.service_code + ".eap")) {
     SlotWork(s, item).run();
   } else {
     beep(s.screen);  // the clerk chose not to create the service's files
   }
-  escape_pressed = false;
 }
 
 void register_management(Session& s) {
-  if (s.g.program != Program::permpay)
+  if (s.run.program != Program::permpay)
     return show_not_available(s, MenuAction::register_management);
-  while (s.g.service_pending) {
-    if (!choose_and_open_or_create(s)) {
-      escape_pressed = false;
-      return;
-    }
+  while (s.run.service_pending) {
+    if (!choose_and_open_or_create(s)) return;
   }
   run_register_submenu(s, kRegisterMenuItem, kMenuX, menu_labels(), [&s](int item) {
     run_register_management_item(s, static_cast<RegisterManagementItem>(item));

@@ -25,9 +25,8 @@ class RegisterManagementTest : public ::testing::Test {
  protected:
   RegisterManagementTest() {
     ts.write_services({"ΠΡΩΤΟ"_cp});
-    ts.session.g.service_code = "SCH1";
-    ts.session.g.service_pending = false;
-    last_selected_employee = 1;
+    ts.session.run.service_code = "SCH1";
+    ts.session.run.service_pending = false;
     std::vector<EmployeeRecord> staff(2, EmployeeRecord::new_record());
     staff[0].set_list_order(1);
     staff[0].set_surname("ΑΛΦΑ"_cp);
@@ -198,7 +197,6 @@ TEST_F(RegisterManagementTest, TheMenuAndSubpay) {
   ts.t.term.press(kDown).press(kEsc);
   register_management(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
-  EXPECT_FALSE(escape_pressed);
 
   TestSession sub(Program::subpay);
   sub.t.term.press('x');

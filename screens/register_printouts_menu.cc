@@ -31,7 +31,6 @@
 #include "store/run_summary.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/report_preview.h"
@@ -76,9 +75,10 @@ std::optional<int> ask_slot(Screen& screen, int pay_month) {
   int slot = pay_month > 1 ? pay_month - 1 : 12;
   screen.message_row(20);
   screen.write("Μήνας : "_cp);
-  read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount);
+  const bool taken =
+      read_numbered_choice(screen, 2, slot, 1, RegisterRecord::kSlotCount).has_value();
   screen.message_row(1);
-  if (escape_pressed) return std::nullopt;
+  if (!taken) return std::nullopt;
   return slot;
 }
 
@@ -114,10 +114,10 @@ class PrintoutRun {
         printout_(printout),
         options_(options),
         catalogue_(s.catalogue ? *s.catalogue
-                               : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false})),
+                               : permpay_catalogue({!s.run.teaching(), s.run.options.tsay, false})),
         employees_(employee_records),
         register_(register_records, kPermpayItemCount),
-        service_(s.services.at(s.g.current_service)) {}
+        service_(s.services.at(s.run.current_service)) {}
 
   /// Prints to `out`; returns the employees the printout took.
   std::size_t print(ReportOutput& out) {
@@ -125,20 +125,20 @@ class PrintoutRun {
                                       service_,
                                       s_.printer_sequences,
                                       catalogue_,
-                                      s_.g.pay_year - 1,
-                                      s_.g.pay_year,
+                                      s_.run.pay_year - 1,
+                                      s_.run.pay_year,
                                       options_.vertical_lines,
-                                      s_.g.printer_model == static_cast<int>(PrinterModel::windows),
-                                      s_.g.teaching()};
+                                      s_.output.printer_model == static_cast<int>(PrinterModel::windows),
+                                      s_.run.teaching()};
     const RegisterSources sources{employees_, register_};
     std::optional<StaffFile> staff;
     std::optional<SelectionPicker> picker;
     std::optional<AllRecords> all;
-    const StaffScreenContext selection{service_.title(), s_.g.staff_kind, &catalogue_, s_.g.pay_year % 100};
+    const StaffScreenContext selection{service_.title(), s_.run.staff_kind, &catalogue_, s_.run.pay_year % 100};
     const bool picked = picks_employees(printout_, options_);
     if (picked) {
-      staff.emplace(open_staff_file(s_.data(), s_.g.service_code, BinaryFile::Access::read_only));
-      picker.emplace(s_.screen, *staff, selection);
+      staff.emplace(open_staff_file(s_.data(), s_.run.service_code, BinaryFile::Access::read_only));
+      picker.emplace(s_.screen, *staff, selection, s_.last_selected_employee);
     } else {
       all.emplace(employees_.record_count());
     }
@@ -151,7 +151,7 @@ class PrintoutRun {
                              });
     switch (printout_) {
       case RegisterPrintout::register_printout:
-        register_printout(ctx, sources, employees, s_.g.wide_paper);
+        register_printout(ctx, sources, employees, s_.output.wide_paper);
         break;
       case RegisterPrintout::year_certificate: year_certificates(ctx, sources, employees); break;
       case RegisterPrintout::slot_certificate:
@@ -177,11 +177,8 @@ class PrintoutRun {
   void one_slot_printouts(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
                           EmployeePicker& employees) {
     while (const std::optional<std::size_t> n = employees.next()) {
-      const std::optional<int> slot = ask_slot(s_.screen, s_.g.pay_month);
-      if (!slot) {
-        escape_pressed = false;  // this employee is left out; the next may be picked
-        continue;
-      }
+      const std::optional<int> slot = ask_slot(s_.screen, s_.run.pay_month);
+      if (!slot) continue;  // this employee is left out; the next may be picked
       const EmployeeRecord employee = sources.employees.read(*n);
       const RegisterRecord record = sources.register_file.read(*n);
       if (printout_ == RegisterPrintout::slot_certificate)
@@ -220,27 +217,27 @@ bool ask_payment_slot(Screen& screen, RegisterPaymentChoice& choice) {
 }
 
 void agrotiki_file(Session& s, const Clock& clock) {
-  RegisterPaymentChoice choice{std::clamp(s.g.pay_month, 1, 12), false};
+  RegisterPaymentChoice choice{std::clamp(s.run.pay_month, 1, 12), false};
   if (!ask_payment_slot(s.screen, choice)) return;
   std::optional<RecordFile> employee_records = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employee_records) return;
   RecordFile register_records =
-      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
+      s.data().open_register_file(s.run.service_code, BinaryFile::Access::read_only);
   const Date today = clock.today();
   BankDialog dialog;
-  dialog.debit_date = initial_debit_date(BankFormat::agrotiki, today, s.g.pay_month, s.g.pay_year);
+  dialog.debit_date = initial_debit_date(BankFormat::agrotiki, today, s.run.pay_month, s.run.pay_year);
   dialog.output = s.data().diskette_folder(cp("a:\\pay.dat"));
   if (!edit_bank_dialog(s.screen, BankFormat::agrotiki, dialog, today.year % 100)) return;
   // What the clerk typed follows the same rule; the listing names the file as written.
   const std::string payment_file = s.data().diskette_folder(dialog.output);
   std::unique_ptr<ReportOutput> out =
-      open_destination(s.g.output_choice, report_destinations(s),
-                       output_file_name(RegisterPrintout::agrotiki_file, s.g.service_code));
-  if (!out || escape_pressed) return;
-  const ServicesRecord& service = s.services.at(s.g.current_service);
+      open_destination(s.output.output_choice, report_destinations(s),
+                       output_file_name(RegisterPrintout::agrotiki_file, s.run.service_code));
+  if (!out) return;
+  const ServicesRecord& service = s.services.at(s.run.current_service);
   const PayItemsCatalogue catalogue = permpay_catalogue({});
   const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
-                                    s.g.pay_year - 1, s.g.pay_year};
+                                    s.run.pay_year - 1, s.run.pay_year};
   RecordEmployeeFile employees(*employee_records);
   RecordRegisterFile register_file(register_records, kPermpayItemCount);
   const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
@@ -316,16 +313,16 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
     return;
   }
   PrintoutOptions options;
-  options.output_choice = s.g.output_choice;
+  options.output_choice = s.output.output_choice;
   if (!ask_printout_options(s.screen, options)) return;
-  s.g.output_choice = options.output_choice;
+  s.output.output_choice = options.output_choice;
   std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
   RecordFile register_records =
-      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
+      s.data().open_register_file(s.run.service_code, BinaryFile::Access::read_only);
   std::unique_ptr<ReportOutput> out = open_destination(
-      options.output_choice, report_destinations(s), output_file_name(printout, s.g.service_code));
-  if (!out || escape_pressed) return;
+      options.output_choice, report_destinations(s), output_file_name(printout, s.run.service_code));
+  if (!out) return;
   PrintoutRun run(s, printout, options, *employees, register_records);
   RunSummary summary;
   auto* file = dynamic_cast<ReportFileOutput*>(out.get());
@@ -342,20 +339,17 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
 
 void register_printouts(Session& s, const Clock& clock) {
-  if (s.g.program != Program::permpay) {
+  if (s.run.program != Program::permpay) {
     show_not_available(s, MenuAction::register_printouts);
     return;
   }
   int item = 1;
   for (;;) {
     // A printout may have chosen another service: the frame names the current one.
-    show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
-    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0) {
-      escape_pressed = false;
+    show_menu_bar(s.screen, s.menus.menu_kind, s.settings, s.current_title(), s.menus.main_item);
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0)
       return;
-    }
     run_register_printout(s, static_cast<RegisterPrintout>(item), clock);
-    escape_pressed = false;
   }
 }
 

@@ -30,9 +30,8 @@ struct RegisterPrintoutsMenuTest : ::testing::Test {
     for (const RegisterRecord* r : {&first, &second})
       bytes.append(reinterpret_cast<const char*>(r->bytes().data()), r->bytes().size());
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), bytes);
-    ts.session.g.pay_month = 2;
-    ts.session.g.pay_year = 2011;
-    last_selected_employee = 1;
+    ts.session.run.pay_month = 2;
+    ts.session.run.pay_year = 2011;
   }
   // Menu item `item`, then the output moved from the screen to a file.
   void choose_to_file(int item) {
@@ -58,7 +57,7 @@ TEST_F(RegisterPrintoutsMenuTest, YearCertificatesOfAllIntoTheirFile) {
   EXPECT_NE(text.find("που καταβλήθηκαν απο 1/1/2010 έως 31/12/2010"), std::string::npos);
   EXPECT_EQ(text.find("Επώνυμο: ΑΛΦΑ"), text.rfind("Επώνυμο: ΑΛΦΑ"));  // one page each
   EXPECT_NE(text.find("Επώνυμο: ΒΗΤΑ"), std::string::npos);
-  EXPECT_EQ(ts.session.g.output_choice, 2);
+  EXPECT_EQ(ts.session.output.output_choice, 2);
 }
 
 // The Easter bonus certificate of the employee at α/α 2, picked from the employee file.
@@ -107,8 +106,8 @@ TEST_F(RegisterPrintoutsMenuTest, LoanStatementOfPickedEmployeesOnPaperIsRowsAlo
 
 TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileOfAMonthOnTheDisketteFolderWithItsListing) {
   std::filesystem::create_directories(ts.root / "euro");
-  ts.session.g.pay_month = 1;
-  ts.session.g.output_choice = 2;
+  ts.session.run.pay_month = 1;
+  ts.session.output.output_choice = 2;
   for (int i = 0; i < 8; ++i) ts.t.term.press(kDown);
   ts.t.term.press(kEnter);            // the Αγροτική file
   ts.t.term.press(kEnter);            // January, first half, as offered
@@ -131,8 +130,8 @@ TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileOfAMonthOnTheDisketteFolderWithIts
 // names the file where it was written.
 TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileTypedForADisketteThatIsNotThereGoesToEuro) {
   std::filesystem::create_directories(ts.root / "euro");
-  ts.session.g.pay_month = 1;
-  ts.session.g.output_choice = 2;
+  ts.session.run.pay_month = 1;
+  ts.session.output.output_choice = 2;
   for (int i = 0; i < 8; ++i) ts.t.term.press(kDown);
   ts.t.term.press(kEnter);            // the Αγροτική file
   ts.t.term.press(kEnter);            // January, first half, as offered

@@ -13,7 +13,7 @@
 namespace payroll {
 
 /// `run_item` gets the item chosen (1-based); the last choice is offered again. On Esc the
-/// banner area is cleared, the window is the full screen again and escape_pressed is clear.
+/// banner area is cleared and the window is the full screen again.
 void run_register_submenu(Session& s, int menu_item, int x, const std::vector<std::string>& labels,
                           const std::function<void(int item)>& run_item);
 

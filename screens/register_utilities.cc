@@ -51,10 +51,10 @@ std::vector<TablePiece> slot_row(const Screen& screen, std::string first_columns
 
 // Rows of one service in the service check; false when Esc ended the table.
 bool service_rows(Session& s) {
-  const Program program = s.g.program;
+  const Program program = s.run.program;
   const RegisterItems& items = register_items(program);
-  const ServiceRegister reg(s.data(), s.g.service_code, program);
-  const ServiceStaffNames names(s.data(), s.g.service_code, program);
+  const ServiceRegister reg(s.data(), s.run.service_code, program);
+  const ServiceStaffNames names(s.data(), s.run.service_code, program);
   ScreenTable table(s.screen, heading("α/α   Ονοματεπώνυμο                  "_cp, 28));
   for (std::uint64_t n = 0; n < reg.count(); ++n) {
     const RegisterRecord record = reg.read(n);
@@ -72,7 +72,7 @@ bool service_rows(Session& s) {
 }  // namespace
 
 void general_check(Session& s) {
-  const Program program = s.g.program;
+  const Program program = s.run.program;
   ScreenTable table(s.screen, heading("Τίτλος Σχολείου                "_cp, 22));
   for (int i = 1; i <= s.services.count(); ++i) {
     const ServicesRecord& service = s.services.at(i);
@@ -107,7 +107,6 @@ void run_register_utilities_item(Session& s, RegisterUtilitiesItem item) {
     case RegisterUtilitiesItem::strike_days: strike_days(s); break;
   }
   s.screen.full_screen();
-  escape_pressed = false;
 }
 
 void register_utilities(Session& s) {

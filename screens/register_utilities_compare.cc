@@ -91,7 +91,6 @@ void files_overview(Session& s) {
                std::string(" εκπαιδευτικούς"_cp));
   press_a_key(screen);
   screen.message_row(1);
-  escape_pressed = false;
 }
 
 }  // namespace payroll

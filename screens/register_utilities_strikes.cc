@@ -28,17 +28,17 @@ std::optional<int> ask_output(Session& s) {
                   {{kOutputScreen, std::string(destination_name(kOutputScreen))},
                    {kOutputPrinter, std::string(destination_name(kOutputPrinter))}})},
       std::string(" Συνέχεια.. "_cp));
-  dialog.row(0).select(s.g.output_choice);
+  dialog.row(0).select(s.output.output_choice);
   const bool chosen = dialog.run(s.screen);
   s.screen.full_screen();
   if (!chosen) return std::nullopt;
-  s.g.output_choice = dialog.row(0).code();
-  return s.g.output_choice;
+  s.output.output_choice = dialog.row(0).code();
+  return s.output.output_choice;
 }
 
 // The rows of the chosen service on the screen; false when Esc ended the table.
 bool show_service(Session& s, const ServiceRegister& reg, const ServiceStaffNames& names) {
-  const RegisterItems& items = register_items(s.g.program);
+  const RegisterItems& items = register_items(s.run.program);
   ScreenTable table(s.screen, {strike_table_heading()});
   for (std::uint64_t n = 0; n < reg.count(); ++n)
     if (!table.add({{strike_row(n + 1, names.name(n), reg.read(n), items, false),
@@ -49,7 +49,7 @@ bool show_service(Session& s, const ServiceRegister& reg, const ServiceStaffName
 
 void print_service(Session& s, ReportOutput& out, const ServiceRegister& reg,
                    const ServiceStaffNames& names) {
-  const RegisterItems& items = register_items(s.g.program);
+  const RegisterItems& items = register_items(s.run.program);
   out.line(strike_table_heading());
   out.line(std::string(kPrinterWidth, '-'));
   for (std::uint64_t n = 0; n < reg.count(); ++n)
@@ -78,11 +78,11 @@ void strike_days(Session& s) {
   std::unique_ptr<ReportOutput> printer;
   if (*output == kOutputPrinter) {
     if (s.open_printer) printer = s.open_printer(s);
-    if (!printer || escape_pressed) return;
+    if (!printer) return;
   }
   while (choose_service(s)) {
-    const ServiceRegister reg(s.data(), s.g.service_code, s.g.program);
-    const ServiceStaffNames names(s.data(), s.g.service_code, s.g.program);
+    const ServiceRegister reg(s.data(), s.run.service_code, s.run.program);
+    const ServiceStaffNames names(s.data(), s.run.service_code, s.run.program);
     if (printer) {
       print_service(s, *printer, reg, names);
     } else if (!show_service(s, reg, names)) {

@@ -68,7 +68,7 @@ TEST_F(StrikeDaysTest, OnThePrinterWithItsHeadingAndPageEnd) {
       "  1  ΑΛΦΑ ΝΙΚΟΣ              .   .  3.3  -   -   -   -   -   -   -   -   - \r\n"
       "  2  ΒΗΤΑ ΝΙΚΟΣ              -   -   -   -   -   -   -   -   -   -   -   - \r\n\f";
   EXPECT_EQ(cp737_to_utf8(printed), expected);
-  EXPECT_EQ(ts.session.g.output_choice, 1);
+  EXPECT_EQ(ts.session.output.output_choice, 1);
 }
 
 TEST_F(StrikeDaysTest, EscInTheDialogDoesNothing) {

@@ -31,8 +31,7 @@ void ScreenTable::new_page() {
 bool ScreenTable::add(const std::vector<TablePiece>& row) {
   if (ended_) return false;
   if (row_ == rows_per_page()) {
-    press_a_key(screen_);
-    if (escape_pressed) {
+    if (press_a_key(screen_)) {
       ended_ = true;
       return false;
     }

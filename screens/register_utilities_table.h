@@ -25,8 +25,7 @@ class ScreenTable {
   /// Writes the next row; false when the clerk ended the table with Esc at a page wait (the
   /// row is not written then, nor any after it).
   bool add(const std::vector<TablePiece>& row);
-  /// Waits for a key after the last row unless the table was ended already; escape_pressed
-  /// tells whether the clerk pressed Esc.
+  /// Waits for a key after the last row unless the table was ended already.
   void finish();
 
  private:

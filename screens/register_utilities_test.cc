@@ -98,7 +98,6 @@ TEST_F(RegisterUtilitiesTest, TheMenuRunsItsItemsUntilEsc) {
   ts.t.term.press(kEsc);
   register_utilities(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST(RegisterUtilitiesSubpay, ServiceCheckReadsTheSubstituteStaffFiles) {

@@ -7,8 +7,8 @@
 namespace payroll {
 
 /// The lines in a framed box in the work area, its frame from row `top` (a run whose own
-/// report stands there puts it lower), "Πάτα ένα πλήκτρο ..." on the help row, one key (Esc
-/// sets escape_pressed); the covered cells and the help row are put back.
+/// report stands there puts it lower), "Πάτα ένα πλήκτρο ..." on the help row, one key; the
+/// covered cells and the help row are put back.
 void show_run_summary(Screen& screen, const RunSummary& summary, int top = 8);
 
 }  // namespace payroll

@@ -1,16 +1,11 @@
 #include "screens/selection_picker.h"
 
-#include "ui/escape_flag.h"
-
 namespace payroll {
 
 std::optional<std::size_t> SelectionPicker::next() {
   EmployeeRecord current;
-  const std::uint64_t position = select_employee(screen_, file_, context_, current);
-  if (position == 0) {
-    escape_pressed = false;  // Esc ends the picking, not the run
-    return std::nullopt;
-  }
+  const std::uint64_t position = select_employee(screen_, file_, context_, current, last_selected_);
+  if (position == 0) return std::nullopt;  // Esc ends the picking, not the run
   return static_cast<std::size_t>(position - 1);
 }
 

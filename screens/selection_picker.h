@@ -13,8 +13,10 @@ namespace payroll {
 
 class SelectionPicker final : public EmployeePicker {
  public:
-  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context)
-      : screen_(screen), file_(file), context_(context) {}
+  /// `last_selected` is the session's employee selected last (shell/employee_selection.h).
+  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context,
+                  std::uint64_t& last_selected)
+      : screen_(screen), file_(file), context_(context), last_selected_(last_selected) {}
   /// The 0-based position of the next employee picked; nothing on Esc.
   std::optional<std::size_t> next() override;
 
@@ -22,6 +24,7 @@ class SelectionPicker final : public EmployeePicker {
   Screen& screen_;
   StaffFile& file_;
   const StaffScreenContext& context_;
+  std::uint64_t& last_selected_;
 };
 
 }  // namespace payroll

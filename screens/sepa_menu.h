@@ -5,7 +5,7 @@
 // is accepted and every employee can be paid, the file is written and " Ατομα : " and
 // " Συνολικό Ποσό : " are shown until a key is pressed; otherwise no file is written and the
 // problems (sepa_payees.h) are shown in a pop-up, as many as fit with the count of the rest,
-// until a key is pressed. Esc in the dialog returns with escape_pressed set. A refused list
+// until a key is pressed. Esc in the dialog returns with no file written. A refused list
 // or iban.csv throws BankFileRefused (told by the bank menu); a failing file operation
 // throws IoError{dos_code}.
 #pragma once

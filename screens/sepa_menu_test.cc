@@ -11,7 +11,6 @@
 #include "exports/xml_testing.h"
 #include "platform/keys.h"
 #include "platform/testing_temp_folder.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {

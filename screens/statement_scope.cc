@@ -5,7 +5,6 @@
 #include "core/base/cp737.h"
 #include "core/base/text.h"
 #include "shell/choose_service.h"
-#include "ui/escape_flag.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -64,10 +63,10 @@ class StatementScreenOutput final : public ReportOutput {
 std::optional<std::string> ask_treasury(Screen& screen) {
   screen.message_row(1);
   screen.write("Δημόσιο Ταμείο  "_cp);
-  std::string prefix = read_text(screen, 10, true);
+  const std::optional<std::string> prefix = read_text(screen, 10, true);
   screen.message_row(1);
-  if (escape_pressed) return std::nullopt;
-  return upper_text(trim_right(prefix));
+  if (!prefix) return std::nullopt;
+  return upper_text(trim_right(*prefix));
 }
 
 }  // namespace
@@ -90,7 +89,7 @@ std::vector<int> services_of_treasury(const ServicesTable& services, std::string
 template <class Record>
 std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s) {
   std::vector<int> indexes;
-  switch (s.g.check_scope) {
+  switch (s.menus.check_scope) {
     case kScopeTreasury: {
       const std::optional<std::string> prefix = ask_treasury(s.screen);
       if (!prefix) return nullptr;
@@ -99,7 +98,7 @@ std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s) {
     }
     case kScopeOneService:
       if (!choose_service(s)) return nullptr;
-      indexes.push_back(s.g.current_service);
+      indexes.push_back(s.run.current_service);
       break;
     default:
       for (int i = 1; i <= s.services.count(); ++i) indexes.push_back(i);
@@ -125,7 +124,7 @@ void run_statement(Session& s, bool printer, bool show_reading,
     };
   if (printer) {
     std::unique_ptr<ReportOutput> out = s.open_printer ? s.open_printer(s) : nullptr;
-    if (!out || escape_pressed) return;
+    if (!out) return;
     body(*out, hooks);
     screen.message_row(1);
     return;
@@ -133,13 +132,15 @@ void run_statement(Session& s, bool printer, bool show_reading,
   const WindowState saved = screen.save_state();
   screen.work_area();
   screen.clear();
-  hooks.next_screen_page = [&screen] {
-    press_a_key(screen);
-    return !escape_pressed;
+  // Esc between the pages ends the statement, and with it the wait after the last page.
+  bool ended = false;
+  hooks.next_screen_page = [&screen, &ended] {
+    ended = press_a_key(screen);
+    return !ended;
   };
   StatementScreenOutput out(screen);
   body(out, hooks);
-  if (out.shown() && !escape_pressed) press_a_key(screen);
+  if (out.shown() && !ended) press_a_key(screen);
   screen.message_row(1);
   screen.restore_state(saved);
 }

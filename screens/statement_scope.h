@@ -1,8 +1,8 @@
 // What the statements of the other-printouts menu share on the screen: the services of the
 // scope ("Ανα ΔΟΥ", one service, "Ολα") over the working folder's data files, and the run of
 // a statement on the screen (pages in the work area, a key between them and after the last)
-// or on the printer. Esc while asking sets escape_pressed and nothing runs; file errors end
-// the program (IoError).
+// or on the printer. Esc while asking runs nothing; file errors end the program
+// (IoError).
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@
 
 namespace payroll {
 
-/// The scope of a run over services, kept in Globals::check_scope while the program runs.
+/// The scope of a run over services, kept in MenuState::check_scope while the program runs.
 enum StatementScope : int { kScopeTreasury = 1, kScopeOneService = 2, kScopeAll = 3 };
 
 /// " Ελεγχος     : "'s texts: "Ανα ΔΟΥ", "Ανα υπηρεσία", "Ολα".

@@ -10,7 +10,6 @@
 #include "reports/statements/statement_list.h"
 #include "screens/statement_scope.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/text_list.h"
 #include "ui/widgets.h"
@@ -27,28 +26,27 @@ OptionRow yes_no_row(std::string_view label, bool value) {
   return row;
 }
 
-// The statements dialog; false on Esc. The choices go back into the globals.
+// The statements dialog; false on Esc. The choices go back into the session.
 bool ask_statement_options(Session& s, StatementChoices& c) {
-  Globals& g = s.g;
   std::vector<OptionRow> rows;
   rows.push_back(choice_row(cp(" Eξoδοs      : "_cp),
                               {{0, cp("Οθόνη"_cp)}, {1, cp("Εκτυπωτής"_cp)}}));
-  rows.back().select(g.output_choice == 1 ? 1 : 0);
-  rows.push_back(yes_no_row(" Αλφαβητικά  : "_cp, g.alphabetical));
+  rows.back().select(s.output.output_choice == 1 ? 1 : 0);
+  rows.push_back(yes_no_row(" Αλφαβητικά  : "_cp, s.menus.alphabetical));
   std::vector<OptionChoice> scopes;
   for (int scope : {kScopeTreasury, kScopeOneService, kScopeAll})
     scopes.push_back({scope, cp(scope_name(scope))});
   rows.push_back(choice_row(cp(" Ελεγχος     : "_cp), scopes));
-  rows.back().select(g.check_scope);
+  rows.back().select(s.menus.check_scope);
   rows.push_back(yes_no_row(" Διαγραμμένοι: "_cp, false));
   OptionDialog dialog({11, 9, 30, 5, 30, false}, std::move(rows), continue_row_text());
   if (!dialog.run(s.screen)) return false;
   c.printer = dialog.row(0).code() == 1;
   c.alphabetical = dialog.row(1).code() == 1;
-  g.check_scope = dialog.row(2).code();
+  s.menus.check_scope = dialog.row(2).code();
   c.deleted = dialog.row(3).code() == 1;
-  g.output_choice = c.printer ? 1 : 0;
-  g.alphabetical = c.alphabetical;
+  s.output.output_choice = c.printer ? 1 : 0;
+  s.menus.alphabetical = c.alphabetical;
   return true;
 }
 
@@ -60,14 +58,15 @@ std::optional<int> choose_criterion(Screen& screen, std::span<const Criterion> c
   TextList list;
   for (const Criterion& c : criteria) list.add_line(c.menu_text);
   list.set_current(current + 1);
-  list.browse(screen, {keys::kEnter});
+  const bool escaped = list.browse(screen, {keys::kEnter}) == keys::kEsc;
   screen.restore_state(saved);
-  if (escape_pressed) return std::nullopt;
+  if (escaped) return std::nullopt;
   return list.current() - 1;
 }
 
-// The value a criterion needs, asked on the message line; empty when none was typed.
-std::string ask_value(Screen& screen, CriterionAsks asks) {
+// The value a criterion needs, asked on the message line; empty when none was typed,
+// nothing on Esc.
+std::optional<std::string> ask_value(Screen& screen, CriterionAsks asks) {
   screen.message_row(1);
   Field field;
   switch (asks) {
@@ -89,8 +88,9 @@ std::string ask_value(Screen& screen, CriterionAsks asks) {
       break;
     case CriterionAsks::nothing: return "";
   }
-  edit_field(screen, field);
+  const bool taken = edit_field(screen, field);
   screen.message_row(1);
+  if (!taken) return std::nullopt;
   return upper_text(trim_right(field.text));
 }
 
@@ -103,8 +103,9 @@ bool ask_criterion(Session& s, std::span<const Criterion> criteria, StatementCho
     c.criterion = *criterion;
     const CriterionAsks asks = criteria[static_cast<std::size_t>(c.criterion)].asks;
     if (asks == CriterionAsks::nothing) return true;
-    c.typed = ask_value(s.screen, asks);
-    if (escape_pressed) return false;
+    const std::optional<std::string> typed = ask_value(s.screen, asks);
+    if (!typed) return false;
+    c.typed = *typed;
     if (!c.typed.empty()) return true;
   }
 }
@@ -112,11 +113,11 @@ bool ask_criterion(Session& s, std::span<const Criterion> criteria, StatementCho
 template <class Record>
 void statements_of(Session& s) {
   StatementChoices c;
-  c.teaching = s.g.teaching();
+  c.teaching = s.run.teaching();
   if (!ask_statement_options(s, c) || !ask_criterion(s, criteria_of<Record>(), c)) return;
   std::unique_ptr<BasicStatementServices<Record>> services = services_in_scope<Record>(s);
   if (!services) return;
-  const bool show_reading = c.alphabetical && s.g.check_scope != kScopeOneService;
+  const bool show_reading = c.alphabetical && s.menus.check_scope != kScopeOneService;
   run_statement(s, c.printer, show_reading, [&](ReportOutput& out, const StatementHooks& hooks) {
     print_statement(c, *services, out, hooks);
   });
@@ -125,7 +126,7 @@ void statements_of(Session& s) {
 }  // namespace
 
 void deduction_statements(Session& s) {
-  if (s.g.program == Program::subpay) return statements_of<SubpayRecord>(s);
+  if (s.run.program == Program::subpay) return statements_of<SubpayRecord>(s);
   statements_of<EmployeeRecord>(s);
 }
 

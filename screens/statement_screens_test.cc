@@ -48,7 +48,7 @@ TEST_F(StatementScreensTest, PersonalDifferenceOfAllServicesOnThePrinter) {
   EXPECT_NE(printed.find("   2  ΓΑΜΑ ΓΙΩΡΓΟΣ"_cp), std::string::npos);
   EXPECT_NE(printed.find("ΔΕΥΤΕΡΟ"_cp), std::string::npos);
   EXPECT_NE(printed.find("     12.50\r\n\f"), std::string::npos);
-  EXPECT_EQ(ts.session.g.output_choice, 1);  // kept for the next statement
+  EXPECT_EQ(ts.session.output.output_choice, 1);  // kept for the next statement
 }
 
 TEST_F(StatementScreensTest, BranchOfOneServiceOnTheScreen) {
@@ -61,7 +61,7 @@ TEST_F(StatementScreensTest, BranchOfOneServiceOnTheScreen) {
   term.type("1").press(kEnter);  // the service
   term.press(kEnter);            // the key after the last page
   deduction_statements(ts.session);
-  EXPECT_EQ(ts.session.g.check_scope, kScopeOneService);
+  EXPECT_EQ(ts.session.menus.check_scope, kScopeOneService);
   EXPECT_EQ(ts.t.text(1, 2, 40), " α/α   ΟΝΟΜΑΤΕΠΩΝΥΜΟ           ΥΠΗΡΕΣΙΑ ");
   EXPECT_EQ(ts.t.text(1, 4, 52), "   1 ΑΛΦΑ ΑΝΝΑ            ΠΡΩΤΟ" + std::string(21, ' '));
   EXPECT_EQ(ts.t.text(1, 5, 14), "   2 ΒΗΤΑ ΒΑΣΩ");

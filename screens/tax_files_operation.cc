@@ -19,7 +19,6 @@
 #include "store/run_summary.h"
 #include "store/staff_file.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/widgets.h"
@@ -71,15 +70,14 @@ bool ask_dialog(Screen& screen, TaxFile file, ExportChoices& c) {
 // A number asked on the message line until it is one in lo..hi (Enter alone keeps the value
 // offered); false on Esc.
 bool ask_number(Screen& screen, std::string_view question, int width, int lo, int hi, int& value) {
-  for (;;) {
+  std::optional<char> sign;
+  do {
     screen.message_row(1);
     screen.write(question);
-    const char sign = read_numbered_choice(screen, width, value, lo, hi);
-    if (escape_pressed) break;
-    if (sign == ' ') break;
-  }
+    sign = read_numbered_choice(screen, width, value, lo, hi);
+  } while (sign && *sign != ' ');
   screen.message_row(1);
-  return !escape_pressed;
+  return sign.has_value();
 }
 
 bool ask_slot(Screen& screen, int& slot) {
@@ -93,15 +91,15 @@ bool ask_year(Screen& screen, int& year) {
   const std::string label = std::string(" Ετος  : "_cp);
   const SavedPopUp saved = screen.popup(30, 12, 16, 1, kSingleFrame, "");
   int typed = year;
-  for (;;) {
+  std::optional<char> sign;
+  do {
     screen.goto_xy(1, 1);
     screen.write(label + int_text(year, 4));
     screen.goto_xy(static_cast<int>(label.size()) + 1, 1);
-    const char sign = read_numbered_choice(screen, 4, typed, 0, 9999);
-    if (escape_pressed || sign == ' ') break;
-  }
+    sign = read_numbered_choice(screen, 4, typed, 0, 9999);
+  } while (sign && *sign != ' ');
   screen.close_popup(saved);
-  if (escape_pressed) return false;
+  if (!sign) return false;
   if (typed != year) year = fmy_year(typed);
   return true;
 }
@@ -111,28 +109,29 @@ bool ask_year(Screen& screen, int& year) {
 class RecordPicker {
  public:
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
-    if (s.g.program == Program::permpay) {
-      staff_.emplace(open_staff_file(s.data(), s.g.service_code, BinaryFile::Access::read_only));
+    if (s.run.program == Program::permpay) {
+      staff_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
       catalogue_.emplace(s.catalogue ? *s.catalogue
-                                     : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false}));
-      context_ = {s.current_title(), s.g.staff_kind, &*catalogue_, s.g.pay_year % 100};
+                                     : permpay_catalogue({!s.run.teaching(), s.run.options.tsay, false}));
+      context_ = {s.current_title(), s.run.staff_kind, &*catalogue_, s.run.pay_year % 100};
     }
   }
 
   std::optional<std::size_t> next() {
     if (staff_) {
       EmployeeRecord current;
-      const std::uint64_t position = select_employee(s_.screen, *staff_, context_, current);
+      const std::uint64_t position =
+          select_employee(s_.screen, *staff_, context_, current, s_.last_selected_employee);
       if (position == 0) return std::nullopt;
       return static_cast<std::size_t>(position - 1);
     }
     if (count_ == 0) return std::nullopt;
-    int position = static_cast<int>(std::min<std::uint64_t>(last_selected_employee, count_));
+    int position = static_cast<int>(std::min<std::uint64_t>(s_.last_selected_employee, count_));
     const std::string question =
-        std::string("Δώσε τον α/α του"_cp) + std::string(staff_noun_genitive(s_.g.staff_kind)) + " ";
+        std::string("Δώσε τον α/α του"_cp) + std::string(staff_noun_genitive(s_.run.staff_kind)) + " ";
     if (!ask_number(s_.screen, question, 4, 1, static_cast<int>(count_), position))
       return std::nullopt;
-    last_selected_employee = static_cast<std::uint64_t>(position);
+    s_.last_selected_employee = static_cast<std::uint64_t>(position);
     return static_cast<std::size_t>(position - 1);
   }
 
@@ -166,7 +165,6 @@ std::vector<TakenRecord> picked(Session& s, TaxFile file, ExportChoices& c, cons
     if (file == TaxFile::month && !ask_slot(s.screen, c.slot)) break;
     taken.push_back({*n, c.slot});
   }
-  escape_pressed = false;
   return taken;
 }
 
@@ -176,24 +174,23 @@ void tell_refusal(Screen& screen, const RecordRefused& refusal) {
   screen.write(std::string_view(refusal.what()).substr(0, 78));
   press_a_key(screen);
   screen.message_row(1);
-  escape_pressed = false;
 }
 
 void export_file(Session& s, TaxFile file, const Clock& clock) {
   std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
   RecordFile register_file =
-      s.data().open_register_file(s.g.service_code, BinaryFile::Access::read_only);
+      s.data().open_register_file(s.run.service_code, BinaryFile::Access::read_only);
 
   ExportChoices c;
-  c.file_name = tax_file_initial_name(file, s.g.service_code);
+  c.file_name = tax_file_initial_name(file, s.run.service_code);
   c.year = clock.today().year - 1;
   if (!ask_dialog(s.screen, file, c)) return;
   if (file == TaxFile::month && !ask_slot(s.screen, c.slot)) return;
   if (file == TaxFile::fmy && !ask_year(s.screen, c.year)) return;
-  if (file == TaxFile::year) c.year = s.g.pay_year - 1;
+  if (file == TaxFile::year) c.year = s.run.pay_year - 1;
 
-  TaxRecords records(*employees, register_file, s.g.program, c.year);
+  TaxRecords records(*employees, register_file, s.run.program, c.year);
   const std::vector<TakenRecord> taken = c.all ? every_taken(records, c.slot) : picked(s, file, c, records);
   if (file == TaxFile::fmy) {
     std::vector<std::size_t> numbers;
@@ -201,7 +198,7 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
     check_fmy_records(records, numbers);
   }
 
-  TaxFileRequest request{file, s.g.program, c.headings, c.year, clock.today(), s.current_title()};
+  TaxFileRequest request{file, s.run.program, c.headings, c.year, clock.today(), s.current_title()};
   TextFile text = s.data().create_text_file(c.file_name + std::string(tax_file_extension(file)));
   TextFileOutput out(text);
   TaxFileWriter writer(out, request);
@@ -218,7 +215,6 @@ void export_file(Session& s, TaxFile file, const Clock& clock) {
 void tax_files(Session& s, const Clock& clock) {
   int item = 1;
   for (;;) {
-    escape_pressed = false;
     if (choose_file(s.screen, item) == 0) break;
     try {
       export_file(s, static_cast<TaxFile>(item), clock);
@@ -226,7 +222,6 @@ void tax_files(Session& s, const Clock& clock) {
       tell_refusal(s.screen, refusal);
     }
   }
-  escape_pressed = false;
 }
 
 void tax_files(Session& s) { tax_files(s, SystemClock()); }

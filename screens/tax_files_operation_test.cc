@@ -39,7 +39,7 @@ struct TaxFilesTest : ::testing::Test {
     const std::string empty = register_file_bytes(1);
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"),
                      std::string(first.bytes().begin(), first.bytes().end()) + empty);
-    ts.session.g.pay_year = 2010;
+    ts.session.run.pay_year = 2010;
   }
   void run() { tax_files(ts.session, clock); }
   std::string file(const std::filesystem::path& p) { return read_whole_file(p); }
@@ -165,7 +165,7 @@ TEST(TaxFilesSubstitutes, PickedByNumberWithTheDaysOfLastYear) {
                                                  std::string(r.bytes().begin(), r.bytes().end()));
   const RegisterRecord empty(kSubpayItemCount);
   write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(2 * empty.bytes().size(), '\0'));
-  ts.session.g.pay_year = 2010;
+  ts.session.run.pay_year = 2010;
   auto& term = ts.t.term;
   term.press({kDown, kEnter});
   term.type("1").press(kEnter);

@@ -86,13 +86,13 @@ void tell_missing_file(Screen& screen, const std::string& code) {
 
 // The register holds the year that the certificates and the yearly tax file name: the one
 // before the payroll year.
-int closing_year(const Globals& g) { return g.pay_year - 1; }
+int closing_year(const RunParameters& g) { return g.pay_year - 1; }
 
 // Year end of the chosen service: what an interrupted run left is dealt with first; a year
 // closed already is refused; otherwise the clerk confirms and the files are switched.
 void close_chosen_service(Session& s) {
   Screen& screen = s.screen;
-  const std::string code = s.g.service_code;
+  const std::string code = s.run.service_code;
   // Year end switches a service's files under the whole staff folder's lock: no run or
   // screen of another program writes there meanwhile (ServiceInUse when one does).
   const StaffFolderLock folder = s.data().lock_staff_folder();
@@ -109,7 +109,7 @@ void close_chosen_service(Session& s) {
     tell_missing_file(screen, code);
     return;
   }
-  const YearEndPlan plan = plan_year_end(s.data(), code, closing_year(s.g));
+  const YearEndPlan plan = plan_year_end(s.data(), code, closing_year(s.run));
   if (plan.already_closed) {
     tell(screen, std::string("Το έτος "_cp) + std::to_string(plan.year) +
                      std::string(" έχει κλείσει: υπάρχει το "_cp) +
@@ -161,7 +161,6 @@ void year_end(Session& s) {
     close_chosen_service(s);
     screen.full_screen();
   }
-  escape_pressed = false;
 }
 
 }  // namespace payroll

@@ -30,7 +30,7 @@ class YearEndTest : public ::testing::Test {
 
   YearEndTest() {
     ts.session.installation = codes;
-    ts.session.g.pay_year = 2027;  // the register holds 2026
+    ts.session.run.pay_year = 2027;  // the register holds 2026
     ts.write_services({"ΠΡΩΤΟ ΣΧΟΛΕΙΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
     write_whole_file(ts.in_folder("SCH1.eap"), old_employees);
     write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), old_register);
@@ -103,7 +103,6 @@ TEST_F(YearEndTest, TheGreekCodeOpensItToo) {
   year_end(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
   EXPECT_EQ(eap(), employee(1) + employee(2));
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(YearEndTest, ASecondRunOfTheYearIsRefused) {

@@ -7,7 +7,6 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/text_list.h"
 #include "ui/widgets.h"
 
@@ -32,11 +31,18 @@ std::string help_text(int count) {
   return h;
 }
 
-/// The pick list of step 5: browse the services, "T"/"Τ" prints the list. Returns the line
-/// chosen. The double-framed box of the list (inside columns 10-70 from row 6, one row per
+/// The line the pick list ends on, and whether Esc ended it (in the list or while waiting
+/// for the printer).
+struct PickedLine {
+  int line;
+  bool escaped;
+};
+
+/// The pick list of the services behind an empty entry: browse them, "T"/"Τ" prints the
+/// list. The double-framed box of the list (inside columns 10-70 from row 6, one row per
 /// service up to 17) puts back what it covered and its help line goes with it, so that the
 /// screen that asked (a card, a menu) is whole again for what follows the choice.
-int pick_from_list(Session& s) {
+PickedLine pick_from_list(Session& s) {
   Screen& screen = s.screen;
   int count = s.services.count();
   screen.message_row(1);
@@ -47,17 +53,20 @@ int pick_from_list(Session& s) {
     list.add_line(digits(static_cast<std::uint16_t>(i), 3) + " " +
                   pad(s.services.at(i).title(), 30, 'L') +
                   pad(s.services.at(i).clearing_officer(), 25, 'L'));
-  int current = s.g.current_service;
+  int current = s.run.current_service;
   list.set_current(current >= 1 && current <= count ? current : 1);
   int key = list.browse(screen, {keys::kEnter, 'T', static_cast<std::uint8_t>("Τ"_cp[0])});
-  if (key != keys::kEnter && key != keys::kEsc) {
-    if (s.open_printer)
-      if (std::unique_ptr<ReportOutput> printer = s.open_printer(s)) list.print(*printer);
+  bool escaped = key == keys::kEsc;
+  if (key != keys::kEnter && !escaped && s.open_printer) {
+    if (std::unique_ptr<ReportOutput> printer = s.open_printer(s))
+      list.print(*printer);
+    else
+      escaped = true;
   }
   screen.close_popup(saved);
   screen.help_row();
   screen.full_screen();
-  return list.current();
+  return {list.current(), escaped};
 }
 
 /// Row 24 from column 12: "Το αρχείο CODE ΔΕΝ ΥΠΑΡΧΕΙ. " and the question.
@@ -70,7 +79,7 @@ bool ask_about_missing_file(Screen& screen, const std::string& code, std::string
   return yes_no(screen);
 }
 
-std::string payroll_file_name(const Globals& g) { return g.service_code + ".eap"; }
+std::string payroll_file_name(const RunParameters& g) { return g.service_code + ".eap"; }
 
 }  // namespace
 
@@ -79,7 +88,7 @@ bool choose_service(Session& s) {
   // The prompt and its help line go when the choice is made: the screen that follows (a
   // form, a dialog, its own prompts) gets rows 24 and 25 as they were.
   const KeptScreen kept(screen, {1, 24, kScreenColumns, kScreenRows});
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   int count = s.services.count();
   if (count == 0) {
     // The original went on with an empty record; there is no service to work on.
@@ -87,7 +96,6 @@ bool choose_service(Session& s) {
     screen.write("Δεν υπάρχουν υπηρεσίες"_cp);
     press_a_key(screen);
     screen.message_row(1);
-    escape_pressed = true;
     return false;
   }
   do {
@@ -95,8 +103,8 @@ bool choose_service(Session& s) {
     screen.message_row(20);
     screen.write("Δώσε τον α/α της υπηρεσίας "_cp);
     int value = 0;  // outside 1..count: still 0 afterwards means an empty entry
-    char sign = read_numbered_choice(screen, 3, value, 1, count);
-    if (escape_pressed) return false;
+    const std::optional<char> sign = read_numbered_choice(screen, 3, value, 1, count);
+    if (!sign) return false;
     if (sign == '+') {
       g.current_service = std::min(g.current_service + 1, count);
     } else if (sign == '-') {
@@ -104,8 +112,9 @@ bool choose_service(Session& s) {
     } else if (value != 0) {
       g.current_service = value;
     } else if (sign == ' ') {  // Enter alone; a "." changes nothing
-      g.current_service = pick_from_list(s);
-      if (escape_pressed) return false;
+      const PickedLine picked = pick_from_list(s);
+      g.current_service = picked.line;
+      if (picked.escaped) return false;
     }
   } while (g.current_service == 0);
   g.service_code = s.services.at(g.current_service).service_code();
@@ -114,7 +123,7 @@ bool choose_service(Session& s) {
 
 
 bool choose_and_open_or_create(Session& s) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   if (!choose_service(s)) {
     g.service_file_ok = false;
     return false;
@@ -130,12 +139,12 @@ bool choose_and_open_or_create(Session& s) {
 }
 
 std::optional<RecordFile> choose_and_open(Session& s, BinaryFile::Access access) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   if (!choose_service(s)) {
     g.service_file_ok = false;
     return std::nullopt;
   }
-  while (!escape_pressed) {
+  for (;;) {
     bool exists = s.data().file_exists(payroll_file_name(g));
     s.screen.message_row(12);
     if (exists) {
@@ -144,13 +153,10 @@ std::optional<RecordFile> choose_and_open(Session& s, BinaryFile::Access access)
       g.service_pending = false;
       return file;
     }
-    if (!ask_about_missing_file(s.screen, g.service_code, "Να ξαναπροσπαθήσω;(Ν/Ο) "_cp)) {
-      escape_pressed = true;
+    if (!ask_about_missing_file(s.screen, g.service_code, "Να ξαναπροσπαθήσω;(Ν/Ο) "_cp))
       return std::nullopt;
-    }
     g.service_pending = false;
   }
-  return std::nullopt;
 }
 
 }  // namespace payroll

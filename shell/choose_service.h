@@ -1,8 +1,8 @@
 // Choosing the current service of the services list, and with it making sure its employee
 // payroll file is there. The choice is asked on the message line (a number, "+", "-", or
 // Enter alone for a pick list that can also be printed); rows 24 and 25 are put back as they
-// were when the choice ends. Esc sets escape_pressed and the functions return false /
-// nothing. File errors end the program (IoError).
+// were when the choice ends. On Esc (and when the clerk gives up on a missing file) the
+// functions return false / nothing. File errors end the program (IoError).
 #pragma once
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include "core/base/cp737.h"
 #include "core/records/catalogue.h"
 #include "core/records/record_file.h"
+#include "platform/keys.h"
 #include "shell/banner.h"
 #include "shell/choose_service.h"
 #include "shell/employee_form.h"
@@ -47,8 +48,8 @@ struct RecordKind;
 template <>
 struct RecordKind<EmployeeRecord> {
   static PayItemsCatalogue catalogue(const Session& s) {
-    return permpay_catalogue({.administrative = s.g.staff_kind == StaffKind::administrative,
-                              .tsay = s.g.options.tsay});
+    return permpay_catalogue({.administrative = s.run.staff_kind == StaffKind::administrative,
+                              .tsay = s.run.options.tsay});
   }
   static StaffFile open(DataFiles& files, std::string_view code) {
     return open_staff_file(files, code);
@@ -66,7 +67,7 @@ struct RecordKind<SubpayRecord> {
   }
   // The dates of a new record run from 1 September of the payroll year.
   static SubpayRecord fresh(SubpayStaffFile& file, const Session& s) {
-    return new_employee(file, SubpayRecord::new_record(s.g.pay_year));
+    return new_employee(file, SubpayRecord::new_record(s.run.pay_year));
   }
 };
 
@@ -80,7 +81,7 @@ class ItemRun {
   ItemRun(Session& s, const EmployeeFileMenuHooks& hooks)
       : s_(s), hooks_(hooks), catalogue_(RecordKind<Record>::catalogue(s)) {
     context_.service_title = s.current_title();
-    context_.staff_kind = s.g.staff_kind;
+    context_.staff_kind = s.run.staff_kind;
     context_.catalogue = &catalogue_;
     const SystemClock system;
     const Clock& clock = hooks.clock ? *hooks.clock : static_cast<const Clock&>(system);
@@ -95,11 +96,11 @@ class ItemRun {
   void renumber();
 
  private:
-  File open() { return RecordKind<Record>::open(s_.data(), s_.g.service_code); }
+  File open() { return RecordKind<Record>::open(s_.data(), s_.run.service_code); }
   Screen& screen() { return s_.screen; }
   /// The employee chosen by the clerk (its record in `current_`), or 0 on Esc.
   std::uint64_t select(File& file) {
-    return select_employee(screen(), file, context_, current_);
+    return select_employee(screen(), file, context_, current_, s_.last_selected_employee);
   }
   bool ask(std::string_view question);
   void tell_refusal(const RecordRefused& refusal);
@@ -127,7 +128,6 @@ void ItemRun<Record>::tell_refusal(const RecordRefused& refusal) {
   screen().write(std::string_view(refusal.what()).substr(0, 78));
   press_a_key(screen());
   screen().message_row(1);
-  escape_pressed = false;
 }
 
 // A deleted record chosen for deletion, or a live one for restoring: three bells, no text.
@@ -171,7 +171,6 @@ void ItemRun<Record>::view_cards() {
     if (p == 0) return;
     show_personal_screen(screen(), current_, p, context_);
     press_a_key(screen());
-    escape_pressed = false;
   }
 }
 
@@ -183,7 +182,6 @@ void ItemRun<Record>::edit_cards() {
     if (p == 0) return;
     if (edit_personal_screen(screen(), current_, p, context_) == FormExit::finished)
       file.write(p - 1, current_);
-    escape_pressed = false;
   }
 }
 
@@ -192,9 +190,9 @@ void ItemRun<Record>::edit_cards() {
 // card's lower frame while the choice lasts; the line is put back after it.
 template <class Record>
 bool ItemRun<Record>::choose_target_service() {
-  const std::string noun(s_.g.staff_kind == StaffKind::teaching ? "Σχολείο"_cp : "Υπηρεσία"_cp);
-  const int source = s_.g.current_service;
-  const std::string source_code = s_.g.service_code;
+  const std::string noun(s_.run.staff_kind == StaffKind::teaching ? "Σχολείο"_cp : "Υπηρεσία"_cp);
+  const int source = s_.run.current_service;
+  const std::string source_code = s_.run.service_code;
   for (;;) {
     screen().set_window(1, kTargetQuestionRow, kScreenColumns, kTargetQuestionRow);
     const std::vector<Cell> line = screen().save_area();
@@ -206,9 +204,9 @@ bool ItemRun<Record>::choose_target_service() {
     screen().set_window(1, kTargetQuestionRow, kScreenColumns, kTargetQuestionRow);
     screen().restore_area(line);
     screen().full_screen();
-    const std::string target = s_.g.service_code;
-    s_.g.current_service = source;
-    s_.g.service_code = source_code;
+    const std::string target = s_.run.service_code;
+    s_.run.current_service = source;
+    s_.run.service_code = source_code;
     if (!chosen) return false;
     // The same service, or one without its files, cannot take the record.
     if (target != source_code && s_.data().file_exists(target + ".eap")) {
@@ -232,10 +230,7 @@ void ItemRun<Record>::delete_or_move() {
     show_personal_screen(screen(), current_, p, context_);
     if (!ask("Θα διαγράψεις/μεταφέρεις  ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) continue;
     const Record kept = delete_employee(file, p - 1);
-    if (!choose_target_service()) {
-      escape_pressed = false;
-      continue;
-    }
+    if (!choose_target_service()) continue;
     try {
       File target = RecordKind<Record>::open(s_.data(), target_code_);
       move_in_employee(target, kept);
@@ -275,14 +270,11 @@ void ItemRun<Record>::renumber() {
     screen().set_window(1, 23, 80, 23);
     screen().clear();
     screen().write("Νέος Αριθμός Κατάστασης : "_cp);
-    const std::uint16_t to = read_whole_number(screen(), 4);
+    const std::optional<std::uint16_t> to = read_whole_number(screen(), 4);
     screen().clear();
     screen().full_screen();
-    if (escape_pressed) {
-      escape_pressed = false;
-      continue;
-    }
-    renumber_employee(file, p - 1, to);
+    if (!to) continue;
+    renumber_employee(file, p - 1, *to);
   }
 }
 
@@ -290,7 +282,7 @@ void ItemRun<Record>::renumber() {
 // banner under it, so that nothing of the previous screen (a card, the services pick list,
 // a help line or a question) stays behind the submenu.
 void redraw_menu(Session& s) {
-  draw_menu_screen(s.screen, s.g.menu_kind, s.settings, s.current_title());
+  draw_menu_screen(s.screen, s.menus.menu_kind, s.settings, s.current_title());
   int shown = -1;
   menu_bar(s.screen, kMenuItemWidth, kMenuItems, shown);
   s.screen.set_attr(s.screen.colours().normal);
@@ -299,18 +291,18 @@ void redraw_menu(Session& s) {
 
 bool choose_item(Session& s, int& item) {
   Screen& screen = s.screen;
-  const std::vector<std::string> labels = menu_labels(s.g.staff_kind);
+  const std::vector<std::string> labels = menu_labels(s.run.staff_kind);
   screen.box(kMenuX, kMenuY, kMenuWidth, static_cast<int>(labels.size()), kDoubleFrame);
   for (std::size_t i = 0; i < labels.size(); ++i)
     screen.write_text(1, static_cast<int>(i) + 1, labels[i], screen.colours().normal);
-  vertical_list(screen, kMenuWidth, item);
+  const bool escaped = vertical_list(screen, kMenuWidth, item) == keys::kEsc;
   screen.full_screen();
-  return !escape_pressed;
+  return !escaped;
 }
 
 template <class Record>
 void run_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks) {
-  const ServiceLock lock = s.data().lock_service(s.g.service_code);  // the items write
+  const ServiceLock lock = s.data().lock_service(s.run.service_code);  // the items write
   ItemRun<Record> run(s, hooks);
   switch (item) {
     case EmployeeFileItem::new_record: run.new_records(); break;
@@ -327,11 +319,8 @@ void run_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& ho
 // chosen since the folder changed, or the chosen one has no file (the clerk declined to
 // create it), the service is asked again. False when the clerk left with Esc.
 bool service_with_payroll_file(Session& s) {
-  while (s.g.service_pending || !s.data().file_exists(s.g.service_code + ".eap")) {
-    if (!choose_and_open_or_create(s)) {
-      escape_pressed = false;
-      return false;
-    }
+  while (s.run.service_pending || !s.data().file_exists(s.run.service_code + ".eap")) {
+    if (!choose_and_open_or_create(s)) return false;
   }
   return true;
 }
@@ -341,11 +330,10 @@ bool service_with_payroll_file(Session& s) {
 void run_employee_file_item(Session& s, EmployeeFileItem item, const EmployeeFileMenuHooks& hooks) {
   if (item == EmployeeFileItem::change_service)
     choose_and_open_or_create(s);
-  else if (s.g.program == Program::permpay)
+  else if (s.run.program == Program::permpay)
     run_item<EmployeeRecord>(s, item, hooks);
   else
     run_item<SubpayRecord>(s, item, hooks);
-  escape_pressed = false;
 }
 
 void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
@@ -359,7 +347,6 @@ void employee_file_menu(Session& s, const EmployeeFileMenuHooks& hooks) {
   s.screen.set_window(1, 6, 80, 25);
   s.screen.clear();
   s.screen.full_screen();
-  escape_pressed = false;
 }
 
 }  // namespace payroll

@@ -23,7 +23,6 @@ class EmployeeFileMenuTest : public ::testing::Test {
   EmployeeFileMenuTest() : clock_(Date{15, 3, 2026}) {
     ts_.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
     hooks_.clock = &clock_;
-    last_selected_employee = 1;
   }
   /// Service `code` with records of these list orders, and the service chosen.
   void given_service(const std::string& code, const Orders& orders) {
@@ -33,9 +32,9 @@ class EmployeeFileMenuTest : public ::testing::Test {
                                    register_file_bytes(orders.size()));
   }
   void choose_first_service() {
-    ts_.session.g.service_pending = false;
-    ts_.session.g.current_service = 1;
-    ts_.session.g.service_code = "SCH1";
+    ts_.session.run.service_pending = false;
+    ts_.session.run.current_service = 1;
+    ts_.session.run.service_code = "SCH1";
   }
   /// Keys that pick submenu item n (1-based) from item 1.
   void menu_item(int n) { keys().press(repeat(keys::kDown, n - 1)).press(keys::kEnter); }
@@ -70,7 +69,7 @@ TEST_F(EmployeeFileMenuTest, CreatesThreeEmployeesThroughTheFormAfterChoosingThe
   keys().press(keys::kEsc);  // the fourth new record abandoned: nothing written
   keys().press(keys::kEsc);  // leave the menu
   run();
-  EXPECT_FALSE(ts_.session.g.service_pending);
+  EXPECT_FALSE(ts_.session.run.service_pending);
   ASSERT_EQ(orders("SCH1"), (Orders{1, 2, 3}));
   for (std::uint64_t n = 0; n < 3; ++n) EXPECT_EQ(record("SCH1", n).record_no(), n + 1);
   EXPECT_EQ(record("SCH1", 1).surname(), "ΒΗΤΑ"_cp);
@@ -82,8 +81,7 @@ TEST_F(EmployeeFileMenuTest, CreatesThreeEmployeesThroughTheFormAfterChoosingThe
 TEST_F(EmployeeFileMenuTest, EscWhileChoosingThePendingServiceLeavesTheMenu) {
   keys().press(keys::kEsc);
   run();
-  EXPECT_TRUE(ts_.session.g.service_pending);
-  EXPECT_FALSE(escape_pressed);
+  EXPECT_TRUE(ts_.session.run.service_pending);
 }
 
 TEST_F(EmployeeFileMenuTest, ServiceWhoseFilesTheClerkDidNotCreateIsAskedAgain) {
@@ -101,7 +99,6 @@ TEST_F(EmployeeFileMenuTest, ServiceWhoseFilesTheClerkDidNotCreateIsAskedAgain) 
   run();
   EXPECT_EQ(keys().keys_left(), 0u);
   EXPECT_FALSE(std::filesystem::exists(ts_.in_folder("SCH1.eap")));
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST_F(EmployeeFileMenuTest, DeleteKeepsTheOrderGapFreeAndEscMakesItAPlainDeletion) {
@@ -132,8 +129,8 @@ TEST_F(EmployeeFileMenuTest, MovedRecordArrivesAtTheEndOfTheTargetWithRecordNumb
   EXPECT_EQ(orders("SCH2"), (Orders{1, 2, 3}));
   EXPECT_EQ(record("SCH2", 2).record_no(), 0);
   EXPECT_EQ(register_size("SCH2"), 3u * 6775u);
-  EXPECT_EQ(ts_.session.g.service_code, "SCH1");  // back on the source service
-  EXPECT_EQ(ts_.session.g.current_service, 1);
+  EXPECT_EQ(ts_.session.run.service_code, "SCH1");  // back on the source service
+  EXPECT_EQ(ts_.session.run.current_service, 1);
 }
 
 TEST_F(EmployeeFileMenuTest, TargetQuestionGivesTheCardItsLowerFrameBack) {
@@ -230,7 +227,7 @@ TEST_F(EmployeeFileMenuTest, SubmenuComesBackOverAClearedWorkArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     choose_first_service();
-    ts_.session.g.service_pending = c.pending;
+    ts_.session.run.service_pending = c.pending;
     keys().press(c.keys);
     EXPECT_THROW(run(), OutOfKeys);  // the keys end in the submenu
     EXPECT_EQ(ts_.t.text(4, 7, 20), " Κάρτα εκπαιδευτικού");
@@ -269,8 +266,7 @@ TEST_F(EmployeeFileMenuTest, NewRecordShowsThePayScreenWhenTheMonthCanBeComputed
 TEST(EmployeeFileMenuSubpay, CreatesAndDeletesSubstituteRecords) {
   TestSession ts(Program::subpay);
   ts.write_services({"ΠΡΩΤΟ"_cp});
-  ts.session.g.pay_year = 2026;
-  last_selected_employee = 1;
+  ts.session.run.pay_year = 2026;
   HeadlessTerminal& keys = ts.t.term;
   keys.type("1").press(keys::kEnter).type("N");  // choose service 1 and create its files
   keys.press(keys::kEnter);                       // " Νέα εγγραφή"

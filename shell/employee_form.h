@@ -1,7 +1,7 @@
 // The personal screen of the record form: the header (service title, α/α, the centred
 // title, "ΔΙΑΓΡΑΜΜΕΝΟΣ" blinking for a deleted record), the three frames and the 34 fields.
 // The form works on a copy: End stores what was typed into the record, Esc leaves the record
-// as it was and sets escape_pressed (the caller then writes nothing).
+// as it was and the form ends cancelled (the caller then writes nothing).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "core/records/catalogue.h"
 #include "core/records/employee_record.h"
 #include "shell/form_fields.h"
-#include "store/globals.h"
+#include "store/run_parameters.h"
 #include "ui/screen.h"
 
 namespace payroll {

@@ -157,7 +157,6 @@ TEST_F(EmployeeFormTest, EscLeavesTheRecordAsItWas) {
   go_to(4);
   t_.term.type("ΝΕΟ").press(keys::kEsc);
   EXPECT_EQ(edit(r), FormExit::cancelled);
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(r, before);
 }
 

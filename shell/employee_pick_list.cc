@@ -4,7 +4,6 @@
 #include "core/base/numtext.h"
 #include "core/base/text.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/text_list.h"
 
 namespace payroll {
@@ -47,8 +46,8 @@ std::uint64_t pick_employee(Screen& screen, const std::vector<std::string>& line
   screen.set_window(1, 4, 80, 24);
   TextList list;
   for (const std::string& line : lines) list.add_line(line);
-  list.browse(screen, {keys::kEnter});
-  const std::uint64_t chosen = escape_pressed ? 0 : position_of_line(list.line(list.current()));
+  const bool escaped = list.browse(screen, {keys::kEnter}) == keys::kEsc;
+  const std::uint64_t chosen = escaped ? 0 : position_of_line(list.line(list.current()));
   screen.work_area();
   screen.clear();
   screen.restore_state(outer);

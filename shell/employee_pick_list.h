@@ -38,7 +38,7 @@ std::uint64_t position_of_line(std::string_view line);
 
 /// Shows the lines under the heading (heading on row 2, a rule on row 3, the list on rows
 /// 4-24) and lets the clerk choose one with the cursor keys and Enter. Returns the chosen
-/// position, or 0 on Esc (escape_pressed set). The work area is left cleared.
+/// position, or 0 on Esc. The work area is left cleared.
 std::uint64_t pick_employee(Screen& screen, const std::vector<std::string>& lines);
 
 }  // namespace payroll

@@ -50,18 +50,15 @@ template <class Record>
 std::uint64_t search_by_name(Screen& screen, BasicStaffFile<Record>& file) {
   screen.message_row(kPromptColumn);
   screen.write("Επώνυμο - Ονομα; "_cp);
-  const std::string answer = upper_text(read_text(screen, 20));
-  if (escape_pressed || trimmed(answer).empty()) {
-    escape_pressed = false;
-    return 0;
-  }
+  const std::optional<std::string> typed = read_text(screen, 20);
+  if (!typed) return 0;
+  const std::string answer = upper_text(*typed);
+  if (trimmed(answer).empty()) return 0;
   const std::vector<std::uint64_t> found = find_employees(file, parse_name_query(answer));
   if (found.size() <= 1) return found.empty() ? 0 : found.front();
   std::vector<std::string> lines;
   for (std::uint64_t p : found) lines.push_back(pick_list_line(p, file.read(p - 1)));
-  const std::uint64_t chosen = pick_employee(screen, lines);
-  escape_pressed = false;
-  return chosen;
+  return pick_employee(screen, lines);
 }
 
 void show_loans_of(Screen& screen, StaffFile& file, std::uint64_t position,
@@ -70,7 +67,6 @@ void show_loans_of(Screen& screen, StaffFile& file, std::uint64_t position,
   // A look at the loans only: the selection writes nothing.
   EmployeeRecord copy = file.read(position - 1);
   edit_loans(screen, copy, context.current_short_year);
-  escape_pressed = false;
 }
 
 // subpay's instalments are fields of its personal screen: there is no loans window.
@@ -80,20 +76,19 @@ void show_loans_of(Screen&, SubpayStaffFile&, std::uint64_t, const StaffScreenCo
 
 template <class Record>
 std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
-                              const StaffScreenContext& context, Record& current) {
+                              const StaffScreenContext& context, Record& current,
+                              std::uint64_t& last_selected) {
   const WindowState outer = screen.save_state();
   const std::string prompt = std::string("Δώσε τον α/α του"_cp) +
                              std::string(staff_noun_genitive(context.staff_kind)) + " ";
   std::uint64_t chosen = 0;
-  std::uint64_t position = last_selected_employee;
+  std::uint64_t position = last_selected;
   std::string reason;
   for (;;) {
-    escape_pressed = false;
     const std::uint64_t count = file.count();
     if (count == 0) {
       // Nobody to choose: say so instead of asking for a number no answer can satisfy.
       refuse_and_wait(screen, "Η υπηρεσία δεν έχει εργαζόμενους"_cp);
-      escape_pressed = true;
       break;
     }
     const std::uint64_t last = std::max<std::uint64_t>(count, 1);
@@ -101,10 +96,7 @@ std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
     std::string text = std::to_string(position);
     const int key = read_position(screen, prompt, text, reason);
     reason.clear();
-    if (key == keys::kEsc) {
-      escape_pressed = true;
-      break;
-    }
+    if (key == keys::kEsc) break;
     const std::uint64_t typed = text.empty() ? 0 : std::stoull(text);
     const bool in_range = typed >= 1 && typed <= count;
     if (key == '+' || key == '-') {
@@ -133,13 +125,13 @@ std::uint64_t select_employee(Screen& screen, BasicStaffFile<Record>& file,
   screen.restore_state(outer);
   if (chosen == 0) return 0;
   current = file.read(chosen - 1);
-  last_selected_employee = chosen;
+  last_selected = chosen;
   return chosen;
 }
 
 template std::uint64_t select_employee(Screen&, StaffFile&, const StaffScreenContext&,
-                                       EmployeeRecord&);
+                                       EmployeeRecord&, std::uint64_t&);
 template std::uint64_t select_employee(Screen&, SubpayStaffFile&, const StaffScreenContext&,
-                                       SubpayRecord&);
+                                       SubpayRecord&, std::uint64_t&);
 
 }  // namespace payroll

@@ -15,12 +15,11 @@ class EmployeeSelectionTest : public ::testing::Test {
  protected:
   EmployeeSelectionTest() {
     folder_.write_service("SCH1", name_search_staff());
-    last_selected_employee = 1;
     context_.current_short_year = 26;
   }
   std::uint64_t select() {
     StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
-    return select_employee(t_.screen, file, context_, current_);
+    return select_employee(t_.screen, file, context_, current_, last_selected_);
   }
   /// What a card view leaves on the last row.
   void press_a_key_text_on_help_row() {
@@ -33,6 +32,7 @@ class EmployeeSelectionTest : public ::testing::Test {
   StaffScreenContext context_;
   TestScreen t_;
   EmployeeRecord current_;
+  std::uint64_t last_selected_ = 1;  // the session's, as a fresh run starts it
 };
 
 TEST(EmployeePickList, LineLayout) {
@@ -53,15 +53,15 @@ TEST(EmployeePickList, LineLayout) {
 }
 
 TEST_F(EmployeeSelectionTest, NumberPromptOffersTheLastPositionAndSelectsIt) {
-  last_selected_employee = 4;
+  last_selected_ = 4;
   t_.term.press(keys::kEnter);
   EXPECT_EQ(select(), 4u);
   EXPECT_EQ(current_.surname(), "ΓΕΩΡΓΙΟΥ"_cp);
-  EXPECT_EQ(last_selected_employee, 4u);
+  EXPECT_EQ(last_selected_, 4u);
 }
 
 TEST_F(EmployeeSelectionTest, PromptNamesTheStaffAndShowsTheDefault) {
-  last_selected_employee = 2;
+  last_selected_ = 2;
   try {
     select();
   } catch (const OutOfKeys&) {
@@ -85,7 +85,7 @@ TEST_F(EmployeeSelectionTest, NoHelpLineOfAnotherStepStaysOnTheLastRow) {
 }
 
 TEST_F(EmployeeSelectionTest, PlusAndMinusStepWithinTheFile) {
-  last_selected_employee = 5;
+  last_selected_ = 5;
   t_.term.press('+').press(keys::kEnter);  // the last stays the last
   EXPECT_EQ(select(), 5u);
   t_.term.press(keys::kBackspace).type("2").press('-').press('-').press('-').press(keys::kEnter);
@@ -114,26 +114,24 @@ TEST_F(EmployeeSelectionTest, AnEmptyServiceSaysSoInsteadOfAskingForever) {
   folder_.write_service("SCH1", {});
   t_.term.press('x');
   EXPECT_EQ(select(), 0u);
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(t_.term.keys_left(), 0u);
   TestScreen fresh;
   StaffFile file = open_host_staff_file(folder_.path(), "SCH1");
-  EXPECT_THROW(select_employee(fresh.screen, file, context_, current_), OutOfKeys);
+  EXPECT_THROW(select_employee(fresh.screen, file, context_, current_, last_selected_), OutOfKeys);
   EXPECT_EQ(fresh.text(49, 24, 32), "Η υπηρεσία δεν έχει εργαζόμενους");
 }
 
 TEST_F(EmployeeSelectionTest, EscCancels) {
-  last_selected_employee = 2;
+  last_selected_ = 2;
   t_.term.press(keys::kEsc);
   EXPECT_EQ(select(), 0u);
-  EXPECT_TRUE(escape_pressed);
-  EXPECT_EQ(last_selected_employee, 2u);
+  EXPECT_EQ(last_selected_, 2u);
 }
 
 TEST_F(EmployeeSelectionTest, SearchWithOneMatchSelectsIt) {
   t_.term.press(keys::kBackspace).press(keys::kEnter).type("γεωρ").press(keys::kEnter);
   EXPECT_EQ(select(), 4u);
-  EXPECT_EQ(last_selected_employee, 4u);
+  EXPECT_EQ(last_selected_, 4u);
 }
 
 TEST_F(EmployeeSelectionTest, SearchWithoutMatchOrAnswerGoesBackToTheNumber) {

@@ -247,7 +247,6 @@ void draw_form(Screen& screen, const Form& form) {
 }
 
 FormExit run_form(Screen& screen, Form& form, const FormControl& control, int first) {
-  escape_pressed = false;
   screen.full_screen();
   int current = first;
   bool refused = false;  // the last value was refused: keep editing what was typed
@@ -267,7 +266,6 @@ FormExit run_form(Screen& screen, Form& form, const FormControl& control, int fi
     }
     if (key == keys::kEsc) {
       draw_label(screen, f, false);
-      escape_pressed = true;
       return FormExit::cancelled;
     }
     if (!accept_form_value(f, text, control.current_short_year)) {
@@ -279,9 +277,8 @@ FormExit run_form(Screen& screen, Form& form, const FormControl& control, int fi
     draw_form_value(screen, form, current);
     if (control.after_field) control.after_field(screen, form, current);
     if (key == keys::kEnter && f.kind == FormFieldKind::button) {
-      if (control.press_button) control.press_button(screen, form, current);
       // Esc inside the sub-form closes only the sub-form.
-      escape_pressed = false;
+      if (control.press_button) control.press_button(screen, form, current);
       screen.full_screen();
       continue;
     }

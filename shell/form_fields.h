@@ -99,7 +99,7 @@ void draw_form(Screen& screen, const Form& form);
 /// One field's value in its input area.
 void draw_form_value(Screen& screen, const Form& form, int field);
 /// Edits the form from `first` until End (finished, what was typed is kept) or Esc
-/// (cancelled: the caller writes nothing; escape_pressed is set).
+/// (cancelled: the caller writes nothing).
 FormExit run_form(Screen& screen, Form& form, const FormControl& control, int first = 0);
 
 }  // namespace payroll

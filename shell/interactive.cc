@@ -61,7 +61,7 @@ int run_interactive(const std::vector<std::string>& arguments, Program program,
     DosPathMapper mapper({root.string(), installation.diskette_folder, {}});
     DataFiles files(mapper, traits(program));
     Session session(screen);
-    session.g.program = program;
+    session.run.program = program;
     session.installation = installation;
     session.files = &files;
     // What a journal left by a stopped run came to, told on the message line.

@@ -5,6 +5,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
+#include "platform/keys.h"
 #include "shell/banner.h"
 #include "shell/menu_screen.h"
 #include "ui/colours.h"
@@ -41,7 +42,7 @@ const Submenu kEndRegister{66, 6, 13, {" Μισθοδοσία"_cp, " Τέλος"
 
 /// The menu bar drawn anew with the current item highlighted, no key read.
 void redraw_menu_bar(Session& s) {
-  show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
+  show_menu_bar(s.screen, s.menus.menu_kind, s.settings, s.current_title(), s.menus.main_item);
 }
 
 /// Shows the submenu and lets the clerk choose; false on Esc.
@@ -50,39 +51,36 @@ bool choose_in_submenu(Session& s, const Submenu& m, int& item) {
   int rows = static_cast<int>(m.labels.size());
   screen.box(m.x, m.y, m.width, rows, kDoubleFrame);
   for (int i = 0; i < rows; ++i) screen.write_text(1, i + 1, m.labels[i], screen.colours().normal);
-  vertical_list(screen, m.width, item);
+  const bool escaped = vertical_list(screen, m.width, item) == keys::kEsc;
   screen.full_screen();
-  return !escape_pressed;
+  return !escaped;
 }
 
 void run_other_printouts(Session& s) {
-  Submenu m = other_printouts(s.g.program);
+  Submenu m = other_printouts(s.run.program);
   for (;;) {
     redraw_menu_bar(s);
     int item = 1;
     if (!choose_in_submenu(s, m, item)) return;
     run_action(s, m.actions[item - 1]);
-    escape_pressed = false;
   }
 }
 
 void run_utilities(Session& s) {
   for (;;) {
-    escape_pressed = false;
-    s.g.output_choice = 0;
+    s.output.output_choice = 0;
     redraw_menu_bar(s);
-    bool chosen = choose_in_submenu(s, kUtilities, s.g.utilities_item);
+    bool chosen = choose_in_submenu(s, kUtilities, s.menus.utilities_item);
     if (!chosen) break;
-    run_action(s, kUtilities.actions[s.g.utilities_item - 1]);
+    run_action(s, kUtilities.actions[s.menus.utilities_item - 1]);
   }
-  escape_pressed = false;
 }
 
 void run_end_of_work(Session& s, const Submenu& m) {
   int item = 1;
   if (!choose_in_submenu(s, m, item)) return;
   if (item == 1) {
-    s.g.leave_menu = true;
+    s.menus.leave_menu = true;
     return;
   }
   throw ProgramEnd{0};
@@ -105,40 +103,40 @@ void run_item(Session& s, MenuKind kind, int item) {
   run_action(s, kRegisterItems[item - 1]);
 }
 
-void set_menu_defaults(Globals& g, MenuKind kind) {
+void set_menu_defaults(Session& s, MenuKind kind) {
   bool payroll = kind == MenuKind::payroll;
-  g.menu_kind = kind;
-  g.main_item = payroll ? 2 : 1;
-  g.services_item = payroll ? 2 : 1;
-  g.utilities_item = 1;
-  g.alphabetical = false;
-  g.output_choice = 0;
-  g.check_scope = 3;
+  MenuState& m = s.menus;
+  m.menu_kind = kind;
+  m.main_item = payroll ? 2 : 1;
+  m.services_item = payroll ? 2 : 1;
+  m.utilities_item = 1;
+  m.alphabetical = false;
+  s.output.output_choice = 0;
+  m.check_scope = 3;
 }
 
 }  // namespace
 
 void run_menu(Session& s, MenuKind kind) {
-  set_menu_defaults(s.g, kind);
+  set_menu_defaults(s, kind);
+  bool from_parameters = false;
   do {
-    s.g.leave_menu = false;
-    if (!escape_pressed) {
+    s.menus.leave_menu = false;
+    // Back from the parameters screen, which puts back what it covered, the banner is not
+    // drawn over the restored screen.
+    if (!from_parameters) {
       s.screen.set_attr(s.screen.colours().normal);
       draw_banner(s.screen, s.settings);
       if (s.rebuild_catalogue) s.rebuild_catalogue(s);
-      escape_pressed = false;
     }
     draw_menu_screen(s.screen, kind, s.settings, s.current_title());
-    menu_bar(s.screen, kMenuItemWidth, kMenuItems, s.g.main_item);
-    if (escape_pressed) {
-      // The parameters screen is left with Esc, so the flag stays set and the banner is
-      // not drawn over the restored screen.
+    from_parameters =
+        menu_bar(s.screen, kMenuItemWidth, kMenuItems, s.menus.main_item) == keys::kEsc;
+    if (from_parameters)
       run_action(s, MenuAction::parameters_screen);
-    } else {
-      run_item(s, kind, s.g.main_item);
-      escape_pressed = false;
-    }
-  } while (!s.g.leave_menu);
+    else
+      run_item(s, kind, s.menus.main_item);
+  } while (!s.menus.leave_menu);
 }
 
 void run_main_menus(Session& s) {

@@ -8,7 +8,6 @@
 #include "core/base/failure.h"
 #include "platform/keys.h"
 #include "store/service_lock.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -24,14 +23,13 @@ class MainMenusTest : public ::testing::Test {
     ServicesRecord r;
     r.set_title("ΣΧΟΛΕΙΟ"_cp);
     session.services.append(r);
-    escape_pressed = false;
   }
   /// Makes `action` record its name and the state it was started in.
   void record(MenuAction action, std::string name) {
     session.actions[action] = [this, name](Session& s) {
-      calls.push_back(name + " item " + std::to_string(s.g.main_item) + " output " +
-                      std::to_string(s.g.output_choice));
-      s.g.output_choice = 2;
+      calls.push_back(name + " item " + std::to_string(s.menus.main_item) + " output " +
+                      std::to_string(s.output.output_choice));
+      s.output.output_choice = 2;
     };
   }
   /// Runs the menus until the keys run out (true) or the program ends (false).
@@ -100,7 +98,6 @@ TEST_F(MainMenusTest, EscOnTheBarOpensParametersAndComesBackWithoutRedrawingTheB
     ++opened;
     s.settings.banner_line_1 = "PARAMETERS";  // a banner drawn again would show it
     s.screen.write_text(1, 20, "LEFT BEHIND", 0x1B);
-    escape_pressed = true;  // it is left with Esc
   };
   t.term.press({kEsc});
   EXPECT_TRUE(run_until_keys_end());
@@ -120,7 +117,7 @@ TEST_F(MainMenusTest, SubmenuAStartsOnItem1EveryPassUntilEsc) {
 }
 
 TEST_F(MainMenusTest, SubpayHasNoLoansEnding) {
-  session.g.program = Program::subpay;
+  session.run.program = Program::subpay;
   record(MenuAction::bank_list_files, "bank lists");
   t.term.press({kRight, kEnter, kEnd, kEnter});
   EXPECT_TRUE(run_until_keys_end());
@@ -135,8 +132,7 @@ TEST_F(MainMenusTest, SubmenuBKeepsItsItemAndClearsTheOutputChoice) {
   t.term.press({kRight, kRight, kEnter, kDown, kEnter, kEnter, kEsc});
   EXPECT_TRUE(run_until_keys_end());
   EXPECT_EQ(calls, (std::vector<std::string>{"overview item 4 output 0", "overview item 4 output 0"}));
-  EXPECT_EQ(session.g.utilities_item, 2);
-  EXPECT_FALSE(escape_pressed);
+  EXPECT_EQ(session.menus.utilities_item, 2);
 }
 
 TEST_F(MainMenusTest, AnOperationNotAvailableYetShowsABox) {

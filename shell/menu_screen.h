@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "store/globals.h"
+#include "shell/menu_state.h"
 #include "store/settings.h"
 #include "ui/screen.h"
 

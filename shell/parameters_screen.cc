@@ -5,6 +5,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
+#include "platform/keys.h"
 #include "store/program_traits.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
@@ -20,15 +21,15 @@ std::string staff_label(StaffKind kind) {
 }
 
 void draw_lines(Session& s, const std::string& shown_path) {
-  const Globals& g = s.g;
+  const RunParameters& g = s.run;
   auto line = [](std::string_view label, std::string_view value) {
     return std::string(label) + std::string(value);
   };
   std::string lines[] = {
       line(" Εξοδος    : "_cp, staff_label(g.staff_kind)),
       line(" Μονοπάτι  : "_cp, shown_path),
-      line(" Χαρτί     : "_cp, g.wide_paper ? "Φαρδύ"_cp : "Στενό"_cp),
-      line(" Εκτυπωτής : "_cp, printer_model_name(static_cast<PrinterModel>(g.printer_model))),
+      line(" Χαρτί     : "_cp, s.output.wide_paper ? "Φαρδύ"_cp : "Στενό"_cp),
+      line(" Εκτυπωτής : "_cp, printer_model_name(static_cast<PrinterModel>(s.output.printer_model))),
   };
   for (int i = 0; i < 4; ++i)
     s.screen.write_text(1, i + 1, pad(lines[i], kWidth, 'L'), s.screen.colours().normal);
@@ -48,14 +49,13 @@ bool change_folder(Session& s, const std::string& folder) {
 
 void parameters_screen(Session& s) {
   Screen& screen = s.screen;
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   SavedPopUp saved = screen.popup(18, 17, kWidth, 4, kDoubleFrame, "Παράμετροι"_cp);
   std::string shown_path = s.data().mapper().current_folder();
   int item = 1;
   for (;;) {
     draw_lines(s, shown_path);
-    vertical_list(screen, 10, item);
-    if (escape_pressed) break;
+    if (vertical_list(screen, 10, item) == keys::kEsc) break;
     std::string folder;
     if (item == 1) {
       g.staff_kind = g.staff_kind == StaffKind::teaching ? StaffKind::administrative
@@ -66,15 +66,16 @@ void parameters_screen(Session& s) {
     } else if (item == 2) {
       screen.goto_xy(14, 2);
       screen.clear_to_eol();
-      folder = read_path(screen, 25);
-      if (escape_pressed) continue;  // Esc in the path field leaves the folder as it is
+      const std::optional<std::string> typed = read_path(screen, 25);
+      if (!typed) continue;  // Esc in the path field leaves the folder as it is
+      folder = *typed;
       shown_path = folder;
     } else if (item == 3) {
-      g.wide_paper = !g.wide_paper;
+      s.output.wide_paper = !s.output.wide_paper;
       continue;
     } else {
-      g.printer_model = (g.printer_model + 1) % kPrinterModelCount;
-      s.printer_sequences = printer_sequences(static_cast<PrinterModel>(g.printer_model));
+      s.output.printer_model = (s.output.printer_model + 1) % kPrinterModelCount;
+      s.printer_sequences = printer_sequences(static_cast<PrinterModel>(s.output.printer_model));
       continue;
     }
     if (change_folder(s, folder)) shown_path = s.data().mapper().current_folder();
@@ -83,7 +84,6 @@ void parameters_screen(Session& s) {
   }
   s.services = s.data().load_services_list();
   screen.close_popup(saved);
-  escape_pressed = true;
 }
 
 }  // namespace payroll

@@ -28,7 +28,6 @@ TEST_F(ParametersScreenTest, LinesAndEscLoadsTheListAndRestoresTheScreen) {
   ts.t.term.press(kEsc);
   parameters_screen(ts.session);
   EXPECT_EQ(ts.session.services.count(), 1);
-  EXPECT_TRUE(escape_pressed);  // so the menu does not draw the banner over it
   EXPECT_EQ(ts.t.text(30, 19, 10), "UNDERNEATH");
 
   ts.t.term.press({kDown, kDown, kDown});
@@ -44,15 +43,15 @@ TEST_F(ParametersScreenTest, LinesAndEscLoadsTheListAndRestoresTheScreen) {
 }
 
 TEST_F(ParametersScreenTest, StaffKindSwitchesToTheOtherWorkingFolder) {
-  ts.session.g.current_service = 2;
-  ts.session.g.service_pending = false;
+  ts.session.run.current_service = 2;
+  ts.session.run.service_pending = false;
   ts.t.term.press({kEnter, kEsc});
   parameters_screen(ts.session);
-  EXPECT_EQ(ts.session.g.staff_kind, StaffKind::administrative);
-  EXPECT_FALSE(ts.session.g.teaching());
+  EXPECT_EQ(ts.session.run.staff_kind, StaffKind::administrative);
+  EXPECT_FALSE(ts.session.run.teaching());
   EXPECT_EQ(ts.session.services.count(), 2);
-  EXPECT_EQ(ts.session.g.current_service, 1);
-  EXPECT_TRUE(ts.session.g.service_pending);
+  EXPECT_EQ(ts.session.run.current_service, 1);
+  EXPECT_TRUE(ts.session.run.service_pending);
   EXPECT_THROW(parameters_screen(ts.session), OutOfKeys);  // shown again, no key
   EXPECT_EQ(line(1), " Εξοδος    : Διοικητικοί  ");
   EXPECT_EQ(line(2, 22), " Μονοπάτι  : C:\\dioik ");
@@ -63,7 +62,7 @@ TEST_F(ParametersScreenTest, PathLineIgnoresAMissingFolder) {
   ts.t.term.press({kEnter}).type("..\\DIOIK").press({kEnter, kEsc});
   parameters_screen(ts.session);
   EXPECT_EQ(ts.session.services.count(), 2);
-  EXPECT_EQ(ts.session.g.staff_kind, StaffKind::teaching);  // only the folder changed
+  EXPECT_EQ(ts.session.run.staff_kind, StaffKind::teaching);  // only the folder changed
 }
 
 TEST_F(ParametersScreenTest, LeavingAFolderWithoutServicesListEnds) {
@@ -80,8 +79,8 @@ TEST_F(ParametersScreenTest, LeavingAFolderWithoutServicesListEnds) {
 TEST_F(ParametersScreenTest, PaperAndPrinterModel) {
   ts.t.term.press({kDown, kDown, kEnter, kDown, kEnter, kEnter, kEsc});
   parameters_screen(ts.session);
-  EXPECT_TRUE(ts.session.g.wide_paper);
-  EXPECT_EQ(ts.session.g.printer_model, 0);  // 4, 5, then round to 0
+  EXPECT_TRUE(ts.session.output.wide_paper);
+  EXPECT_EQ(ts.session.output.printer_model, 0);  // 4, 5, then round to 0
   EXPECT_EQ(ts.session.printer_sequences.condensed,
             printer_sequences(PrinterModel::hp_laser).condensed);
 }

@@ -2,7 +2,7 @@
 // deductions, totals), editable as money fields with the totals recomputed after every
 // field. Used by the record form after the personal screen and by the lists and the
 // register to show or correct one month. End keeps what was typed; Esc leaves the vector as
-// it was (escape_pressed set). Nothing fails.
+// it was (the screen ends cancelled). Nothing fails.
 #pragma once
 
 #include "core/records/catalogue.h"

@@ -2,7 +2,6 @@
 
 #include "core/base/failure.h"
 #include "platform/printer.h"
-#include "ui/escape_flag.h"
 #include "ui/printer_wait.h"
 
 namespace payroll {
@@ -39,15 +38,15 @@ PrinterSetting printer_setting(const InstallationSettings& installation, int por
 std::string spool_folder(const DosPathMapper& mapper) { return mapper.map("C:\\spool").path; }
 
 std::unique_ptr<ReportOutput> open_printer(Session& s) {
-  const int port = s.g.printer_port;
+  const int port = s.output.printer_port;
   auto out = std::make_unique<PrinterOutput>(port, printer_setting(s.installation, port),
                                              spool_folder(s.data().mapper()));
-  wait_for_printer(s.screen, [&out] {
+  const bool ready = wait_for_printer(s.screen, [&out] {
     return static_cast<std::uint8_t>(out->port().ready() ? kPrinterSelected : 0x08);
   });
-  if (escape_pressed) return nullptr;
+  if (!ready) return nullptr;
   out->port().open();
-  const auto model = static_cast<PrinterModel>(s.g.printer_model);
+  const auto model = static_cast<PrinterModel>(s.output.printer_model);
   out->write(printer_initialisation(model, s.printer_sequences));
   return out;
 }

@@ -10,8 +10,8 @@ namespace {
 
 TEST(PrinterOutputTest, UnsetPortPrintsIntoTheSpoolAfterTheModelsInitialisation) {
   TestSession ts;
-  ts.session.g.printer_port = 2;
-  ts.session.g.printer_model = static_cast<int>(PrinterModel::hp_laser);
+  ts.session.output.printer_port = 2;
+  ts.session.output.printer_model = static_cast<int>(PrinterModel::hp_laser);
   ts.session.printer_sequences = printer_sequences(PrinterModel::hp_laser);
   {
     std::unique_ptr<ReportOutput> out = open_printer(ts.session);

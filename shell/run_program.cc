@@ -18,7 +18,7 @@ void install_shell_actions(Session& s) {
   s.actions[MenuAction::services_maintenance] = maintain_services_list;
   s.open_printer = open_printer;
   s.rebuild_catalogue = [](Session& session) {
-    const Globals& g = session.g;
+    const RunParameters& g = session.run;
     session.catalogue = g.program == Program::permpay
                             ? permpay_catalogue({!g.teaching(), g.options.tsay, false})
                             : subpay_catalogue(false);

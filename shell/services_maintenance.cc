@@ -3,6 +3,7 @@
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
 #include "core/base/text.h"
+#include "platform/keys.h"
 #include "shell/choose_service.h"
 #include "shell/service_card.h"
 #include "ui/colours.h"
@@ -14,12 +15,12 @@ namespace {
 constexpr std::string_view kItems[] = {" Νέα εγγραφή"_cp, " Κάρτα υπηρεσίας"_cp,
                                        " Διόρθωση κάρτας"_cp, " Διαγραφή κάρτας"_cp};
 
-/// True when the card was made and appended.
+/// True when the card was made and appended; false when it was abandoned with Esc.
 bool new_card(Session& s) {
   s.services = s.data().load_services_list();
   ServicesRecord record;  // all zero
-  s.g.current_service = s.services.count() + 1;
-  show_service_card(s.screen, record, s.g.current_service);
+  s.run.current_service = s.services.count() + 1;
+  show_service_card(s.screen, record, s.run.current_service);
   if (!edit_service_card(s.screen, record, true)) return false;
   s.data().append_service(record);
   s.services.append(record);
@@ -29,33 +30,35 @@ bool new_card(Session& s) {
 /// Chooses a service and shows its card; nothing when the choice was abandoned.
 std::optional<ServicesRecord> chosen_card(Session& s) {
   if (!choose_service(s)) return std::nullopt;
-  ServicesRecord record = s.services.at(s.g.current_service);
-  show_service_card(s.screen, record, s.g.current_service);
+  ServicesRecord record = s.services.at(s.run.current_service);
+  show_service_card(s.screen, record, s.run.current_service);
   return record;
 }
 
-void show_card(Session& s) {
-  if (chosen_card(s)) press_a_key(s.screen);
+/// False when the clerk left with Esc, in the choice or on the card.
+bool show_card(Session& s) {
+  return chosen_card(s) && !press_a_key(s.screen);
 }
 
-/// True when the card was changed and written.
+/// True when the card was changed and written; false when it was abandoned with Esc.
 bool edit_card(Session& s) {
   std::optional<ServicesRecord> record = chosen_card(s);
   if (!record || !edit_service_card(s.screen, *record, false)) return false;
-  s.data().write_service(s.g.current_service, *record);
-  s.services.replace(s.g.current_service, *record);
+  s.data().write_service(s.run.current_service, *record);
+  s.services.replace(s.run.current_service, *record);
   return true;
 }
 
-/// The index of the card deleted; 0 when none was.
-int delete_card(Session& s) {
-  if (!chosen_card(s)) return 0;
+/// The index of the card deleted; 0 when the clerk said no; nothing when the choice was
+/// abandoned with Esc.
+std::optional<int> delete_card(Session& s) {
+  if (!chosen_card(s)) return std::nullopt;
   s.screen.message_row(1);
   s.screen.write("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp);
   if (!yes_no(s.screen)) return 0;
-  s.services.remove(s.g.current_service);
+  s.services.remove(s.run.current_service);
   s.data().rewrite_services_list(s.services);
-  return s.g.current_service;
+  return s.run.current_service;
 }
 
 /// The service the clerk was on when the maintenance began. The cards are chosen with the
@@ -76,7 +79,7 @@ struct ServiceBefore {
 /// program is on. With that service deleted (or none there to go back to) the first of the
 /// list is shown and the menus ask for a service before they use one.
 void settle_current_service(Session& s, const ServiceBefore& before, bool list_changed) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   const bool stays = before.index > 0 && before.index <= s.services.count();
   if (stays) {
     g.current_service = before.index;
@@ -102,35 +105,48 @@ void maintain_services_list(Session& s) {
   // The cards write the services list and create or delete services' files.
   const StaffFolderLock lock = s.data().lock_staff_folder();
   Screen& screen = s.screen;
-  int& item = s.g.services_item;
-  ServiceBefore before{s.g.current_service, s.g.service_code};
+  int& item = s.menus.services_item;
+  ServiceBefore before{s.run.current_service, s.run.service_code};
   bool list_changed = false;
-  s.g.current_service = 1;
-  do {
+  s.run.current_service = 1;
+  for (;;) {
     screen.help_row();
     screen.message_row(1);
     screen.full_screen();
     screen.box(61, 9, 17, 4, kSingleFrame);
     for (int i = 0; i < 4; ++i) screen.write_text(1, i + 1, kItems[i], screen.colours().normal);
     if (item < 1 || item > 4) item = 2;
-    vertical_list(screen, 16, item);
+    const int key = vertical_list(screen, 16, item);
     screen.full_screen();
-    if (escape_pressed) break;
+    if (key == keys::kEsc) break;
+    // Esc inside an item ends the maintenance as well.
+    bool escaped = false;
     switch (item) {
-      case 1: list_changed |= new_card(s); break;
-      case 2: show_card(s); break;
-      case 3: list_changed |= edit_card(s); break;
+      case 1: {
+        const bool made = new_card(s);
+        list_changed |= made;
+        escaped = !made;
+        break;
+      }
+      case 2: escaped = !show_card(s); break;
+      case 3: {
+        const bool changed = edit_card(s);
+        list_changed |= changed;
+        escaped = !changed;
+        break;
+      }
       default: {
-        const int deleted = delete_card(s);
-        before.deleted(deleted);
-        list_changed |= deleted > 0;
+        const std::optional<int> deleted = delete_card(s);
+        escaped = !deleted;
+        before.deleted(deleted.value_or(0));
+        list_changed |= deleted.value_or(0) > 0;
         break;
       }
     }
-  } while (!escape_pressed);
+    if (escaped) break;
+  }
   screen.banner_area();
   screen.full_screen();
-  escape_pressed = false;
   settle_current_service(s, before, list_changed);
 }
 

@@ -31,8 +31,42 @@ TEST_F(ServicesMaintenanceTest, NewCardAbandonedWithEscWritesNothingAndEndsTheSc
   maintain_services_list(ts.session);
   EXPECT_EQ(list_bytes(), before);
   EXPECT_EQ(ts.session.services.count(), 2);
-  EXPECT_FALSE(escape_pressed);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
+}
+
+// Esc inside an item (the service choice, the key after a card) ends the maintenance; a card
+// looked at with another key, or a deletion answered no, goes back to the items.
+TEST_F(ServicesMaintenanceTest, EscInsideAnItemEndsTheMaintenanceAndOtherEndingsDoNot) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessTerminal&)> keys;
+    bool ends;
+  } cases[] = {
+      {"Esc at the service of a card", [](HeadlessTerminal& k) { k.press({kEnter, kEsc}); }, true},
+      {"Esc after a card",
+       [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, kEsc}); }, true},
+      {"a key after a card",
+       [](HeadlessTerminal& k) { k.press(kEnter).type("1").press({kEnter, 'x'}); }, false},
+      {"Esc at the service to delete",
+       [](HeadlessTerminal& k) { k.press({kDown, kDown, kEnter, kEsc}); }, true},
+      {"no to the deletion",
+       [](HeadlessTerminal& k) { k.press({kDown, kDown, kEnter}).type("1").press(kEnter).type("O"); },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSession fresh;
+    fresh.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
+    c.keys(fresh.t.term);
+    if (c.ends) {
+      maintain_services_list(fresh.session);
+      EXPECT_EQ(fresh.t.term.keys_left(), 0u);
+    } else {
+      EXPECT_THROW(maintain_services_list(fresh.session), OutOfKeys);  // the items again
+      EXPECT_EQ(fresh.t.text(62, 10, 16), "Κάρτα υπηρεσίας ");
+    }
+    EXPECT_EQ(fresh.session.services.count(), 2);
+  }
 }
 
 TEST_F(ServicesMaintenanceTest, NewCardIsAppendedPaddedWithCapitalsWhereKept) {
@@ -69,7 +103,7 @@ TEST_F(ServicesMaintenanceTest, ANewCardsFilesAreNamedByItsCodeWithoutBlanks) {
   ASSERT_EQ(stored(2).file_name(), "DIM3VOL   ");
   ts.t.term.type("2").press(kEnter).type("ν");
   EXPECT_TRUE(choose_and_open_or_create(ts.session));
-  EXPECT_EQ(ts.session.g.service_code, "DIM3VOL");
+  EXPECT_EQ(ts.session.run.service_code, "DIM3VOL");
   EXPECT_TRUE(std::filesystem::exists(ts.in_folder("DIM3VOL.eap")));
   EXPECT_TRUE(std::filesystem::exists(ts.in_folder("mhtr/DIM3VOL.mtr")));
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("DIM3VOL .eap")));
@@ -78,7 +112,7 @@ TEST_F(ServicesMaintenanceTest, ANewCardsFilesAreNamedByItsCodeWithoutBlanks) {
 
 TEST_F(ServicesMaintenanceTest, EditingReachesTheContractNumberButNotTheFileName) {
   ts.write_services({"ΠΡΩΤΟ"_cp});
-  ts.session.g.services_item = 3;
+  ts.session.menus.services_item = 3;
   ts.t.term.press(kEnter).type("1").press(kEnter);
   for (int i = 0; i < 10; ++i) ts.t.term.press(kDown);
   ts.t.term.type("77").press({kEnd, kEsc});
@@ -124,16 +158,16 @@ TEST_F(ServicesMaintenanceTest, AfterANewOrEditedCardTheClerkStaysOnHisService) 
   for (const auto& c : cases) {
     TestSession ts;
     ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp});
-    ts.session.g.current_service = 1;
-    ts.session.g.service_code = "SCH1";
-    ts.session.g.service_pending = false;
+    ts.session.run.current_service = 1;
+    ts.session.run.service_code = "SCH1";
+    ts.session.run.service_pending = false;
     c.script(ts.t.term);
     maintain_services_list(ts.session);
     EXPECT_EQ(ts.t.term.keys_left(), 0u);
-    EXPECT_EQ(ts.session.g.current_service, 1);
-    EXPECT_EQ(ts.session.g.service_code, "SCH1");
+    EXPECT_EQ(ts.session.run.current_service, 1);
+    EXPECT_EQ(ts.session.run.service_code, "SCH1");
     EXPECT_EQ(ts.session.current_title(), ts.session.services.at(1).title());
-    EXPECT_FALSE(ts.session.g.service_pending);
+    EXPECT_FALSE(ts.session.run.service_pending);
     EXPECT_EQ(ts.t.text(1, 24, 40), c.message);
   }
 }
@@ -155,15 +189,15 @@ TEST_F(ServicesMaintenanceTest, DeletingTheCurrentServiceAsksForAnother) {
   for (const auto& c : cases) {
     TestSession ts;
     ts.write_services({"ΠΡΩΤΟ"_cp, "ΔΕΥΤΕΡΟ"_cp, "ΤΡΙΤΟ"_cp});
-    ts.session.g.current_service = c.current;
-    ts.session.g.service_code = "SCH" + std::to_string(c.current);
-    ts.session.g.service_pending = false;
+    ts.session.run.current_service = c.current;
+    ts.session.run.service_code = "SCH" + std::to_string(c.current);
+    ts.session.run.service_pending = false;
     ts.t.term.press({kDown, kDown, kEnter}).type(std::to_string(c.deleted)).press(kEnter);
     ts.t.term.type("N").press(kEsc);
     maintain_services_list(ts.session);
-    EXPECT_EQ(ts.session.g.current_service, c.then) << c.current;
-    EXPECT_EQ(ts.session.g.service_code, c.code);
-    EXPECT_EQ(ts.session.g.service_pending, c.pending);
+    EXPECT_EQ(ts.session.run.current_service, c.then) << c.current;
+    EXPECT_EQ(ts.session.run.service_code, c.code);
+    EXPECT_EQ(ts.session.run.service_pending, c.pending);
     EXPECT_EQ(ts.t.text(1, 24, 80).substr(0, std::string(c.message).size()), c.message);
   }
 }

@@ -1,6 +1,6 @@
-// Everything one interactive run of a program works with: the screen, the global state, the
-// settings of the run and of the installation, the services list and the table of the
-// operations the menus start.
+// Everything one interactive run of a program works with: the screen, the run's parameters,
+// the menus' highlights, the output choice, the settings of the run and of the installation,
+// the services list and the table of the operations the menus start.
 #pragma once
 
 #include <functional>
@@ -14,9 +14,11 @@
 #include "platform/clock.h"
 #include "platform/printer_models.h"
 #include "shell/menu_actions.h"
+#include "shell/menu_state.h"
+#include "shell/output_settings.h"
 #include "store/data_files.h"
-#include "store/globals.h"
 #include "store/installation_settings.h"
+#include "store/run_parameters.h"
 #include "store/services_table.h"
 #include "store/settings.h"
 #include "ui/screen.h"
@@ -27,7 +29,9 @@ struct Session {
   explicit Session(Screen& s) : screen(s) {}
 
   Screen& screen;
-  Globals g;
+  RunParameters run;
+  MenuState menus;
+  OutputSettings output;
   Settings settings;
   InstallationSettings installation = default_installation_settings();
   ServicesTable services;
@@ -35,12 +39,16 @@ struct Session {
   /// The data files of the current folder; set by the start-up before any menu runs.
   DataFiles* files = nullptr;
   PrinterSequences printer_sequences = payroll::printer_sequences(PrinterModel::epson);
-  /// Opens the printer of `printer_port` (waiting until it is ready); unset: no printer.
+  /// Opens the printer of `printer_port` (waiting until it is ready); nullptr when the clerk
+  /// left the wait with Esc. Unset: no printer.
   std::function<std::unique_ptr<ReportOutput>(Session&)> open_printer;
   /// The pay-items catalogue of the current staff kind and options; rebuilt before every
   /// pass of a main menu by `rebuild_catalogue`.
   std::optional<PayItemsCatalogue> catalogue;
   std::function<void(Session&)> rebuild_catalogue;
+  /// The position (1-based) of the employee selected last in any service, offered first by
+  /// the next selection.
+  std::uint64_t last_selected_employee = 1;
   /// The clock that paces the progress lines; the host's unless a test sets one.
   const Clock* test_clock = nullptr;
 
@@ -52,7 +60,7 @@ struct Session {
   }
 
   /// The title of the current service, empty when none is loaded.
-  std::string current_title() const { return services.title_or_empty(g.current_service); }
+  std::string current_title() const { return services.title_or_empty(run.current_service); }
 };
 
 }  // namespace payroll

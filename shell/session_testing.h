@@ -8,7 +8,6 @@
 
 #include "shell/session.h"
 #include "store/installation_testing.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -16,9 +15,8 @@ namespace payroll {
 struct TestSession : TestInstallation {
   explicit TestSession(Program program = Program::permpay)
       : TestInstallation(program), session(t.screen) {
-    session.g.program = program;
+    session.run.program = program;
     session.files = &files;
-    escape_pressed = false;
   }
 
   /// Writes the services list of a working folder with services titled as given (code-page

@@ -8,22 +8,21 @@
 #include "store/pay_month.h"
 #include "store/program_traits.h"
 #include "store/whole_file.h"
-#include "ui/escape_flag.h"
 
 namespace payroll {
 
 void read_settings_file(Session& s, const ProgramStamp& stamp) {
   SettingsLines lines =
       decode_settings_file(read_whole_file(s.data().mapper().map(kSettingsFileName).path));
-  lines[2] = banner_staff_line(lines[2], s.g.program);
+  lines[2] = banner_staff_line(lines[2], s.run.program);
   s.settings = make_settings(lines, s.installation.signature, version_texts(stamp));
 }
 
 void start_up(Session& s, const StartUpInputs& in) {
-  Globals& g = s.g;
+  RunParameters& g = s.run;
   g.whole_period = true;
-  g.wide_paper = false;
-  g.printer_model = 4;
+  s.output.wide_paper = false;
+  s.output.printer_model = 4;
   read_settings_file(s, in.program_stamp());
   g.current_service = 1;
   g.service_pending = true;
@@ -42,14 +41,13 @@ void start_up(Session& s, const StartUpInputs& in) {
   s.services.clear();
   draw_top_bar(s.screen, s.settings);
   read_option_words(in.arguments, g);
+  s.output.take(g.printer_words);
   set_starting_pay_month(in.clock->today(), g);
-  s.printer_sequences = printer_sequences(static_cast<PrinterModel>(g.printer_model));
-  escape_pressed = false;
+  s.printer_sequences = printer_sequences(static_cast<PrinterModel>(s.output.printer_model));
   g.overtime_title = "     ";
 
   if (!s.data().file_exists(kServicesListFile)) parameters_screen(s);
   s.services = s.data().load_services_list();
-  escape_pressed = false;
 }
 
 }  // namespace payroll

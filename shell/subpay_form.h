@@ -1,7 +1,7 @@
 // subpay's personal screen of the record form: the header of both programs' screens (service
 // title, α/α, the centred title, "ΔΙΑΓΡΑΜΜΕΝΟΣ" blinking for a deleted record), the three
 // frames and the 36 fields of subpay_form_fields.h. The form works on a copy: End stores what
-// was typed into the record, Esc leaves the record as it was and sets escape_pressed (the
+// was typed into the record, Esc leaves the record as it was and the form ends cancelled (the
 // caller then writes nothing). Overloads of permpay's functions, so that the staff screens
 // are written once for both records.
 #pragma once

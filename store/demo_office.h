@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/records/services_record.h"
-#include "store/globals.h"
+#include "store/run_parameters.h"
 
 namespace payroll {
 

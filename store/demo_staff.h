@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/records/employee_record.h"
-#include "store/globals.h"
+#include "store/run_parameters.h"
 
 namespace payroll {
 

@@ -16,11 +16,13 @@ std::string option_word(const std::string& argument) {
 }
 
 /// Flags and printer words of both programs; false when the word is not one of them.
-bool read_common_word(std::string_view w, Globals& g) {
+bool read_common_word(std::string_view w, RunParameters& g) {
   OptionFlags& o = g.options;
-  struct Printer { std::string_view word; int model; };
-  for (Printer p : {Printer{"EPSON", 4}, {"IBM", 5}, {"HP", 0}, {"HP2", 3}, {"BROTHER", 2}})
-    if (w == p.word) return g.printer_model = p.model, true;
+  struct Printer { std::string_view word; PrinterModel model; };
+  for (Printer p : {Printer{"EPSON", PrinterModel::epson}, {"IBM", PrinterModel::ibm},
+                    {"HP", PrinterModel::hp_laser}, {"HP2", PrinterModel::hp_laser_2},
+                    {"BROTHER", PrinterModel::brother}})
+    if (w == p.word) return g.printer_words.model = p.model, true;
   struct Flag { std::string_view word; bool OptionFlags::*flag; };
   for (Flag f : {Flag{"LPT2", &OptionFlags::lpt2}, {"LPT3", &OptionFlags::lpt3},
                  {"LPT4", &OptionFlags::lpt4}, {"KENHGRAM", &OptionFlags::kenhgram},
@@ -28,11 +30,11 @@ bool read_common_word(std::string_view w, Globals& g) {
                  {"TSAY", &OptionFlags::tsay}, {"XA", &OptionFlags::xa},
                  {"3", &OptionFlags::three}, {"NOALLINCYEAR", &OptionFlags::noallincyear}})
     if (w == f.word) return o.*f.flag = true, true;
-  if (w == "FARDY") return g.wide_paper = true, true;
+  if (w == "FARDY") return g.printer_words.wide_paper = true, true;
   return false;
 }
 
-void read_program_word(std::string_view w, Globals& g) {
+void read_program_word(std::string_view w, RunParameters& g) {
   OptionFlags& o = g.options;
   struct Flag { std::string_view word; bool OptionFlags::*flag; };
   static constexpr Flag kPermpay[] = {{"OXITA", &OptionFlags::oxita}, {"OLA0", &OptionFlags::ola0},
@@ -66,8 +68,9 @@ double ora_amount(std::string_view rest, Program program) {
   return parse_decimal(rest, value) ? value : 0;
 }
 
-void read_option_words(const std::vector<std::string>& arguments, Globals& g) {
+void read_option_words(const std::vector<std::string>& arguments, RunParameters& g) {
   g.options = OptionFlags{};
+  g.printer_words = PrinterWords{};
   g.hourly_rate_override = 0;
   g.arguments = arguments;
   for (const std::string& argument : arguments) {
@@ -81,7 +84,7 @@ void read_option_words(const std::vector<std::string>& arguments, Globals& g) {
     }
   }
   if (g.options.eidika) g.options.samonimoi = true;
-  g.printer_port = g.options.lpt4 ? 4 : g.options.lpt3 ? 3 : g.options.lpt2 ? 2 : 1;
+  g.printer_words.port = g.options.lpt4 ? 4 : g.options.lpt3 ? 3 : g.options.lpt2 ? 2 : 1;
 }
 
 bool argument_given(const std::vector<std::string>& arguments, std::string_view word) {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "store/globals.h"
+#include "store/run_parameters.h"
 
 namespace payroll {
 
 /// Clears every option flag, then reads `arguments` (UTF-8, as the host gives them) into
-/// g.options, wide_paper, printer_model (last printer word wins), printer_port (LPT4 beats
-/// LPT3 beats LPT2) and hourly_rate_override (ORA + amount), for the program g.program.
-void read_option_words(const std::vector<std::string>& arguments, Globals& g);
+/// g.options, g.printer_words (last printer word wins, LPT4 beats LPT3 beats LPT2) and
+/// hourly_rate_override (ORA + amount), for the program g.program.
+void read_option_words(const std::vector<std::string>& arguments, RunParameters& g);
 
 /// The ORA amount of one program: permpay reads a decimal number with a point, subpay a
 /// whole number; anything else (a decimal comma, trailing letters, empty) gives 0.

@@ -9,7 +9,7 @@ PayMonth starting_pay_month(Date today, Program program, bool same_year) {
   return {today.month % 12 + 1, today.year + today.month / 12};
 }
 
-void set_starting_pay_month(Date today, Globals& g) {
+void set_starting_pay_month(Date today, RunParameters& g) {
   bool same_year = g.program == Program::subpay && g.options.samonimoi;
   PayMonth m = starting_pay_month(today, g.program, same_year);
   g.pay_month = m.month;

@@ -7,7 +7,7 @@
 
 #include "core/base/date.h"
 #include "core/base/program.h"
-#include "store/globals.h"
+#include "store/run_parameters.h"
 
 namespace payroll {
 
@@ -20,6 +20,6 @@ PayMonth starting_pay_month(Date today, Program program, bool same_year);
 
 /// pay_month, pay_year, pay_year_text and today_day of g from today, for g.program and
 /// g.options; with the same-year option subpay also turns on its administrative output.
-void set_starting_pay_month(Date today, Globals& g);
+void set_starting_pay_month(Date today, RunParameters& g);
 
 }  // namespace payroll

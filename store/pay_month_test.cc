@@ -19,7 +19,7 @@ TEST(PayMonthTest, StartingMonthPerProgram) {
 }
 
 TEST(PayMonthTest, SameYearOptionTurnsOnTheAdministrativeOutputOfSubpay) {
-  Globals g;
+  RunParameters g;
   g.program = Program::subpay;
   g.options.samonimoi = true;
   set_starting_pay_month({31, 12, 2024}, g);
@@ -28,7 +28,7 @@ TEST(PayMonthTest, SameYearOptionTurnsOnTheAdministrativeOutputOfSubpay) {
   EXPECT_EQ(g.today_day, 31);
   EXPECT_TRUE(g.administrative_output);
 
-  Globals p;  // permpay never sets it, whatever the flags say
+  RunParameters p;  // permpay never sets it, whatever the flags say
   p.options.samonimoi = true;
   set_starting_pay_month({15, 12, 2024}, p);
   EXPECT_EQ(p.pay_month, 1);

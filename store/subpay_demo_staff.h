@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/base/date.h"
-#include "store/globals.h"
+#include "store/run_parameters.h"
 #include "variants/subpay/subpay_record.h"
 
 namespace payroll {

@@ -71,13 +71,13 @@ Field make_field(FieldKind kind, int max_length) {
   return field;
 }
 
-void edit_field(Screen& screen, Field& field) {
-  escape_pressed = false;
+bool edit_field(Screen& screen, Field& field) {
   FieldView view(screen);
   std::string text = field.text;
   std::size_t index = text.size();
   view.show(text, 0, field.pad, index);
   const auto max = static_cast<std::size_t>(field.max_length);
+  bool taken = false;
   for (;;) {
     const int key = screen.read_key();
     field.last_key = key;
@@ -103,9 +103,9 @@ void edit_field(Screen& screen, Field& field) {
     } else if (key == keys::kEnter) {
       field.text = text;
       field.empty = text.empty();
+      taken = true;
       break;
     } else if (key == keys::kEsc) {
-      escape_pressed = true;
       break;
     } else {
       beep(screen);
@@ -114,6 +114,7 @@ void edit_field(Screen& screen, Field& field) {
   // Blank what a longer earlier text left behind; the cursor ends after the text.
   int pads = field.max_length - static_cast<int>(text.size());
   view.show(text, pads > 0 ? pads : 0, field.pad, text.size());
+  return taken;
 }
 
 }  // namespace payroll

@@ -70,9 +70,9 @@ TEST_F(FieldTest, RefusedCharactersAndKeysBeep) {
 
 TEST_F(FieldTest, EscKeepsTheOldValue) {
   t.term.type("X").press(keys::kEsc);
-  escape_pressed = false;
-  Field f = edit(FieldKind::path, 8, "OLD");
-  EXPECT_TRUE(escape_pressed);
+  Field f = make_field(FieldKind::path, 8);
+  f.text = "OLD";
+  EXPECT_FALSE(edit_field(t.screen, f));
   EXPECT_EQ(f.text, "OLD");
   EXPECT_EQ(f.last_key, keys::kEsc);
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
+#include "platform/keys.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
 
@@ -63,13 +64,10 @@ void OptionDialog::change(Screen& screen, int i) {
       r.date = *date;
       r.text = date_text(*date);
     }
-    escape_pressed = false;
     return;
   }
   Field field = make_field(FieldKind::path, r.text_width);
-  edit_field(screen, field);
-  if (!escape_pressed) r.text = field.text;
-  escape_pressed = false;
+  if (edit_field(screen, field)) r.text = field.text;
 }
 
 bool OptionDialog::run(Screen& screen) {
@@ -82,8 +80,7 @@ bool OptionDialog::run(Screen& screen) {
   bool accepted = false;
   for (;;) {
     draw(screen);
-    vertical_list(screen, layout_.highlight, item);
-    if (escape_pressed) break;
+    if (vertical_list(screen, layout_.highlight, item) == keys::kEsc) break;
     if (item == last) {
       accepted = true;
       break;

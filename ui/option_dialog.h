@@ -1,10 +1,10 @@
 // The option dialog of the printouts: a single-framed box of label-and-value rows and a last
 // row (" Συνέχεια.."). Enter on a value row changes the value (a list of choices moves to its
 // next choice and wraps, so a two-valued setting toggles; a text row is edited in place as a
-// path field, a date row as a date); Enter on the last row closes the dialog with the settings, Esc closes it with
-// escape_pressed set. Either way the cells the box covered are put back. The highlight goes
-// back to the last row whenever the dialog is redrawn, unless the layout keeps its place.
-// Nothing fails.
+// path field, a date row as a date); Enter on the last row closes the dialog with the
+// settings, Esc closes it without. Either way the cells the box covered are put back. The
+// highlight goes back to the last row whenever the dialog is redrawn, unless the layout
+// keeps its place. Nothing fails.
 #pragma once
 
 #include <optional>
@@ -62,7 +62,7 @@ class OptionDialog {
  public:
   OptionDialog(OptionDialogLayout layout, std::vector<OptionRow> rows, std::string last_row);
 
-  /// Shows the dialog until Enter on the last row (true) or Esc (false, escape_pressed set).
+  /// Shows the dialog until Enter on the last row (true) or Esc (false).
   bool run(Screen& screen);
 
   OptionRow& row(int i) { return rows_.at(static_cast<std::size_t>(i)); }

@@ -4,7 +4,6 @@
 
 #include "core/base/cp737.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -69,16 +68,13 @@ TEST(OptionDialog, TextRowIsTypedAfreshAndEscInsideKeepsTheOldValue) {
   t.term.press(keys::kEnter);
   EXPECT_TRUE(dialog.run(t.screen));
   EXPECT_EQ(dialog.row(2).text, "NEW.TXT");
-  EXPECT_FALSE(escape_pressed);
 }
 
-TEST(OptionDialog, EscClosesWithTheFlagSet) {
+TEST(OptionDialog, EscClosesItAbandoned) {
   TestScreen t;
   OptionDialog dialog = payroll_like_dialog();
   t.term.press({keys::kHome, keys::kEnter, keys::kEsc});
   EXPECT_FALSE(dialog.run(t.screen));
-  EXPECT_TRUE(escape_pressed);
-  escape_pressed = false;
 }
 
 TEST(OptionDialog, KeptPlaceStaysOnTheChangedRow) {

@@ -1,5 +1,6 @@
 #include "ui/pick_list.h"
 
+#include "platform/keys.h"
 #include "ui/widgets.h"
 
 namespace payroll {
@@ -9,9 +10,9 @@ int pick_list(Screen& screen, int x, int y, int width, std::span<const std::stri
   const SavedPopUp saved = screen.popup(x, y, width, static_cast<int>(items.size()), frame, "");
   for (std::size_t i = 0; i < items.size(); ++i)
     screen.write_text(1, static_cast<int>(i) + 1, items[i], screen.colours().normal);
-  vertical_list(screen, width, item);
+  const bool escaped = vertical_list(screen, width, item) == keys::kEsc;
   screen.close_popup(saved);
-  return escape_pressed ? 0 : item;
+  return escaped ? 0 : item;
 }
 
 }  // namespace payroll

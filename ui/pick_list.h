@@ -11,7 +11,7 @@
 namespace payroll {
 
 /// `item` (1-based) is highlighted first and holds the choice. Returns the choice, or 0 on
-/// Esc (escape_pressed is then set).
+/// Esc.
 int pick_list(Screen& screen, int x, int y, int width, std::span<const std::string_view> items,
               std::string_view frame, int& item);
 

@@ -6,7 +6,6 @@
 
 #include "platform/keys.h"
 #include "ui/colours.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -43,8 +42,6 @@ TEST(PickList, DownMovesAndEscChoosesNothing) {
   EXPECT_EQ(pick_list(t.screen, 20, 6, 8, kItems, kDoubleFrame, item), 2);
   t.term.press(keys::kEsc);
   EXPECT_EQ(pick_list(t.screen, 20, 6, 8, kItems, kDoubleFrame, item), 0);
-  EXPECT_TRUE(escape_pressed);
-  escape_pressed = false;
 }
 
 }  // namespace

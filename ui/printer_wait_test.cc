@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -26,21 +25,18 @@ TEST(PrinterWait, ReadyPrinterIsOpenedWithoutAMessage) {
 TEST(PrinterWait, RingsUntilReadyAndAsksOnTheHelpRow) {
   TestScreen t;
   int polls = 0;
-  wait_for_printer(t.screen, [&] { return static_cast<std::uint8_t>(++polls < 4 ? 0x30 : 0x10); });
+  EXPECT_TRUE(wait_for_printer(
+      t.screen, [&] { return static_cast<std::uint8_t>(++polls < 4 ? 0x30 : 0x10); }));
   EXPECT_EQ(t.term.bell_count(), 2);  // polls 2 and 3 were still not ready
   EXPECT_EQ(t.text(1, 25, 10), "Ετοιμάστε ");
   EXPECT_NE(t.attr(1, 25) & 0x80, 0);  // blinking
-  EXPECT_FALSE(escape_pressed);
 }
 
 TEST(PrinterWait, EscEndsTheWaitAndOtherKeysDoNot) {
   TestScreen t;
-  escape_pressed = true;  // a stale flag does not skip the wait
   t.term.press({'a', keys::kEsc});
-  wait_for_printer(t.screen, [] { return std::uint8_t{0x08}; });
-  EXPECT_TRUE(escape_pressed);
+  EXPECT_FALSE(wait_for_printer(t.screen, [] { return std::uint8_t{0x08}; }));
   EXPECT_EQ(t.term.bell_count(), 2);
-  escape_pressed = false;
 }
 
 }  // namespace

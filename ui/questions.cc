@@ -28,11 +28,12 @@ bool yes_no(Screen& screen) {
   }
 }
 
-void press_a_key(Screen& screen) {
+bool press_a_key(Screen& screen) {
   screen.cursor_hidden();
   help_line(screen, "Πάτα ένα πλήκτρο ..."_cp);
-  if (screen.read_key() == keys::kEsc) escape_pressed = true;
+  const bool escaped = screen.read_key() == keys::kEsc;
   screen.cursor_normal();
+  return escaped;
 }
 
 void beep(Screen& screen) { screen.bell(); }
@@ -50,13 +51,14 @@ void show_reason(Screen& screen, std::string_view reason) {
   screen.restore_state(saved);
 }
 
-void refuse_and_wait(Screen& screen, std::string_view reason) {
+bool refuse_and_wait(Screen& screen, std::string_view reason) {
   refuse(screen, reason);
-  press_a_key(screen);
+  const bool escaped = press_a_key(screen);
   const WindowState saved = screen.save_state();
   screen.message_row(1);
   screen.help_row();
   screen.restore_state(saved);
+  return escaped;
 }
 
 }  // namespace payroll

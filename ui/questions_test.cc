@@ -19,9 +19,7 @@ TEST(YesNo, LatinAndGreekLettersOtherKeysIgnored) {
     t.screen.message_row(1);
     t.screen.write("Να γραφτεί; (Ν/Ο)"_cp);
     t.term.press(keys::kEsc).press(keys::kEnter).type("xY0").press(keys::kUp).type(letter);
-    escape_pressed = false;
-    EXPECT_EQ(yes_no(t.screen), yes);
-    EXPECT_FALSE(escape_pressed);  // Esc is ignored, not taken
+    EXPECT_EQ(yes_no(t.screen), yes);  // Esc is ignored, not taken
     EXPECT_EQ(t.text(1, 24, 20), std::string(20, ' '));  // the question is gone
     EXPECT_EQ(t.term.keys_left(), 0u);
   }
@@ -78,18 +76,14 @@ TEST(HelpLine, ReplacesTheOldText) {
 TEST(PressAKey, ShowsTheHintAndTakesEsc) {
   TestScreen t;
   t.term.press(keys::kEsc);
-  escape_pressed = false;
-  press_a_key(t.screen);
-  EXPECT_TRUE(escape_pressed);
+  EXPECT_TRUE(press_a_key(t.screen));
   EXPECT_EQ(t.term.cursor_shape(), CursorShape::hidden);  // as it was while waiting
   // "Πάτα ένα πλήκτρο ..." has 20 characters: column 40 - 10 = 30.
   EXPECT_EQ(t.text(30, 25, 20), "Πάτα ένα πλήκτρο ...");
   EXPECT_EQ(t.screen.cursor_shape(), CursorShape::normal);
 
-  escape_pressed = false;
   t.term.press(keys::function_key(1));
-  press_a_key(t.screen);
-  EXPECT_FALSE(escape_pressed);
+  EXPECT_FALSE(press_a_key(t.screen));
   EXPECT_EQ(t.term.keys_left(), 0u);
 }
 
@@ -109,12 +103,9 @@ TEST(Refuse, ReasonAtTheEndOfTheMessageRowCursorKept) {
 TEST(Refuse, AndWaitClearsTheRowAfterTheKey) {
   TestScreen t;
   t.term.press(keys::kEsc);
-  escape_pressed = false;
-  refuse_and_wait(t.screen, "Δεν υπάρχουν αρχεία"_cp);
-  EXPECT_TRUE(escape_pressed);
+  EXPECT_TRUE(refuse_and_wait(t.screen, "Δεν υπάρχουν αρχεία"_cp));
   EXPECT_EQ(t.text(1, 24, 80), std::string(80, ' '));
   EXPECT_EQ(t.text(1, 25, 80), std::string(80, ' '));
-  escape_pressed = false;
 }
 
 }  // namespace

@@ -9,21 +9,32 @@ namespace payroll {
 
 namespace {
 
-std::string edited_text(Screen& screen, FieldKind kind, int width) {
+std::optional<std::string> edited_text(Screen& screen, FieldKind kind, int width) {
   Field field = make_field(kind, width);
-  edit_field(screen, field);
+  if (!edit_field(screen, field)) return std::nullopt;
   return field.text;
+}
+
+/// The text of the edited field converted, nothing when it was abandoned.
+template <class Convert>
+auto edited_number(Screen& screen, FieldKind kind, int width, Convert convert)
+    -> std::optional<decltype(convert(std::string()))> {
+  const std::optional<std::string> text = edited_text(screen, kind, width);
+  if (!text) return std::nullopt;
+  return convert(*text);
 }
 
 }  // namespace
 
-DateReading read_date(Screen& screen, int current_short_year) {
-  std::string text = edited_text(screen, FieldKind::date, kDateFieldLength);
+std::optional<DateReading> read_date(Screen& screen, int current_short_year) {
+  std::optional<std::string> typed = edited_text(screen, FieldKind::date, kDateFieldLength);
+  if (!typed) return std::nullopt;
+  std::string text = *typed;
   // A date typed without its year takes the current one: the parser reads three numbers and
   // ignores what follows them.
   ParsedDate parsed = parse_date(text + " " + std::to_string(current_short_year));
   complete_date_text(text, current_short_year);
-  return {parsed.date, parsed.valid, text};
+  return DateReading{parsed.date, parsed.valid, text};
 }
 
 std::string_view no_such_date_text() {
@@ -35,8 +46,7 @@ std::optional<Date> read_calendar_date(Screen& screen, int current_short_year) {
   const int x = screen.where_x(), y = screen.where_y();
   for (;;) {
     Field field = make_field(FieldKind::date, kDateFieldLength);
-    edit_field(screen, field);
-    if (escape_pressed) return std::nullopt;
+    if (!edit_field(screen, field)) return std::nullopt;
     const ParsedDate parsed =
         parse_calendar_date(field.text + " " + std::to_string(current_short_year));
     if (parsed.valid) return parsed.date;
@@ -51,11 +61,11 @@ std::optional<Date> read_calendar_date(Screen& screen, int current_short_year) {
   }
 }
 
-char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi) {
+std::optional<char> read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi) {
   Field field = make_field(FieldKind::numbered_choice, width);
   for (;;) {
-    edit_field(screen, field);
-    if (escape_pressed || field.empty) return ' ';
+    if (!edit_field(screen, field)) return std::nullopt;
+    if (field.empty) return ' ';
     if (field.text == "+" || field.text == "-" || field.text == ".") return field.text[0];
     std::optional<int> number = exact_integer_from_text(field.text);
     // Wipe the entry and ask again.
@@ -71,29 +81,30 @@ char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi)
   }
 }
 
-std::int16_t read_integer(Screen& screen, int width) {
-  return integer_from_text(edited_text(screen, FieldKind::integer, width));
+std::optional<std::int16_t> read_integer(Screen& screen, int width) {
+  return edited_number(screen, FieldKind::integer, width, integer_from_text);
 }
 
-std::uint16_t read_whole_number(Screen& screen, int width) {
-  return whole_number_from_text(edited_text(screen, FieldKind::whole_number, width));
+std::optional<std::uint16_t> read_whole_number(Screen& screen, int width) {
+  return edited_number(screen, FieldKind::whole_number, width, whole_number_from_text);
 }
 
-double read_amount(Screen& screen, int width) {
-  return amount_from_text(complete_amount_text(edited_text(screen, FieldKind::amount, width)));
+std::optional<double> read_amount(Screen& screen, int width) {
+  return read_amount_with_default(screen, width, 0);
 }
 
-double read_amount_with_default(Screen& screen, int width, double fallback) {
-  std::string text = edited_text(screen, FieldKind::amount, width);
-  return text.empty() ? fallback : amount_from_text(complete_amount_text(text));
+std::optional<double> read_amount_with_default(Screen& screen, int width, double fallback) {
+  return edited_number(screen, FieldKind::amount, width, [fallback](const std::string& text) {
+    return text.empty() ? fallback : amount_from_text(complete_amount_text(text));
+  });
 }
 
-std::string read_text(Screen& screen, int width, bool with_digits) {
+std::optional<std::string> read_text(Screen& screen, int width, bool with_digits) {
   return edited_text(screen, with_digits ? FieldKind::greek_text_digits : FieldKind::greek_text,
                      width);
 }
 
-std::string read_path(Screen& screen, int width) {
+std::optional<std::string> read_path(Screen& screen, int width) {
   return edited_text(screen, FieldKind::path, width);
 }
 

@@ -31,13 +31,16 @@ TEST_F(ReadTest, DateWithoutYearTakesTheCurrentYear) {
     SCOPED_TRACE(c.typed);
     TestScreen s;
     s.term.type(c.typed).press(keys::kEnter);
-    DateReading r = read_date(s.screen, 26);
-    EXPECT_EQ(r.date, c.date);
-    EXPECT_EQ(r.valid, c.valid);
-    EXPECT_EQ(r.text, c.text);
+    const std::optional<DateReading> r = read_date(s.screen, 26);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->date, c.date);
+    EXPECT_EQ(r->valid, c.valid);
+    EXPECT_EQ(r->text, c.text);
   }
   t.term.press(keys::kEnter);
-  EXPECT_FALSE(read_date(t.screen, 26).valid);  // nothing typed
+  EXPECT_FALSE(read_date(t.screen, 26)->valid);  // nothing typed
+  t.term.type("5/3").press(keys::kEsc);
+  EXPECT_FALSE(read_date(t.screen, 26));
 }
 
 TEST(ReadCalendarDate, NoSuchDayIsAskedAgainWithTheReasonUntilADayOfTheCalendar) {
@@ -65,8 +68,6 @@ TEST(ReadCalendarDate, NoSuchDayIsAskedAgainWithTheReasonUntilADayOfTheCalendar)
   EXPECT_EQ(t.text(24, 11, 10), "31/01     ");
   t.term.press(keys::kEnter).press(keys::kEsc);       // an empty entry is no date either
   EXPECT_FALSE(read_calendar_date(t.screen, 27));
-  EXPECT_TRUE(escape_pressed);
-  escape_pressed = false;
 }
 
 TEST_F(ReadTest, NumberedChoiceAsksAgainUntilInRange) {
@@ -93,13 +94,13 @@ TEST_F(ReadTest, NumberedChoiceTellsTheRangeOfAWrongNumber) {
 TEST_F(ReadTest, NumberedChoiceSignsEmptyAndEsc) {
   struct Case {
     std::vector<int> keys;
-    char sign;
+    std::optional<char> sign;
   } cases[] = {
       {{'+', keys::kEnter}, '+'},
       {{'-', keys::kEnter}, '-'},
       {{'.', keys::kEnter}, '.'},
       {{keys::kEnter}, ' '},
-      {{'4', keys::kEsc}, ' '},
+      {{'4', keys::kEsc}, std::nullopt},
   };
   for (const Case& c : cases) {
     TestScreen s;
@@ -125,6 +126,11 @@ TEST_F(ReadTest, AmountsAndNumbers) {
   EXPECT_EQ(read_integer(t.screen, 6), -123);
   t.term.type("70000").press(keys::kEnter);
   EXPECT_EQ(read_whole_number(t.screen, 6), 65535);
+  // Esc gives no number, not the default nor 0.
+  t.term.type("3").press(keys::kEsc);
+  EXPECT_FALSE(read_amount_with_default(t.screen, 10, 7.25));
+  t.term.press(keys::kEsc);
+  EXPECT_FALSE(read_whole_number(t.screen, 6));
 }
 
 TEST_F(ReadTest, TextAndPath) {
@@ -135,8 +141,7 @@ TEST_F(ReadTest, TextAndPath) {
   t.term.type("c:\\Pay 2").press(keys::kEnter);
   EXPECT_EQ(read_path(t.screen, 20), "c:\\Pay2");
   t.term.type("ΑΒ").press(keys::kEsc);
-  EXPECT_EQ(read_text(t.screen, 10), "");
-  EXPECT_TRUE(escape_pressed);
+  EXPECT_FALSE(read_text(t.screen, 10));
 }
 
 }  // namespace

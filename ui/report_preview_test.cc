@@ -5,7 +5,6 @@
 #include "platform/keys.h"
 #include "platform/printer_models.h"
 #include "ui/destination.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -31,7 +30,6 @@ TEST(ReportPreview, AScreenPrintoutIsViewedInTheWorkAreaAndTheScreenPutBack) {
   EXPECT_EQ(t.screen.save_state(), before);
   for (int row = 1; row <= 25; ++row)
     EXPECT_EQ(t.text(1, row, 80), std::string(80, '#')) << "row " << row;
-  escape_pressed = false;
 }
 
 // A certificate's title in Epson's wide print and a line of 120 columns: the preview shows
@@ -53,7 +51,6 @@ TEST(ReportPreview, ShowsNoPrinterControlsAndScrollsOverWideLines) {
   EXPECT_EQ(row(0, 2).substr(0, 3 + 16), "  1ΒΕΒΑΙΩΣΗ");
   EXPECT_EQ(row(1, 3), "  2" + std::string(77, '-'));
   EXPECT_EQ(row(1, 2), "  1" + std::string(77, ' '));  // the title is left of the view
-  escape_pressed = false;
 }
 
 TEST(ReportPreview, APrintoutElsewhereIsLeftAlone) {

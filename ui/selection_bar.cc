@@ -47,7 +47,6 @@ ItemPosition item_position(int x0, int y0, int columns, int item) {
 
 int choose(Screen& screen, int x0, int y0, int w, int h, int columns, int count,
            const std::vector<int>& end_keys, int& item) {
-  escape_pressed = false;
   const Bar bar{x0, y0, w, h, std::max(columns, 1), count};
   if (item < 0) {
     item = -item;
@@ -59,10 +58,7 @@ int choose(Screen& screen, int x0, int y0, int w, int h, int columns, int count,
   int key = 0;
   for (;;) {
     key = upper_key(screen.read_key());
-    if (key == keys::kEsc) {
-      escape_pressed = true;
-      break;
-    }
+    if (key == keys::kEsc) break;
     if (std::find(end_keys.begin(), end_keys.end(), key) != end_keys.end()) break;
     int next = moved(bar, item, key);
     if (next == item) continue;

@@ -39,7 +39,6 @@ TEST(SelectionBar, VerticalListMoves) {
     int item = m.start;
     EXPECT_EQ(vertical_list(t.screen, 8, item), keys::kEnter);
     EXPECT_EQ(item, m.expected);
-    EXPECT_FALSE(escape_pressed);
     for (int i = 1; i <= 5; ++i) {
       const std::uint8_t want = i == m.expected ? 0x30 : 0x1B;
       EXPECT_EQ(t.attr(10, 4 + i), want) << "item " << i;
@@ -75,21 +74,18 @@ TEST(SelectionBar, NegativeItemOnlyShowsTheItem) {
   TestScreen t;  // no keys: reading one would throw
   t.screen.set_window(10, 5, 30, 9);
   int item = -3;
-  escape_pressed = true;
   EXPECT_EQ(vertical_list(t.screen, 5, item), 0);
   EXPECT_EQ(item, 3);
-  EXPECT_FALSE(escape_pressed);
   EXPECT_EQ(t.attr(10, 7), 0x30);
   EXPECT_EQ(t.attr(10, 5), 0x07);
 }
 
-TEST(SelectionBar, EscEndsAndSetsTheFlag) {
+TEST(SelectionBar, EscEndsIt) {
   TestScreen t;
   t.screen.set_window(10, 5, 30, 9);
   t.term.press(keys::kDown).press(keys::kEsc);
   int item = 1;
   EXPECT_EQ(vertical_list(t.screen, 5, item), keys::kEsc);
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(item, 2);
 }
 

@@ -87,7 +87,6 @@ void TextList::go_to_end(int height) {
 }
 
 int TextList::browse(Screen& screen, const std::vector<int>& end_keys) {
-  escape_pressed = false;
   screen.cursor_hidden();
   draw_page(screen, Form::browse);
   help_line(screen, browse_help());
@@ -96,11 +95,9 @@ int TextList::browse(Screen& screen, const std::vector<int>& end_keys) {
     const int key = screen.read_key();
     last_key_ = key;
     const int upper_key = key < 256 ? upper(static_cast<std::uint8_t>(key)) : key;
-    if (std::find(end_keys.begin(), end_keys.end(), upper_key) != end_keys.end()) break;
-    if (key == keys::kEsc) {
-      escape_pressed = true;
+    if (key == keys::kEsc ||
+        std::find(end_keys.begin(), end_keys.end(), upper_key) != end_keys.end())
       break;
-    }
     switch (key) {
       case keys::kHome:
         top_ = 1;
@@ -173,10 +170,7 @@ void TextList::view(Screen& screen) {
     draw_page(screen, Form::view);
     const int key = screen.read_key();
     last_key_ = key;
-    if (key == keys::kEsc) {
-      escape_pressed = true;
-      break;
-    }
+    if (key == keys::kEsc) break;
     switch (key) {
       case keys::kPgUp: top_ = std::max(1, top_ - height); break;
       case keys::kHome: top_ = 1; break;

@@ -27,7 +27,7 @@ class TextList {
   void add_and_show_line(Screen& screen, std::string_view text);
 
   /// Lets the user move the highlight with Home, End, PgUp, PgDn, Up and Down until a key
-  /// (upper-cased) in `end_keys` or Esc (which sets escape_pressed); returns that key.
+  /// (upper-cased) in `end_keys` or Esc; returns that key (keys::kEsc when the clerk left).
   /// The chosen line is current().
   int browse(Screen& screen, const std::vector<int>& end_keys);
   /// The screen preview: pages of numbered lines until Esc; an empty list returns at once.

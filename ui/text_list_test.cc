@@ -4,7 +4,6 @@
 
 #include "platform/headless_terminal.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 
 namespace payroll {
 namespace {
@@ -43,16 +42,14 @@ TEST_F(TextListTest, UpAndDownScrollAtTheEdgesOfThePage) {
   terminal.press({keys::kDown});
   for (int i = 0; i < 10; ++i) terminal.press(keys::kDown);  // from line 1 to line 12
   terminal.press({keys::kUp, keys::kEnter});
-  list.browse(screen, {keys::kEnter});
+  EXPECT_EQ(list.browse(screen, {keys::kEnter}), keys::kEnter);
   EXPECT_EQ(list.current(), 11);
   EXPECT_EQ(list.top(), 3);
   EXPECT_EQ(row(1), "line 3  ");
-  EXPECT_FALSE(escape_pressed);
 
   terminal.press({keys::kHome, keys::kUp, keys::kEsc});
-  list.browse(screen, {keys::kEnter});
+  EXPECT_EQ(list.browse(screen, {keys::kEnter}), keys::kEsc);
   EXPECT_EQ(list.current(), 1);
-  EXPECT_TRUE(escape_pressed);
 }
 
 TEST_F(TextListTest, EndKeysAreComparedUpperCased) {
@@ -66,7 +63,6 @@ TEST_F(TextListTest, ViewNumbersTheLinesAndPagesUntilEsc) {
   list.view(screen);
   EXPECT_EQ(list.top(), 21);  // the third PgDn stays: 21 + 10 is not below 25
   EXPECT_EQ(terminal.row_text(5).substr(0, 10), " 21line 21");
-  EXPECT_TRUE(escape_pressed);
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
 

@@ -1,7 +1,8 @@
 // The widgets every dialog is built from: the selection bar (vertical list, menu bar), the
 // single-line field editor and its field kinds, yes/no, press a key, the help line, beep.
-// Every widget clears `escape_pressed` on entry and sets it on Esc; they never fail: refused
-// characters beep, numbered choices ask again, numbers convert as far as they go.
+// Every widget tells its caller whether Esc ended it (the key it returns, false, or no value),
+// and the caller then abandons its operation; they never fail: refused characters beep,
+// numbered choices ask again, numbers convert as far as they go.
 #pragma once
 
 #include <bitset>
@@ -13,7 +14,6 @@
 
 #include "core/base/date.h"
 #include "core/base/number_entry.h"
-#include "ui/escape_flag.h"
 #include "ui/screen.h"
 
 namespace payroll {
@@ -31,8 +31,9 @@ ItemPosition item_position(int x0, int y0, int columns, int item);
 
 /// The selection bar. The item is highlighted (w cells on h rows, highlight colour) and moved
 /// by Home, End, Up, Down, Left, Right until a key (upper-cased) in `end_keys` or Esc comes;
-/// returns that key, item holds the choice. A negative item only highlights item -item and
-/// returns 0 at once without reading a key. The cursor is hidden while it runs.
+/// returns that key (keys::kEsc when the clerk left), item holds the choice. A negative item
+/// only highlights item -item and returns 0 at once without reading a key. The cursor is
+/// hidden while it runs.
 int choose(Screen& screen, int x0, int y0, int w, int h, int columns, int count,
            const std::vector<int>& end_keys, int& item);
 /// One column down the current window, one item per row, Enter and Esc end it.
@@ -75,20 +76,20 @@ inline constexpr int kDateFieldLength = 10;
 Field make_field(FieldKind kind, int max_length);
 
 /// Edits the field at the cursor: insert-only editing with Backspace, Del, Left, Right;
-/// Enter takes the text, Esc sets escape_pressed and keeps the old value. Afterwards pads
-/// up to the maximum length so leftovers of a longer earlier text disappear, and leaves the
-/// cursor after the text.
-void edit_field(Screen& screen, Field& field);
+/// Enter takes the text (true), Esc keeps the old value (false). Afterwards pads up to the
+/// maximum length so leftovers of a longer earlier text disappear, and leaves the cursor
+/// after the text.
+bool edit_field(Screen& screen, Field& field);
 
 /// A date typed into a date field: the text completed with the current two-digit year when
 /// the year was left out, and rewritten as dd/mm/yyyy; `valid` as the date parser says.
-/// The screen keeps what was typed; the caller shows `text` where it wants it.
+/// The screen keeps what was typed; the caller shows `text` where it wants it. Nothing on Esc.
 struct DateReading {
   Date date;
   bool valid = false;
   std::string text;
 };
-DateReading read_date(Screen& screen, int current_short_year);
+std::optional<DateReading> read_date(Screen& screen, int current_short_year);
 
 /// A day of the calendar (a debit date, a loans' end), typed at the cursor as read_date
 /// takes it; while it is no calendar date (31/02, an empty entry) the field is wiped and
@@ -100,17 +101,19 @@ std::string_view no_such_date_text();
 
 /// Asks for a number in lo..hi in a field of `width`, asking again (the entry wiped) while
 /// the text is no whole number in range. Returns ' ' with value set; '+', '-' or '.' when
-/// that sign alone was typed; ' ' with value unchanged on Esc or an empty entry.
-char read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi);
-/// Numbers as far as the text converts (see core/base/number_entry.h); 0 for an empty entry.
-std::int16_t read_integer(Screen& screen, int width);
-std::uint16_t read_whole_number(Screen& screen, int width);
-double read_amount(Screen& screen, int width);
-/// As read_amount, but `fallback` when the entry is empty (or abandoned with Esc).
-double read_amount_with_default(Screen& screen, int width, double fallback);
-/// Greek text (with digits when asked); empty on Esc.
-std::string read_text(Screen& screen, int width, bool with_digits = false);
-std::string read_path(Screen& screen, int width);
+/// that sign alone was typed; ' ' with value unchanged on an empty entry; nothing on Esc
+/// (value unchanged).
+std::optional<char> read_numbered_choice(Screen& screen, int width, int& value, int lo, int hi);
+/// Numbers as far as the text converts (see core/base/number_entry.h); 0 for an empty entry,
+/// nothing on Esc. So are the texts below.
+std::optional<std::int16_t> read_integer(Screen& screen, int width);
+std::optional<std::uint16_t> read_whole_number(Screen& screen, int width);
+std::optional<double> read_amount(Screen& screen, int width);
+/// As read_amount, but `fallback` when the entry is empty.
+std::optional<double> read_amount_with_default(Screen& screen, int width, double fallback);
+/// Greek text (with digits when asked).
+std::optional<std::string> read_text(Screen& screen, int width, bool with_digits = false);
+std::optional<std::string> read_path(Screen& screen, int width);
 
 // --- Messages and questions -------------------------------------------------------------
 
@@ -127,9 +130,8 @@ void help_line(Screen& screen, std::string_view text);
 /// deletes the cursor's line of the window (the question the caller wrote).
 bool yes_no(Screen& screen);
 
-/// "Πάτα ένα πλήκτρο ..." on the help line, one key; Esc sets escape_pressed (any other key
-/// leaves the flag as it was, so an Esc given to the widget before still counts).
-void press_a_key(Screen& screen);
+/// "Πάτα ένα πλήκτρο ..." on the help line, one key; true when that key was Esc.
+bool press_a_key(Screen& screen);
 
 /// The tone of a refused key (the terminal bell).
 void beep(Screen& screen);
@@ -142,7 +144,7 @@ void show_reason(Screen& screen, std::string_view reason);
 void refuse(Screen& screen, std::string_view reason);
 
 /// A refusal that ends the operation: as refuse(), then "Πάτα ένα πλήκτρο ..." and one key
-/// (Esc sets escape_pressed), and the message row is cleared.
-void refuse_and_wait(Screen& screen, std::string_view reason);
+/// (true when it was Esc), and the message row is cleared.
+bool refuse_and_wait(Screen& screen, std::string_view reason);
 
 }  // namespace payroll

@@ -20,14 +20,14 @@ namespace {
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 bool is_bonus(const ListRequest& r) { return r.kind == ListKind::bonuses; }
 
-PayItemsCatalogue run_catalogue(const ListRequest& r, const Globals& g) {
+PayItemsCatalogue run_catalogue(const ListRequest& r, const RunParameters& g) {
   PayItemsCatalogue catalogue =
       permpay_catalogue({!g.teaching(), g.options.tsay, r.kind == ListKind::overtime});
   if (is_bonus(r)) apply_bonus_item(catalogue);
   return catalogue;
 }
 
-YearlyIncreaseSetup yearly_increase_setup(const ListRequest& r, const Globals& g) {
+YearlyIncreaseSetup yearly_increase_setup(const ListRequest& r, const RunParameters& g) {
   return {r.period, r.year, argument_given(g.arguments, "DORO"), g.options.oxita};
 }
 
@@ -35,7 +35,7 @@ bool prepared_first(const ListRequest& r) {
   return r.kind == ListKind::yearly_increase && r.mode == ListMode::list;
 }
 
-std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const Globals& g,
+std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const RunParameters& g,
                                                 Prompts& prompts, OvertimeHours& hours,
                                                 DifferencesXml* xml) {
   const CalcContext ctx = list_calc_context(r, g);
@@ -98,7 +98,7 @@ ListRequest checked(ListRequest r, const ListQuestions& q) {
 
 }  // namespace
 
-CalcContext list_calc_context(const ListRequest& r, const Globals& g) {
+CalcContext list_calc_context(const ListRequest& r, const RunParameters& g) {
   const int month = is_bonus(r) ? g.pay_month : r.period;
   CalcContext ctx = month_context(month >= 1 && month <= 12 ? month : 1, r.year, g.teaching());
   ctx.run = r.run;
@@ -139,7 +139,7 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       service_(service),
       lock_(env.data.lock_service(service.service_code())),
       questions_(questions),
-      model_(static_cast<PrinterModel>(env.g.printer_model)),
+      model_(env.model),
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
       catalogue_(run_catalogue(request, env.g)),
       header_{env.installation.ministry_heading, !env.g.teaching(), request.year, service,

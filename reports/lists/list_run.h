@@ -20,9 +20,9 @@
 #include "reports/lists/overtime_list.h"
 #include "reports/register/staged_register.h"
 #include "store/data_files.h"
-#include "store/globals.h"
 #include "store/installation_settings.h"
 #include "store/run_commit.h"
+#include "store/run_parameters.h"
 #include "store/run_summary.h"
 
 namespace payroll {
@@ -44,17 +44,19 @@ struct ListRequest {
 
 /// The calculation's context: the month (the payroll month for a bonus) under the staff
 /// kind and option words of `g`, with the run options; a bonus gets its own reference date.
-CalcContext list_calc_context(const ListRequest& request, const Globals& g);
+CalcContext list_calc_context(const ListRequest& request, const RunParameters& g);
 
 /// "PRINTS\" + code + "." + the kind's extension (".mis", ".dor", ".apr", ".eid", ".die").
 std::string list_output_name(const ListRequest& request, std::string_view service_code);
 
-/// Where a run reads its settings and files. `wide` is the paper (FARDY or --wide).
+/// Where a run reads its settings and files. `wide` is the paper (FARDY or --wide), `model`
+/// the printer model whose control sequences the list prints.
 struct ListEnvironment {
   DataFiles& data;
   const InstallationSettings& installation;
-  const Globals& g;
+  const RunParameters& g;
   bool wide = false;
+  PrinterModel model = PrinterModel::epson;
   int employees_per_page = 14;
   Date today{};  // names the differences lists' XML file
 };

@@ -18,7 +18,6 @@
 #include "shell/main_menus.h"
 #include "shell/run_program.h"
 #include "shell/startup.h"
-#include "ui/escape_flag.h"
 
 namespace payroll::testing {
 
@@ -63,7 +62,7 @@ class ProgramRun {
         mapper_({office.folder().string(), "", {}}),
         files_(mapper_, traits(program)),
         session_(screen_) {
-    session_.g.program = program;
+    session_.run.program = program;
     session_.installation = load_installation_settings(office.folder());
     session_.files = &files_;
     install_shell_actions(session_);
@@ -74,7 +73,6 @@ class ProgramRun {
   void run(const std::vector<int>& keys) {
     term_.press(keys);
     term_.record_screens();
-    escape_pressed = false;
     try {
       start_up(session_, {&clock_, {}, [] { return ProgramStamp{2027, 1, 2, 8, 5}; },
                           [] { return 'A'; }});

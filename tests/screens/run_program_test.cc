@@ -9,7 +9,6 @@
 #include "commands/init_installation.h"
 #include "core/base/cp737.h"
 #include "platform/keys.h"
-#include "ui/escape_flag.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -27,10 +26,9 @@ class RunProgramTest : public ::testing::Test {
         session_(t_.screen), clock_(Date{15, 12, 2024}) {
     std::ostringstream out, err;
     EXPECT_EQ(init_installation({root_.string(), "--demo"}, program, out, err), 0);
-    session_.g.program = program;
+    session_.run.program = program;
     session_.files = &files_;
     install_shell_actions(session_);
-    escape_pressed = false;
   }
   ~RunProgramTest() override { fs::remove_all(root_); }
 
@@ -63,8 +61,8 @@ TEST_F(RunProgramTest, StartWithoutCodeAndEndWithTelos) {
   EXPECT_EQ(reason, (EndReason{false, 0}));
   EXPECT_TRUE(shows(20, " Ευχαριστούμε για τη συνεργασία")) << box_row();
   EXPECT_EQ(t_.term.bell_count(), 0);
-  EXPECT_EQ(session_.g.pay_month, 1);  // the month after December 2024
-  EXPECT_EQ(session_.g.pay_year, 2025);
+  EXPECT_EQ(session_.run.pay_month, 1);  // the month after December 2024
+  EXPECT_EQ(session_.run.pay_year, 2025);
   EXPECT_EQ(session_.services.count(), 3);
   EXPECT_EQ(mapper_.current_folder(), "C:\\");  // back in the start folder
   EXPECT_TRUE(shows(18, "(C) 2024 Εκκαθάριση Μισθών"));  // the banner of the settings
@@ -103,10 +101,10 @@ TEST_F(RunProgramTest, TheAccessCodeIsAskedAndThreeFailuresEndWithCode6) {
 TEST_F(RunProgramTest, OptionWordsOfTheCommandLine) {
   press_end_of_work();
   run({"epson", "HP", "HP2", "ORA8,5", "lpt3"});
-  EXPECT_EQ(session_.g.printer_model, 3);
-  EXPECT_TRUE(session_.g.options.ora);
-  EXPECT_EQ(session_.g.hourly_rate_override, 0);
-  EXPECT_EQ(session_.g.printer_port, 3);
+  EXPECT_EQ(session_.output.printer_model, 3);
+  EXPECT_TRUE(session_.run.options.ora);
+  EXPECT_EQ(session_.run.hourly_rate_override, 0);
+  EXPECT_EQ(session_.output.printer_port, 3);
 }
 
 TEST_F(RunProgramTest, MissingServicesListOpensParametersAndLeavingEndsWithFileNotFound) {
@@ -142,18 +140,18 @@ class SubpayRunProgramTest : public RunProgramTest {
 TEST_F(SubpayRunProgramTest, StartsInItsOwnFolderOnTodaysMonthUnlessSameYear) {
   press_end_of_work();
   EXPECT_EQ(run(), (EndReason{false, 0}));
-  EXPECT_EQ(session_.g.pay_month, 12);
-  EXPECT_EQ(session_.g.pay_year, 2024);
+  EXPECT_EQ(session_.run.pay_month, 12);
+  EXPECT_EQ(session_.run.pay_year, 2024);
   EXPECT_EQ(session_.services.count(), 3);  // the list of "anapl"
-  EXPECT_FALSE(session_.g.administrative_output);
+  EXPECT_FALSE(session_.run.administrative_output);
   ASSERT_TRUE(session_.catalogue);
   EXPECT_EQ(session_.catalogue->item_count(), 39);
 
   press_end_of_work();
   run({"eidika"});
-  EXPECT_EQ(session_.g.pay_month, 1);
-  EXPECT_EQ(session_.g.pay_year, 2025);
-  EXPECT_TRUE(session_.g.administrative_output);
+  EXPECT_EQ(session_.run.pay_month, 1);
+  EXPECT_EQ(session_.run.pay_year, 2025);
+  EXPECT_TRUE(session_.run.administrative_output);
 }
 
 }  // namespace

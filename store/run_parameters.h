@@ -1,17 +1,19 @@
-// The global state of one run of a program: the payroll month, the staff kind, the current
-// service, the output choices, the printer and the option words. One Globals lives for the
-// whole run and is passed to the operations that read or change it. The Esc flag is the
-// widgets' own global, payroll::escape_pressed (ui/escape_flag.h).
+// The parameters of one run of a program: the payroll month, the staff kind, the current
+// service and the option words of the command line. One RunParameters lives for the whole
+// run (the session's, or a batch command's own) and is passed to the operations that read
+// or change it. The menus' highlights and the output choice are the shell's
+// (shell/menu_state.h, shell/output_settings.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/program.h"
+#include "platform/printer_models.h"
 
 namespace payroll {
 
-enum class MenuKind { payroll, register_menu };
 enum class StaffKind { teaching, administrative };
 
 /// One flag per option word of the command line (store/options.h).
@@ -37,17 +39,16 @@ struct OptionFlags {
   bool olympia = false;       // list headings print the code "690"
 };
 
-struct Globals {
-  Program program = Program::permpay;
+/// What the printer words of the command line ask for; a batch run prints with them, an
+/// interactive one starts its output choice from them.
+struct PrinterWords {
+  bool wide_paper = false;              // FARDY
+  std::optional<PrinterModel> model;    // the last of EPSON, IBM, HP, HP2, BROTHER
+  int port = 1;                         // LPT1..LPT4: LPT4 beats LPT3 beats LPT2
+};
 
-  bool leave_menu = false;
-  MenuKind menu_kind = MenuKind::payroll;
-  int main_item = 2;
-  int services_item = 2;
-  int utilities_item = 1;
-  int output_choice = 0;  // 0 "Οθόνη", 1 "Εκτυπωτής", 2 "Αρχείο"
-  bool alphabetical = false;
-  int check_scope = 3;
+struct RunParameters {
+  Program program = Program::permpay;
 
   int pay_month = 1;       // 1..12; 13..15 name the three bonuses
   int pay_year = 0;
@@ -59,13 +60,11 @@ struct Globals {
   /// staff_kind (option SAMONIMOI); permpay never sets it.
   bool administrative_output = false;
 
-  int printer_model = 4;  // "Epson Mode"
-  bool wide_paper = false;
-  int printer_port = 1;   // LPT1..LPT4
   bool whole_period = true;
   std::string overtime_title = "     ";
 
   OptionFlags options;
+  PrinterWords printer_words;
   /// The ORA amount: a decimal number in permpay, a whole number in subpay; 0 when it did
   /// not parse (the option stays set).
   double hourly_rate_override = 0;
