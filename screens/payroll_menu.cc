@@ -272,14 +272,11 @@ bool ask_list_choices(Session& s, ListChoices& c) {
                         c.mode == ListMode::list ? 2 : 1);
   if (mode == 0) return false;
   c.mode = mode == 2 ? ListMode::list : ListMode::analysis;
-  const std::vector<std::string_view> kinds = {
-      " Κανονική Μισθοδοσία "_cp, " Δώρα "_cp,          " Κρατήσεις Απεργίας "_cp,
-      " Υπερωρίες "_cp,           " Ειδικές αμοιβές "_cp, " Αύξηση Έτους "_cp,
-      " Αναδρομικά "_cp};
-  int kind = static_cast<int>(c.kind);
-  kind = pick(screen, 30, 8, 22, kinds, kind);
+  std::vector<std::string_view> kinds;
+  for (const ListKindRow& row : list_kind_rows()) kinds.push_back(row.menu_text);
+  const int kind = pick(screen, 30, 8, 22, kinds, static_cast<int>(c.kind));
   if (kind == 0) return false;
-  c.kind = static_cast<ListKind>(kind);
+  c.kind = list_kind_rows()[static_cast<std::size_t>(kind - 1)].kind;
   if (c.kind == ListKind::overtime) {
     if (!ask_overtime(screen, c, s.g.overtime_title, s.g.pay_month)) return false;
   } else if (!ask_period(screen, c, s.g.pay_month)) {

@@ -66,7 +66,7 @@ void PayrollList::list_heading() {
 }
 
 void PayrollList::compute_employee(const EmployeeRecord& r) {
-  pay_ = sources_.computation.compute(r);
+  pay_ = sources_.results.results(record_no_, r);
   check_amounts_fit(pay_, record_no_, r);
 }
 
@@ -103,6 +103,7 @@ void PayrollList::employee_step() {
   add_to_totals();
   sources_.hooks.xml_employee(record_, pay_, options_.quarterly ? "02" : "00");
   if (on_page_ >= capacity_) on_page_ = 0;
+  if (sources_.paid) sources_.paid(record_no_);
 }
 
 void PayrollList::end_of_list() {
