@@ -1,5 +1,6 @@
 #include "screens/payroll_menu.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -244,7 +245,9 @@ bool ask_list_options(Screen& screen, ListChoices& c) {
   std::vector<OptionRow> rows;
   rows.push_back(choice_row(cp(" Εξοδος            : "_cp), outputs));
   rows.back().select(c.output_choice);
-  if (list_mode) rows.push_back(yes_no_row(" Καταχ. σε Μητρώο  : "_cp, c.post));
+  // A list printed again from the register never posts: it has no posting to choose.
+  const bool posts = list_mode && !c.from_register;
+  if (posts) rows.push_back(yes_no_row(" Καταχ. σε Μητρώο  : "_cp, c.post));
   rows.push_back(choice_row(cp(" Κατάσταση         : "_cp), {{0, cp("Ορισμένων"_cp)}, {1, cp("Ολων"_cp)}}));
   rows.back().select(c.scope == ListScope::all ? 1 : 0);
   rows.push_back(yes_no_row(" Ολο το διαστημα   : "_cp, c.run.whole_period));
@@ -257,7 +260,7 @@ bool ask_list_options(Screen& screen, ListChoices& c) {
   if (!dialog.run(screen)) return false;
   int r = 0;
   c.output_choice = dialog.row(r++).code();
-  if (list_mode) c.post = dialog.row(r++).code() == 1;
+  if (posts) c.post = dialog.row(r++).code() == 1;
   c.scope = dialog.row(r++).code() == 1 ? ListScope::all : ListScope::picked;
   c.run.whole_period = dialog.row(r++).code() == 1;
   c.run.allowances_whole = dialog.row(r++).code() == 1;
@@ -272,11 +275,19 @@ bool ask_list_choices(Session& s, ListChoices& c) {
                         c.mode == ListMode::list ? 2 : 1);
   if (mode == 0) return false;
   c.mode = mode == 2 ? ListMode::list : ListMode::analysis;
+  // From the register only the kinds whose slot holds one run's list are offered.
+  std::vector<ListKind> offered;
   std::vector<std::string_view> kinds;
-  for (const ListKindRow& row : list_kind_rows()) kinds.push_back(row.menu_text);
-  const int kind = pick(screen, 30, 8, 22, kinds, static_cast<int>(c.kind));
+  for (const ListKindRow& row : list_kind_rows()) {
+    if (c.from_register && !row.from_register) continue;
+    offered.push_back(row.kind);
+    kinds.push_back(row.menu_text);
+  }
+  const auto at = std::find(offered.begin(), offered.end(), c.kind);
+  const int start = at == offered.end() ? 1 : static_cast<int>(at - offered.begin()) + 1;
+  const int kind = pick(screen, 30, 8, 22, kinds, start);
   if (kind == 0) return false;
-  c.kind = list_kind_rows()[static_cast<std::size_t>(kind - 1)].kind;
+  c.kind = offered[static_cast<std::size_t>(kind - 1)];
   if (c.kind == ListKind::overtime) {
     if (!ask_overtime(screen, c, s.g.overtime_title, s.g.pay_month)) return false;
   } else if (!ask_period(screen, c, s.g.pay_month)) {
@@ -286,13 +297,11 @@ bool ask_list_choices(Session& s, ListChoices& c) {
   return ask_list_options(screen, c);
 }
 
-void payroll_lists(Session& s) {
-  // The substitute staff's lists have their own columns; they come with their program.
-  if (s.g.program != Program::permpay) {
-    show_not_available(s, MenuAction::payroll_lists);
-    return;
-  }
+namespace {
+
+void run_lists(Session& s, bool from_register) {
   ListChoices c;
+  c.from_register = from_register;
   c.period = s.g.pay_month;
   c.year = s.g.pay_year;
   c.output_choice = s.g.output_choice;
@@ -303,5 +312,18 @@ void payroll_lists(Session& s) {
   if (!employees) return;
   run_list(s, c, *employees);
 }
+
+}  // namespace
+
+void payroll_lists(Session& s) {
+  // The substitute staff's lists have their own columns; they come with their program.
+  if (s.g.program != Program::permpay) {
+    show_not_available(s, MenuAction::payroll_lists);
+    return;
+  }
+  run_lists(s, false);
+}
+
+void payroll_lists_from_register(Session& s) { run_lists(s, true); }
 
 }  // namespace payroll

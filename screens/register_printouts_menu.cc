@@ -22,6 +22,7 @@
 #include "reports/register/annual_report_statistics.h"
 #include "reports/register/register_printouts_agrotiki.h"
 #include "screens/bank_dialog_screen.h"
+#include "screens/payroll_menu.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
 #include "shell/choose_service.h"
@@ -308,7 +309,7 @@ bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
 
 void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock) {
   if (printout == RegisterPrintout::payroll_lists) {
-    beep(s.screen);  // the payroll lists from the register come with their own run
+    payroll_lists_from_register(s);
     return;
   }
   if (printout == RegisterPrintout::agrotiki_file) {
