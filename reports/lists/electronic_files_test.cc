@@ -37,7 +37,8 @@ struct ElectronicRun {
   void run() {
     ElectronicFiles files(setup, catalogue, xml, &bank_list);
     ListSources sources{employees, pay, files, nullptr, nullptr, {}, {}};
-    ListOptions options{ListMode::list, ListScope::all, setup.kind.quarterly, 14, setup.period};
+    ListOptions options{ListMode::list, ListScope::all, setup.kind.quarterly, 14,
+                        KindPosting::replace, setup.period};
     PayrollList(ctx, options, sources).run();
   }
 

@@ -85,11 +85,6 @@ std::unique_ptr<PayrollList> engine_pages(const ListContext& ctx, const ListOpti
   return std::make_unique<PayrollList>(ctx, options, sources);
 }
 
-std::unique_ptr<PayrollList> special_fees_pages(const ListContext& ctx, const ListOptions& options,
-                                                const ListSources& sources, const ListRequest&) {
-  return std::make_unique<SpecialFeesList>(ctx, options, sources);
-}
-
 std::unique_ptr<PayrollList> overtime_pages(const ListContext& ctx, const ListOptions& options,
                                             const ListSources& sources, const ListRequest&) {
   return std::make_unique<OvertimeList>(ctx, options, sources);
@@ -98,7 +93,7 @@ std::unique_ptr<PayrollList> overtime_pages(const ListContext& ctx, const ListOp
 std::unique_ptr<PayrollList> differences_pages(const ListContext& ctx, const ListOptions& options,
                                                const ListSources& sources,
                                                const ListRequest& r) {
-  return std::make_unique<DifferencesList>(ctx, options, sources, r.kind, r.period);
+  return std::make_unique<DifferencesList>(ctx, options, sources, r.kind);
 }
 
 // The strike list replaces the month's slot as the regular payroll does, so the slot holds
@@ -120,7 +115,7 @@ const std::array<ListKindRow, 7> kRows = {{
     {ListKind::special_fees, " Ειδικές αμοιβές "_cp, "eid",
      "ΚΑΤΑΣΤΑΣΗ ΕΠΙΔΟΜΑΤΟΣ ΕΙΔΙΚΗΣ ΑΠΑΣΧΟΛΗΣΗΣ ΥΠΑΛΛΗΛΩΝ"_cp, special_fees_title, false, false,
      KindXml::none, true, KindPosting::add, special_fees_slot, true, special_fees,
-     special_fees_pages},
+     engine_pages},
     {ListKind::yearly_increase, " Αύξηση Έτους "_cp, "die", kPayrollTitle,
      yearly_increase_title, false, false, KindXml::differences, true, KindPosting::difference,
      chosen_by_posting, false, yearly_increase, differences_pages},

@@ -26,10 +26,6 @@ namespace payroll {
 /// Which payment-authority file a kind writes in list mode.
 enum class KindXml { none, monthly, overtime, differences };
 
-/// How a kind's run posts into the register (Καταχ. σε Μητρώο): replacing its slot,
-/// adding into it, or into the first free difference slot.
-enum class KindPosting { replace, add, difference };
-
 /// What a kind's pay computation is built from.
 struct KindInputs {
   const CalcContext& ctx;

@@ -28,14 +28,6 @@ std::string list_file_name(std::string_view service_file_name, std::string_view 
   return "PRINTS\\" + std::string(service_file_name) + "." + std::string(extension);
 }
 
-void SpecialFeesList::post_to_register() {
-  posting_->post_add(record_no(), register_slot(), results(), false);
-}
-
-void DifferencesList::post_to_register() {
-  sources_.posting->post_difference(record_no(), results(), pay_month_);
-}
-
 void DifferencesList::run() {
   if (list_mode()) {
     PayrollList::run();

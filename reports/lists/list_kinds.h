@@ -1,7 +1,6 @@
-// The list kinds of the payroll-lists menu and the concrete lists of the kinds whose pages
-// or postings differ from the engine's: the special fees (added into slot 18) and the
-// differences (the yearly increase and back pay); the overtime list is in overtime_list.h.
-// The regular payroll, the bonuses and the strike deductions print with the engine itself.
+// The list kinds of the payroll-lists menu and the concrete list of the differences (the
+// yearly increase and back pay), which run over the file in its order; the overtime list is
+// in overtime_list.h. The other kinds print with the engine itself.
 // What else a kind is (extension, titles, files, slot) is its row in list_kind_table.h.
 // Nothing here fails beyond what PayrollList states.
 //
@@ -49,27 +48,16 @@ std::vector<std::size_t> employees_in_file_order(EmployeeFile& file);
 /// "PRINTS\" + service file name + "." + extension.
 std::string list_file_name(std::string_view service_file_name, std::string_view extension);
 
-/// "Ειδικές αμοιβές": added into register slot 18 ("ΕΙΔΙΚΕΣ ΑΜΟΙΒΕΣ"), never asked about.
-class SpecialFeesList : public PayrollList {
- public:
-  SpecialFeesList(const ListContext& ctx, const ListOptions& options, ListSources sources)
-      : PayrollList(ctx, options, sources), posting_(sources.posting) {}
-  void post_to_register() override;
-
- private:
-  RegisterPosting* posting_;
-};
-
-/// "Αύξηση Έτους" and "Αναδρομικά": the differences booked to the month before `pay_month`
-/// in the first free difference slot (25, 24, 23, 22, then added into 21). Under "Ολων" the
+/// "Αύξηση Έτους" and "Αναδρομικά": the differences booked to the month before the payroll
+/// month in the first free difference slot (25, 24, 23, 22, then added into 21). Under "Ολων" the
 /// employees are computed and listed in file order, deleted ones skipped. The yearly
 /// increase posts every employee it computes, with an amount or not; back pay, whose
 /// employees may be dropped without a result, posts those it pays.
 class DifferencesList : public PayrollList {
  public:
   DifferencesList(const ListContext& ctx, const ListOptions& options, ListSources sources,
-                  ListKind kind, int pay_month)
-      : PayrollList(ctx, options, sources), sources_(sources), kind_(kind), pay_month_(pay_month) {}
+                  ListKind kind)
+      : PayrollList(ctx, options, sources), sources_(sources), kind_(kind) {}
   /// In analysis mode the employees (all in file order, deleted ones skipped, or the picked
   /// ones) are only computed: the computation prints the analysis of each piece.
   void run() override;
@@ -77,12 +65,10 @@ class DifferencesList : public PayrollList {
     return employees_in_file_order(sources_.employees);
   }
   bool posts_every_employee() const override { return kind_ == ListKind::yearly_increase; }
-  void post_to_register() override;
 
  private:
   ListSources sources_;
   ListKind kind_;
-  int pay_month_;
 };
 
 }  // namespace payroll

@@ -28,7 +28,9 @@ struct KindRun {
   explicit KindRun(ListKind kind) : kind(kind) {
     header.list_title = list_kind(kind).list_title(3, 2010, "");
     header.heading_title = std::string(list_kind(kind).heading_title);
+    options.posting = list_kind(kind).posting;
     options.register_slot = list_kind(kind).register_slot(3);
+    options.pay_month = 3;
   }
   std::unique_ptr<PayrollList> list() {
     const ListSources sources{employees, pay, hooks, posting, nullptr, {}, {}};

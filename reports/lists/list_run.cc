@@ -182,8 +182,10 @@ std::size_t ListRun::print(ReportOutput& out,
                                  overtime_header(request_, service_)});
   const ListContext ctx{out, paper_, header_, catalogue_};
   ResultsSource& results = make_results(*run_files_, ctx);
-  const ListOptions options{request_.mode, request_.scope, request_.run.quarterly,
-                            employees_per_page_, kind.register_slot(request_.period)};
+  const ListOptions options{request_.mode,       request_.scope,
+                            request_.run.quarterly, employees_per_page_,
+                            kind.posting,        kind.register_slot(request_.period),
+                            request_.period};
   // The employee file takes what a paid employee's computation leaves him with (back pay's
   // entitled data) once the list is through, so an employee picked twice is read as he was
   // when the run began.

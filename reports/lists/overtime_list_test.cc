@@ -47,7 +47,7 @@ struct OvertimeRun {
     apply_overtime_view(catalogue);
   }
   void run(ListHooks& hooks, RegisterPosting* posting = nullptr) {
-    OvertimeList(ctx, {ListMode::list, ListScope::all, false, 14, kOvertimeSlot},
+    OvertimeList(ctx, {ListMode::list, ListScope::all, false, 14, KindPosting::add, kOvertimeSlot},
                  {employees, pay, hooks, posting, nullptr, {}, {}})
         .run();
   }

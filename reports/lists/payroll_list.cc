@@ -132,10 +132,22 @@ void PayrollList::credit_note_page() {
 void PayrollList::signature_block() { payment_receipt(ctx_, totals_); }
 
 void PayrollList::post_to_register() {
-  // The already-written question comes for every picked employee, and in a run over all
-  // only at list_order 1, the first one printed.
-  const bool may_ask = picked_ || record_.list_order() == 1;
-  sources_.posting->post_replace(record_no_, register_slot(), pay_.items, may_ask);
+  RegisterPosting& posting = *sources_.posting;
+  switch (options_.posting) {
+    case KindPosting::replace: {
+      // The already-written question comes for every picked employee, and in a run over all
+      // only at list_order 1, the first one printed.
+      const bool may_ask = picked_ || record_.list_order() == 1;
+      posting.post_replace(record_no_, register_slot(), pay_.items, may_ask);
+      return;
+    }
+    case KindPosting::add:  // never asked about
+      posting.post_add(record_no_, register_slot(), pay_.items, false);
+      return;
+    case KindPosting::difference:
+      posting.post_difference(record_no_, pay_.items, options_.pay_month);
+      return;
+  }
 }
 
 void PayrollList::list_employee(std::size_t n, bool picked) {

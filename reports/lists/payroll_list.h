@@ -28,6 +28,9 @@
 namespace payroll {
 
 enum class ListMode { analysis, list };
+/// How a run posts into the register ("Καταχ. σε Μητρώο"): replacing its slot, adding into
+/// it, or into the first free difference slot.
+enum class KindPosting { replace, add, difference };
 /// "Ορισμένων" (picked one by one) or "Ολων" (the whole employee file).
 enum class ListScope { picked, all };
 
@@ -38,9 +41,12 @@ struct ListOptions {
   bool quarterly = false;
   /// Employees per page of the payment documents (the settings file).
   int employees_per_page = 14;
+  KindPosting posting = KindPosting::replace;
   /// The register slot the replace and add postings write (the month, 13..15 for the
   /// bonuses, 18 special fees, 19 overtime); the difference posting chooses its own.
   int register_slot = 0;
+  /// The payroll month: the difference posting books to the month before it.
+  int pay_month = 1;
 };
 
 /// What the run reads and feeds. `posting` is null unless "Καταχ. σε Μητρώο" is on;
