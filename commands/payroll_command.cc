@@ -23,6 +23,7 @@
 #include "store/settings.h"
 #include "store/settings_file.h"
 #include "store/whole_file.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -260,7 +261,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
 
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,
                         const fs::path& root, std::ostream& out, std::ostream& err) {
-  if (program != Program::permpay) {
+  if (!traits(program).items.payroll_lists) {
     err << "--payroll: the substitute-staff lists are not available yet\n";
     return 2;
   }

@@ -26,6 +26,8 @@
 #include "ui/report_preview.h"
 #include "ui/run_progress.h"
 #include "ui/widgets.h"
+#include "store/program_catalogue.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -189,7 +191,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   const ServicesRecord& service = s.services.at(g.current_service);
   std::optional<StaffFile> staff;
   if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), g.service_code));
-  PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
+  PayItemsCatalogue catalogue = program_catalogue(g);
   const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
   std::optional<SelectionPicker> picker;
   if (staff) picker.emplace(s.screen, *staff, selection);
@@ -317,7 +319,7 @@ void run_lists(Session& s, bool from_register) {
 
 void payroll_lists(Session& s) {
   // The substitute staff's lists have their own columns; they come with their program.
-  if (s.g.program != Program::permpay) {
+  if (!traits(s.g.program).items.payroll_lists) {
     show_not_available(s, MenuAction::payroll_lists);
     return;
   }

@@ -38,6 +38,8 @@
 #include "ui/report_preview.h"
 #include "ui/run_progress.h"
 #include "ui/widgets.h"
+#include "store/program_catalogue.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -114,10 +116,9 @@ class PrintoutRun {
       : s_(s),
         printout_(printout),
         options_(options),
-        catalogue_(s.catalogue ? *s.catalogue
-                               : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false})),
+        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.g)),
         employees_(employee_records),
-        register_(register_records, kPermpayItemCount),
+        register_(register_records, traits(s.g.program).item_count),
         service_(s.services.at(s.g.current_service)) {}
 
   /// Prints to `out`; returns the employees the printout took.
@@ -239,11 +240,11 @@ void agrotiki_file(Session& s, const Clock& clock) {
                        output_file_name(RegisterPrintout::agrotiki_file, s.g.service_code));
   if (!out || escape_pressed) return;
   const ServicesRecord& service = s.services.at(s.g.current_service);
-  const PayItemsCatalogue catalogue = permpay_catalogue({});
+  const PayItemsCatalogue catalogue = traits(s.g.program).catalogue({});
   const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
                                     s.g.pay_year - 1, s.g.pay_year};
   RecordEmployeeFile employees(*employee_records);
-  RecordRegisterFile register_file(register_records, kPermpayItemCount);
+  RecordRegisterFile register_file(register_records, traits(s.g.program).item_count);
   const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
                          bank_identifiers(s.installation),
                          today};
@@ -343,7 +344,7 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
 
 void register_printouts(Session& s, const Clock& clock) {
-  if (s.g.program != Program::permpay) {
+  if (!traits(s.g.program).items.register_printouts) {
     show_not_available(s, MenuAction::register_printouts);
     return;
   }

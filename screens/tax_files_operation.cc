@@ -23,6 +23,7 @@
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/widgets.h"
+#include "store/program_catalogue.h"
 
 namespace payroll {
 
@@ -113,8 +114,7 @@ class RecordPicker {
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
     if (s.g.program == Program::permpay) {
       staff_.emplace(open_staff_file(s.data(), s.g.service_code, BinaryFile::Access::read_only));
-      catalogue_.emplace(s.catalogue ? *s.catalogue
-                                     : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false}));
+      catalogue_.emplace(s.catalogue ? *s.catalogue : program_catalogue(s.g));
       context_ = {s.current_title(), s.g.staff_kind, &*catalogue_, s.g.pay_year % 100};
     }
   }

@@ -8,6 +8,8 @@
 
 #include "core/base/cp737.h"
 #include "reports/lists/differences_analysis.h"
+#include "store/program_catalogue.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -18,8 +20,7 @@ bool is_bonus(const ListRequest& r) { return list_kind(r.kind).bonus; }
 
 PayItemsCatalogue run_catalogue(const ListRequest& r, const Globals& g) {
   const ListKindRow& kind = list_kind(r.kind);
-  PayItemsCatalogue catalogue =
-      permpay_catalogue({!g.teaching(), g.options.tsay, kind.overtime_items});
+  PayItemsCatalogue catalogue = program_catalogue(g, kind.overtime_items);
   if (kind.bonus) apply_bonus_item(catalogue);
   return catalogue;
 }
@@ -104,13 +105,12 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       employees_(employee_records),
       register_records_(open_register(request_, env.data, service)),
       picker_(questions.picker) {
-  if (register_records_ && request_.from_register) {
-    register_file_.emplace(*register_records_, kPermpayItemCount);
-  } else if (register_records_) {
-    register_file_.emplace(*register_records_, kPermpayItemCount);
-    staged_register_.emplace(*register_file_, kPermpayItemCount);
-    posting_.emplace(*staged_register_, questions.confirm_overwrite);
-  }
+  if (!register_records_) return;
+  const int items = traits(env.g.program).item_count;
+  register_file_.emplace(*register_records_, items);
+  if (request_.from_register) return;  // read only
+  staged_register_.emplace(*register_file_, items);
+  posting_.emplace(*staged_register_, questions.confirm_overwrite);
 }
 
 ListRun::~ListRun() {
