@@ -56,7 +56,7 @@ bool has_negative(const ResultsVector& v) {
 }  // namespace
 
 PayrollList::PayrollList(const ListContext& ctx, const ListOptions& options, ListSources sources)
-    : ctx_(ctx), options_(options), sources_(sources) {}
+    : ctx_(ctx), options_(options), sources_(sources), totals_(ctx.catalogue.item_count()) {}
 
 void PayrollList::page_header() { payroll::page_header(ctx_, page_); }
 

@@ -128,6 +128,7 @@ class PayrollList {
   ListOptions options_;
   ListSources sources_;
 
+  /// One total per item of the run's catalogue.
   ResultsVector totals_;
   int page_ = 0;
   int counted_ = 0;
