@@ -9,6 +9,7 @@
 #include "commands/init_installation.h"
 #include "commands/payroll_command.h"
 #include "core/base/cp737.h"
+#include "core/records/register_record.h"
 #include "platform/testing_temp_folder.h"
 #include "store/demo_staff.h"
 #include "store/staff_file.h"
@@ -123,6 +124,21 @@ TEST_F(FromRegisterTest, AMonthNeverPostedListsNobodyAndTheFlagsItRefuses) {
   EXPECT_NE(err.str().find("--from-register never posts"), std::string::npos) << err.str();
   EXPECT_EQ(run({"--from-register", "--kind", "yearly-increase"}), 2);
   EXPECT_NE(err.str().find("the register keeps no list of this kind"), std::string::npos);
+}
+
+// A register real that decodes past what a column holds (exponent 255) stops the list at
+// its employee, with nothing left behind.
+TEST_F(FromRegisterTest, ADamagedSlotStopsTheListAtItsEmployee) {
+  ASSERT_EQ(run({"--post"}), 0) << err.str();
+  take_files();
+  std::string bytes = register_bytes();
+  const std::size_t basic_salary_of_march = 2 * RegisterRecord::slot_size(kPermpayItemCount) + 1;
+  bytes.replace(basic_salary_of_march, 6, std::string("\xFF\0\0\0\0\x7F", 6));
+  write_whole_file(folder() / "mhtr" / "DIM1VOL.mtr", bytes);
+  EXPECT_EQ(run({"--from-register"}), 1);
+  EXPECT_TRUE(err.str().starts_with("--payroll: Κάποια πράξη δημιούργησε υπερχείληση (205): α/α 1 "))
+      << err.str();
+  EXPECT_TRUE(take_files().empty());
 }
 
 }  // namespace

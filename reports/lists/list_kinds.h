@@ -9,7 +9,6 @@
 // are titled "ΑΥΞΗΣΗ ΕΤΟΥΣ " / "ΑΝΑΔΡΟΜΙΚΑ " + the month they are paid with + the year.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
