@@ -23,6 +23,7 @@
 #include "store/settings.h"
 #include "store/settings_file.h"
 #include "store/whole_file.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -48,6 +49,7 @@ struct PayrollArgs {
   bool wide = false;
   bool quarterly = false;
   bool admin = false;
+  bool from_register = false;
   std::vector<std::size_t> positions;  // 1-based
   std::vector<std::string> words;
 };
@@ -98,6 +100,15 @@ Date overtime_end(const PayrollArgs& a) {
                              static_cast<std::int16_t>(a.year)});
 }
 
+// --from-register prints the list again from the register slot of its run: it never posts,
+// and the differences, whose pieces the register does not keep, cannot be printed so.
+void check_from_register(const PayrollArgs& a) {
+  if (!a.from_register) return;
+  if (a.post) throw BadArguments{"--from-register never posts: leave out --post"};
+  if (!a.bonus && !list_kind(a.kind).from_register)
+    throw BadArguments{"--from-register: the register keeps no list of this kind"};
+}
+
 PayrollArgs parse(const std::vector<std::string>& arguments) {
   PayrollArgs a;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -124,6 +135,7 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
     else if (flag == "--quarterly") a.quarterly = true;
     else if (flag == "--admin") a.admin = true;
     else if (flag == "--positions") a.positions = positions_argument("--positions", flag_value(arguments, i));
+    else if (flag == "--from-register") a.from_register = true;
     else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
     else a.words.push_back(flag);
   }
@@ -132,6 +144,7 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
   if (a.bonus && a.kind != ListKind::regular) throw BadArguments{"--bonus is a kind of its own"};
   if (days(overtime_end(a), overtime_start(a)) < 1)
     throw BadArguments{"--end: the overtime period ends before it starts"};
+  check_from_register(a);
   return a;
 }
 
@@ -164,6 +177,7 @@ ListRequest request_of(const PayrollArgs& a) {
   r.period = a.bonus ? bonus_period(*a.bonus) : a.month;
   r.year = a.year;
   r.post = a.post;
+  r.from_register = a.from_register;
   r.scope = a.positions.empty() ? ListScope::all : ListScope::picked;
   r.run.quarterly = a.quarterly;  // nothing asked: whole period, whole allowances, no strikes
   r.overtime_title = a.title;
@@ -248,7 +262,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
 
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,
                         const fs::path& root, std::ostream& out, std::ostream& err) {
-  if (program != Program::permpay) {
+  if (!traits(program).items.payroll_lists) {
     err << "--payroll: the substitute-staff lists are not available yet\n";
     return 2;
   }

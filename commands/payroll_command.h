@@ -4,7 +4,13 @@
 //             [--kind regular|strike|overtime|special-fees|yearly-increase]
 //             [--title TEXT] [--start DD/MM/YYYY] [--end DD/MM/YYYY] [--hours H]
 //             [--mode list|analysis] [--output file|printer] [--post] [--wide] [--quarterly]
-//             [--positions 3,1,7] [--admin] [WORD ...]
+//             [--positions 3,1,7] [--admin] [--from-register] [WORD ...]
+//
+// --from-register prints the list again from the register: every employee's amounts are
+// those of the slot its run posted into (the month, the bonus's 13..15, 18 special fees,
+// 19 overtime), nothing is computed or posted and no bank list file is written; the XML
+// file of the month is made again from the slot. It takes neither --post nor the yearly
+// increase (bad arguments).
 //
 // --kind chooses the strike deductions (".apr", the month recomputed under its strike rules),
 // the overtime list (".ype": --hours for every employee, default 0, so nobody is paid without

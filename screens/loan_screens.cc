@@ -12,6 +12,7 @@
 #include "shell/choose_service.h"
 #include "ui/option_dialog.h"
 #include "ui/widgets.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -51,7 +52,8 @@ bool ask_loan_expiry(Session& s, LoanExpiryChoices& c) {
 }  // namespace
 
 void loan_printout(Session& s) {
-  if (s.run.program != Program::permpay) return show_not_available(s, MenuAction::loan_printout);
+  if (!traits(s.run.program).items.loan_printout)
+    return show_not_available(s, MenuAction::loan_printout);
   std::optional<RecordFile> employees = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employees) return;
   const std::optional<int> slot = ask_slot(s.screen, s.run.pay_month);
@@ -62,13 +64,14 @@ void loan_printout(Session& s) {
                                      s.current_title(), *slot, s.run.pay_year};
   run_statement(s, true, false, [&](ReportOutput& out, const StatementHooks&) {
     RecordEmployeeFile employee_file(*employees);
-    RecordRegisterFile register_file(register_records, kPermpayItemCount);
+    RecordRegisterFile register_file(register_records, traits(s.run.program).item_count);
     print_loan_statements(heading, employee_file, register_file, out);
   });
 }
 
 void loans_ending(Session& s) {
-  if (s.run.program != Program::permpay) return show_not_available(s, MenuAction::loans_ending);
+  if (!traits(s.run.program).items.loans_ending)
+    return show_not_available(s, MenuAction::loans_ending);
   LoanExpiryChoices c;
   c.teaching = s.run.teaching();
   if (!ask_loan_expiry(s, c)) return;

@@ -1,5 +1,6 @@
 #include "screens/payroll_menu.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,8 @@
 #include "ui/report_preview.h"
 #include "ui/run_progress.h"
 #include "ui/widgets.h"
+#include "store/program_catalogue.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -188,7 +191,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   const ServicesRecord& service = s.services.at(g.current_service);
   std::optional<StaffFile> staff;
   if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), g.service_code));
-  PayItemsCatalogue catalogue = permpay_catalogue({!g.teaching(), g.options.tsay, false});
+  PayItemsCatalogue catalogue = program_catalogue(g);
   const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
   std::optional<SelectionPicker> picker;
   if (staff) picker.emplace(s.screen, *staff, selection, s.last_selected_employee);
@@ -245,7 +248,9 @@ bool ask_list_options(Screen& screen, ListChoices& c) {
   std::vector<OptionRow> rows;
   rows.push_back(choice_row(cp(" Εξοδος            : "_cp), outputs));
   rows.back().select(c.output_choice);
-  if (list_mode) rows.push_back(yes_no_row(" Καταχ. σε Μητρώο  : "_cp, c.post));
+  // A list printed again from the register never posts: it has no posting to choose.
+  const bool posts = list_mode && !c.from_register;
+  if (posts) rows.push_back(yes_no_row(" Καταχ. σε Μητρώο  : "_cp, c.post));
   rows.push_back(choice_row(cp(" Κατάσταση         : "_cp), {{0, cp("Ορισμένων"_cp)}, {1, cp("Ολων"_cp)}}));
   rows.back().select(c.scope == ListScope::all ? 1 : 0);
   rows.push_back(yes_no_row(" Ολο το διαστημα   : "_cp, c.run.whole_period));
@@ -258,7 +263,7 @@ bool ask_list_options(Screen& screen, ListChoices& c) {
   if (!dialog.run(screen)) return false;
   int r = 0;
   c.output_choice = dialog.row(r++).code();
-  if (list_mode) c.post = dialog.row(r++).code() == 1;
+  if (posts) c.post = dialog.row(r++).code() == 1;
   c.scope = dialog.row(r++).code() == 1 ? ListScope::all : ListScope::picked;
   c.run.whole_period = dialog.row(r++).code() == 1;
   c.run.allowances_whole = dialog.row(r++).code() == 1;
@@ -273,14 +278,19 @@ bool ask_list_choices(Session& s, ListChoices& c) {
                         c.mode == ListMode::list ? 2 : 1);
   if (mode == 0) return false;
   c.mode = mode == 2 ? ListMode::list : ListMode::analysis;
-  const std::vector<std::string_view> kinds = {
-      " Κανονική Μισθοδοσία "_cp, " Δώρα "_cp,          " Κρατήσεις Απεργίας "_cp,
-      " Υπερωρίες "_cp,           " Ειδικές αμοιβές "_cp, " Αύξηση Έτους "_cp,
-      " Αναδρομικά "_cp};
-  int kind = static_cast<int>(c.kind);
-  kind = pick(screen, 30, 8, 22, kinds, kind);
+  // From the register only the kinds whose slot holds one run's list are offered.
+  std::vector<ListKind> offered;
+  std::vector<std::string_view> kinds;
+  for (const ListKindRow& row : list_kind_rows()) {
+    if (c.from_register && !row.from_register) continue;
+    offered.push_back(row.kind);
+    kinds.push_back(row.menu_text);
+  }
+  const auto at = std::find(offered.begin(), offered.end(), c.kind);
+  const int start = at == offered.end() ? 1 : static_cast<int>(at - offered.begin()) + 1;
+  const int kind = pick(screen, 30, 8, 22, kinds, start);
   if (kind == 0) return false;
-  c.kind = static_cast<ListKind>(kind);
+  c.kind = offered[static_cast<std::size_t>(kind - 1)];
   if (c.kind == ListKind::overtime) {
     if (!ask_overtime(screen, c, s.run.overtime_title, s.run.pay_month)) return false;
   } else if (!ask_period(screen, c, s.run.pay_month)) {
@@ -290,13 +300,11 @@ bool ask_list_choices(Session& s, ListChoices& c) {
   return ask_list_options(screen, c);
 }
 
-void payroll_lists(Session& s) {
-  // The substitute staff's lists have their own columns; they come with their program.
-  if (s.run.program != Program::permpay) {
-    show_not_available(s, MenuAction::payroll_lists);
-    return;
-  }
+namespace {
+
+void run_lists(Session& s, bool from_register) {
   ListChoices c;
+  c.from_register = from_register;
   c.period = s.run.pay_month;
   c.year = s.run.pay_year;
   c.output_choice = s.output.output_choice;
@@ -307,5 +315,18 @@ void payroll_lists(Session& s) {
   if (!employees) return;
   run_list(s, c, *employees);
 }
+
+}  // namespace
+
+void payroll_lists(Session& s) {
+  // The substitute staff's lists have their own columns; they come with their program.
+  if (!traits(s.run.program).items.payroll_lists) {
+    show_not_available(s, MenuAction::payroll_lists);
+    return;
+  }
+  run_lists(s, false);
+}
+
+void payroll_lists_from_register(Session& s) { run_lists(s, true); }
 
 }  // namespace payroll

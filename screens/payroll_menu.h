@@ -35,4 +35,11 @@ bool ask_list_choices(Session& s, ListChoices& choices);
 /// has an amount says so on the message line and writes nothing.
 void payroll_lists(Session& s);
 
+/// The payroll lists printed again from the register (" Μισθοδοτ. Καταστάσεις " of the
+/// register printouts): the same choices without the posting and among the kinds whose
+/// register slot holds one run's list, then the list of each employee's slot amounts with
+/// its closing blocks and, in list mode, its payment-authority file made again; nothing is
+/// posted and no bank list file is written.
+void payroll_lists_from_register(Session& s);
+
 }  // namespace payroll

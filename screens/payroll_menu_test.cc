@@ -1,4 +1,5 @@
 #include "screens/payroll_menu.h"
+#include "screens/register_printouts_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,73 @@ TEST_F(PayrollMenuTest, OvertimeDatesAreCalendarDatesEndingAfterTheStart) {
   EXPECT_EQ(choices.overtime_start, (Date{1, 3, 2009}));
   EXPECT_EQ(choices.overtime_end, (Date{27, 3, 2009}));
   EXPECT_EQ(term.bell_count(), 2);
+}
+
+// Register printouts, item 1: the month posted above printed again from its register slot.
+struct FromRegisterMenuTest : PayrollMenuTest {
+  void SetUp() override {
+    PayrollMenuTest::SetUp();
+    auto& term = ts.t.term;
+    term.press({kEnter, kEnter, kEnter, kEnter});  // list mode, regular payroll, March 2010
+    term.press({kHome, kEnter});                   // output: printer -> file
+    term.press({kHome, keys::kDown, kEnter});      // post to the register: no -> yes
+    term.press(kEnter);                            // Συνέχεια..
+    term.type("1").press(kEnter);                  // the service
+    term.press(kEnter);                            // the summary
+    payroll_lists(ts.session);
+    list = read_whole_file(ts.in_folder("prints/SCH1.mis"));
+    xml = read_whole_file(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml");
+    posted = read_whole_file(ts.in_folder("mhtr/SCH1.mtr"));
+    std::filesystem::remove_all(ts.in_folder("prints"));
+    std::filesystem::create_directories(ts.in_folder("prints"));
+    std::filesystem::remove(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml");
+  }
+  std::string list, xml, posted;
+};
+
+// The kinds offered are those whose slot holds one run's list; the options have no posting.
+TEST_F(FromRegisterMenuTest, TheKindsAndTheOptionsOfAListFromTheRegister) {
+  auto& term = ts.t.term;
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(29, 9, 23), " Μισθοδοτ. Καταστάσεις ");
+  term.press({kEnter, kEnter});  // the payroll lists, list mode
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(31, 9, 21), " Κανονική Μισθοδοσία ");
+  EXPECT_EQ(ts.t.text(31, 10, 6), " Δώρα ");
+  EXPECT_EQ(ts.t.text(31, 11, 20), " Κρατήσεις Απεργίας ");
+  EXPECT_EQ(ts.t.text(31, 12, 11), " Υπερωρίες ");
+  EXPECT_EQ(ts.t.text(31, 13, 17), " Ειδικές αμοιβές ");
+  EXPECT_EQ(ts.t.text(30, 14, 3), "└──");  // no yearly increase, no back pay
+
+  term.press({kEnter, kEnter, kEnter, kEnter, kEnter});  // item 1, list mode, regular, March 2010
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(11, 9, 27), " Εξοδος            : Αρχείο");  // the last run's output
+  EXPECT_EQ(ts.t.text(11, 10, 26), " Κατάσταση         : Ολων ");
+  EXPECT_EQ(ts.t.text(11, 11, 21), " Ολο το διαστημα   : ");
+  EXPECT_EQ(ts.t.text(11, 12, 21), " Επιδόματα         : ");
+  EXPECT_EQ(ts.t.text(11, 13, 21), " Εγιναν Απεργίες   : ");
+  EXPECT_EQ(ts.t.text(11, 14, 21), " Τρίμηνες Αποδοχές : ");
+  EXPECT_EQ(ts.t.text(11, 15, 11), " Συνέχεια..");
+}
+
+// The list and the XML file are those of the run that posted the month, byte for byte; no
+// bank list file is written and the register is as the posting left it.
+TEST_F(FromRegisterMenuTest, TheMonthPrintedAgainIsTheListOfItsRun) {
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter, kEnter, kEnter, kEnter});  // item 1, list mode, regular, March 2010
+  term.press(kEnter);                                    // to a file as before: Συνέχεια..
+  term.type("1").press(kEnter);                          // the service
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 20), "Εργαζόμενοι     : 2 ");
+  EXPECT_EQ(ts.t.text(23, 10, 26), "Σύνολο πληρωμής : 3016.00 ");
+  EXPECT_EQ(ts.t.text(23, 11, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 12, 18), "  prints\\SCH1.mis ");
+  EXPECT_EQ(ts.t.text(23, 13, 28), "  xml\\SCH1 ΜΑΡΤΙΟΣ 2010.xml ");
+  EXPECT_NE(ts.t.text(23, 14, 18), "  prints\\SCH1.el1 ");
+  EXPECT_TRUE(read_whole_file(ts.in_folder("prints/SCH1.mis")) == list);
+  EXPECT_TRUE(read_whole_file(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml") == xml);
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
+  EXPECT_TRUE(read_whole_file(ts.in_folder("mhtr/SCH1.mtr")) == posted);
 }
 
 }  // namespace

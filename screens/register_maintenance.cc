@@ -21,6 +21,8 @@
 #include "store/staff_file.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
+#include "store/program_catalogue.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -47,12 +49,10 @@ class SlotWork {
         lock_(s.data().lock_service(s.run.service_code)),
         staff_(open_staff_file(s.data(), s.run.service_code)),
         register_records_(s.data().open_register_file(s.run.service_code)),
-        register_(register_records_, kPermpayItemCount),
+        register_(register_records_, traits(s.run.program).item_count),
         // Only the add posting is used here, and it asks nothing.
         posting_(register_, [] { return true; }),
-        catalogue_(s.catalogue ? *s.catalogue
-                               : permpay_catalogue({.administrative = !s.run.teaching(),
-                                                    .tsay = s.run.options.tsay})) {
+        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.run)) {
     context_.service_title = s.current_title();
     context_.staff_kind = s.run.staff_kind;
     context_.catalogue = &catalogue_;
@@ -176,7 +176,7 @@ void SlotWork::handle(int slot) {
     case RegisterManagementItem::add_into: {
       show_slot(slot, contents.amounts, catalogue);
       if (!ask("Θα αθροίσεις σε  ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) return;
-      ResultsVector added(kPermpayItemCount);
+      ResultsVector added(contents.amounts.item_count());
       if (edit_pay_amounts(screen(), added, catalogue, overtime) == FormExit::cancelled) return;
       // The screen opened on zeros keeps the whole net in the first fortnight; the amounts
       // added follow the slot's own split instead.
@@ -197,7 +197,7 @@ void SlotWork::handle(int slot) {
       }
       if (!ask("Θα διαγράψεις ΑΥΤΗ την εγγραφή (N/O) ;"_cp)) return;
       stored.set_slot_mark(slot, 0);
-      stored.set_slot_amounts(slot, ResultsVector(kPermpayItemCount));
+      stored.set_slot_amounts(slot, ResultsVector(stored.item_count()));
       register_.write(record(), stored);
       return;
     }
@@ -218,7 +218,7 @@ void run_register_management_item(Session& s, RegisterManagementItem item) {
 }
 
 void register_management(Session& s) {
-  if (s.run.program != Program::permpay)
+  if (!traits(s.run.program).items.register_management)
     return show_not_available(s, MenuAction::register_management);
   while (s.run.service_pending) {
     if (!choose_and_open_or_create(s)) return;

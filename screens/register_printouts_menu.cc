@@ -22,6 +22,7 @@
 #include "reports/register/annual_report_statistics.h"
 #include "reports/register/register_printouts_agrotiki.h"
 #include "screens/bank_dialog_screen.h"
+#include "screens/payroll_menu.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
 #include "shell/choose_service.h"
@@ -36,6 +37,8 @@
 #include "ui/report_preview.h"
 #include "ui/run_progress.h"
 #include "ui/widgets.h"
+#include "store/program_catalogue.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -113,10 +116,9 @@ class PrintoutRun {
       : s_(s),
         printout_(printout),
         options_(options),
-        catalogue_(s.catalogue ? *s.catalogue
-                               : permpay_catalogue({!s.run.teaching(), s.run.options.tsay, false})),
+        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.run)),
         employees_(employee_records),
-        register_(register_records, kPermpayItemCount),
+        register_(register_records, traits(s.run.program).item_count),
         service_(s.services.at(s.run.current_service)) {}
 
   /// Prints to `out`; returns the employees the printout took.
@@ -235,11 +237,11 @@ void agrotiki_file(Session& s, const Clock& clock) {
                        output_file_name(RegisterPrintout::agrotiki_file, s.run.service_code));
   if (!out) return;
   const ServicesRecord& service = s.services.at(s.run.current_service);
-  const PayItemsCatalogue catalogue = permpay_catalogue({});
+  const PayItemsCatalogue catalogue = traits(s.run.program).catalogue({});
   const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
                                     s.run.pay_year - 1, s.run.pay_year};
   RecordEmployeeFile employees(*employee_records);
-  RecordRegisterFile register_file(register_records, kPermpayItemCount);
+  RecordRegisterFile register_file(register_records, traits(s.run.program).item_count);
   const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
                          bank_identifiers(s.installation),
                          today};
@@ -305,7 +307,7 @@ bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
 
 void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock) {
   if (printout == RegisterPrintout::payroll_lists) {
-    beep(s.screen);  // the payroll lists from the register come with their own run
+    payroll_lists_from_register(s);
     return;
   }
   if (printout == RegisterPrintout::agrotiki_file) {
@@ -339,7 +341,7 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
 
 void register_printouts(Session& s, const Clock& clock) {
-  if (s.run.program != Program::permpay) {
+  if (!traits(s.run.program).items.register_printouts) {
     show_not_available(s, MenuAction::register_printouts);
     return;
   }

@@ -147,15 +147,16 @@ TEST_F(RegisterPrintoutsMenuTest, AgrotikiFileTypedForADisketteThatIsNotThereGoe
   EXPECT_NE(listing.find("Ημ. Πληρωμής :26/01/2011  C:\\euro\\pay2.dat"), std::string::npos) << listing;
 }
 
-TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogAndItemsNotBuiltPrintNothing) {
+TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogsPrintsNothing) {
   auto& term = ts.t.term;
   term.press({kDown, kEnter, kEsc});      // the register printout, dialog abandoned
-  term.press({kHome, kEnter});            // the payroll lists from the register: refused
+  term.press({kHome, kEnter, kEsc});      // the payroll lists from the register, Esc at the mode
   term.press(kEsc);
   const int bells = term.bell_count();
   register_printouts(ts.session);
-  EXPECT_EQ(term.bell_count(), bells + 1);
+  EXPECT_EQ(term.bell_count(), bells);
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mht")));
+  EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mis")));
 }
 
 }  // namespace

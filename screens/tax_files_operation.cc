@@ -22,6 +22,7 @@
 #include "ui/option_dialog.h"
 #include "ui/pick_list.h"
 #include "ui/widgets.h"
+#include "store/program_catalogue.h"
 
 namespace payroll {
 
@@ -111,8 +112,7 @@ class RecordPicker {
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
     if (s.run.program == Program::permpay) {
       staff_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      catalogue_.emplace(s.catalogue ? *s.catalogue
-                                     : permpay_catalogue({!s.run.teaching(), s.run.options.tsay, false}));
+      catalogue_.emplace(s.catalogue ? *s.catalogue : program_catalogue(s.run));
       context_ = {s.current_title(), s.run.staff_kind, &*catalogue_, s.run.pay_year % 100};
     }
   }

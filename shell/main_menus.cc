@@ -10,6 +10,7 @@
 #include "shell/menu_screen.h"
 #include "ui/colours.h"
 #include "ui/widgets.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 namespace {
@@ -28,7 +29,7 @@ Submenu other_printouts(Program program) {
              " Αρχείο Καταστάσεων"_cp},
             {MenuAction::deduction_statements, MenuAction::loan_printout, MenuAction::pay_receipts,
              MenuAction::loans_ending, MenuAction::bank_list_files}};
-  if (program == Program::subpay) {  // no loans ending
+  if (!traits(program).items.loans_ending) {
     m.labels.erase(m.labels.begin() + 3);
     m.actions.erase(m.actions.begin() + 3);
   }

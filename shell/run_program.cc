@@ -8,7 +8,7 @@
 #include "shell/parameters_screen.h"
 #include "shell/printer_output.h"
 #include "shell/services_maintenance.h"
-#include "variants/subpay/subpay_catalogue.h"
+#include "store/program_catalogue.h"
 
 namespace payroll {
 
@@ -18,10 +18,7 @@ void install_shell_actions(Session& s) {
   s.actions[MenuAction::services_maintenance] = maintain_services_list;
   s.open_printer = open_printer;
   s.rebuild_catalogue = [](Session& session) {
-    const RunParameters& g = session.run;
-    session.catalogue = g.program == Program::permpay
-                            ? permpay_catalogue({!g.teaching(), g.options.tsay, false})
-                            : subpay_catalogue(false);
+    session.catalogue = program_catalogue(session.run);
   };
 }
 

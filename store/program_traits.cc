@@ -2,14 +2,45 @@
 
 #include "core/base/cp737.h"
 #include "core/base/text.h"
+#include "core/records/employee_record.h"
+#include "core/records/register_record.h"
+#include "core/records/results.h"
+#include "variants/subpay/subpay_catalogue.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 
+namespace {
+
+PayItemsCatalogue substitute_catalogue(const CatalogueOptions& options) {
+  return subpay_catalogue(options.overtime);
+}
+
+}  // namespace
+
 const ProgramTraits& traits(Program program) {
-  static constexpr ProgramTraits kPermpay{Program::permpay, "permpay", "ΜΟΝΙΜΩΝ"_cp, "sxoleia",
-                                          "dioik", 514, 6775, true};
-  static constexpr ProgramTraits kSubpay{Program::subpay, "subpay", "ΑΝΑΠΛΗΡΩΤΩΝ"_cp, "anapl",
-                                         "danapl", 400, 5875, false};
+  static const ProgramTraits kPermpay{Program::permpay,
+                                      "permpay",
+                                      "ΜΟΝΙΜΩΝ"_cp,
+                                      "sxoleia",
+                                      "dioik",
+                                      kPermpayItemCount,
+                                      permpay_catalogue,
+                                      EmployeeRecord::kSize,
+                                      RegisterRecord::record_size(kPermpayItemCount),
+                                      true,
+                                      {true, true, true, true, true}};
+  static const ProgramTraits kSubpay{Program::subpay,
+                                     "subpay",
+                                     "ΑΝΑΠΛΗΡΩΤΩΝ"_cp,
+                                     "anapl",
+                                     "danapl",
+                                     kSubpayItemCount,
+                                     substitute_catalogue,
+                                     SubpayRecord::kSize,
+                                     RegisterRecord::record_size(kSubpayItemCount),
+                                     false,
+                                     {false, false, false, false, false}};
   return program == Program::permpay ? kPermpay : kSubpay;
 }
 

@@ -14,5 +14,17 @@ TEST(ProgramTraits, TheOtherProgramsStaffLineBecomesThisProgramsOwn) {
   EXPECT_EQ(banner_staff_line("ΠΡΟΣΩΠΙΚΟΥ"_cp, Program::subpay), "ΠΡΟΣΩΠΙΚΟΥ"_cp);  // the office's
 }
 
+// A program's catalogue names every item of its results vector and register slots; subpay's
+// has no staff-kind variant, and both name the overtime slots' first items.
+TEST(ProgramTraits, EachCatalogueHasTheProgramsItems) {
+  for (const Program program : {Program::permpay, Program::subpay}) {
+    const ProgramTraits& t = traits(program);
+    EXPECT_EQ(t.catalogue({}).item_count(), t.item_count) << t.name;
+    EXPECT_EQ(t.catalogue({.overtime = true}).item_name(0), "ΩΡΕΣ ΥΠΕΡΩΡΙΑΣ"_cp) << t.name;
+  }
+  EXPECT_EQ(traits(Program::subpay).catalogue({.administrative = true}).item_name(6),
+            traits(Program::subpay).catalogue({}).item_name(6));
+}
+
 }  // namespace
 }  // namespace payroll

@@ -38,7 +38,7 @@ const std::array<CommandEntry, 10> kCommands = {{
       "[--kind regular|strike|overtime|special-fees|yearly-increase]",
       "[--title TEXT] [--start DD/MM/YYYY] [--end DD/MM/YYYY]",
       "[--hours H] [--mode list|analysis]", "[--output file|printer] [--post] [--wide]",
-      "[--quarterly] [--positions 3,1,7] [--admin] [WORD ...]"},
+      "[--quarterly] [--positions 3,1,7] [--admin] [--from-register]", "[WORD ...]"},
      "a payroll list, with its XML and bank list files in list mode"},
     {BatchCommand::employees, true, false, {"--employees --service CODE [--admin] --format csv|json"},
      "the employee file for a spreadsheet"},

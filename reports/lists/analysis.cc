@@ -31,7 +31,7 @@ void employee_analysis(const ListContext& ctx, const EmployeeRecord& record,
   ctx.out.line(pad(list_name(record) + std::string(" (ΜΚ"_cp) + std::to_string(grade) + ")", 78, 'C'));
   ctx.out.line("");
   item_lines(ctx, amounts, item::first_earning, item::gross);
-  item_lines(ctx, amounts, item::first_deduction, kPermpayItemCount - 1);
+  item_lines(ctx, amounts, item::first_deduction, amounts.item_count() - 1);
 }
 
 }  // namespace payroll

@@ -54,7 +54,7 @@ class BackPayComputation final : public PayComputation {
   void set_analysis(PieceAnalysis analysis) { analysis_ = std::move(analysis); }
 
   /// The entitled copy of the employee closed last; nothing after a drop.
-  const std::optional<EmployeeRecord>& closed_record() const { return closed_; }
+  std::optional<EmployeeRecord> record_once_paid() const override { return closed_; }
 
  private:
   void compute_period(const BackPayDialog::Entry& entry, DifferenceTotals& totals);

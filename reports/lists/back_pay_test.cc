@@ -75,8 +75,8 @@ TEST(BackPay, PeriodCutIntoMonthsWithTheEasterShare) {
   EXPECT_DOUBLE_EQ(it[15], 12);
   EXPECT_DOUBLE_EQ(it[43], it[42]);
   EXPECT_DOUBLE_EQ(it[44], 0);
-  ASSERT_TRUE(back_pay.closed_record());
-  EXPECT_EQ(back_pay.closed_record()->pay_grade(), 17);  // the entitled data stay
+  ASSERT_TRUE(back_pay.record_once_paid());
+  EXPECT_EQ(back_pay.record_once_paid()->pay_grade(), 17);  // the entitled data stay
   ASSERT_EQ(dialog.reviewed.size(), 1u);  // the results shown as they are paid
   EXPECT_EQ(dialog.reviewed[0], std::make_pair(pay.items, false));
 }
@@ -108,7 +108,7 @@ TEST(BackPay, EscDropsTheEmployeeWithoutResultOrTrace) {
     BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
                                 prompts, &xml);
     EXPECT_EQ(back_pay.compute(teacher(18)).items, ResultsVector()) << at_screen;
-    EXPECT_FALSE(back_pay.closed_record());
+    EXPECT_FALSE(back_pay.record_once_paid());
     EXPECT_EQ(scratch.scratch, "");
     EXPECT_EQ(scratch.xml, "");
   }
@@ -129,7 +129,7 @@ TEST(BackPay, DifferencesBelowNothingAreShownAndRefused) {
   BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
                               prompts, &xml);
   EXPECT_EQ(back_pay.compute(teacher(17)).items, ResultsVector());
-  EXPECT_FALSE(back_pay.closed_record());
+  EXPECT_FALSE(back_pay.record_once_paid());
   EXPECT_EQ(scratch.scratch, "");
   EXPECT_EQ(scratch.xml, "");
   ASSERT_EQ(dialog.reviewed.size(), 1u);

@@ -26,7 +26,7 @@ std::string totals_line(int k, std::string_view label, const ResultsVector& tota
   else if (k == 3) text += centre(label, 25);
   else text += blanks(25);
   text += amount_text_or_blank(totals[k], 9, 2);
-  for (int i = k + 6; i < kPermpayItemCount; i += 6) {
+  for (int i = k + 6; i < totals.item_count(); i += 6) {
     const int c = item_column(i);
     text += amount_text_or_blank(totals[i], column_width(c - 1) + column_width(c) + 2, 2);
   }

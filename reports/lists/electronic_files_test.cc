@@ -1,4 +1,5 @@
 #include "reports/lists/electronic_files.h"
+#include "reports/lists/list_kind_table.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,10 @@ struct ElectronicRun {
 
   void run() {
     ElectronicFiles files(setup, catalogue, xml, &bank_list);
-    ListSources sources{employees, pay, files, nullptr, nullptr, {}};
-    ListOptions options{ListMode::list, ListScope::all, setup.kind.quarterly, 14};
-    if (setup.kind.bonus)
-      BonusList(ctx, options, sources, setup.period).run();
-    else
-      RegularPayrollList(ctx, options, sources, setup.period).run();
+    ListSources sources{employees, pay, files, nullptr, nullptr, {}, {}};
+    ListOptions options{ListMode::list, ListScope::all, setup.kind.quarterly, 14,
+                        KindPosting::replace, setup.period};
+    PayrollList(ctx, options, sources).run();
   }
 
   StringOutput paper_out;

@@ -1,4 +1,5 @@
 #include "reports/lists/list_kinds.h"
+#include "reports/lists/list_kind_table.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,18 @@ struct MemoryRegister : RegisterFile {
 // The four-employee service printed as one kind of list over the fixed fixture pay.
 struct KindRun {
   explicit KindRun(ListKind kind) : kind(kind) {
-    header.list_title = kind_list_title(kind, 3, 2010, "");
-    header.heading_title = std::string(kind_heading_title(kind));
+    header.list_title = list_kind(kind).list_title(3, 2010, "");
+    header.heading_title = std::string(list_kind(kind).heading_title);
+    options.posting = list_kind(kind).posting;
+    options.register_slot = list_kind(kind).register_slot(3);
+    options.pay_month = 3;
   }
   std::unique_ptr<PayrollList> list() {
-    const ListSources sources{employees, pay, hooks, posting, nullptr, {}};
-    switch (kind) {
-      case ListKind::strike: return std::make_unique<StrikeList>(ctx, options, sources, 3);
-      case ListKind::special_fees: return std::make_unique<SpecialFeesList>(ctx, options, sources);
-      case ListKind::yearly_increase:
-      case ListKind::back_pay:
-        return std::make_unique<DifferencesList>(ctx, options, sources, kind, 3);
-      default: return std::make_unique<RegularPayrollList>(ctx, options, sources, 3);
-    }
+    const ListSources sources{employees, pay, hooks, posting, nullptr, {}, {}};
+    ListRequest request;
+    request.kind = kind;
+    request.period = 3;
+    return list_kind(kind).page_layout(ctx, options, sources, request);
   }
 
   ListKind kind;
@@ -148,16 +148,13 @@ TEST(ListKinds, ExtensionsAndTitles) {
       {ListKind::back_pay, 5, "dia", "ΑΝΑΔΡΟΜΙΚΑ ΜΑΙΟΣ 2010"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(kind_extension(c.kind), c.extension);
-    EXPECT_EQ(cp737_to_utf8(kind_list_title(c.kind, c.period, 2010, cp("ΕΚΤΑΚΤΕΣ ΩΡΕΣ"))), c.title);
+    EXPECT_EQ(list_kind(c.kind).extension, c.extension);
+    EXPECT_EQ(cp737_to_utf8(list_kind(c.kind).list_title(c.period, 2010, cp("ΕΚΤΑΚΤΕΣ ΩΡΕΣ"))),
+              c.title);
   }
   KindRun strike(ListKind::strike), fees(ListKind::special_fees);
-  KindRun increase(ListKind::yearly_increase);
-  EXPECT_EQ(strike.list()->extension(), "apr");
   EXPECT_EQ(strike.list()->register_slot(), 3);
-  EXPECT_EQ(fees.list()->extension(), "eid");
   EXPECT_EQ(fees.list()->register_slot(), kSpecialFeesSlot);
-  EXPECT_EQ(increase.list()->extension(), "die");
 }
 
 // Special fees are added into slot 18 at every run, never asked about; the differences go

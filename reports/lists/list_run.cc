@@ -7,88 +7,42 @@
 #include <vector>
 
 #include "core/base/cp737.h"
-#include "core/calc/special_fees.h"
 #include "reports/lists/differences_analysis.h"
-#include "reports/lists/kind_computations.h"
-#include "reports/lists/list_computation.h"
-#include "store/options.h"
+#include "store/program_catalogue.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
 namespace {
 
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
-bool is_bonus(const ListRequest& r) { return r.kind == ListKind::bonuses; }
+bool is_bonus(const ListRequest& r) { return list_kind(r.kind).bonus; }
 
 PayItemsCatalogue run_catalogue(const ListRequest& r, const RunParameters& g) {
-  PayItemsCatalogue catalogue =
-      permpay_catalogue({!g.teaching(), g.options.tsay, r.kind == ListKind::overtime});
-  if (is_bonus(r)) apply_bonus_item(catalogue);
+  const ListKindRow& kind = list_kind(r.kind);
+  PayItemsCatalogue catalogue = program_catalogue(g, kind.overtime_items);
+  if (kind.bonus) apply_bonus_item(catalogue);
   return catalogue;
 }
 
-YearlyIncreaseSetup yearly_increase_setup(const ListRequest& r, const RunParameters& g) {
-  return {r.period, r.year, argument_given(g.arguments, "DORO"), g.options.oxita};
-}
-
 bool prepared_first(const ListRequest& r) {
-  return r.kind == ListKind::yearly_increase && r.mode == ListMode::list;
-}
-
-std::unique_ptr<PayComputation> run_computation(const ListRequest& r, const RunParameters& g,
-                                                Prompts& prompts, OvertimeHours& hours,
-                                                DifferencesXml* xml) {
-  const CalcContext ctx = list_calc_context(r, g);
-  switch (r.kind) {
-    case ListKind::regular:
-      return std::make_unique<MonthlyComputation>(ctx, prompts);
-    case ListKind::bonuses:
-      return std::make_unique<BonusComputation>(bonus_kind(r.period), ctx, prompts);
-    case ListKind::strike:
-      return std::make_unique<StrikeComputation>(ctx, prompts);
-    case ListKind::special_fees:
-      return std::make_unique<SpecialFeesComputation>(
-          ctx, g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount, prompts);
-    case ListKind::yearly_increase:
-      return std::make_unique<YearlyIncreaseComputation>(ctx, yearly_increase_setup(r, g),
-                                                         prompts, xml);
-    case ListKind::overtime:
-      return std::make_unique<OvertimeComputation>(
-          ctx, OvertimeRate{r.overtime_end, g.options.front}, hours, prompts);
-    case ListKind::back_pay:
-      break;
-  }
-  return nullptr;  // refused by built() before
-}
-
-std::unique_ptr<PayrollList> make_list(const ListRequest& r, const ListContext& ctx,
-                                       const ListOptions& options, const ListSources& sources) {
-  switch (r.kind) {
-    case ListKind::bonuses:
-      return std::make_unique<BonusList>(ctx, options, sources, r.period);
-    case ListKind::strike:
-      return std::make_unique<StrikeList>(ctx, options, sources, r.period);
-    case ListKind::special_fees:
-      return std::make_unique<SpecialFeesList>(ctx, options, sources);
-    case ListKind::overtime:
-      return std::make_unique<OvertimeList>(ctx, options, sources);
-    case ListKind::yearly_increase:
-    case ListKind::back_pay:
-      return std::make_unique<DifferencesList>(ctx, options, sources, r.kind, r.period);
-    case ListKind::regular:
-      break;
-  }
-  return std::make_unique<RegularPayrollList>(ctx, options, sources, r.period);
+  return r.kind == ListKind::yearly_increase && r.mode == ListMode::list && !r.from_register;
 }
 
 std::optional<RecordFile> open_register(const ListRequest& r, DataFiles& data,
                                         const ServicesRecord& service) {
+  if (r.from_register) return data.open_register_file(service.service_code(), BinaryFile::Access::read_only);
   if (!r.post || r.mode != ListMode::list) return std::nullopt;
   return data.open_register_file(service.service_code());
 }
 
 // Checked before any file is opened, so a kind that cannot run leaves nothing behind.
 ListRequest checked(ListRequest r, const ListQuestions& q) {
+  if (r.from_register) {
+    if (!list_kind(r.kind).from_register)
+      throw std::invalid_argument("the register keeps no list of this kind");
+    r.post = false;  // a list printed again from the register never posts
+  }
   if (r.kind == ListKind::back_pay) {
     if (q.back_pay == nullptr) throw std::invalid_argument("back pay needs its screen");
     r.scope = ListScope::picked;  // back pay is always for chosen employees
@@ -112,14 +66,14 @@ CalcContext list_calc_context(const ListRequest& r, const RunParameters& g) {
 }
 
 std::string list_output_name(const ListRequest& r, std::string_view service_code) {
-  return list_file_name(service_code, kind_extension(r.kind));
+  return list_file_name(service_code, list_kind(r.kind).extension);
 }
 
 namespace {
 
 std::optional<PspOvertimeHeader> overtime_header(const ListRequest& r,
                                                  const ServicesRecord& service) {
-  if (r.kind != ListKind::overtime) return std::nullopt;
+  if (list_kind(r.kind).xml != KindXml::overtime) return std::nullopt;
   return PspOvertimeHeader{r.period,        r.year,           service.title(),
                            service.city(),  service.clearing_officer(), service.eap_code(),
                            r.overtime_title, r.overtime_start, r.overtime_end};
@@ -143,18 +97,20 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
       catalogue_(run_catalogue(request, env.g)),
       header_{env.installation.ministry_heading, !env.g.teaching(), request.year, service,
-              kind_list_title(request.kind, request.period, request.year, request.overtime_title),
-              std::string(kind_heading_title(request.kind)), request.run.quarterly},
+              list_kind(request.kind).list_title(request.period, request.year,
+                                                 request.overtime_title),
+              std::string(list_kind(request.kind).heading_title), request.run.quarterly},
       employees_per_page_(env.employees_per_page),
       employee_records_(employee_records),
       employees_(employee_records),
-      register_records_(open_register(request, env.data, service)),
+      register_records_(open_register(request_, env.data, service)),
       picker_(questions.picker) {
-  if (register_records_) {
-    register_file_.emplace(*register_records_, kPermpayItemCount);
-    staged_register_.emplace(*register_file_, kPermpayItemCount);
-    posting_.emplace(*staged_register_, questions.confirm_overwrite);
-  }
+  if (!register_records_) return;
+  const int items = traits(env.g.program).item_count;
+  register_file_.emplace(*register_records_, items);
+  if (request_.from_register) return;  // read only
+  staged_register_.emplace(*register_file_, items);
+  posting_.emplace(*staged_register_, questions.confirm_overwrite);
 }
 
 ListRun::~ListRun() {
@@ -179,60 +135,70 @@ bool ListRun::prepare() {
   return prepared_->has_amounts();
 }
 
-void ListRun::make_computation(ListRunFiles& files) {
+ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx) {
   if (prepared_) {
     prepared_->set_xml(files.differences());
     picker_ = &*prepared_;  // "Ορισμένων": the employees picked when it was prepared
-    return;
+    return *prepared_;
   }
-  if (request_.kind == ListKind::back_pay) {
-    auto back_pay = std::make_unique<BackPayComputation>(
-        list_calc_context(request_, env_.g), request_.period, request_.year,
-        env_.g.options.oxita, *questions_.back_pay, questions_.prompts, files.differences());
-    back_pay_ = back_pay.get();
-    computation_ = std::move(back_pay);
-  } else {
-    computation_ = run_computation(request_, env_.g, questions_.prompts,
-                                   questions_.hours ? *questions_.hours : no_hours_,
-                                   files.differences());
-    yearly_increase_ = dynamic_cast<YearlyIncreaseComputation*>(computation_.get());
+  const CalcContext calc = list_calc_context(request_, env_.g);
+  const ListKindRow& kind = list_kind(request_.kind);
+  if (request_.from_register) {
+    // The kind's computation gives only the employer shares the register does not keep;
+    // nothing is asked for them.
+    const KindInputs inputs{calc, request_, env_.g, fixed_answers_, slot_hours_, nullptr, nullptr, {}};
+    slot_results_.emplace(*register_file_, kind.register_slot(request_.period), slot_hours_,
+                          kind.computation(inputs));
+    return *slot_results_;
   }
+  KindInputs inputs{calc,
+                    request_,
+                    env_.g,
+                    questions_.prompts,
+                    questions_.hours ? *questions_.hours : no_hours_,
+                    files.differences(),
+                    questions_.back_pay,
+                    {}};
+  if (request_.mode == ListMode::analysis) {
+    inputs.analysis = [ctx](const EmployeeRecord& entitled, const EmployeeRecord& received,
+                            const DifferencePiece& piece, const PieceVectors& v) {
+      differences_analysis(ctx, entitled, received, piece, v);
+    };
+  }
+  computation_ = kind.computation(inputs);
+  return *computation_;
 }
 
 std::size_t ListRun::print(ReportOutput& out,
                           std::function<void(std::size_t, std::size_t)> progress) {
   if (!prepare()) return 0;  // nobody has an amount: nothing is written
+  const ListKindRow& kind = list_kind(request_.kind);
+  // A list printed again from the register is no payment: it writes no bank list file.
   run_files_.emplace(env_.data, env_.installation, service_, catalogue_,
-                     ListRunKind{request_.kind, env_.today, request_.mode == ListMode::list,
-                                 !env_.g.teaching(), is_bonus(request_), request_.run.quarterly,
-                                 request_.period, request_.year, header_.list_title,
+                     ListRunKind{kind.xml, kind.bank_list && !request_.from_register,
+                                 env_.today, request_.mode == ListMode::list, !env_.g.teaching(),
+                                 kind.bonus, request_.run.quarterly, request_.period,
+                                 request_.year, header_.list_title,
                                  overtime_header(request_, service_)});
-  make_computation(*run_files_);
-  PayComputation& computation =
-      prepared_ ? static_cast<PayComputation&>(*prepared_) : *computation_;
   const ListContext ctx{out, paper_, header_, catalogue_};
-  const ListOptions options{request_.mode, request_.scope, request_.run.quarterly,
-                            employees_per_page_};
-  const ListSources sources{employees_, computation, run_files_->hooks(),
-                            posting_ ? &*posting_ : nullptr, picker_, std::move(progress)};
-  if (request_.mode == ListMode::analysis) {
-    const PieceAnalysis analysis = [ctx](const EmployeeRecord& entitled,
-                                         const EmployeeRecord& received,
-                                         const DifferencePiece& piece, const PieceVectors& v) {
-      differences_analysis(ctx, entitled, received, piece, v);
-    };
-    if (back_pay_) back_pay_->set_analysis(analysis);
-    if (yearly_increase_) yearly_increase_->set_analysis(analysis);
-  }
-  const std::unique_ptr<PayrollList> list = make_list(request_, ctx, options, sources);
+  ResultsSource& results = make_results(*run_files_, ctx);
+  const ListOptions options{request_.mode,       request_.scope,
+                            request_.run.quarterly, employees_per_page_,
+                            kind.posting,        kind.register_slot(request_.period),
+                            request_.period};
+  // The employee file takes what a paid employee's computation leaves him with (back pay's
+  // entitled data) once the list is through, so an employee picked twice is read as he was
+  // when the run began.
   std::vector<std::pair<std::size_t, EmployeeRecord>> closed;
-  if (back_pay_) {
-    static_cast<DifferencesList&>(*list).on_paid(
-        [this, &closed](std::size_t n) { closed.emplace_back(n, *back_pay_->closed_record()); });
-  }
+  const auto paid = [this, &closed](std::size_t n) {
+    if (computation_)
+      if (std::optional<EmployeeRecord> record = computation_->record_once_paid())
+        closed.emplace_back(n, std::move(*record));
+  };
+  const ListSources sources{employees_, results, run_files_->hooks(),
+                            posting_ ? &*posting_ : nullptr, picker_, std::move(progress), paid};
+  const std::unique_ptr<PayrollList> list = kind.page_layout(ctx, options, sources, request_);
   list->run();
-  // The employee file takes the entitled data once the list is through, so an employee
-  // picked twice is read as he was when the run began.
   if (request_.mode == ListMode::list) {
     const std::size_t size = employee_records_.record_size();
     for (const auto& [n, record] : closed) {

@@ -15,9 +15,12 @@
 #include "reports/lists/back_pay.h"
 #include "reports/lists/kind_computations.h"
 #include "reports/lists/list_files.h"
+#include "reports/lists/list_kind_table.h"
 #include "reports/lists/list_kinds.h"
+#include "reports/lists/list_request.h"
 #include "reports/lists/list_run_files.h"
 #include "reports/lists/overtime_list.h"
+#include "reports/lists/register_slot_results.h"
 #include "reports/register/staged_register.h"
 #include "store/data_files.h"
 #include "store/installation_settings.h"
@@ -26,21 +29,6 @@
 #include "store/run_summary.h"
 
 namespace payroll {
-
-/// What a run is asked for.
-struct ListRequest {
-  ListMode mode = ListMode::list;
-  ListKind kind = ListKind::regular;
-  int period = 1;     // the month, or 13..15 for the bonuses
-  int year = 0;
-  bool post = false;  // "Καταχ. σε Μητρώο", list mode only
-  ListScope scope = ListScope::all;
-  RunOptions run;
-  // The overtime dialog: "Τίτλος" (cp737, up to 25 characters), "Ημ. Αρχής", "Ημ. Τέλους".
-  std::string overtime_title;
-  Date overtime_start{};
-  Date overtime_end{};
-};
 
 /// The calculation's context: the month (the payroll month for a bonus) under the staff
 /// kind and option words of `g`, with the run options; a bonus gets its own reference date.
@@ -119,7 +107,9 @@ class ListRun {
   void commit(std::optional<WrittenFile> list_file);
 
  private:
-  void make_computation(ListRunFiles& files);
+  /// The source of the employees' results: computed now by the kind's computation, the
+  /// prepared yearly increase, or read from the register slot of the kind's run.
+  ResultsSource& make_results(ListRunFiles& files, const ListContext& ctx);
 
   ListRequest request_;
   ListEnvironment env_;
@@ -136,10 +126,14 @@ class ListRun {
   std::unique_ptr<PayComputation> computation_;
   RecordFile& employee_records_;
   RecordEmployeeFile employees_;
-  BackPayComputation* back_pay_ = nullptr;
-  YearlyIncreaseComputation* yearly_increase_ = nullptr;
   std::optional<PreparedYearlyIncrease> prepared_;
-  // The register is opened before the electronic files, so that a missing one leaves none.
+  // Printed again from the register: the slot's results, their employer shares computed
+  // under fixed answers with the slot's overtime hours.
+  FixedPrompts fixed_answers_{std::nullopt, std::nullopt, std::nullopt};
+  SlotOvertimeHours slot_hours_;
+  std::optional<RegisterSlotResults> slot_results_;
+  // The register is opened before the electronic files, so that a missing one leaves none;
+  // it is read only when the list is printed again from it.
   std::optional<RecordFile> register_records_;
   std::optional<RecordRegisterFile> register_file_;
   std::optional<StagedRegisterFile> staged_register_;

@@ -10,19 +10,15 @@ std::string without_extension(std::string name) {
   return name;
 }
 
-bool is_differences(ListKind k) {
-  return k == ListKind::yearly_increase || k == ListKind::back_pay;
-}
-
-// The strike-deductions and special-fees lists send nothing to the payment authority.
-bool has_xml(ListKind k) { return k != ListKind::strike && k != ListKind::special_fees; }
-
 std::string xml_name(const ServicesRecord& service, const ListRunKind& kind) {
   const PspListKind psp{kind.administrative, kind.bonus, kind.quarterly};
-  if (is_differences(kind.kind))
-    return psp_differences_file_name(service.service_code(), kind.today, psp);
-  if (kind.kind == ListKind::overtime)
-    return psp_overtime_file_name(service.service_code(), kind.today, psp);
+  switch (kind.xml) {
+    case KindXml::differences:
+      return psp_differences_file_name(service.service_code(), kind.today, psp);
+    case KindXml::overtime: return psp_overtime_file_name(service.service_code(), kind.today, psp);
+    case KindXml::monthly:
+    case KindXml::none: break;
+  }
   return psp_monthly_file_name(service.service_code(), kind.period, kind.year, psp);
 }
 
@@ -42,9 +38,10 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
                            const ServicesRecord& service, const PayItemsCatalogue& catalogue,
                            const ListRunKind& kind)
     : xml_(data.open_xml_file(without_extension(xml_name(service, kind)),
-                              kind.list_mode && has_xml(kind.kind))),
-      xml_written_(kind.list_mode && has_xml(kind.kind)),
-      bank_list_(data.open_bank_list_file(service.service_code(), kind.list_mode)),
+                              kind.list_mode && kind.xml != KindXml::none)),
+      xml_written_(kind.list_mode && kind.xml != KindXml::none),
+      bank_list_(data.open_bank_list_file(service.service_code(),
+                                          kind.list_mode && kind.bank_list)),
       xml_out_(xml_.file) {
   if (bank_list_) bank_list_out_.emplace(*bank_list_);
   const ElectronicFilesSetup setup{psp_addresses(installation),
@@ -56,7 +53,7 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
                                    kind.list_title,
                                    kind.overtime};
   files_.emplace(setup, catalogue, xml_out_, bank_list_out_ ? &*bank_list_out_ : nullptr);
-  if (is_differences(kind.kind)) {
+  if (kind.xml == KindXml::differences) {
     scratch_.emplace(data, xml_, kind.list_mode);
     differences_.emplace(*scratch_, catalogue, setup.addresses, setup.kind);
     files_->set_differences(&*differences_);

@@ -1,7 +1,7 @@
 // The electronic files of one payroll-list run, opened before the list and closed after it:
 // the payment authority's XML file in ..\xml\ (the null device outside list mode and for the
-// strike-deductions and special-fees lists, which have none) and, in list mode, the next free
-// bank list file PRINTS\<code>.el<n>; the list feeds them through the hooks. The differences
+// kinds that have none) and, in list mode for the kinds that have one, the next free bank
+// list file PRINTS\<code>.el<n>; the list feeds them through the hooks. The differences
 // lists write the differences file (named by today's date) through the scratch file
 // temp.tmp.xml; the overtime list writes the overtime file (schema 2.2). Opening, writing and
 // closing failures throw IoError (the data-file layer's).
@@ -17,15 +17,16 @@
 #include "reports/lists/differences_xml.h"
 #include "reports/lists/electronic_files.h"
 #include "reports/lists/list_files.h"
-#include "reports/lists/list_kinds.h"
+#include "reports/lists/list_kind_table.h"
 #include "store/data_files.h"
 #include "store/installation_settings.h"
 
 namespace payroll {
 
 struct ListRunKind {
-  ListKind kind = ListKind::regular;
-  Date today{};  // names the differences file
+  KindXml xml = KindXml::monthly;  // the payment-authority file of the kind
+  bool bank_list = true;           // the kind writes a bank list file in list mode
+  Date today{};  // names the differences and overtime files
   bool list_mode = true;
   bool administrative = false;
   bool bonus = false;

@@ -1,5 +1,6 @@
-// What a payroll list reads: the service's employee payroll file, the pay computation of
-// the list's kind and, for "Ορισμένων", the employees picked by the user. list_files.h supplies
+// What a payroll list reads: the service's employee payroll file, the source of each
+// employee's results (the pay computation of the list's kind, or a register slot) and, for
+// "Ορισμένων", the employees picked by the user. list_files.h supplies
 // file-backed ones; tests build small ones in memory. Failures are the implementations'
 // (a file error throws IoError, a calculation check ProgramEnd).
 #pragma once
@@ -30,10 +31,22 @@ struct ComputedPay {
   std::array<double, kEmployerShareCount> employer{};
 };
 
-class PayComputation {
+/// Where a list takes each employee's results from: computed now, or read from the register.
+class ResultsSource {
  public:
-  virtual ~PayComputation() = default;
+  virtual ~ResultsSource() = default;
+  /// The results of `record`, record `record_no` of the employee file.
+  virtual ComputedPay results(std::size_t record_no, const EmployeeRecord& record) = 0;
+};
+
+/// The results computed now by the pay rules of the list's kind.
+class PayComputation : public ResultsSource {
+ public:
   virtual ComputedPay compute(const EmployeeRecord& record) = 0;
+  ComputedPay results(std::size_t, const EmployeeRecord& record) final { return compute(record); }
+  /// The record the employee file is to hold once the employee just computed is paid (back
+  /// pay closes the entitled data into it); nothing for the kinds that leave it as it is.
+  virtual std::optional<EmployeeRecord> record_once_paid() const { return std::nullopt; }
 };
 
 class EmployeePicker {

@@ -38,7 +38,7 @@ void overtime_attestation_block(const ListContext& ctx) {
 }
 
 void OvertimeList::post_to_register() {
-  posting_->post_add(record_no(), kOvertimeSlot, results(), true);
+  posting_->post_add(record_no(), register_slot(), results(), true);
 }
 
 void OvertimeList::attestation_block() { overtime_attestation_block(ctx()); }

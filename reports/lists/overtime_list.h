@@ -51,8 +51,6 @@ class OvertimeList : public PayrollList {
  public:
   OvertimeList(const ListContext& ctx, const ListOptions& options, ListSources sources)
       : PayrollList(ctx, options, sources), posting_(sources.posting) {}
-  int register_slot() const override { return kOvertimeSlot; }
-  std::string_view extension() const override { return "ype"; }
   void post_to_register() override;
   void attestation_block() override;
   void totals_line(std::string_view label) override;

@@ -1,4 +1,5 @@
 #include "reports/lists/overtime_list.h"
+#include "reports/lists/list_kind_table.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,12 @@ struct MemoryRegister : RegisterFile {
 struct OvertimeRun {
   OvertimeRun() {
     header.list_title = cp("ΕΚΤΑΚΤΕΣ ΩΡΕΣ");
-    header.heading_title = std::string(kind_heading_title(ListKind::overtime));
+    header.heading_title = std::string(list_kind(ListKind::overtime).heading_title);
     apply_overtime_view(catalogue);
   }
   void run(ListHooks& hooks, RegisterPosting* posting = nullptr) {
-    OvertimeList(ctx, {ListMode::list, ListScope::all, false, 14},
-                 {employees, pay, hooks, posting, nullptr, {}})
+    OvertimeList(ctx, {ListMode::list, ListScope::all, false, 14, KindPosting::add, kOvertimeSlot},
+                 {employees, pay, hooks, posting, nullptr, {}, {}})
         .run();
   }
   StringOutput out;

@@ -56,7 +56,7 @@ bool has_negative(const ResultsVector& v) {
 }  // namespace
 
 PayrollList::PayrollList(const ListContext& ctx, const ListOptions& options, ListSources sources)
-    : ctx_(ctx), options_(options), sources_(sources) {}
+    : ctx_(ctx), options_(options), sources_(sources), totals_(ctx.catalogue.item_count()) {}
 
 void PayrollList::page_header() { payroll::page_header(ctx_, page_); }
 
@@ -66,7 +66,7 @@ void PayrollList::list_heading() {
 }
 
 void PayrollList::compute_employee(const EmployeeRecord& r) {
-  pay_ = sources_.computation.compute(r);
+  pay_ = sources_.results.results(record_no_, r);
   check_amounts_fit(pay_, record_no_, r);
 }
 
@@ -103,6 +103,7 @@ void PayrollList::employee_step() {
   add_to_totals();
   sources_.hooks.xml_employee(record_, pay_, options_.quarterly ? "02" : "00");
   if (on_page_ >= capacity_) on_page_ = 0;
+  if (sources_.paid) sources_.paid(record_no_);
 }
 
 void PayrollList::end_of_list() {
@@ -131,10 +132,22 @@ void PayrollList::credit_note_page() {
 void PayrollList::signature_block() { payment_receipt(ctx_, totals_); }
 
 void PayrollList::post_to_register() {
-  // The already-written question comes for every picked employee, and in a run over all
-  // only at list_order 1, the first one printed.
-  const bool may_ask = picked_ || record_.list_order() == 1;
-  sources_.posting->post_replace(record_no_, register_slot(), pay_.items, may_ask);
+  RegisterPosting& posting = *sources_.posting;
+  switch (options_.posting) {
+    case KindPosting::replace: {
+      // The already-written question comes for every picked employee, and in a run over all
+      // only at list_order 1, the first one printed.
+      const bool may_ask = picked_ || record_.list_order() == 1;
+      posting.post_replace(record_no_, register_slot(), pay_.items, may_ask);
+      return;
+    }
+    case KindPosting::add:  // never asked about
+      posting.post_add(record_no_, register_slot(), pay_.items, false);
+      return;
+    case KindPosting::difference:
+      posting.post_difference(record_no_, pay_.items, options_.pay_month);
+      return;
+  }
 }
 
 void PayrollList::list_employee(std::size_t n, bool picked) {

@@ -1,7 +1,8 @@
 // The list engine of the payroll lists. A list object owns one run: it orders or takes the
 // picked employees, recomputes each one, prints three lines a head, breaks pages, keeps the
 // column totals and ends with the totals and the closing documents. Its operations are
-// overridable in a fixed order; each list kind is one concrete type (list_kinds.h).
+// overridable in a fixed order; a list kind whose pages differ overrides them in a concrete
+// type of its own (list_kinds.h), chosen by its row of the list-kind table.
 //
 // Only employees whose gross (item 14) is above zero are printed, counted in the totals,
 // posted (unless the kind posts every employee it computes) and handed to the electronic
@@ -27,6 +28,9 @@
 namespace payroll {
 
 enum class ListMode { analysis, list };
+/// How a run posts into the register ("Καταχ. σε Μητρώο"): replacing its slot, adding into
+/// it, or into the first free difference slot.
+enum class KindPosting { replace, add, difference };
 /// "Ορισμένων" (picked one by one) or "Ολων" (the whole employee file).
 enum class ListScope { picked, all };
 
@@ -37,18 +41,26 @@ struct ListOptions {
   bool quarterly = false;
   /// Employees per page of the payment documents (the settings file).
   int employees_per_page = 14;
+  KindPosting posting = KindPosting::replace;
+  /// The register slot the replace and add postings write (the month, 13..15 for the
+  /// bonuses, 18 special fees, 19 overtime); the difference posting chooses its own.
+  int register_slot = 0;
+  /// The payroll month: the difference posting books to the month before it.
+  int pay_month = 1;
 };
 
 /// What the run reads and feeds. `posting` is null unless "Καταχ. σε Μητρώο" is on;
 /// `picker` serves "Ορισμένων" only (none: nobody is picked); `progress`, when set, hears after every
-/// employee of a run over all how many of the counted ones are done.
+/// employee of a run over all how many of the counted ones are done; `paid`, when set, hears
+/// the record number of every employee paid, once his employee step is through.
 struct ListSources {
   EmployeeFile& employees;
-  PayComputation& computation;
+  ResultsSource& results;
   ListHooks& hooks;
   RegisterPosting* posting = nullptr;
   EmployeePicker* picker = nullptr;
   std::function<void(std::size_t done, std::size_t total)> progress;
+  std::function<void(std::size_t record_no)> paid;
 };
 
 class PayrollList {
@@ -82,10 +94,8 @@ class PayrollList {
   /// Whether an employee without gross is posted too (only those printed, by default).
   virtual bool posts_every_employee() const { return false; }
 
-  /// The register slot the kind posts into (the month, or 13..15 for the bonuses).
-  virtual int register_slot() const = 0;
-  /// The file extension of the list printed to a file ("mis", "dor").
-  virtual std::string_view extension() const = 0;
+  /// The register slot the kind posts into (ListOptions::register_slot).
+  int register_slot() const { return options_.register_slot; }
 
   const ResultsVector& totals() const { return totals_; }
   /// The employees printed so far over the whole list.
@@ -118,6 +128,7 @@ class PayrollList {
   ListOptions options_;
   ListSources sources_;
 
+  /// One total per item of the run's catalogue.
   ResultsVector totals_;
   int page_ = 0;
   int counted_ = 0;

@@ -1,4 +1,5 @@
 #include "reports/lists/payroll_list.h"
+#include "reports/lists/list_kind_table.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,10 @@ struct ListRun {
       : paper(list_paper(wide, model, false)) {}
 
   std::unique_ptr<PayrollList> regular(int month = 3) {
-    return std::make_unique<RegularPayrollList>(ctx, options, sources(), month);
+    options.register_slot = month;
+    return std::make_unique<PayrollList>(ctx, options, sources());
   }
-  ListSources sources() { return {employees, pay, hooks, posting, picker, progress}; }
+  ListSources sources() { return {employees, pay, hooks, posting, picker, progress, {}}; }
 
   StringOutput out;
   ListPaper paper;
@@ -211,11 +213,12 @@ TEST(PayrollList, BonusListPostsIntoItsSlotAndPrintsItsTitle) {
   ListRun run;
   apply_bonus_item(run.catalogue);
   run.header.list_title = list_title(13, 2010);
-  BonusList list(run.ctx, run.options, run.sources(), 13);
-  list.run();
-  EXPECT_EQ(list.register_slot(), 13);
-  EXPECT_EQ(list.extension(), "dor");
-  EXPECT_EQ(list_file_name("SCH1", list.extension()), "PRINTS\\SCH1.dor");
+  const ListKindRow& bonus = list_kind(ListKind::bonuses);
+  run.options.register_slot = bonus.register_slot(13);
+  const std::unique_ptr<PayrollList> list = bonus.page_layout(run.ctx, run.options, run.sources(), {});
+  list->run();
+  EXPECT_EQ(list->register_slot(), 13);
+  EXPECT_EQ(list_file_name("SCH1", bonus.extension), "PRINTS\\SCH1.dor");
   const std::string& t = run.out.text();
   EXPECT_NE(t.find(utf8_to_cp737("ΔΩΡΟ ΠΑΣΧΑ 2010") + run.paper.sequences.condensed), std::string::npos);
   EXPECT_NE(t.find(utf8_to_cp737("│  ΔΩΡΟ │")), std::string::npos);

@@ -5,11 +5,12 @@
 #include "core/base/text.h"
 #include "core/records/employee_record.h"
 #include "variants/subpay/subpay_record.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
 int register_item_count(Program program) {
-  return program == Program::subpay ? kSubpayItemCount : kPermpayItemCount;
+  return traits(program).item_count;
 }
 
 ServiceRegister::ServiceRegister(DataFiles& files, std::string_view code, Program program)

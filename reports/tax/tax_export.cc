@@ -9,8 +9,8 @@
 #include "exports/tax_text_files.h"
 #include "reports/register/register_utilities_files.h"
 #include "reports/tax/tax_yearly_figures.h"
-#include "variants/subpay/subpay_catalogue.h"
 #include "variants/subpay/subpay_record.h"
+#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -30,7 +30,7 @@ std::string tax_file_initial_name(TaxFile file, std::string_view service_code) {
 }
 
 PayItemsCatalogue default_catalogue(Program program) {
-  return program == Program::subpay ? subpay_catalogue(false) : permpay_catalogue({});
+  return traits(program).catalogue({});
 }
 
 TaxRecords::TaxRecords(RecordFile& employees, RecordFile& register_file, Program program, int year)
