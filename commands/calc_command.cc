@@ -105,17 +105,15 @@ CalcRequest parse_request(const std::vector<std::string>& arguments, Program pro
   return req;
 }
 
-OptionFlags option_flags(const std::vector<std::string>& words, Program program) {
+// The option words as the program reads them at start-up.
+Globals option_words(const std::vector<std::string>& words, Program program) {
   Globals g;
   g.program = program;
   read_option_words(words, g);
-  return g.options;
+  return g;
 }
 
-StartupOptions startup_options(const std::vector<std::string>& words, Program program) {
-  Globals g;
-  g.program = program;
-  read_option_words(words, g);
+StartupOptions startup_options(const Globals& g) {
   StartupOptions o;
   o.mish = g.options.mish;
   if (g.options.ora) o.ora = g.hourly_rate_override;
@@ -133,7 +131,7 @@ CalcContext calc_context(const CalcRequest& req, Program program) {
   ctx.run.allowances_whole = !req.allowance_days;
   ctx.run.strikes = req.strike_days.has_value();
   ctx.run.quarterly = req.quarterly;
-  ctx.startup = startup_options(req.words, program);
+  ctx.startup = startup_options(option_words(req.words, program));
   if (req.bonus) ctx = bonus_context(*req.bonus, req.year, ctx);
   return ctx;
 }
@@ -227,7 +225,7 @@ std::string result_lines(const std::filesystem::path& installation, const CalcRe
   const CalcContext ctx = calc_context(req, program);
   FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
   const SubpayRules rules = program == Program::subpay
-                                ? subpay_rules(option_flags(req.words, program),
+                                ? subpay_rules(option_words(req.words, program).options,
                                                load_installation_settings(installation))
                                 : SubpayRules{};
   std::string lines;
