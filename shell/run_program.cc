@@ -8,6 +8,7 @@
 #include "shell/parameters_screen.h"
 #include "shell/printer_output.h"
 #include "shell/services_maintenance.h"
+#include "store/subpay_rules_settings.h"
 #include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {
@@ -21,7 +22,8 @@ void install_shell_actions(Session& s) {
     const Globals& g = session.g;
     session.catalogue = g.program == Program::permpay
                             ? permpay_catalogue({!g.teaching(), g.options.tsay, false})
-                            : subpay_catalogue(false);
+                            : subpay_catalogue(subpay_catalogue_options(
+                                  g.options, session.installation, false));
   };
 }
 
