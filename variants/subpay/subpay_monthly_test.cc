@@ -138,7 +138,27 @@ TEST_F(SubpayMonthTest, OptionWordsOnlyChangeTheirItems) {
   const SubpayResult t = compute(member, eidika_teady());
   EXPECT_DOUBLE_EQ(t.items[18], 49.25);
   EXPECT_DOUBLE_EQ(t.items[22], 0);
-  EXPECT_DOUBLE_EQ(t.items[14], 0);  // no employer part of ΤΕΑΧ is carried
+  EXPECT_DOUBLE_EQ(t.items[14], 0);
+  // Code 2: the employee's 3 % of 1358.15 alone, no employer part carried; the provident
+  // fund of code 2 is 4 % of the partial base.
+  member.set_deduction_kind(2);
+  const SubpayResult t2 = compute(member, eidika_teady());
+  EXPECT_DOUBLE_EQ(t2.items[18], 40.74);
+  EXPECT_DOUBLE_EQ(t2.items[14], 0);
+  EXPECT_DOUBLE_EQ(t2.items[23], 54.33);
+}
+
+TEST_F(SubpayMonthTest, TsayKeepsPermpaysSchemeAndCarriesOnlyTheEmployerSharesWithALine) {
+  ctx_.startup.tsay = true;
+  SubpayRecord r = provident_member();
+  r.set_ika_insured(false);
+  r.set_deduction_kind(10);  // the ΤΣΑΥ kind C on 1358.15
+  const SubpayResult pay = compute(r);
+  // Pension 6.67 % = 90.59 and 13.33 % = 181.04; health 2.55 % = 34.63 and 4.30 % = 58.40.
+  // Item 14 = 181.04 + 58.40; the employer's 1.32 % housing share has no line in the file.
+  EXPECT_DOUBLE_EQ(pay.items[20], 271.63);
+  EXPECT_DOUBLE_EQ(pay.items[24], 93.03);
+  EXPECT_DOUBLE_EQ(pay.items[14], 239.44);
 }
 
 TEST_F(SubpayMonthTest, AdministrativeStaffOnFortyHours) {
