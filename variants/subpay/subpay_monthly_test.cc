@@ -231,8 +231,10 @@ TEST_F(SubpayMonthTest, MarkerAlphaLeavesTheEmployerSharesWhereTheFileTakesThemO
                             {24, 32.96},  {25, 22.99},  {26, 793.15}, {31, 951.27}});
   // Insured with ΙΚΑ: item 35 holds the employer's share alone, item 26 the pay without
   // it, so 36 = 32 − 35 = 0.
+  // Texts as the office's program leaves them, padded with blanks.
   SubpayRecord c = provident_member();
-  c.set_special_cases("α"_cp);
+  c.set_branch("ΠΕ70  "_cp);
+  c.set_special_cases("α "_cp);
   expect_items(compute(c, eidika_teady()),
                {{0, 985.00},   {4, 85.01},    {10, 288.14}, {11, 1358.15}, {12, 50.00},
                 {13, 359.92},  {15, 1768.07}, {26, 1408.15}, {31, 1408.15}, {32, 359.92},
