@@ -19,7 +19,10 @@
 #include "store/failure_message.h"
 #include "store/options.h"
 #include "store/program_traits.h"
+#include "store/installation_settings.h"
 #include "store/run_parameters.h"
+#include "store/subpay_rules_settings.h"
+#include "variants/subpay/subpay_bonus.h"
 #include "variants/subpay/subpay_monthly.h"
 
 namespace payroll {
@@ -92,9 +95,9 @@ CalcRequest parse_request(const std::vector<std::string>& arguments, Program pro
     }
   }
   if (!service || !month || !year) throw BadArguments{"--service, --month and --year are needed"};
-  // subpay pays the days of service of each record, and has no bonus computation.
-  if (program == Program::subpay && req.days) throw BadArguments{"--days is not a subpay flag"};
-  if (program == Program::subpay && req.bonus) throw BadArguments{"--bonus is not a subpay flag"};
+  // subpay pays a month's days of service; only its bonus asks the days.
+  if (program == Program::subpay && req.days && !req.bonus)
+    throw BadArguments{"--days is a subpay flag of --bonus only"};
   if (req.month < 1 || req.month > 12)
     throw BadArguments{"--month " + std::to_string(req.month) + " is not a month (1..12)"};
   if (req.year < 1901 || req.year > 9999)
@@ -102,10 +105,15 @@ CalcRequest parse_request(const std::vector<std::string>& arguments, Program pro
   return req;
 }
 
-StartupOptions startup_options(const std::vector<std::string>& words, Program program) {
+// The option words as the program reads them at start-up.
+RunParameters option_words(const std::vector<std::string>& words, Program program) {
   RunParameters g;
   g.program = program;
   read_option_words(words, g);
+  return g;
+}
+
+StartupOptions startup_options(const RunParameters& g) {
   StartupOptions o;
   o.mish = g.options.mish;
   if (g.options.ora) o.ora = g.hourly_rate_override;
@@ -123,7 +131,7 @@ CalcContext calc_context(const CalcRequest& req, Program program) {
   ctx.run.allowances_whole = !req.allowance_days;
   ctx.run.strikes = req.strike_days.has_value();
   ctx.run.quarterly = req.quarterly;
-  ctx.startup = startup_options(req.words, program);
+  ctx.startup = startup_options(option_words(req.words, program));
   if (req.bonus) ctx = bonus_context(*req.bonus, req.year, ctx);
   return ctx;
 }
@@ -150,10 +158,11 @@ std::string json_line(std::uint64_t position, const EmployeeRecord& r, const Pay
          ",\"employer\":" + json_amounts(pay.employer) + "}\n";
 }
 
-// subpay's employer shares are items of its vector (13, 14, 33); the days are its own.
+// subpay's ΙΚΑ employer share is item 33 of its vector; E1–E3 the ΤΣΜΕΔΕ ones.
 std::string json_line(std::uint64_t position, const SubpayRecord& r, const SubpayResult& pay) {
   return json_head(position, r) + ",\"days\":" + amount_text(pay.days_worked, 0, 2) +
-         ",\"items\":" + json_amounts(pay.items) + "}\n";
+         ",\"items\":" + json_amounts(pay.items) + ",\"employer\":" +
+         json_amounts(pay.employer) + "}\n";
 }
 
 template <class Record>
@@ -197,9 +206,15 @@ PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcCon
   return req.bonus ? compute_bonus(r, *req.bonus, ctx, prompts) : compute_month(r, ctx, prompts);
 }
 
-SubpayResult compute(const SubpayRecord& r, const CalcRequest&, const CalcContext& ctx,
-                     Prompts& prompts) {
-  return compute_subpay_month(r, ctx, prompts);
+SubpayResult compute(const SubpayRecord& r, const CalcRequest& req, const CalcContext& ctx,
+                     Prompts& prompts, const SubpayRules& rules) {
+  return req.bonus ? compute_subpay_bonus(r, *req.bonus, ctx, prompts, rules)
+                   : compute_subpay_month(r, ctx, prompts, rules);
+}
+
+PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcContext& ctx,
+                  Prompts& prompts, const SubpayRules&) {
+  return compute(r, req, ctx, prompts);
 }
 
 // Everything is computed before anything is written, so a failure writes nothing.
@@ -209,10 +224,14 @@ std::string result_lines(const std::filesystem::path& installation, const CalcRe
                          Program program, std::uint64_t& position) {
   const CalcContext ctx = calc_context(req, program);
   FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
+  const SubpayRules rules = program == Program::subpay
+                                ? subpay_rules(option_words(req.words, program).options,
+                                               load_installation_settings(installation))
+                                : SubpayRules{};
   std::string lines;
   for (const Employee<Record>& e : service_staff<Record>(installation, req, traits(program))) {
     position = e.position;
-    lines += json_line(e.position, e.record, compute(e.record, req, ctx, prompts));
+    lines += json_line(e.position, e.record, compute(e.record, req, ctx, prompts, rules));
   }
   return lines;
 }

@@ -13,14 +13,17 @@
 // whole period is paid, without --allowance-days allowances are whole, without
 // --strike-days no strike is deducted.
 //
-// `subpay --calc` computes subpay's regular month over its 400-byte records: the same flags
-// but --days (the days of service are paid) and --bonus, and lines
-//   {"position":P,"list_order":L,"surname":"…","days":D,"items":[39 numbers]}
-// with D the days of service; the employer's shares are items of the vector there.
+// `subpay --calc` computes subpay's regular month over its 400-byte records, or with --bonus
+// its bonus, with the option words SAMONIMOI, EIDIKA, TEADY and TSAY and the installation's
+// settings (the full timetables). The same flags, but --days only with --bonus (it answers
+// the bonus's days, whose default is the days of service in the bonus's period; a month pays
+// its days of service), and lines
+//   {"position":P,"list_order":L,"surname":"…","days":D,"items":[39 numbers],"employer":[E1,E2,E3]}
+// with D the days paid; ΙΚΑ's employer share is item 33 of the vector.
 //
 // Status: 0 done; 2 a bad flag, a month outside 1..12 or an unknown service code (a message
-// on err, nothing on out); 1 the job failed (a file missing or unreadable, a record whose
-// branch is not valid: message on err, nothing on out).
+// on err, nothing on out); 1 the job failed (a file missing or unreadable, a bad line in
+// installation.conf, a record whose branch is not valid: message on err, nothing on out).
 #pragma once
 
 #include <filesystem>

@@ -182,19 +182,45 @@ TEST_F(CalcCommandTest, MissingFilesAndBadBranchesFailTheJob) {
 // subpay's month over its 400-byte records in its own folder "anapl": a teacher ΠΕ70 grade
 // 18 in September 2012, ΙΚΑ package 101, tax 100.00 (list order 2), and one taken up on
 // 15/9 under package 103 with the twelve-month reduction (list order 1). Worked by hand:
-// B, 16 days: 525.33, 45.34, 153.67, 26.67; ΙΚΑ base 751.01, employee 72.59 + 3.76,
-// employer 188.20 + 3.76; net 674.66 down to 674.00. A: 985.00, 85.01, 288.14, 50.00; base
-// 1408.15, employee 225.30 + 7.04, employer 395.13 + 7.04; net 1075.81 up to 1076.00.
-TEST(SubpayCalcCommandTest, SubstituteMonthInListOrder) {
-  char pattern[] = "/tmp/calc_command_XXXXXX";
-  const fs::path root = mkdtemp(pattern);
-  fs::create_directories(root / "anapl");
-  ServicesTable services;
-  ServicesRecord service;
-  service.set_title("ΑΝΑΠΛΗΡΩΤΕΣ"_cp);
-  service.set_file_name("ANA1");
-  services.append(service);
-  write_file(root / "anapl" / "sxoleia.dat", services.file_bytes());
+// B, 16 days: 525.33, 45.34, 153.67, 26.67; item 11 724.34, ΙΚΑ base 751.01; ΜΤΠΥ 7.24,
+// ΤΠΔΥ 7.51; employee 72.59 + 3.76, employer 188.20 + 3.76; gross 942.97; paid 942.97 −
+// 14.75 − 268.31 = 659.91, up to 660.00 would leave the tax at −0.09, so down to 658.00 with
+// 1.91 of tax. A: 985.00, 85.01, 288.14, 50.00; base 1408.15, ΜΤΠΥ 13.58, ΤΠΔΥ 14.08;
+// employee 225.30 + 7.04, employer 395.13 + 7.04; gross 1810.32; paid 1810.32 − 127.66 −
+// 634.51 = 1048.15, down to 1048.00.
+class SubpayCalcCommandTest : public ::testing::Test {
+ protected:
+  SubpayCalcCommandTest() {
+    char pattern[] = "/tmp/calc_command_XXXXXX";
+    root_ = mkdtemp(pattern);
+    fs::create_directories(root_ / "anapl");
+    ServicesTable services;
+    ServicesRecord service;
+    service.set_title("ΑΝΑΠΛΗΡΩΤΕΣ"_cp);
+    service.set_file_name("ANA1");
+    services.append(service);
+    write_file(root_ / "anapl" / "sxoleia.dat", services.file_bytes());
+  }
+  ~SubpayCalcCommandTest() override { fs::remove_all(root_); }
+
+  void write_staff(const std::vector<SubpayRecord>& staff) {
+    std::string eap;
+    for (const SubpayRecord& r : staff)
+      eap.append(reinterpret_cast<const char*>(r.bytes().data()), r.bytes().size());
+    write_file(root_ / "anapl" / "ANA1.eap", eap);
+  }
+
+  int run(const std::vector<std::string>& args) {
+    out_.str("");
+    err_.str("");
+    return calc_command(args, out_, err_, root_, Program::subpay);
+  }
+
+  fs::path root_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(SubpayCalcCommandTest, SubstituteMonthInListOrder) {
   SubpayRecord a = SubpayRecord::new_record(2012);
   a.set_list_order(2);
   a.set_surname("ΑΛΦΑ"_cp);
@@ -207,39 +233,93 @@ TEST(SubpayCalcCommandTest, SubstituteMonthInListOrder) {
   b.set_appointment_date(Date{15, 9, 2012});
   b.set_insurance_package(103);
   b.set_contribution_reduction(true);
-  std::string eap;
-  for (const SubpayRecord& r : {a, b})
-    eap.append(reinterpret_cast<const char*>(r.bytes().data()), r.bytes().size());
-  write_file(root / "anapl" / "ANA1.eap", eap);
+  write_staff({a, b});
 
-  std::ostringstream out, err;
-  ASSERT_EQ(calc_command({"--service", "ANA1", "--month", "9", "--year", "2012"}, out, err, root,
-                         Program::subpay),
-            0)
-      << err.str();
+  ASSERT_EQ(run({"--service", "ANA1", "--month", "9", "--year", "2012"}), 0) << err_.str();
   const std::string expected =
       "{\"position\":2,\"list_order\":1,\"surname\":\"ΒΗΤΑ\",\"days\":16.00,\"items\":["
       "525.33,0.00,0.00,0.00,45.34,0.00,0.00,0.00,0.00,0.00,153.67,724.34,26.67,191.96,"
-      "0.00,942.97,0.66,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
-      "0.00,0.00,268.97,674.00,191.96,76.35,268.31,674.00,337.00,337.00"
-      "]}\n"
+      "0.00,942.97,1.91,7.24,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
+      "7.51,16.66,926.31,191.96,76.35,268.31,658.00,329.00,329.00"
+      "],\"employer\":[0.00,0.00,0.00]}\n"
       "{\"position\":1,\"list_order\":2,\"surname\":\"ΑΛΦΑ\",\"days\":30.00,\"items\":["
-      "985.00,0.00,0.00,0.00,85.01,0.00,0.00,0.00,0.00,0.00,288.14,1358.15,50.00,"
-      "402.17,0.00,1810.32,99.81,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
-      "0.00,0.00,0.00,0.00,734.32,1076.00,402.17,232.34,634.51,1076.00,538.00,538.00"
-      "]}\n";
-  EXPECT_EQ(out.str(), expected);
+      "985.00,0.00,0.00,0.00,85.01,0.00,0.00,0.00,0.00,0.00,288.14,1358.15,50.00,402.17,"
+      "0.00,1810.32,100.15,13.58,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
+      "0.00,14.08,127.81,1682.51,402.17,232.34,634.51,1048.00,524.00,524.00"
+      "],\"employer\":[0.00,0.00,0.00]}\n";
+  EXPECT_EQ(out_.str(), expected);
 
-  // The days of service are paid, and there is no bonus computation in subpay.
-  for (const char* flag : {"--days", "--bonus"}) {
-    std::ostringstream refused_out, refused_err;
-    EXPECT_EQ(calc_command({"--service", "ANA1", "--month", "9", "--year", "2012", flag, "15"},
-                           refused_out, refused_err, root, Program::subpay),
-              2);
-    EXPECT_EQ(refused_out.str(), "");
-    EXPECT_NE(refused_err.str().find("subpay --calc: "), std::string::npos) << refused_err.str();
+  // A month pays the days of service: --days belongs to the bonus only.
+  for (const std::vector<std::string>& flags :
+       {std::vector<std::string>{"--days", "15"}, {"--bonus", "summer"}}) {
+    std::vector<std::string> args = {"--service", "ANA1", "--month", "9", "--year", "2012"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    EXPECT_EQ(run(args), 2) << flags[0];
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(err_.str().find("subpay --calc: "), std::string::npos) << err_.str();
   }
-  fs::remove_all(root);
+}
+
+// The Christmas bonus of 2010 for a substitute taken up on 1/9/2010: 105 days of the
+// 240 from 16/4 (1/9 to 15/12), 500.00 × 105 ÷ 240 = 218.75. ΙΚΑ 101 on it: employee
+// 35.00, employer 61.38 (no raise before 8/2011); tax 10 % = 21.88; paid 280.13 − 21.88 −
+// 96.38 = 161.87, up to 162.00 in whole euro, in one instalment. --days answers the days.
+TEST_F(SubpayCalcCommandTest, ChristmasBonusForTheDaysOfServiceInItsPeriod) {
+  SubpayRecord r = SubpayRecord::new_record(2010);
+  r.set_list_order(1);
+  r.set_surname("ΓΑΜΜΑ"_cp);
+  r.set_branch("ΠΕ70"_cp);
+  r.set_income_tax(100.00);  // not withheld from a bonus
+  write_staff({r});
+  ASSERT_EQ(run({"--service", "ANA1", "--month", "12", "--year", "2010", "--bonus", "christmas"}),
+            0)
+      << err_.str();
+  EXPECT_EQ(out_.str(),
+            "{\"position\":1,\"list_order\":1,\"surname\":\"ΓΑΜΜΑ\",\"days\":105.00,\"items\":["
+            "218.75,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,218.75,0.00,61.38,0.00,"
+            "280.13,21.75,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
+            "0.00,21.75,258.38,61.38,35.00,96.38,162.00,162.00,0.00"
+            "],\"employer\":[0.00,0.00,0.00]}\n");
+  // 120 days: 500.00 × 120 ÷ 240 = 250.00.
+  ASSERT_EQ(run({"--service", "ANA1", "--month", "12", "--year", "2010", "--bonus", "christmas",
+                 "--days", "120"}),
+            0);
+  EXPECT_NE(out_.str().find("\"days\":120.00,\"items\":[250.00,"), std::string::npos) << out_.str();
+}
+
+// The option words and the installation's settings reach the computation: with TEADY a
+// teacher's month withholds ΤΕΑΔΥ in item 22 (10/2010, ΠΕ70 grade 18, code 0: 29.55 +
+// 7.46 = 37.01), and a timetable of 12 hours pays half of a 24-hour one but all of a
+// 12-hour one set in installation.conf.
+TEST_F(SubpayCalcCommandTest, OptionWordsAndInstallationSettings) {
+  SubpayRecord r = SubpayRecord::new_record(2010);
+  r.set_list_order(1);
+  r.set_surname("ΔΕΛΤΑ"_cp);
+  r.set_branch("ΠΕ70"_cp);
+  r.set_ika_insured(false);
+  write_staff({r});
+  const std::vector<std::string> month = {"--service", "ANA1", "--month", "10", "--year", "2010"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = month;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  };
+  ASSERT_EQ(run(with({"TEADY"})), 0) << err_.str();
+  // Item 22 is the 23rd number of the vector.
+  EXPECT_NE(out_.str().find(",0.00,37.01,0.00,"), std::string::npos) << out_.str();
+
+  r.set_working_hours(12);
+  write_staff({r});
+  ASSERT_EQ(run(month), 0);
+  EXPECT_NE(out_.str().find("\"items\":[492.50,"), std::string::npos) << out_.str();
+  write_file(root_ / "installation.conf", "subpay.full_hours.teaching = 12\n");
+  ASSERT_EQ(run(month), 0) << err_.str();
+  EXPECT_NE(out_.str().find("\"items\":[985.00,"), std::string::npos) << out_.str();
+  // A bad setting fails the job with its file and line.
+  write_file(root_ / "installation.conf", "\nsubpay.full_hours.teaching = 0\n");
+  EXPECT_EQ(run(month), 1);
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_NE(err_.str().find("installation.conf: line 2: "), std::string::npos) << err_.str();
 }
 
 }  // namespace

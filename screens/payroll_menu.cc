@@ -191,7 +191,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   const ServicesRecord& service = s.services.at(g.current_service);
   std::optional<StaffFile> staff;
   if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), g.service_code));
-  PayItemsCatalogue catalogue = program_catalogue(g);
+  PayItemsCatalogue catalogue = program_catalogue(g, s.installation);
   const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
   std::optional<SelectionPicker> picker;
   if (staff) picker.emplace(s.screen, *staff, selection, s.last_selected_employee);

@@ -52,7 +52,7 @@ class SlotWork {
         register_(register_records_, traits(s.run.program).item_count),
         // Only the add posting is used here, and it asks nothing.
         posting_(register_, [] { return true; }),
-        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.run)) {
+        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.run, s.installation)) {
     context_.service_title = s.current_title();
     context_.staff_kind = s.run.staff_kind;
     context_.catalogue = &catalogue_;

@@ -116,7 +116,7 @@ class PrintoutRun {
       : s_(s),
         printout_(printout),
         options_(options),
-        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.run)),
+        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.run, s.installation)),
         employees_(employee_records),
         register_(register_records, traits(s.run.program).item_count),
         service_(s.services.at(s.run.current_service)) {}

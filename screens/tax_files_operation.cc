@@ -112,7 +112,7 @@ class RecordPicker {
   RecordPicker(Session& s, std::size_t count) : s_(s), count_(count) {
     if (s.run.program == Program::permpay) {
       staff_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      catalogue_.emplace(s.catalogue ? *s.catalogue : program_catalogue(s.run));
+      catalogue_.emplace(s.catalogue ? *s.catalogue : program_catalogue(s.run, s.installation));
       context_ = {s.current_title(), s.run.staff_kind, &*catalogue_, s.run.pay_year % 100};
     }
   }

@@ -18,7 +18,7 @@ void install_shell_actions(Session& s) {
   s.actions[MenuAction::services_maintenance] = maintain_services_list;
   s.open_printer = open_printer;
   s.rebuild_catalogue = [](Session& session) {
-    session.catalogue = program_catalogue(session.run);
+    session.catalogue = program_catalogue(session.run, session.installation);
   };
 }
 

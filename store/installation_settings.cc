@@ -1,5 +1,9 @@
 #include "store/installation_settings.h"
 
+#include <charconv>
+#include <cmath>
+#include <vector>
+
 #include "core/base/cp737.h"
 #include "platform/printer.h"
 #include "store/scramble.h"
@@ -11,12 +15,26 @@ namespace {
 
 using Accessor = std::string& (*)(InstallationSettings&);
 
+/// A value's check beyond the code page: empty when it is good, else what is wrong.
+using Check = std::string (*)(std::string_view value);
+
 struct Key {
   std::string_view name;
   std::string_view comment;
   Accessor field;
   bool cp737;  // shown on screen or paper: converted from the file's UTF-8
+  Check check = nullptr;
 };
+
+std::string positive_number(std::string_view value) {
+  double d = 0;
+  return parse_setting_number(value, d) && d > 0 ? "" : "is not a number above 0";
+}
+
+std::string number_from_zero(std::string_view value) {
+  double d = 0;
+  return parse_setting_number(value, d) && d >= 0 ? "" : "is not a number of 0 or more";
+}
 
 #define PAYROLL_FIELD(member) [](InstallationSettings& s) -> std::string& { return s.member; }
 
@@ -84,7 +102,26 @@ const Key kKeys[] = {
      "SEPA credit transfers: the BIC of that account's bank (8 or 11 characters). Empty: the\n"
      "# bank is known by the IBAN alone.",
      PAYROLL_FIELD(sepa_debtor_bic), false},
+    {"subpay.full_hours.teaching",
+     "subpay: the full weekly timetable of teaching staff; fewer working hours of a\n"
+     "# substitute pay that share of every earning.",
+     PAYROLL_FIELD(subpay_full_hours_teaching), false, positive_number},
+    {"subpay.full_hours.administrative", "subpay: the full weekly timetable of administrative staff.",
+     PAYROLL_FIELD(subpay_full_hours_administrative), false, positive_number},
+    {"subpay.leave_days_per_30",
+     "subpay: leave days earned per 30 days of service, the default days of the leave\n"
+     "# compensation.",
+     PAYROLL_FIELD(subpay_leave_days_per_30), false, number_from_zero},
 };
+
+// subpay.epoxi.item.N = name|code|header, one line per item overridden under EPOXI.
+constexpr std::string_view kEpoxiPrefix = "subpay.epoxi.item.";
+constexpr std::string_view kEpoxiComment =
+    "subpay with the option word EPOXI: pay item N (0..38) takes the name, budget code and\n"
+    "# column header given as \"subpay.epoxi.item.N = name|code|header\" (at most 17, 5 and\n"
+    "# 22 characters). None are built in.";
+constexpr int kSubpayItems = 39;
+constexpr std::array<std::size_t, 3> kEpoxiCapacities = {17, 5, 22};
 
 #undef PAYROLL_FIELD
 
@@ -105,6 +142,38 @@ std::string_view trim(std::string_view t) {
 
 [[noreturn]] void fail(std::string_view file_name, int line, const std::string& what) {
   throw SettingsError(std::string(file_name) + ": line " + std::to_string(line) + ": " + what);
+}
+
+// The item number of "subpay.epoxi.item.N", or -1 when N is not 0..38.
+int epoxi_item(std::string_view name) {
+  const std::string_view n = name.substr(kEpoxiPrefix.size());
+  int item = -1;
+  const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), item);
+  if (ec != std::errc() || end != n.data() + n.size() || item < 0 || item >= kSubpayItems)
+    return -1;
+  return item;
+}
+
+// Empty when `value` (cp737) is three texts within their capacities, else what is wrong.
+std::string epoxi_value_check(std::string_view value) {
+  const std::vector<std::string> parts = split_epoxi_item(value);
+  if (parts.size() != 3) return "is not \"name|code|header\"";
+  for (std::size_t i = 0; i < 3; ++i)
+    if (parts[i].size() > kEpoxiCapacities[i])
+      return "has a text longer than " + std::to_string(kEpoxiCapacities[i]) + " characters";
+  return "";
+}
+
+void read_epoxi_item(std::string_view name, std::string_view value, std::string_view file_name,
+                     int line, InstallationSettings& s) {
+  const int item = epoxi_item(name);
+  if (item < 0) fail(file_name, line, "\"" + std::string(name) + "\" names no pay item 0..38");
+  const std::string converted = utf8_to_cp737(value, '\0');
+  if (converted.find('\0') != std::string::npos)
+    fail(file_name, line, "\"" + std::string(name) + "\" holds a character outside the Greek code page");
+  if (const std::string wrong = epoxi_value_check(converted); !wrong.empty())
+    fail(file_name, line, "\"" + std::string(name) + "\" " + wrong);
+  s.subpay_epoxi_items[item] = converted;
 }
 
 }  // namespace
@@ -128,6 +197,9 @@ InstallationSettings default_installation_settings() {
   s.alpha_debit_account = "831002002007879";
   s.agrotiki_code = "43";
   s.sepa_debtor_name = "ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ";
+  s.subpay_full_hours_teaching = "24.0";
+  s.subpay_full_hours_administrative = "40.0";
+  s.subpay_leave_days_per_30 = "0.0";
   return s;
 }
 
@@ -145,6 +217,10 @@ InstallationSettings parse_installation_settings(std::string_view text,
     if (equals == std::string_view::npos) fail(file_name, number, "expected \"key = value\"");
     std::string_view name = trim(line.substr(0, equals));
     std::string_view value = trim(line.substr(equals + 1));
+    if (name.starts_with(kEpoxiPrefix)) {
+      read_epoxi_item(name, value, file_name, number, s);
+      continue;
+    }
     const Key* key = nullptr;
     for (const Key& k : kKeys)
       if (k.name == name) key = &k;
@@ -155,6 +231,9 @@ InstallationSettings parse_installation_settings(std::string_view text,
     if (name.starts_with("lpt") && !parse_printer_setting(converted))
       fail(file_name, number, "\"" + std::string(name) +
                                   "\" is not \"command: ...\", \"device: ...\", \"file: ...\" or empty");
+    if (key->check)
+      if (const std::string wrong = key->check(converted); !wrong.empty())
+        fail(file_name, number, "\"" + std::string(name) + "\" " + wrong);
     key->field(s) = converted;
   }
   return s;
@@ -170,12 +249,31 @@ std::string format_installation_settings(const InstallationSettings& settings) {
     out += "\n# " + std::string(k.comment) + "\n" + std::string(k.name) + " = " +
            (k.cp737 ? cp737_to_utf8(value) : value) + "\n";
   }
+  out += "\n# " + std::string(kEpoxiComment) + "\n";
+  for (const auto& [item, value] : s.subpay_epoxi_items)
+    out += std::string(kEpoxiPrefix) + std::to_string(item) + " = " + cp737_to_utf8(value) + "\n";
   return out;
 }
 
 void set_default_year_end_codes(InstallationSettings& s) {
   s.year_end_code_hash = hash_secret("ΒΡΑΧΟΙ"_cp);
   s.year_end_code_latin_hash = hash_secret("VRAXOI");
+}
+
+bool parse_setting_number(std::string_view text, double& value) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+std::vector<std::string> split_epoxi_item(std::string_view value) {
+  std::vector<std::string> parts;
+  for (;;) {
+    const auto bar = value.find('|');
+    parts.emplace_back(value.substr(0, bar));
+    if (bar == std::string_view::npos) return parts;
+    value = value.substr(bar + 1);
+  }
 }
 
 bool year_end_code_accepts(const InstallationSettings& s, std::string_view typed) {

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace payroll {
 
@@ -48,6 +50,13 @@ struct InstallationSettings {
   std::string sepa_debtor_name;  // UTF-8: written into SEPA files only, in Latin letters
   std::string sepa_debtor_iban;  // the office's account debited; empty: no SEPA file
   std::string sepa_debtor_bic;   // empty: the bank is known by the IBAN alone
+  /// subpay's computation: the full weekly timetables and the leave days per 30 days of
+  /// service, numbers as written ("24.0"); read by store/subpay_rules_settings.h.
+  std::string subpay_full_hours_teaching;
+  std::string subpay_full_hours_administrative;
+  std::string subpay_leave_days_per_30;
+  /// EPOXI's catalogue overrides by item number (0..38): "name|code|header" in cp737.
+  std::map<int, std::string> subpay_epoxi_items;
   friend bool operator==(const InstallationSettings&, const InstallationSettings&) = default;
 };
 
@@ -64,6 +73,12 @@ InstallationSettings parse_installation_settings(std::string_view text,
 
 /// The whole file: every key with a comment saying what it does, its value written out.
 std::string format_installation_settings(const InstallationSettings& s);
+
+/// A number setting ("24.0", "40", "1.5"): digits and one decimal point, nothing else.
+bool parse_setting_number(std::string_view text, double& value);
+
+/// An EPOXI value "name|code|header" cut at its bars (three parts when it is well formed).
+std::vector<std::string> split_epoxi_item(std::string_view value);
 
 /// The default year-end codes "ΒΡΑΧΟΙ" (Greek capitals) and "VRAXOI" (Latin capitals) that
 /// --init stores, hashed.

@@ -49,6 +49,57 @@ TEST(InstallationSettingsTest, BadLinesNameFileAndLine) {
   }
 }
 
+TEST(InstallationSettingsTest, SubpaysComputationSettings) {
+  const InstallationSettings d = default_installation_settings();
+  EXPECT_EQ(d.subpay_full_hours_teaching, "24.0");
+  EXPECT_EQ(d.subpay_full_hours_administrative, "40.0");
+  EXPECT_EQ(d.subpay_leave_days_per_30, "0.0");
+  EXPECT_TRUE(d.subpay_epoxi_items.empty());
+  const std::string defaults = format_installation_settings(d);
+  EXPECT_NE(defaults.find("\nsubpay.full_hours.teaching = 24.0\n"), std::string::npos);
+  EXPECT_NE(defaults.find("\nsubpay.leave_days_per_30 = 0.0\n"), std::string::npos);
+  EXPECT_EQ(defaults.find("\nsubpay.epoxi.item."), std::string::npos);  // none built in
+
+  InstallationSettings s = parse_installation_settings(
+      "subpay.full_hours.administrative = 37.5\nsubpay.leave_days_per_30 = 1.75\n"
+      "subpay.epoxi.item.22 = ΤΕΑΔΥ ΕΠΟΧΙΚΩΝ|84999|ΤΕΑεπ\nsubpay.epoxi.item.0 = ΑΠΟΔΟΧΕΣ||\n",
+      "x.conf");
+  EXPECT_EQ(s.subpay_full_hours_administrative, "37.5");
+  EXPECT_EQ(s.subpay_leave_days_per_30, "1.75");
+  EXPECT_EQ(s.subpay_full_hours_teaching, "24.0");
+  EXPECT_EQ(s.subpay_epoxi_items.at(22), "ΤΕΑΔΥ ΕΠΟΧΙΚΩΝ|84999|ΤΕΑεπ"_cp);
+  EXPECT_EQ(s.subpay_epoxi_items.at(0), "ΑΠΟΔΟΧΕΣ||"_cp);
+  const std::string text = format_installation_settings(s);
+  EXPECT_NE(text.find("\nsubpay.epoxi.item.0 = ΑΠΟΔΟΧΕΣ||\nsubpay.epoxi.item.22 = ΤΕΑΔΥ ΕΠΟΧΙΚΩΝ|84999|ΤΕΑεπ\n"),
+            std::string::npos);
+  EXPECT_EQ(parse_installation_settings(text, "x.conf"), s);
+
+  struct Case { const char* text; const char* message; };
+  for (Case c : {Case{"subpay.full_hours.teaching = 0\n",
+                      "x.conf: line 1: \"subpay.full_hours.teaching\" is not a number above 0"},
+                 {"subpay.full_hours.teaching = 24,0\n",
+                  "x.conf: line 1: \"subpay.full_hours.teaching\" is not a number above 0"},
+                 {"subpay.leave_days_per_30 = -1\n",
+                  "x.conf: line 1: \"subpay.leave_days_per_30\" is not a number of 0 or more"},
+                 {"subpay.epoxi.item.39 = Α|1|Β\n",
+                  "x.conf: line 1: \"subpay.epoxi.item.39\" names no pay item 0..38"},
+                 {"subpay.epoxi.item.x = Α|1|Β\n",
+                  "x.conf: line 1: \"subpay.epoxi.item.x\" names no pay item 0..38"},
+                 {"subpay.epoxi.item.3 = ΠΡΟΣΩΠΙΚΗ|0216\n",
+                  "x.conf: line 1: \"subpay.epoxi.item.3\" is not \"name|code|header\""},
+                 {"subpay.epoxi.item.3 = ΠΡΟΣΩΠΙΚΗ ΔΙΑΦΟΡΑ Α|0216|Χ\n",
+                  "x.conf: line 1: \"subpay.epoxi.item.3\" has a text longer than 17 characters"},
+                 {"subpay.epoxi.item.3 = Α|021600|Χ\n",
+                  "x.conf: line 1: \"subpay.epoxi.item.3\" has a text longer than 5 characters"}}) {
+    try {
+      parse_installation_settings(c.text, "x.conf");
+      ADD_FAILURE() << c.text;
+    } catch (const SettingsError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
 TEST(InstallationSettingsTest, YearEndCodesAreHashedAndComparedExactly) {
   InstallationSettings s = default_installation_settings();
   EXPECT_FALSE(year_end_code_accepts(s, "VRAXOI"));  // no hashes: nothing opens it

@@ -14,7 +14,8 @@ struct CommandEntry {
   std::string_view does;
 };
 
-// subpay's --calc takes its own flags: no days of the month and no bonuses.
+// subpay's --calc takes its own flags: the days of a month are those of service, so --days
+// only answers the bonus's question.
 const std::array<CommandEntry, 10> kCommands = {{
     {BatchCommand::init, true, true, {"--init DIR [--demo [--employees N]]"},
      "make an installation (N: one large service of the demo office)"},
@@ -30,7 +31,8 @@ const std::array<CommandEntry, 10> kCommands = {{
      "the month's results vectors as JSON lines"},
     {BatchCommand::calc, false, true,
      {"--calc --service CODE --month M --year Y [--admin]",
-      "[--allowance-days D] [--strike-days D] [--quarterly]", "[WORD ...]"},
+      "[--allowance-days D] [--strike-days D] [--quarterly]",
+      "[--bonus easter|christmas|leave [--days D]] [WORD ...]"},
      "the month's results vectors as JSON lines"},
     {BatchCommand::payroll, true, false,
      {"--payroll --service CODE --month M --year Y",

@@ -12,9 +12,13 @@ TEST(CommandUsage, ContinuationLinesStandUnderTheFirstFlag) {
             "                         [--name DOSNAME] [--admin]\n");
   EXPECT_EQ(usage_text(BatchCommand::init, Program::permpay),
             "usage: permpay --init DIR [--demo [--employees N]]\n");
-  // subpay's own computation flags; the commands it lacks have no usage.
-  EXPECT_EQ(usage_text(BatchCommand::calc, Program::subpay).find("--bonus"), std::string::npos);
-  EXPECT_NE(usage_text(BatchCommand::calc, Program::permpay).find("--bonus"), std::string::npos);
+  // subpay's own computation flags: --days only with its bonus; the commands it lacks have
+  // no usage.
+  EXPECT_EQ(usage_text(BatchCommand::calc, Program::subpay),
+            "usage: subpay --calc --service CODE --month M --year Y [--admin]\n"
+            "                     [--allowance-days D] [--strike-days D] [--quarterly]\n"
+            "                     [--bonus easter|christmas|leave [--days D]] [WORD ...]\n");
+  EXPECT_NE(usage_text(BatchCommand::calc, Program::permpay).find("[--days D]"), std::string::npos);
   for (BatchCommand c : {BatchCommand::payroll, BatchCommand::employees, BatchCommand::bank})
     EXPECT_EQ(usage_text(c, Program::subpay), "");
 }

@@ -29,13 +29,18 @@ CalcContext bonus_context(BonusKind kind, int year, CalcContext base) {
   return base;
 }
 
-double bonus_amount(double basic_salary, BonusKind kind, double days_worked,
-                    const CalcContext& ctx) {
+double bonus_full_amount(double basic_salary, BonusKind kind, Date reference) {
   double amount = round_cents(basic_salary * 0.7);
-  if (holds_from(on(1, 6, 2010), ctx.reference)) amount = 500.00;
+  if (holds_from(on(1, 6, 2010), reference)) amount = 500.00;
   // Easter and the leave allowance are half a month.
   if (kind != BonusKind::christmas) amount = round_cents(amount / 2);
-  return round_cents(amount * days_worked / ctx.period_days);
+  return amount;
+}
+
+double bonus_amount(double basic_salary, BonusKind kind, double days_worked,
+                    const CalcContext& ctx) {
+  return round_cents(bonus_full_amount(basic_salary, kind, ctx.reference) * days_worked /
+                     ctx.period_days);
 }
 
 PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const CalcContext& ctx,

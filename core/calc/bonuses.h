@@ -19,6 +19,10 @@ inline constexpr double kBonusNetUnit = 1.00;
 /// period days (120, 240, 360) and run kind 1.
 CalcContext bonus_context(BonusKind kind, int year, CalcContext base);
 
+/// The whole bonus before the days: 70 % of the basic salary of the bonus's date (a flat
+/// 500.00 from 1/6/2010), halved for Easter and the leave allowance, rounded.
+double bonus_full_amount(double basic_salary, BonusKind kind, Date reference);
+
 /// Item 0 of the bonus from the basic salary of the bonus's date: 70 % of it (a flat
 /// 500.00 from 1/6/2010), halved for Easter and the leave allowance, × days ÷ divisor.
 double bonus_amount(double basic_salary, BonusKind kind, double days_worked,

@@ -69,41 +69,44 @@ void mtpy(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
   pay.items[item::mtpy] = round_cents(amount);
 }
 
-void teady(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
-  const int code = r.deduction_kind();
-  const Date ref = ctx.reference;
-  const bool from_2004 = holds_from(on(1, 7, 2004), ref);
-  double p = 0;  // employee part
-  double e = 0;  // employer part
+TeadyParts teady_parts(int code, const CalcContext& ctx, const Bases& bases) {
+  const bool from_2004 = holds_from(on(1, 7, 2004), ctx.reference);
+  TeadyParts t;
+  double& p = t.employee;
+  double& e = t.employer;
   switch (ctx.run_kind) {
     case RunKind::regular:
     case RunKind::strike:
       if (in_group1(code)) {
         // (The old ceiling of 1666.00 × 1.6 on the basic base was never applied.)
-        const double q =
-            from_2004 ? round_cents(percent(pay.bases.partial - pay.bases.basic, 2)) : 0;
-        e = round_cents(percent(pay.bases.basic, 3));
+        const double q = from_2004 ? round_cents(percent(bases.partial - bases.basic, 2)) : 0;
+        e = round_cents(percent(bases.basic, 3));
         p = round_cents(e + q);
       } else if (in_group2(code)) {
-        p = e = round_cents(percent(pay.bases.partial, 3));
+        p = e = round_cents(percent(bases.partial, 3));
       }
       break;
     case RunKind::bonus:
-      if (in_group2(code)) p = e = round_cents(percent(pay.bases.partial, 3));
+      if (in_group2(code)) p = e = round_cents(percent(bases.partial, 3));
       break;
     case RunKind::local_authority:
-      p = from_2004 ? round_cents(percent(pay.bases.partial, 2)) : 0;
+      p = from_2004 ? round_cents(percent(bases.partial, 2)) : 0;
       break;
     case RunKind::overtime:
       if (one_of(code, {0, 1, 2, 3, 5, 7, 8, 9, 10, 12, 13}))
-        p = round_cents(percent(pay.bases.partial, from_2004 ? 2 : 5));
+        p = round_cents(percent(bases.partial, from_2004 ? 2 : 5));
       break;
   }
-  if (r.teach_member()) p = e = 0;
-  if (!r.teady_member() || ctx.run.quarterly) p = e = 0;
+  return t;
+}
+
+void teady(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
+  TeadyParts t = teady_parts(r.deduction_kind(), ctx, pay.bases);
+  if (r.teach_member()) t = {};
+  if (!r.teady_member() || ctx.run.quarterly) t = {};
   // Item 19 holds the employer part too; item 13 carries it into the gross.
-  pay.items[item::teady] = round_cents(p + e);
-  pay.employer[kTeadyEmployer] = e;
+  pay.items[item::teady] = round_cents(t.employee + t.employer);
+  pay.employer[kTeadyEmployer] = t.employer;
 }
 
 void teady_buyback(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {

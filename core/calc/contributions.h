@@ -40,6 +40,16 @@ struct TeachParts {
 };
 TeachParts teach_parts(int deduction_kind, const CalcContext& ctx, const Bases& bases);
 
+/// The ΤΕΑΔΥ parts by deduction kind and run kind, each rounded, before membership and
+/// basic pay only are looked at: G1 employer 3 % of the basic base and employee that plus
+/// Q (2 % of partial − basic from 1/7/2004); G2 3 % of the partial base each; the bonus run
+/// G2 only; the local-authority run and the overtime run an employee part alone.
+struct TeadyParts {
+  double employee = 0;
+  double employer = 0;
+};
+TeadyParts teady_parts(int deduction_kind, const CalcContext& ctx, const Bases& bases);
+
 /// Steps 1 to 15 of one employee: every contribution in order, item 13, the gross, the
 /// strike deduction (asked through `prompts`) and item 15 of the run kind.
 void contributions_and_deductions(const EmployeeRecord& r, const CalcContext& ctx,

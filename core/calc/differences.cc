@@ -14,20 +14,6 @@ namespace {
 
 bool later_month(Date a, Date b) { return a.year * 12 + a.month > b.year * 12 + b.month; }
 
-// The share of item i's difference that falls on the bonuses of the piece: the whole
-// difference for Christmas, half of it for Easter and the leave allowance. Only the basic
-// salary and the personal difference carry a bonus.
-double bonus_share(double difference, int item, const DifferencePiece& piece,
-                   const DifferenceRules& rules) {
-  if ((item != item::basic_salary && item != item::personal_difference) || rules.no_bonus) return 0;
-  double share = 0;
-  for (const char code : piece.bonus_codes)
-    share += code == '2' ? difference : round_cents(difference / 2);
-  if (holds_from(on(1, 1, 2010), rules.reference)) share = round_cents(share * 0.7);
-  if (holds_from(on(1, 6, 2010), rules.reference)) share = 0;
-  return share;
-}
-
 // Item 21 is set, not summed: half of one month's difference of the basic salary.
 double teady_share(const PieceVectors& v, const DifferenceRules& rules) {
   const double half = round_cents(v.difference[item::basic_salary] / 2);
@@ -41,24 +27,33 @@ double flat_tax(const Items& a, DifferenceKind kind) {
   return round_cents((a[item::partial_total] - a[item::teady_purchase]) * 0.10);
 }
 
-// Negative amounts cannot be paid as such: each is carried into the item before it (item
-// 12 into item 10, past the sum in item 11); when item 0 is still negative the remainder
-// is carried forward again, ending in item 44.
-void move_negatives(Items& a) {
-  for (int i = kPermpayItemCount - 1; i >= 1; --i) {
+}  // namespace
+
+double difference_bonus_share(double difference, int item, const DifferencePiece& piece,
+                               const DifferenceRules& rules) {
+  if ((item != item::basic_salary && item != item::personal_difference) || rules.no_bonus) return 0;
+  double share = 0;
+  for (const char code : piece.bonus_codes)
+    share += code == '2' ? difference : round_cents(difference / 2);
+  if (holds_from(on(1, 1, 2010), rules.reference)) share = round_cents(share * 0.7);
+  if (holds_from(on(1, 6, 2010), rules.reference)) share = 0;
+  return share;
+}
+
+void move_negatives(std::span<double> a) {
+  const int last = static_cast<int>(a.size()) - 1;
+  for (int i = last; i >= 1; --i) {
     if (a[i] >= 0) continue;
     a[i == item::performance_bonus ? item::extracurricular : i - 1] += a[i];
     a[i] = 0;
   }
   if (a[item::basic_salary] >= 0) return;
-  for (int i = 0; i < kPermpayItemCount - 1; ++i) {
+  for (int i = 0; i < last; ++i) {
     if (a[i] >= 0) continue;
     a[i + 1] += a[i];
     a[i] = 0;
   }
 }
-
-}  // namespace
 
 std::vector<DifferencePiece> period_pieces(Date start, Date end, int payroll_year) {
   start = with_payroll_year(start, payroll_year);
@@ -109,7 +104,7 @@ PieceVectors difference_piece(const PayResult& entitled, const PayResult& receiv
   for (int i = 0; i <= item::last_deduction; ++i) {
     v.difference[i] = entitled.items[i] - received.items[i];
     v.amount[i] = round_cents(v.difference[i] * piece.days / 30);
-    v.bonus_share[i] = bonus_share(v.difference[i], i, piece, rules);
+    v.bonus_share[i] = difference_bonus_share(v.difference[i], i, piece, rules);
     totals.accumulated[i] += v.amount[i] + v.bonus_share[i];
   }
   for (int k = 0; k < kEmployerShareCount; ++k) {

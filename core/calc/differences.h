@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,18 @@ struct DifferenceRules {
 /// without the start-up option OXITA and the quarterly-earnings option.
 DifferenceRules difference_rules(DifferenceKind kind, Date reference,
                                  const EmployeeRecord& record, bool oxita, bool quarterly);
+
+/// The share of an item's `difference` that falls on the bonuses of the piece: the whole
+/// difference for Christmas, half of it for Easter and the leave allowance, × 0.7 from
+/// 1/1/2010 and none from 1/6/2010. Only the basic salary and the personal difference
+/// (items 0 and 3 in both programs) carry a bonus; none with "Δ".
+double difference_bonus_share(double difference, int item, const DifferencePiece& piece,
+                              const DifferenceRules& rules);
+
+/// Negative amounts cannot be paid as such: each is carried into the item before it (item
+/// 12 into item 10, past the sum in item 11); when item 0 is still negative the remainder
+/// is carried forward again, ending in the last item. Serves both programs' vectors.
+void move_negatives(std::span<double> accumulated);
 
 /// The employee's sums over the pieces: items 0..40 and the employer shares' differences.
 struct DifferenceTotals {

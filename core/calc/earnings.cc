@@ -106,27 +106,34 @@ double performance_incentive(const Branch& branch, int pay_grade, bool teaching_
   return round_cents(amount);
 }
 
-void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
-                   Items& items) {
+void earning_items(const EnteredAllowances& e, const Branch& branch, const CalcContext& ctx,
+                   std::span<double> items) {
   const Date ref = ctx.reference;
   const bool teaching = ctx.teaching_staff;
   // The basic salary and items 1 and 2 are never cut; items 4 and 10 carry their cuts in
   // their tables.
-  items[item::basic_salary] = basic_salary(record.pay_grade(), branch, ctx.teaching_staff, ref);
-  items[item::family_allowance] = record.family_allowance();
-  items[item::postgraduate] = record.postgraduate_allowance();
-  items[item::personal_difference] = cut_factor(record.personal_difference(), ref);
+  items[item::basic_salary] = basic_salary(e.pay_grade, branch, teaching, ref);
+  items[item::family_allowance] = e.family;
+  items[item::postgraduate] = e.postgraduate;
+  items[item::personal_difference] = cut_factor(e.personal_difference, ref);
   items[item::teaching_preparation] = teaching ? preparation_allowance(ref) : 0;
-  items[item::remote_area] = cut_factor(record.remote_area_allowance(), ref);
-  items[item::innovative_action] =
-      teaching ? cut_factor(record.innovation_allowance(), ref) : record.innovation_allowance();
-  items[item::position_allowance] = cut_factor(record.position_allowance(), ref);
-  items[item::executive] = cut_factor(record.executive_allowance(), ref);
-  items[item::special_education] =
-      round_cents(cut_factor(record.special_education_allowance(), ref));
+  items[item::remote_area] = cut_factor(e.remote_area, ref);
+  items[item::innovative_action] = teaching ? cut_factor(e.item6, ref) : e.item6;
+  items[item::position_allowance] = cut_factor(e.position, ref);
+  items[item::executive] = cut_factor(e.executive, ref);
+  items[item::special_education] = round_cents(cut_factor(e.special_education, ref));
   items[item::extracurricular] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
-  items[item::performance_bonus] =
-      performance_incentive(branch, record.pay_grade(), ctx.teaching_staff, ref);
+  items[item::performance_bonus] = performance_incentive(branch, e.pay_grade, teaching, ref);
+}
+
+void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
+                   Items& items) {
+  earning_items(EnteredAllowances{record.pay_grade(), record.family_allowance(),
+                                  record.postgraduate_allowance(), record.personal_difference(),
+                                  record.remote_area_allowance(), record.innovation_allowance(),
+                                  record.position_allowance(), record.executive_allowance(),
+                                  record.special_education_allowance()},
+                branch, ctx, items);
 }
 
 void apply_allowance_days(std::string_view special_cases, const CalcContext& ctx,

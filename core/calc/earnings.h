@@ -32,7 +32,18 @@ double extracurricular_allowance(Date reference);
 double performance_incentive(const Branch& branch, int pay_grade, bool teaching_staff,
                              Date reference);
 
-/// Items 0 to 10 and 12 before any scaling.
+/// The hand-entered amounts items 1 to 9 start from; both programs' records hold them.
+/// `item6` is permpay's innovation allowance, subpay's hazard allowance: cut for teaching
+/// staff, as entered for administrative staff.
+struct EnteredAllowances {
+  int pay_grade = 0;
+  double family = 0, postgraduate = 0, personal_difference = 0, remote_area = 0, item6 = 0,
+         position = 0, executive = 0, special_education = 0;
+};
+
+/// Items 0 to 10 and 12 before any scaling (both programs' vectors: items 0 to 12 agree).
+void earning_items(const EnteredAllowances& entered, const Branch& branch,
+                   const CalcContext& ctx, std::span<double> items);
 void earning_items(const EmployeeRecord& record, const Branch& branch, const CalcContext& ctx,
                    Items& items);
 

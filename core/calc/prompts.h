@@ -13,7 +13,8 @@ namespace payroll {
 class Prompts {
  public:
   virtual ~Prompts() = default;
-  /// " Μέρες εργασίας; (◄─┘  = 30) ": days worked in the period.
+  /// " Μέρες εργασίας; (◄─┘  = 30) ": days worked in the period; also the days a run pays
+  /// in their place (subpay's " Μέρες αποζημίωσης; " of the leave compensation).
   virtual double days_worked(std::string_view prompt, double default_days) = 0;
   /// " Μέρες υπολ. επιδομάτων; (◄─┘  = 30) ": days of allowances for a "κ" employee.
   virtual double allowance_days(std::string_view prompt, double default_days) = 0;
@@ -24,6 +25,8 @@ class Prompts {
 /// The prompt texts in cp737; ◄─┘ is the Enter sign (0x11 and two line-drawing bytes).
 std::string days_worked_prompt(int default_days);
 std::string allowance_days_prompt();
+/// " Μέρες αποζημίωσης; (◄─┘  = D) ": D whole, or with its one decimal ("12.5").
+std::string compensation_days_prompt(double default_days);
 std::string strike_days_prompt(std::string_view employee_name);
 
 /// Batch answers: a given value for every employee, the default where none is given.

@@ -13,6 +13,8 @@ TEST(PromptsTest, TextsEndWithTheEnterSignAndTheDefault) {
   EXPECT_EQ(cp737_to_utf8(allowance_days_prompt()), " Μέρες υπολ. επιδομάτων; (\x11─┘  = 30) ");
   EXPECT_EQ(cp737_to_utf8(strike_days_prompt("ΠΑΠΑΣ ΝΙΚΟΣ"_cp)),
             "ΠΑΠΑΣ ΝΙΚΟΣ: Μέρες απεργίας; (\x11─┘  = 0) ");
+  EXPECT_EQ(cp737_to_utf8(compensation_days_prompt(19.4)), " Μέρες αποζημίωσης; (\x11─┘  = 19.4) ");
+  EXPECT_EQ(cp737_to_utf8(compensation_days_prompt(6)), " Μέρες αποζημίωσης; (\x11─┘  = 6) ");
   // The Enter sign is byte 0x11 and the line-drawing bytes of code page 737.
   EXPECT_NE(days_worked_prompt(30).find("\x11\xC4\xD9"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/base/cp737.h"
 
@@ -101,6 +102,17 @@ std::size_t PayItemsCatalogue::index(int item) const {
   if (item < 0 || item >= item_count())
     throw std::out_of_range("pay item " + std::to_string(item) + " outside 0.." + std::to_string(item_count() - 1));
   return static_cast<std::size_t>(item);
+}
+
+std::string_view PayItemsCatalogue::keep(std::string text) {
+  kept_texts_.push_back(std::make_shared<const std::string>(std::move(text)));
+  return *kept_texts_.back();
+}
+
+void PayItemsCatalogue::set_item_kept(int item, std::string name, std::string code,
+                                      std::string header) {
+  index(item);  // an item outside the table throws before anything is kept
+  set_item(item, {keep(std::move(name)), keep(std::move(code)), keep(std::move(header))});
 }
 
 bool PayItemsCatalogue::has_code(int item) const {

@@ -8,7 +8,9 @@
 // An item or row outside the table throws std::out_of_range.
 #pragma once
 
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +50,9 @@ class PayItemsCatalogue {
     at(item) = entry;
     electronic_codes_[index(item)] = entry.code;
   }
+  /// Replaces an entry with texts that are not literals (an installation's overrides): the
+  /// catalogue keeps them, shared by its copies, for as long as any copy lives.
+  void set_item_kept(int item, std::string name, std::string code, std::string header);
   void set_name(int item, std::string_view name) { at(item).name = name; }
   void set_header(int item, std::string_view header) { at(item).header = header; }
   void set_electronic_code(int item, std::string_view code) { electronic_codes_.at(index(item)) = code; }
@@ -57,8 +62,11 @@ class PayItemsCatalogue {
   const PayItem& at(int item) const { return items_[index(item)]; }
   PayItem& at(int item) { return items_[index(item)]; }
 
+  std::string_view keep(std::string text);
+
   std::vector<PayItem> items_;
   std::vector<std::string_view> electronic_codes_;
+  std::vector<std::shared_ptr<const std::string>> kept_texts_;  // what set_item_kept's views see
 };
 
 /// Staff kind and start-up options that change the permpay catalogue, applied in the order

@@ -18,9 +18,10 @@ namespace {
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 bool is_bonus(const ListRequest& r) { return list_kind(r.kind).bonus; }
 
-PayItemsCatalogue run_catalogue(const ListRequest& r, const RunParameters& g) {
+PayItemsCatalogue run_catalogue(const ListRequest& r, const RunParameters& g,
+                                const InstallationSettings& settings) {
   const ListKindRow& kind = list_kind(r.kind);
-  PayItemsCatalogue catalogue = program_catalogue(g, kind.overtime_items);
+  PayItemsCatalogue catalogue = program_catalogue(g, settings, kind.overtime_items);
   if (kind.bonus) apply_bonus_item(catalogue);
   return catalogue;
 }
@@ -95,7 +96,7 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       questions_(questions),
       model_(env.model),
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
-      catalogue_(run_catalogue(request, env.g)),
+      catalogue_(run_catalogue(request, env.g, env.installation)),
       header_{env.installation.ministry_heading, !env.g.teaching(), request.year, service,
               list_kind(request.kind).list_title(request.period, request.year,
                                                  request.overtime_title),

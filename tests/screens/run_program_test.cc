@@ -154,5 +154,22 @@ TEST_F(SubpayRunProgramTest, StartsInItsOwnFolderOnTodaysMonthUnlessSameYear) {
   EXPECT_TRUE(session_.run.administrative_output);
 }
 
+// The option words and the installation's EPOXI overrides rename the catalogue's items.
+TEST_F(SubpayRunProgramTest, CatalogueOfTheOptionWords) {
+  session_.installation.subpay_epoxi_items[29] = "ΔΑΝΕΙΟ ΤΑΜΕΙΟΥ|82625|ΔΑΝΕΙΟ"_cp;
+  press_end_of_work();
+  run({"EIDIKA", "TEADY"});
+  ASSERT_TRUE(session_.catalogue);
+  EXPECT_EQ(cp737_to_utf8(session_.catalogue->item_name(23)), "ΤΑΜΕΙΟ ΠΡΟΝΟΙΑΣ");
+  EXPECT_EQ(cp737_to_utf8(session_.catalogue->column_header(22)), "ΤΕΑΔΥ ");
+  EXPECT_EQ(session_.catalogue->item_code(22), "84572");
+  EXPECT_EQ(cp737_to_utf8(session_.catalogue->item_name(29)), "ΠΑΡΑΚ.& ΔΑΝΕΙΩΝ");  // no EPOXI
+
+  press_end_of_work();
+  run({"EPOXI"});
+  EXPECT_EQ(cp737_to_utf8(session_.catalogue->item_name(29)), "ΔΑΝΕΙΟ ΤΑΜΕΙΟΥ");
+  EXPECT_EQ(cp737_to_utf8(session_.catalogue->item_name(23)), "ΕΦ'ΑΠΑΞ ΤΣΜΕΔΕ");
+}
+
 }  // namespace
 }  // namespace payroll

@@ -85,10 +85,9 @@ IkaShares ika_shares(int package, bool contribution_reduction, InsuranceBases ba
   return s;
 }
 
-void ika_items(bool ika_insured, RunKind run_kind, IkaShares shares, std::span<double> items) {
-  const bool charged = ika_insured && run_kind != RunKind::local_authority;
-  items[subpay_item::ika_employer] = charged ? shares.employer : 0;
-  items[subpay_item::ika_employee] = charged ? shares.employee : 0;
+void ika_items(bool ika_insured, IkaShares shares, std::span<double> items) {
+  items[subpay_item::ika_employer] = ika_insured ? shares.employer : 0;
+  items[subpay_item::ika_employee] = ika_insured ? shares.employee : 0;
   items[subpay_item::ika_total] =
       round_cents(items[subpay_item::ika_employer] + items[subpay_item::ika_employee]);
   items[subpay_item::ika_employer_earning] = items[subpay_item::ika_employer];

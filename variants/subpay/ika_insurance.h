@@ -30,9 +30,9 @@ struct IkaShares {
 IkaShares ika_shares(int package, bool contribution_reduction, InsuranceBases bases,
                      bool base_rates_only, Date reference);
 
-/// Steps 3 to 5 into subpay's `items`: items 33 and 34 the shares when `ika_insured`
-/// (else 0), item 35 their sum, item 13 the employer's share among the earnings; all four
-/// 0 in the run that pays nothing of the month (the special-fees run, RunKind::local_authority).
-void ika_items(bool ika_insured, RunKind run_kind, IkaShares shares, std::span<double> items);
+/// Steps 3 and 4 into subpay's `items`: items 33 and 34 the shares when `ika_insured`
+/// (else 0), item 35 their sum, item 13 the employer's share among the earnings. The leave
+/// compensation, the run that pays nothing of the month, never charges them.
+void ika_items(bool ika_insured, IkaShares shares, std::span<double> items);
 
 }  // namespace payroll

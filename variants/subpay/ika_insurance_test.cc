@@ -70,24 +70,20 @@ TEST(IkaInsuranceTest, EachShareRoundedThenRaisedFromAugust2011) {
   EXPECT_DOUBLE_EQ(split.employer, 215.15);
 }
 
-TEST(IkaInsuranceTest, ItemsOnlyForTheInsuredAndNotInTheSpecialFeesRun) {
+TEST(IkaInsuranceTest, ItemsOnlyForTheInsured) {
   const IkaShares shares{160.00, 280.60};
   struct Case {
     bool insured;
-    RunKind kind;
     double employer, employee;
   } cases[] = {
-      {true, RunKind::regular, 280.60, 160.00},
-      {true, RunKind::bonus, 280.60, 160.00},
-      {false, RunKind::regular, 0, 0},
-      {true, RunKind::local_authority, 0, 0},
+      {true, 280.60, 160.00},
+      {false, 0, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "insured " << c.insured << " kind "
-                                    << static_cast<int>(c.kind));
+    SCOPED_TRACE(testing::Message() << "insured " << c.insured);
     SubpayItems items{};
     items.fill(9.99);
-    ika_items(c.insured, c.kind, shares, items);
+    ika_items(c.insured, shares, items);
     EXPECT_DOUBLE_EQ(items[subpay_item::ika_employer], c.employer);
     EXPECT_DOUBLE_EQ(items[subpay_item::ika_employee], c.employee);
     EXPECT_DOUBLE_EQ(items[subpay_item::ika_total], c.employer + c.employee);

@@ -47,18 +47,43 @@ constexpr std::array<PayItem, kSubpayItemCount> kSubpayItems = {{
     {"ΚΑΘΑΡΑ"_cp, "    ", " ΚΑΘΑΡΑ"_cp},                 // 32
     {"ΙΚΑ ΕΡΓΟΔΟΤ "_cp, "    ", "ΙΚΑεργ"_cp},            // 33
     {"ΙΚΑ ΑΣΦΑΛΙΣΜΕΝΟΥ"_cp, "    ", "ΙΚΑασφ"_cp},        // 34
-    {"ΣΥΝΟΛΟ ΙΚΑ"_cp, "    ", "ΣΥΝ.ΙΚΑ"_cp},             // 35
-    {"ΣΤΟ ΔΙΚΑΙΟΥΧΟ"_cp, "    ", "ΔΙΚΑΙΟΥ"_cp},          // 36
+    {"ΣΥΝΟΛΟ ΙΚΑ"_cp, "    ", "ΣΥΝΙΚΑ"_cp},              // 35
+    {"ΣΤΟ ΔΙΚΑΙΟΥΧΟ"_cp, "    ", "ΔΙΚΑΙΟ"_cp},           // 36
     {"Α' ΔΕΚΑΠΕΝΘΗΜΕΡΟ"_cp, "    ", "Α 15ΗΜ."_cp},       // 37
     {"Β' ΔΕΚΑΠΕΝΘΗΜΕΡΟ"_cp, "    ", "Β 15ΗΜ."_cp},       // 38
 }};
 
+// The provident-fund variant: the items where no base rule writes (19 union dues, 22 ΟΑΕΔ)
+// or where the base rule writes the same fund (23 the lump sum, 30 ΤΠΔΥ).
+void apply_eidika(PayItemsCatalogue& c) {
+  c.set_item(subpay_item::union_dues, {"ΕΞΑΓΟΡΑ"_cp, "     ", "ΕΞΑΓΟ"_cp});
+  c.set_item(subpay_item::oaed, {"ΤΕΑΔΥ"_cp, "84572", "ΤΕΑΔΥ"_cp});
+  c.set_item(subpay_item::tsmede_lump_sum, {"ΤΑΜΕΙΟ ΠΡΟΝΟΙΑΣ"_cp, "82627", "ΠΡΟΝ."_cp});
+  c.set_item(subpay_item::tpdy, {"ΤΑΜΕΙΟ ΠΡΟΝΟΙΑΣ"_cp, "82627", "ΠΡΟΝ."_cp});
+}
+
+// The ΤΕΑΔΥ item keeps the code it has: blank, or EIDIKA's 84572.
+void apply_teady(PayItemsCatalogue& c) {
+  c.set_name(subpay_item::oaed, "ΤΕΑΔΥ"_cp);
+  c.set_header(subpay_item::oaed, "ΤΕΑΔΥ "_cp);
+}
+
 }  // namespace
 
-PayItemsCatalogue subpay_catalogue(bool overtime) {
+PayItemsCatalogue subpay_catalogue(const SubpayCatalogueOptions& options) {
   PayItemsCatalogue catalogue(kSubpayItems);
-  if (overtime) apply_overtime_view(catalogue);
+  if (options.eidika) apply_eidika(catalogue);
+  if (options.teady) apply_teady(catalogue);
+  for (const CatalogueOverride& o : options.epoxi)
+    catalogue.set_item_kept(o.item, o.name, o.code, o.header);
+  if (options.overtime) apply_overtime_view(catalogue);
   return catalogue;
+}
+
+PayItemsCatalogue subpay_catalogue(bool overtime) {
+  SubpayCatalogueOptions options;
+  options.overtime = overtime;
+  return subpay_catalogue(options);
 }
 
 }  // namespace payroll

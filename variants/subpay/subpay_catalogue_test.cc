@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/base/cp737.h"
 #include "core/records/results.h"
@@ -59,6 +61,80 @@ TEST(SubpayCatalogueTest, TheNamedItemsAreTheItemsOfThoseNames) {
   EXPECT_EQ(utf8(c.item_name(subpay_item::ika_total)), "ΣΥΝΟΛΟ ΙΚΑ");
   EXPECT_EQ(utf8(c.item_name(subpay_item::to_beneficiary)), "ΣΤΟ ΔΙΚΑΙΟΥΧΟ");
   EXPECT_EQ(utf8(c.item_name(subpay_item::second_instalment)), "Β' ΔΕΚΑΠΕΝΘΗΜΕΡΟ");
+}
+
+// The column headers of the lists, item by item.
+TEST(SubpayCatalogueTest, ColumnHeadersOfThe39Items) {
+  const char* const headers[kSubpayItemCount] = {
+      "  0211 ", "  0213 ", "  0219 ", " 0216 ",  " 0229 ",  " 0228 ",  " 0225 ",  " 0215 ",
+      " 0227 ",  "  0239 ", "  0232 ", "Μ.ΣΥΝΟΛ", "  0217 ", "  0291 ", "  0292 ", "ΑΚΑΘΑΡΙ",
+      " ΦΟΡΟΣ",  " ΜΤΠΥ ",  " ΤΕΑΧ ",  "ΣΥΝΔΡΟ",  "ΤΣσύντ",  "ΤΣΜπρσ",  " ΟΑΕΔ ",  "ΤΣΜΔεφ",
+      "ΤΣ ΚΥΤ",  "ΤΣεπικ",  "ΑΧΡΕΩΣ",  "ΑΠΕΡΓΙ",  "ΤΑΧ.ΤΑ",  "ΠΑΡΑΚΑ",  " ΤΠΔΥ ",  "Σ.ΚΡΑΤ",
+      " ΚΑΘΑΡΑ", "ΙΚΑεργ",  "ΙΚΑασφ",  "ΣΥΝΙΚΑ",  "ΔΙΚΑΙΟ",  "Α 15ΗΜ.", "Β 15ΗΜ.",
+  };
+  const PayItemsCatalogue c = subpay_catalogue(false);
+  for (int i = 0; i < kSubpayItemCount; ++i)
+    EXPECT_EQ(utf8(c.column_header(i)), headers[i]) << "item " << i;
+}
+
+TEST(SubpayCatalogueTest, OptionWordVariants) {
+  struct Entry {
+    int item;
+    const char *name, *code, *header;
+  };
+  struct Case {
+    const char* words;
+    bool eidika, teady;
+    std::vector<Entry> entries;
+  } cases[] = {
+      {"none", false, false,
+       {{19, "ΣΥΝΔΙΚΑΛΙΣΤΙΚΗ ΕΙ", "0000", "ΣΥΝΔΡΟ"}, {22, "ΟΑΕΔ", "    ", " ΟΑΕΔ "},
+        {23, "ΕΦ'ΑΠΑΞ ΤΣΜΕΔΕ", "82637", "ΤΣΜΔεφ"}, {30, "ΤΠΔΥ", "82627", " ΤΠΔΥ "}}},
+      {"EIDIKA", true, false,
+       {{19, "ΕΞΑΓΟΡΑ", "     ", "ΕΞΑΓΟ"}, {22, "ΤΕΑΔΥ", "84572", "ΤΕΑΔΥ"},
+        {23, "ΤΑΜΕΙΟ ΠΡΟΝΟΙΑΣ", "82627", "ΠΡΟΝ."}, {30, "ΤΑΜΕΙΟ ΠΡΟΝΟΙΑΣ", "82627", "ΠΡΟΝ."}}},
+      {"TEADY", false, true, {{22, "ΤΕΑΔΥ", "    ", "ΤΕΑΔΥ "}, {23, "ΕΦ'ΑΠΑΞ ΤΣΜΕΔΕ", "82637", "ΤΣΜΔεφ"}}},
+      // EIDIKA first, then TEADY: the header of TEADY, the code of EIDIKA.
+      {"EIDIKA TEADY", true, true, {{22, "ΤΕΑΔΥ", "84572", "ΤΕΑΔΥ "}, {19, "ΕΞΑΓΟΡΑ", "     ", "ΕΞΑΓΟ"}}},
+  };
+  for (const Case& k : cases) {
+    SubpayCatalogueOptions options;
+    options.eidika = k.eidika;
+    options.teady = k.teady;
+    const PayItemsCatalogue c = subpay_catalogue(options);
+    for (const Entry& e : k.entries) {
+      SCOPED_TRACE(testing::Message() << k.words << ", item " << e.item);
+      EXPECT_EQ(utf8(c.item_name(e.item)), e.name);
+      EXPECT_EQ(utf8(c.item_code(e.item)), e.code);
+      EXPECT_EQ(utf8(c.column_header(e.item)), e.header);
+    }
+  }
+  SubpayCatalogueOptions eidika;
+  eidika.eidika = true;
+  EXPECT_FALSE(subpay_catalogue(eidika).has_code(19));  // five blanks: no code
+}
+
+TEST(SubpayCatalogueTest, EpoxiOverridesAfterTheOtherVariantsAndOutliveTheirSource) {
+  SubpayCatalogueOptions options;
+  options.teady = true;
+  options.epoxi = {{22, std::string("ΤΕΑΔΥ ΕΠΟΧΙΚΩΝ"_cp), "84999", std::string("ΤΕΑεπ"_cp)},
+                   {0, std::string("ΑΠΟΔΟΧΕΣ"_cp), "0211", std::string("ΑΠΟΔ."_cp)}};
+  options.overtime = true;  // the overtime view is applied last
+  PayItemsCatalogue copy = subpay_catalogue(false);
+  {
+    const PayItemsCatalogue c = subpay_catalogue(options);
+    options.epoxi.clear();  // the catalogue keeps its own texts
+    copy = c;
+  }
+  EXPECT_EQ(utf8(copy.item_name(22)), "ΤΕΑΔΥ ΕΠΟΧΙΚΩΝ");
+  EXPECT_EQ(utf8(copy.item_code(22)), "84999");
+  EXPECT_EQ(utf8(copy.column_header(22)), "ΤΕΑεπ");
+  EXPECT_EQ(copy.electronic_code(22), "84999");
+  EXPECT_EQ(utf8(copy.item_name(0)), "ΩΡΕΣ ΥΠΕΡΩΡΙΑΣ");
+  EXPECT_EQ(utf8(copy.column_header(0)), "ΑΠΟΔ.");
+  SubpayCatalogueOptions outside;
+  outside.epoxi = {{39, std::string("Χ"_cp), "", ""}};
+  EXPECT_THROW(subpay_catalogue(outside), std::out_of_range);
 }
 
 }  // namespace
