@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/program.h"
 #include "core/base/report_output.h"
 #include "core/records/catalogue.h"
 #include "core/records/register_record.h"
@@ -39,6 +40,8 @@ struct RegisterPrintoutContext {
   /// Teaching staff, or the administrative staff of the same program: the certificates
   /// name the employee's kind of post with it.
   bool teaching = true;
+  /// Whose register: permpay's 45 items or subpay's 39 (the layouts of the printouts).
+  Program program = Program::permpay;
 };
 
 /// The two files a register printout reads.
