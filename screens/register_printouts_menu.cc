@@ -21,6 +21,8 @@
 #include "reports/register/annual_report_register.h"
 #include "reports/register/annual_report_statistics.h"
 #include "reports/register/register_printouts_agrotiki.h"
+#include "reports/register/register_utilities_files.h"
+#include "reports/register/substitute_employees.h"
 #include "screens/bank_dialog_screen.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
@@ -37,6 +39,7 @@
 #include "ui/report_preview.h"
 #include "ui/run_progress.h"
 #include "ui/widgets.h"
+#include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {
 
@@ -47,11 +50,62 @@ constexpr std::array<std::string_view, 11> kPrintoutLabels = {
     " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
     " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp};
+// subpay's register printouts, in the order of its menu: no termination request, no fund
+// statements, no summary of certificates.
+constexpr std::array<RegisterPrintout, 6> kSubpayPrintouts = {
+    RegisterPrintout::payroll_lists,    RegisterPrintout::register_printout,
+    RegisterPrintout::year_certificate, RegisterPrintout::slot_certificate,
+    RegisterPrintout::agrotiki_file,    RegisterPrintout::statistics};
 constexpr int kMenuX = 28;
 constexpr int kMenuY = 8;
 constexpr int kMenuWidth = 23;
 
 std::string cp(std::string_view t) { return std::string(t); }
+
+std::vector<RegisterPrintout> menu_printouts(Program program) {
+  if (program == Program::subpay) return {kSubpayPrintouts.begin(), kSubpayPrintouts.end()};
+  std::vector<RegisterPrintout> all;
+  for (int p = 1; p <= static_cast<int>(kPrintoutLabels.size()); ++p)
+    all.push_back(static_cast<RegisterPrintout>(p));
+  return all;
+}
+
+std::string_view printout_label(RegisterPrintout p) {
+  return kPrintoutLabels[static_cast<std::size_t>(p) - 1];
+}
+
+// The catalogue of the current staff kind, as the session built it for the menus.
+PayItemsCatalogue session_catalogue(const Session& s) {
+  if (s.catalogue) return *s.catalogue;
+  return s.g.program == Program::subpay ? subpay_catalogue(false)
+                                        : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false});
+}
+
+// The employee payroll file as the printouts read it, in either program's record.
+std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& records) {
+  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
+  return std::make_unique<RecordEmployeeFile>(records);
+}
+
+// The employees picked one at a time from either program's file.
+class PickedEmployees {
+ public:
+  PickedEmployees(Session& s, const StaffScreenContext& context) {
+    if (s.g.program == Program::subpay) {
+      subpay_.emplace(open_subpay_staff_file(s.data(), s.g.service_code, BinaryFile::Access::read_only));
+      picker_ = std::make_unique<BasicSelectionPicker<SubpayRecord>>(s.screen, *subpay_, context);
+    } else {
+      permpay_.emplace(open_staff_file(s.data(), s.g.service_code, BinaryFile::Access::read_only));
+      picker_ = std::make_unique<SelectionPicker>(s.screen, *permpay_, context);
+    }
+  }
+  EmployeePicker& picker() { return *picker_; }
+
+ private:
+  std::optional<StaffFile> permpay_;
+  std::optional<SubpayStaffFile> subpay_;
+  std::unique_ptr<EmployeePicker> picker_;
+};
 
 bool is_fund_statement(RegisterPrintout p) {
   return p == RegisterPrintout::teady_statement || p == RegisterPrintout::mtpy_loan_statement ||
@@ -113,10 +167,9 @@ class PrintoutRun {
       : s_(s),
         printout_(printout),
         options_(options),
-        catalogue_(s.catalogue ? *s.catalogue
-                               : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false})),
-        employees_(employee_records),
-        register_(register_records, kPermpayItemCount),
+        catalogue_(session_catalogue(s)),
+        employees_(printout_employees(s.g.program, employee_records)),
+        register_(register_records, register_item_count(s.g.program)),
         service_(s.services.at(s.g.current_service)) {}
 
   /// Prints to `out`; returns the employees the printout took.
@@ -129,23 +182,21 @@ class PrintoutRun {
                                       s_.g.pay_year,
                                       options_.vertical_lines,
                                       s_.g.printer_model == static_cast<int>(PrinterModel::windows),
-                                      s_.g.teaching()};
-    const RegisterSources sources{employees_, register_};
-    std::optional<StaffFile> staff;
-    std::optional<SelectionPicker> picker;
+                                      s_.g.teaching(),
+                                      s_.g.program};
+    const RegisterSources sources{*employees_, register_};
+    std::optional<PickedEmployees> picker;
     std::optional<AllRecords> all;
     const StaffScreenContext selection{service_.title(), s_.g.staff_kind, &catalogue_, s_.g.pay_year % 100};
     const bool picked = picks_employees(printout_, options_);
     if (picked) {
-      staff.emplace(open_staff_file(s_.data(), s_.g.service_code, BinaryFile::Access::read_only));
-      picker.emplace(s_.screen, *staff, selection);
+      picker.emplace(s_, selection);
     } else {
-      all.emplace(employees_.record_count());
+      all.emplace(employees_->record_count());
     }
     std::optional<RunProgress> progress;
     if (!picked) progress.emplace(s_.screen, s_.clock());
-    CountingPicker employees(picked ? static_cast<EmployeePicker&>(*picker) : *all,
-                             employees_.record_count(),
+    CountingPicker employees(picked ? picker->picker() : *all, employees_->record_count(),
                              [&progress](std::size_t done, std::size_t total) {
                                if (progress) (*progress)(done, total);
                              });
@@ -195,7 +246,7 @@ class PrintoutRun {
   RegisterPrintout printout_;
   PrintoutOptions options_;
   PayItemsCatalogue catalogue_;
-  RecordEmployeeFile employees_;
+  std::unique_ptr<EmployeeFile> employees_;
   RecordRegisterFile register_;
   ServicesRecord service_;
 };
@@ -238,16 +289,17 @@ void agrotiki_file(Session& s, const Clock& clock) {
                        output_file_name(RegisterPrintout::agrotiki_file, s.g.service_code));
   if (!out || escape_pressed) return;
   const ServicesRecord& service = s.services.at(s.g.current_service);
-  const PayItemsCatalogue catalogue = permpay_catalogue({});
-  const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
-                                    s.g.pay_year - 1, s.g.pay_year};
-  RecordEmployeeFile employees(*employee_records);
-  RecordRegisterFile register_file(register_records, kPermpayItemCount);
+  const PayItemsCatalogue catalogue = session_catalogue(s);
+  RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
+                              s.g.pay_year - 1, s.g.pay_year};
+  ctx.program = s.g.program;
+  const std::unique_ptr<EmployeeFile> employees = printout_employees(s.g.program, *employee_records);
+  RecordRegisterFile register_file(register_records, register_item_count(s.g.program));
   const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
                          bank_identifiers(s.installation),
                          today};
   std::ostringstream payment;
-  const BankTotals totals = agrotiki_from_register(ctx, {employees, register_file}, choice, dialog,
+  const BankTotals totals = agrotiki_from_register(ctx, {*employees, register_file}, choice, dialog,
                                                    bank, payment_file, payment);
   const DosPathMapper& names = s.data().mapper();
   RunSummary summary =
@@ -308,7 +360,9 @@ bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
 
 void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock) {
   if (printout == RegisterPrintout::payroll_lists) {
-    beep(s.screen);  // the payroll lists from the register come with their own run
+    // The payroll lists from the register come with their own run.
+    if (s.g.program == Program::subpay) show_not_available(s, MenuAction::payroll_lists);
+    else beep(s.screen);
     return;
   }
   if (printout == RegisterPrintout::agrotiki_file) {
@@ -342,19 +396,18 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
 
 void register_printouts(Session& s, const Clock& clock) {
-  if (s.g.program != Program::permpay) {
-    show_not_available(s, MenuAction::register_printouts);
-    return;
-  }
+  const std::vector<RegisterPrintout> printouts = menu_printouts(s.g.program);
+  std::vector<std::string_view> labels;
+  for (const RegisterPrintout p : printouts) labels.push_back(printout_label(p));
   int item = 1;
   for (;;) {
     // A printout may have chosen another service: the frame names the current one.
     show_menu_bar(s.screen, s.g.menu_kind, s.settings, s.current_title(), s.g.main_item);
-    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0) {
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, labels, kDoubleFrame, item) == 0) {
       escape_pressed = false;
       return;
     }
-    run_register_printout(s, static_cast<RegisterPrintout>(item), clock);
+    run_register_printout(s, printouts[static_cast<std::size_t>(item) - 1], clock);
     escape_pressed = false;
   }
 }

@@ -4,8 +4,9 @@
 
 namespace payroll {
 
-std::optional<std::size_t> SelectionPicker::next() {
-  EmployeeRecord current;
+template <class Record>
+std::optional<std::size_t> BasicSelectionPicker<Record>::next() {
+  Record current;
   const std::uint64_t position = select_employee(screen_, file_, context_, current);
   if (position == 0) {
     escape_pressed = false;  // Esc ends the picking, not the run
@@ -13,5 +14,8 @@ std::optional<std::size_t> SelectionPicker::next() {
   }
   return static_cast<std::size_t>(position - 1);
 }
+
+template class BasicSelectionPicker<EmployeeRecord>;
+template class BasicSelectionPicker<SubpayRecord>;
 
 }  // namespace payroll

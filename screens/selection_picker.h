@@ -11,17 +11,23 @@
 
 namespace payroll {
 
-class SelectionPicker final : public EmployeePicker {
+/// Over either program's staff file (StaffFile, SubpayStaffFile).
+template <class Record>
+class BasicSelectionPicker final : public EmployeePicker {
  public:
-  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context)
+  BasicSelectionPicker(Screen& screen, BasicStaffFile<Record>& file, const StaffScreenContext& context)
       : screen_(screen), file_(file), context_(context) {}
   /// The 0-based position of the next employee picked; nothing on Esc.
   std::optional<std::size_t> next() override;
 
  private:
   Screen& screen_;
-  StaffFile& file_;
+  BasicStaffFile<Record>& file_;
   const StaffScreenContext& context_;
 };
+
+extern template class BasicSelectionPicker<EmployeeRecord>;
+extern template class BasicSelectionPicker<SubpayRecord>;
+using SelectionPicker = BasicSelectionPicker<EmployeeRecord>;
 
 }  // namespace payroll
