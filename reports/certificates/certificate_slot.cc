@@ -73,7 +73,7 @@ void closing_lines(const RegisterPrintoutContext& ctx) {
 
 void slot_body(const RegisterPrintoutContext& ctx, const RegisterRecord& record, int slot) {
   PayItemsCatalogue names = ctx.catalogue;
-  if (is_overtime_slot(slot)) apply_overtime_view(names);
+  if (is_overtime_slot(slot, ctx.program)) apply_overtime_view(names);
   const ResultsVector amounts =
       record.is_slot_written(slot) ? record.slot_amounts(slot) : ResultsVector(record.item_count());
   auto line = [&](int left, int right) {
@@ -102,7 +102,7 @@ void slot_certificate(const RegisterPrintoutContext& ctx, const EmployeeRecord& 
     ctx.out.line(" ΦΕΚ διορισμού ............  και παίρνει τις παρακάτω αποδοχές:"_cp);
   }
   ctx.out.line("");
-  ctx.out.line(pad(std::string(period_name(slot)) + " " + std::to_string(ctx.current_year), 80, 'C'));
+  ctx.out.line(pad(std::string(period_name(slot, ctx.program)) + " " + std::to_string(ctx.current_year), 80, 'C'));
   slot_body(ctx, record, slot);
   ctx.out.line("");
   ctx.out.line("Η βεβαίωση αυτή χορηγείται ύστερα από αίτησή του/της για να τη "_cp);

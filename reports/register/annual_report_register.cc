@@ -90,8 +90,8 @@ constexpr int kAfforologitaSlot = 17;
 
 // The overtime slots hold their hours and hourly rate in items 0 and 1: they stay out of the
 // money columns (and so out of the year's totals); the overtime amount, item 2, is money.
-bool is_money(int slot, int item) {
-  return !is_overtime_slot(slot) || item >= item::overtime_amount;
+bool is_money(int slot, int item, Program program) {
+  return !is_overtime_slot(slot, program) || item >= item::overtime_amount;
 }
 
 class RegisterTable {
@@ -116,11 +116,11 @@ class RegisterTable {
   }
 
   void slot_row(const RegisterRecord& record, int slot) {
-    std::vector<std::string> cells{pad(period_name(slot), kLabelWidth, 'L')};
+    std::vector<std::string> cells{pad(period_name(slot, ctx_.program), kLabelWidth, 'L')};
     for (std::size_t c = first_; c < columns_.size(); ++c) {
       double amount = 0;
       for (int item : columns_[c].items)
-        if (is_money(slot, item)) amount += record.amount(slot, item);
+        if (is_money(slot, item, ctx_.program)) amount += record.amount(slot, item);
       sums_[c] += amount;
       cells.push_back(amount_field(amount, columns_[c].width));
     }

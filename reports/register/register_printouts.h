@@ -66,8 +66,12 @@ class AllRecords final : public EmployeePicker {
 
 /// The overtime group, slots 16 to 19: items 0 to 2 hold the hours, the hourly rate and the
 /// overtime amount (a slot handled by hand there runs in overtime mode: the rate replaced
-/// instead of added); false for the months, the bonuses and the differences.
-bool is_overtime_slot(int slot);
+/// instead of added); false for the months, the bonuses and the differences. subpay's slot 16
+/// is its leave compensation, a replace posting of money: its overtime group is 17 to 19.
+bool is_overtime_slot(int slot, Program program = Program::permpay);
+
+/// subpay's slot "ΑΠΟΖΗΜ. ΑΔΕΙΑΣ", written by the leave-compensation run.
+inline constexpr int kLeaveCompensationSlot = 16;
 
 /// The year totals over the written slots (every yearly statement), or over all 25 slots as
 /// stored (the certificates of the year). Negative amounts add in like the others.

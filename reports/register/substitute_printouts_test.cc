@@ -111,6 +111,24 @@ TEST_F(SubstitutePrintouts, RegisterPrintoutOnNarrowPaperWithSubpaysColumns) {
       << f.printed();
 }
 
+// subpay's slot 16 holds the leave compensation, money like a month's, not overtime hours.
+TEST_F(SubstitutePrintouts, LeaveCompensationSlotIsMoneyUnderItsOwnLabel) {
+  RegisterRecord& r = f.register_file.records[1];
+  post(r, 16, {{si::basic_salary, 100.00}, {si::family_allowance, 10.00}, {si::gross, 110.00},
+               {si::net, 110.00}});
+  AllRecords employees(2);
+  ASSERT_EQ(employees.next(), 0u);
+  register_printout(context(), f.sources(), employees, true);
+  EXPECT_TRUE(printed({"│ΑΠΟΖΗΜ. ΑΔΕΙΑΣ│ 100.00│ 10.00│       │  110.00│       │      │      │      │      │      "
+                       "│       │        │      │       │  110.00│"}))
+      << f.printed();
+  slot_certificate(context(), f.employees.records[1], r, 16);
+  EXPECT_TRUE(printed({b(30) + "ΑΠΟΖΗΜ. ΑΔΕΙΑΣ 2011" + b(31), "",
+                       b(5) + "ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ" + b(4) + "   100.00" + b(10) + "ΦΟΡΟΣ ΕΙΣΟΔΗΜΑΤ." + b(4) +
+                           "     0.00"}))
+      << f.printed();
+}
+
 TEST_F(SubstitutePrintouts, YearCertificateIsOneFramedRowOfTheWrittenSlots) {
   AllRecords one(1);
   year_certificates(context(), f.sources(), one);
