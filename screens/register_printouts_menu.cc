@@ -30,6 +30,7 @@
 #include "shell/employee_selection.h"
 #include "shell/menu_screen.h"
 #include "shell/report_destinations.h"
+#include "shell/session_catalogue.h"
 #include "store/run_summary.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
@@ -39,7 +40,6 @@
 #include "ui/report_preview.h"
 #include "ui/run_progress.h"
 #include "ui/widgets.h"
-#include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {
 
@@ -72,13 +72,6 @@ std::vector<RegisterPrintout> menu_printouts(Program program) {
 
 std::string_view printout_label(RegisterPrintout p) {
   return kPrintoutLabels[static_cast<std::size_t>(p) - 1];
-}
-
-// The catalogue of the current staff kind, as the session built it for the menus.
-PayItemsCatalogue session_catalogue(const Session& s) {
-  if (s.catalogue) return *s.catalogue;
-  return s.g.program == Program::subpay ? subpay_catalogue(false)
-                                        : permpay_catalogue({!s.g.teaching(), s.g.options.tsay, false});
 }
 
 // The employee payroll file as the printouts read it, in either program's record.

@@ -8,7 +8,7 @@
 #include "shell/parameters_screen.h"
 #include "shell/printer_output.h"
 #include "shell/services_maintenance.h"
-#include "variants/subpay/subpay_catalogue.h"
+#include "shell/session_catalogue.h"
 
 namespace payroll {
 
@@ -17,12 +17,7 @@ void install_shell_actions(Session& s) {
   s.actions[MenuAction::parameters_screen] = parameters_screen;
   s.actions[MenuAction::services_maintenance] = maintain_services_list;
   s.open_printer = open_printer;
-  s.rebuild_catalogue = [](Session& session) {
-    const Globals& g = session.g;
-    session.catalogue = g.program == Program::permpay
-                            ? permpay_catalogue({!g.teaching(), g.options.tsay, false})
-                            : subpay_catalogue(false);
-  };
+  s.rebuild_catalogue = [](Session& session) { session.catalogue = program_catalogue(session.g); };
 }
 
 EndReason run_program(Session& s, const StartUpInputs& inputs) {

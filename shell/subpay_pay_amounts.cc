@@ -64,8 +64,8 @@ FormField item_field(const PayItemsCatalogue& c, int item) {
     const int place = item == si::gross || item == si::first_instalment ? 0
                       : item == si::deductions_total || item == si::second_instalment ? 1
                                                                                        : 2;
-    f.label_x = place == 0 ? 2 : place == 1 ? 30 : 55;
-    f.input_x = place == 0 ? 21 : place == 1 ? 48 : 70;
+    f.label_x = place == 0 ? 2 : place == 1 ? 30 : 57;
+    f.input_x = place == 0 ? 21 : place == 1 ? 48 : 71;
     f.label_y = second_row ? 22 : 21;
     f.width = 9;
     if (item == si::first_instalment) name = "Δεκαπενθήμερα  Α:"_cp;

@@ -7,6 +7,7 @@ namespace payroll {
 namespace {
 
 constexpr double kLargestMark = 255;
+constexpr int kLastSlotWithDays = 16;  // "ΑΠΟΖΗΜ. ΑΔΕΙΑΣ"
 
 }  // namespace
 
@@ -19,5 +20,7 @@ std::uint8_t days_mark(double days) {
 }
 
 int slot_days(const SlotContents& slot) { return slot.mark; }
+
+bool carries_days(int slot) { return slot >= 1 && slot <= kLastSlotWithDays; }
 
 }  // namespace payroll
