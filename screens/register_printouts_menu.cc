@@ -354,8 +354,12 @@ bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
 void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock) {
   if (printout == RegisterPrintout::payroll_lists) {
     // The payroll lists from the register come with their own run.
-    if (s.g.program == Program::subpay) show_not_available(s, MenuAction::payroll_lists);
-    else beep(s.screen);
+    if (s.g.program == Program::subpay) {
+      const KeptScreen kept(s.screen);  // the box's help row goes with it
+      show_not_available(s, MenuAction::payroll_lists);
+    } else {
+      beep(s.screen);
+    }
     return;
   }
   if (printout == RegisterPrintout::agrotiki_file) {

@@ -9,6 +9,7 @@
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
 #include "store/staff_file.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace {
@@ -157,6 +158,66 @@ TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogAndItemsNotBuiltPrintNothing) {
   register_printouts(ts.session);
   EXPECT_EQ(term.bell_count(), bells + 1);
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mht")));
+}
+
+// subpay: its six printouts over a substitute's files.
+struct SubpayPrintoutsMenuTest : ::testing::Test {
+  SubpayPrintoutsMenuTest() {
+    ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+    SubpayRecord s = SubpayRecord::new_record(2010);
+    s.set_list_order(1);
+    s.set_surname("ΓΑΜΜΑ"_cp);
+    s.set_first_name("ΔΕΛΤΑ"_cp);
+    s.set_father_name("ΙΩΑΝΝΗΣ"_cp);
+    write_whole_file(ts.in_folder("SCH1.eap"), std::string(s.bytes().begin(), s.bytes().end()));
+    RegisterRecord r(kSubpayItemCount);
+    testing::post(r, 10, {{subpay_item::basic_salary, 300}, {subpay_item::gross, 300}, {subpay_item::net, 300},
+                          {subpay_item::to_beneficiary, 300}, {subpay_item::first_instalment, 150},
+                          {subpay_item::second_instalment, 150}});
+    r.set_slot_mark(10, 30);
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(r.bytes().begin(), r.bytes().end()));
+    ts.session.g.pay_month = 11;
+    ts.session.g.pay_year = 2011;
+    last_selected_employee = 1;
+  }
+  TestSession ts{Program::subpay};
+};
+
+TEST_F(SubpayPrintoutsMenuTest, SixPrintoutsAndTheSlotCertificateIntoItsFile) {
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the list waits for a key
+  const char* labels[] = {" Μισθοδοτ. Καταστάσεις ", " Εκτύπωση Μητρώου      ", " Βεβ. Αποδοχών έτους   ",
+                          " Βεβ. Αποδοχών μήνα    ", " Αγροτική Τράπεζα      ", " Στατιστικά            "};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(ts.t.text(29, 9 + i, 23), labels[i]) << i;
+  EXPECT_EQ(ts.t.text(28, 15, 25), "╚═══════════════════════╝");  // six rows, no more
+  escape_pressed = false;
+
+  for (int i = 1; i < 4; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);
+  ts.t.term.press({kHome, kEnter, kHome, kEnter});  // Οθόνη -> Εκτυπωτής -> Αρχείο
+  ts.t.term.press(kEnter);                          // Συνέχεια..
+  ts.t.term.type("1").press(kEnter);                // the service
+  ts.t.term.press(kEnter);                          // the substitute at α/α 1, as offered
+  ts.t.term.press(kEnter);                          // October, the month before, as offered
+  ts.t.term.press(kEsc);                            // no more substitutes
+  ts.t.term.press(kEnter);                          // the summary
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  const std::string text = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.beb")));
+  EXPECT_NE(text.find(" Βεβαιώνεται ότι ο/η ΓΑΜΜΑ ΔΕΛΤΑ του ΙΩΑΝΝ είναι εκπαιδευτικός\r\n"
+                      " κλάδου ΠΕ2 με ΜΚ 18 και παίρνει τις παρακάτω αποδοχές:\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("ΟΚΤΩΒΡΙΟΣ 2011"), std::string::npos);
+  EXPECT_NE(text.find("     ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ       300.00"), std::string::npos);
+}
+
+TEST_F(SubpayPrintoutsMenuTest, ThePayrollListsFromTheRegisterAreNotAvailableYet) {
+  ts.t.term.press(kEnter);
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  // A box of 27 columns from column 27: the item's name and the notice, each centred.
+  EXPECT_EQ(ts.t.text(27, 11, 27), " Μισθοδοτικές καταστάσεις  ");
+  EXPECT_EQ(ts.t.text(27, 12, 27), " Δεν είναι ακόμη διαθέσιμο ");
 }
 
 }  // namespace
