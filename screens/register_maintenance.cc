@@ -11,7 +11,6 @@
 #include "core/base/text.h"
 #include "reports/lists/list_files.h"
 #include "reports/lists/list_page.h"
-#include "reports/register/days_mark.h"
 #include "reports/register/register_posting.h"
 #include "reports/register/register_printouts.h"
 #include "reports/register/substitute_employees.h"
@@ -161,17 +160,13 @@ PayItemsCatalogue SlotWork<Record>::slot_catalogue(int slot) const {
   return c;
 }
 
-// The slot on the pay-amounts screen with the employee's name and the slot's label above;
-// a slot of subpay's replace postings tells its days of service beside the label.
+// The slot on the pay-amounts screen with the employee's name and the slot's label above.
 template <class Record>
 void SlotWork<Record>::show_slot(int slot, const SlotContents& contents,
                                  const PayItemsCatalogue& catalogue) {
   show_pay_amounts(screen(), contents.amounts, catalogue);
-  std::string label(period_name(slot, program()));
-  if (program() == Program::subpay && carries_days(slot) && contents.mark != 0)
-    label += std::string("  Μέρες "_cp) + std::to_string(slot_days(contents));
   screen().write_text(2, 1, employee_name(current_), screen().colours().title);
-  screen().write_text(2, 2, label, screen().colours().title);
+  screen().write_text(2, 2, period_name(slot, program()), screen().colours().title);
 }
 
 template <class Record>

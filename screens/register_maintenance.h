@@ -10,8 +10,9 @@
 // slot question, since "+" and "-" change the employee. File errors end the program
 // (IoError); a register shorter than the employee file fails at the slot as IoError{100}.
 // subpay works on its 400-byte records and 39-item slots with its own pay-amounts layout;
-// its slot 16 is the leave compensation (no overtime names), and a slot of its months,
-// bonuses or leave compensation tells its days of service (the mark) beside the label.
+// its slot 16 is the leave compensation (no overtime names). The days of service that
+// subpay's replace postings keep in a slot's mark are not shown: an add into the slot here
+// counts in the same mark.
 #pragma once
 
 #include "shell/session.h"

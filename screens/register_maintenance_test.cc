@@ -244,11 +244,11 @@ class SubpayRegisterManagementTest : public ::testing::Test {
   TestSession ts{Program::subpay};
 };
 
-TEST_F(SubpayRegisterManagementTest, ViewShowsTheThirtyNineItemsAndTheDaysOfTheMonth) {
+TEST_F(SubpayRegisterManagementTest, ViewShowsTheThirtyNineItems) {
   slot(9).press('x');
   run(Item::view);
   EXPECT_EQ(ts.t.text(2, 1, 11), "ΠΑΠΑΣ ΝΙΚΟΣ");
-  EXPECT_EQ(ts.t.text(2, 2, 21), "ΣΕΠΤΕΜΒΡΙΟΣ  Μέρες 16");
+  EXPECT_EQ(ts.t.text(2, 2, 12), "ΣΕΠΤΕΜΒΡΙΟΣ ");
   const struct {
     int x, y, width;
     const char* text;

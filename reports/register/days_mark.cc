@@ -7,7 +7,6 @@ namespace payroll {
 namespace {
 
 constexpr double kLargestMark = 255;
-constexpr int kLastSlotWithDays = 16;  // "ΑΠΟΖΗΜ. ΑΔΕΙΑΣ"
 
 }  // namespace
 
@@ -20,7 +19,5 @@ std::uint8_t days_mark(double days) {
 }
 
 int slot_days(const SlotContents& slot) { return slot.mark; }
-
-bool carries_days(int slot) { return slot >= 1 && slot <= kLastSlotWithDays; }
 
 }  // namespace payroll

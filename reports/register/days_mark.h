@@ -16,8 +16,4 @@ std::uint8_t days_mark(double days);
 /// The days of service of a slot that subpay's replace posting wrote: its mark.
 int slot_days(const SlotContents& slot);
 
-/// The slots subpay's replace postings write: the months, the bonuses and the leave
-/// compensation (1 to 16).
-bool carries_days(int slot);
-
 }  // namespace payroll
