@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/base/cp737.h"
+#include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/testing_write_protect.h"
 #include "reports/register/register_printouts_testing.h"
@@ -210,6 +213,32 @@ TEST_F(SubpayPrintoutsMenuTest, SixPrintoutsAndTheSlotCertificateIntoItsFile) {
       << text;
   EXPECT_NE(text.find("ΟΚΤΩΒΡΙΟΣ 2011"), std::string::npos);
   EXPECT_NE(text.find("     ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ       300.00"), std::string::npos);
+}
+
+// Item 5: the first half of October's amount paid (item 37), the father's initials after
+// the first name.
+TEST_F(SubpayPrintoutsMenuTest, AgrotikiFileFromASubstitutesMonth) {
+  std::filesystem::create_directories(ts.root / "euro");
+  ts.session.g.pay_month = 10;
+  ts.session.g.output_choice = 2;
+  for (int i = 1; i < 5; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);            // the Αγροτική file
+  ts.t.term.press(kEnter);            // October, first half, as offered
+  ts.t.term.type("1").press(kEnter);  // the service
+  ts.t.term.press(kEnter);            // debit date and place as offered
+  EXPECT_THROW(register_printouts(ts.session, FixedClock(DateTime{{20, 10, 2011}, 9, 0, 0})),
+               OutOfKeys);            // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 11), " Ατομα : 1 ");
+  EXPECT_EQ(ts.t.text(23, 10, 24), " Συνολικό Ποσό : 150.00 ");
+  const std::string file = read_whole_file(ts.root / "euro" / "pay.dat");
+  EXPECT_EQ(file.size(), 105u + 101u + 105u);
+  EXPECT_NE(file.find("EUR" "0000000015000"), std::string::npos);
+  EXPECT_NE(file.find("ΓΑΜΜΑ"_cp), std::string::npos);
+  EXPECT_NE(file.find("ΙΩΑΝ"_cp), std::string::npos);
+  const std::string listing = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.agr")));
+  EXPECT_TRUE(listing.starts_with(std::string(13, ' ') + "ΓΑΜΜΑ ΔΕΛΤΑ" + std::string(19, ' ') +
+                                  "     150.00\r\n"))
+      << listing;
 }
 
 TEST_F(SubpayPrintoutsMenuTest, ThePayrollListsFromTheRegisterAreNotAvailableYet) {
