@@ -150,6 +150,35 @@ TEST_F(SubstitutePrintouts, YearCertificateIsOneFramedRowOfTheWrittenSlots) {
   EXPECT_EQ(f.printed().find("ΑΜΟΙΒΕΣ ΠΟΥ"), std::string::npos);  // no taxable or exempt split
 }
 
+// The whole page of ΑΛΦΑ: October's 300.00 and the overtime's 85.00 (hours and rate are no
+// money), nothing withheld.
+TEST_F(SubstitutePrintouts, YearCertificatePageOfASubstitute) {
+  AllRecords both(2);
+  ASSERT_EQ(both.next(), 0u);
+  year_certificates(context(), f.sources(), both);
+  auto field = [](std::string_view text) { return b(38) + std::string(text); };
+  EXPECT_EQ(f.printed(),
+            cp737_to_utf8(lines({
+                "", "ΣΧΟΛΕΙΟ", "", b(22) + "{W}ΒΕΒΑΙΩΣΗ ΑΠΟΔΟΧΩΝ{w}", "",
+                b(29) + "που καταβλήθηκαν απο 1/1/2010 έως 31/12/2010", "", "",
+                field("Επώνυμο: ΑΛΦΑ"), "", field("Ονομα: ΒΗΤΑ"), "", field("Ονομα πατέρα ή συζύγου: "), "",
+                field("Α.Φ.Μ. : "), "", field("Δ/νση κατοικίας: "), "", field("Τηλέφωνο: "), "",
+                field("Αρμόδια Δ.Ο.Υ.: "), "", field("Είδος Υπηρεσίας: εκπαιδευτικός Δημοσίου"), "", "", "",
+                "┌─────────┬─────────┬────────┬────────┬────────┬────────┬─────────┬───────────┐",
+                "│  Είδος  │Ακαθάριστ│Μετοχικο│ Πρόνοια│ ΤΣΜΕΔΕ │ Απεργία│Σ.Κρατήσ.│ΑναλογΦόρος│",
+                "│Αποδοχών │  Ι Κ Α  │  ΤΕΑΧ  │  ΟΑΕΔ  │        │Αχρεωστι│  Καθαρά │ΠαρακρΦόρος│",
+                "├─────────┼─────────┼────────┼────────┼────────┼────────┼─────────┼───────────┤",
+                "│ΣΥΝΟΛΟ   │   385.00│        │        │        │        │         │           │",
+                "│         │         │        │        │        │        │   385.00│           │",
+                "└─────────┴─────────┴────────┴────────┴────────┴────────┴─────────┴───────────┘",
+                "", "", "", "",
+                b(45) + b(10) + "ΑΘΗΝΑ, 2-2-2011" + b(10),
+                b(45) + b(10) + "Ο Εκκαθαριστής" + b(11),
+                "", "", "", "", "",
+                b(45) + b(12) + "ΝΙΚΟΥ ΕΛΕΝΗ" + b(12)})) +
+                "\f");
+}
+
 TEST_F(SubstitutePrintouts, SlotCertificateWithoutTheLengthOfService) {
   slot_certificate(context(), f.employees.records[0], f.register_file.records[0], 9);
   EXPECT_TRUE(printed({
