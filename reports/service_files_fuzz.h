@@ -7,7 +7,7 @@
 // Properties: the whole records read back as written, through the staff file and through the
 // readers of the lists and statements, in file order and backwards, and one past the last is
 // "read past the end" (IoError{100}); register record n reads exactly when the register has
-// it; permpay's register printouts over every employee end printed, or with IoError{100} when
+// it; either program's register printouts over every employee end printed, or with IoError{100} when
 // the register is shorter than the employee file (a negative amount is summed like any
 // other); an append is refused (RecordRefused) exactly when either file is torn, and then
 // writes nothing, and otherwise adds one record to each file.
@@ -28,8 +28,10 @@
 #include "reports/certificates/certificate_year.h"
 #include "reports/lists/list_files.h"
 #include "reports/register/annual_report_register.h"
+#include "reports/register/substitute_employees.h"
 #include "reports/statements/statement_sources.h"
 #include "store/staff_file.h"
+#include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {
 
@@ -85,11 +87,12 @@ class Discard final : public ReportOutput {
 
 inline void print_register(EmployeeFile& employees, RegisterFile& register_file,
                            const Shape& shape) {
-  static const PayItemsCatalogue catalogue = permpay_catalogue({});
+  static const PayItemsCatalogue permpay = permpay_catalogue({}), subpay = subpay_catalogue(false);
   static const ServicesRecord service;
   static const PrinterSequences sequences;
   Discard out;
-  const RegisterPrintoutContext ctx{out, service, sequences, catalogue, 2010, 2011};
+  RegisterPrintoutContext ctx{out, service, sequences, shape.subpay ? subpay : permpay, 2010, 2011};
+  ctx.program = shape.subpay ? Program::subpay : Program::permpay;
   const RegisterSources sources{employees, register_file};
   for (int printout = 0; printout < 2; ++printout) {
     AllRecords all(employees.record_count());
@@ -153,7 +156,12 @@ void check_files(const Folder& at, const Shape& shape, std::string_view eap, std
       fuzz_require(same_bytes(register_file.read(n).bytes(), mtr, n),
                    "a register record reads as written");
   }
-  if constexpr (permpay) print_register(employees, register_file, shape);
+  if constexpr (permpay) {
+    print_register(employees, register_file, shape);
+  } else {
+    SubstituteEmployees identities(employee_records);
+    print_register(identities, register_file, shape);
+  }
 
   const bool torn = shape.employee_tail != 0 || shape.register_tail != 0;
   try {

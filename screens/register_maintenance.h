@@ -9,8 +9,10 @@
 // (slot 20 counts as written all the same); the employee and slot are shown above the
 // slot question, since "+" and "-" change the employee. File errors end the program
 // (IoError); a register shorter than the employee file fails at the slot as IoError{100}.
-// The screens are those of the 45 permpay items: in subpay the item says that it is not
-// available yet.
+// subpay works on its 400-byte records and 39-item slots with its own pay-amounts layout;
+// its slot 16 is the leave compensation (no overtime names). The days of service that
+// subpay's replace postings keep in a slot's mark are not shown: an add into the slot here
+// counts in the same mark.
 #pragma once
 
 #include "shell/session.h"

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/base/failure.h"
+#include "core/base/numtext.h"
 #include "core/records/register_record.h"
 #include "platform/keys.h"
 #include "reports/register/register_printouts.h"
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
 #include "store/staff_file.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace {
@@ -193,15 +195,106 @@ TEST_F(RegisterManagementTest, ARegisterShorterThanTheEmployeeFileFailsAtTheSlot
   }
 }
 
-TEST_F(RegisterManagementTest, TheMenuAndSubpay) {
+TEST_F(RegisterManagementTest, TheMenu) {
   ts.t.term.press(kDown).press(kEsc);
   register_management(ts.session);
   EXPECT_EQ(ts.t.term.keys_left(), 0u);
+}
 
-  TestSession sub(Program::subpay);
-  sub.t.term.press('x');
-  register_management(sub.session);  // the "not available yet" box, closed by a key
-  EXPECT_EQ(sub.t.term.keys_left(), 0u);
+namespace si = subpay_item;
+
+// subpay: one substitute whose September (16 days) is posted.
+class SubpayRegisterManagementTest : public ::testing::Test {
+ protected:
+  SubpayRegisterManagementTest() {
+    ts.write_services({"ΠΡΩΤΟ"_cp});
+    ts.session.run.service_code = "SCH1";
+    ts.session.run.service_pending = false;
+    ts.session.last_selected_employee = 1;
+    SubpayRecord papas = SubpayRecord::new_record(2010);
+    papas.set_list_order(1);
+    papas.set_surname("ΠΑΠΑΣ"_cp);
+    papas.set_first_name("ΝΙΚΟΣ"_cp);
+    write_whole_file(ts.in_folder("SCH1.eap"), std::string(papas.bytes().begin(), papas.bytes().end()));
+    RegisterRecord r(kSubpayItemCount);
+    r.set_slot_mark(9, 16);
+    for (auto [item, value] :
+         {std::pair{si::basic_salary, 400.00}, {si::family_allowance, 20.00}, {si::partial_total, 420.00},
+          {si::ika_employer_earning, 70.50}, {si::gross, 490.50}, {si::income_tax, 10.00},
+          {si::mtpy, 4.20}, {si::tpdy, 4.20}, {si::deductions_total, 18.40}, {si::net, 472.10},
+          {si::ika_employer, 70.50}, {si::ika_employee, 39.90}, {si::ika_total, 110.40},
+          {si::to_beneficiary, 361.70}, {si::first_instalment, 180.85}, {si::second_instalment, 180.85}})
+      r.set_amount(9, item, value);
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(r.bytes().begin(), r.bytes().end()));
+  }
+  RegisterRecord stored() {
+    const std::string bytes = read_whole_file(ts.in_folder("mhtr/SCH1.mtr"));
+    EXPECT_EQ(bytes.size(), 5875u);
+    return RegisterRecord(kSubpayItemCount,
+                          std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  }
+  HeadlessTerminal& slot(int slot) { return ts.t.term.press(kEnter).type(std::to_string(slot)).press(kEnter); }
+  void run(Item item) {
+    ts.t.term.press(kEsc).press(kEsc);
+    run_register_management_item(ts.session, item);
+    EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  }
+  TestSession ts{Program::subpay};
+};
+
+TEST_F(SubpayRegisterManagementTest, ViewShowsTheThirtyNineItems) {
+  slot(9).press('x');
+  run(Item::view);
+  EXPECT_EQ(ts.t.text(2, 1, 11), "ΠΑΠΑΣ ΝΙΚΟΣ");
+  EXPECT_EQ(ts.t.text(2, 2, 12), "ΣΕΠΤΕΜΒΡΙΟΣ ");
+  const struct {
+    int x, y, width;
+    const char* text;
+  } cells[] = {
+      {2, 4, 18, " ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ "}, {21, 4, 7, " 400.00"},  {21, 15, 7, " 420.00"},
+      {2, 17, 14, " ΙΚΑ ΕΡΓΟΔΟΤΗ "},    {21, 17, 7, "  70.50"},  {30, 4, 17, " ΦΟΡΟΣ ΕΙΣΟΔΗΜΑΤ "},
+      {48, 4, 7, "  10.00"},            {30, 5, 6, " ΜΤΠΥ "},     {48, 5, 7, "   4.20"},
+      {55, 9, 6, " ΤΠΔΥ "},             {73, 9, 7, "   4.20"},    {55, 10, 14, " ΙΚΑ ΕΡΓΟΔΟΤ  "},
+      {73, 10, 7, "  70.50"},           {55, 11, 17, " ΙΚΑ ΑΣΦΑΛΙΣΜΕΝΟ "}, {73, 11, 7, "  39.90"},
+      {73, 12, 7, " 110.40"},           {2, 21, 12, " ΑΚΑΘΑΡΙΣΤΑ "}, {21, 21, 9, "   490.50"},
+      {48, 21, 9, "    18.40"},         {57, 21, 8, " ΚΑΘΑΡΑ "},  {71, 21, 9, "   472.10"},
+      {2, 22, 19, " Δεκαπενθήμερα  Α: "}, {21, 22, 9, "   180.85"}, {48, 22, 9, "   180.85"},
+      {57, 22, 14, " ΣΤΟ ΔΙΚΑΙΟΥΧΟ"},  {71, 22, 9, "   361.70"},
+  };
+  for (const auto& c : cells) EXPECT_EQ(ts.t.text(c.x, c.y, c.width), c.text) << c.x << "," << c.y;
+}
+
+TEST_F(SubpayRegisterManagementTest, CorrectRecomputesTheTotalsAndKeepsTheDays) {
+  slot(9).press(clear_field()).type("410").press(kEnd);
+  run(Item::correct);
+  const RegisterRecord r = stored();
+  EXPECT_EQ(r.slot_mark(9), 16);
+  // 410 + 20 = 430; with the employer's ΙΚΑ 500.50; less 18.40 = 482.10; less the ΙΚΑ total
+  // 110.40 the amount paid 371.70, in two halves of 185.85.
+  for (auto [item, value] : {std::pair{si::partial_total, 430.00}, {si::ika_employer_earning, 70.50},
+                             {si::gross, 500.50}, {si::deductions_total, 18.40}, {si::net, 482.10},
+                             {si::ika_total, 110.40}, {si::to_beneficiary, 371.70},
+                             {si::first_instalment, 185.85}, {si::second_instalment, 185.85}})
+    EXPECT_EQ(round_cents(r.amount(9, item)), value) << item;
+}
+
+TEST_F(SubpayRegisterManagementTest, AddIntoTheLeaveCompensationIsMoneyNotOvertime) {
+  slot(16).press('N');
+  ts.t.term.press(clear_field()).type("50").press(kEnd);
+  run(Item::add_into);
+  EXPECT_EQ(ts.t.text(2, 4, 18), " ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ ");
+  const RegisterRecord r = stored();
+  EXPECT_EQ(r.slot_mark(16), 1);
+  EXPECT_EQ(round_cents(r.amount(16, si::partial_total)), 50);
+  EXPECT_EQ(round_cents(r.amount(16, si::gross)), 50);
+  EXPECT_EQ(round_cents(r.amount(16, si::first_instalment)), 50);  // paid at once
+  EXPECT_EQ(round_cents(r.amount(16, si::second_instalment)), 0);
+}
+
+TEST_F(SubpayRegisterManagementTest, ClearEmptiesTheWholeSlot) {
+  slot(9).press('N');
+  run(Item::clear);
+  EXPECT_EQ(stored(), RegisterRecord(kSubpayItemCount));
 }
 
 }  // namespace

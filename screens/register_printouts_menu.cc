@@ -21,6 +21,8 @@
 #include "reports/register/annual_report_register.h"
 #include "reports/register/annual_report_statistics.h"
 #include "reports/register/register_printouts_agrotiki.h"
+#include "reports/register/register_utilities_files.h"
+#include "reports/register/substitute_employees.h"
 #include "screens/bank_dialog_screen.h"
 #include "screens/payroll_menu.h"
 #include "screens/run_summary_screen.h"
@@ -29,6 +31,7 @@
 #include "shell/employee_selection.h"
 #include "shell/menu_screen.h"
 #include "shell/report_destinations.h"
+#include "shell/session_catalogue.h"
 #include "store/run_summary.h"
 #include "ui/colours.h"
 #include "ui/destination.h"
@@ -49,11 +52,56 @@ constexpr std::array<std::string_view, 11> kPrintoutLabels = {
     " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
     " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp};
+// subpay's register printouts, in the order of its menu: no termination request, no fund
+// statements, no summary of certificates.
+constexpr std::array<RegisterPrintout, 6> kSubpayPrintouts = {
+    RegisterPrintout::payroll_lists,    RegisterPrintout::register_printout,
+    RegisterPrintout::year_certificate, RegisterPrintout::slot_certificate,
+    RegisterPrintout::agrotiki_file,    RegisterPrintout::statistics};
 constexpr int kMenuX = 28;
 constexpr int kMenuY = 8;
 constexpr int kMenuWidth = 23;
 
 std::string cp(std::string_view t) { return std::string(t); }
+
+std::vector<RegisterPrintout> menu_printouts(Program program) {
+  if (program == Program::subpay) return {kSubpayPrintouts.begin(), kSubpayPrintouts.end()};
+  std::vector<RegisterPrintout> all;
+  for (int p = 1; p <= static_cast<int>(kPrintoutLabels.size()); ++p)
+    all.push_back(static_cast<RegisterPrintout>(p));
+  return all;
+}
+
+std::string_view printout_label(RegisterPrintout p) {
+  return kPrintoutLabels[static_cast<std::size_t>(p) - 1];
+}
+
+// The employee payroll file as the printouts read it, in either program's record.
+std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& records) {
+  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
+  return std::make_unique<RecordEmployeeFile>(records);
+}
+
+// The employees picked one at a time from either program's file.
+class PickedEmployees {
+ public:
+  PickedEmployees(Session& s, const StaffScreenContext& context) {
+    if (s.run.program == Program::subpay) {
+      subpay_.emplace(open_subpay_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
+      picker_ = std::make_unique<BasicSelectionPicker<SubpayRecord>>(s.screen, *subpay_, context,
+                                                                               s.last_selected_employee);
+    } else {
+      permpay_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
+      picker_ = std::make_unique<SelectionPicker>(s.screen, *permpay_, context, s.last_selected_employee);
+    }
+  }
+  EmployeePicker& picker() { return *picker_; }
+
+ private:
+  std::optional<StaffFile> permpay_;
+  std::optional<SubpayStaffFile> subpay_;
+  std::unique_ptr<EmployeePicker> picker_;
+};
 
 bool is_fund_statement(RegisterPrintout p) {
   return p == RegisterPrintout::teady_statement || p == RegisterPrintout::mtpy_loan_statement ||
@@ -116,9 +164,9 @@ class PrintoutRun {
       : s_(s),
         printout_(printout),
         options_(options),
-        catalogue_(s.catalogue ? *s.catalogue : program_catalogue(s.run, s.installation)),
-        employees_(employee_records),
-        register_(register_records, traits(s.run.program).item_count),
+        catalogue_(session_catalogue(s)),
+        employees_(printout_employees(s.run.program, employee_records)),
+        register_(register_records, register_item_count(s.run.program)),
         service_(s.services.at(s.run.current_service)) {}
 
   /// Prints to `out`; returns the employees the printout took.
@@ -131,23 +179,21 @@ class PrintoutRun {
                                       s_.run.pay_year,
                                       options_.vertical_lines,
                                       s_.output.printer_model == static_cast<int>(PrinterModel::windows),
-                                      s_.run.teaching()};
-    const RegisterSources sources{employees_, register_};
-    std::optional<StaffFile> staff;
-    std::optional<SelectionPicker> picker;
+                                      s_.run.teaching(),
+                                      s_.run.program};
+    const RegisterSources sources{*employees_, register_};
+    std::optional<PickedEmployees> picker;
     std::optional<AllRecords> all;
     const StaffScreenContext selection{service_.title(), s_.run.staff_kind, &catalogue_, s_.run.pay_year % 100};
     const bool picked = picks_employees(printout_, options_);
     if (picked) {
-      staff.emplace(open_staff_file(s_.data(), s_.run.service_code, BinaryFile::Access::read_only));
-      picker.emplace(s_.screen, *staff, selection, s_.last_selected_employee);
+      picker.emplace(s_, selection);
     } else {
-      all.emplace(employees_.record_count());
+      all.emplace(employees_->record_count());
     }
     std::optional<RunProgress> progress;
     if (!picked) progress.emplace(s_.screen, s_.clock());
-    CountingPicker employees(picked ? static_cast<EmployeePicker&>(*picker) : *all,
-                             employees_.record_count(),
+    CountingPicker employees(picked ? picker->picker() : *all, employees_->record_count(),
                              [&progress](std::size_t done, std::size_t total) {
                                if (progress) (*progress)(done, total);
                              });
@@ -194,7 +240,7 @@ class PrintoutRun {
   RegisterPrintout printout_;
   PrintoutOptions options_;
   PayItemsCatalogue catalogue_;
-  RecordEmployeeFile employees_;
+  std::unique_ptr<EmployeeFile> employees_;
   RecordRegisterFile register_;
   ServicesRecord service_;
 };
@@ -237,16 +283,17 @@ void agrotiki_file(Session& s, const Clock& clock) {
                        output_file_name(RegisterPrintout::agrotiki_file, s.run.service_code));
   if (!out) return;
   const ServicesRecord& service = s.services.at(s.run.current_service);
-  const PayItemsCatalogue catalogue = traits(s.run.program).catalogue({});
-  const RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
-                                    s.run.pay_year - 1, s.run.pay_year};
-  RecordEmployeeFile employees(*employee_records);
-  RecordRegisterFile register_file(register_records, traits(s.run.program).item_count);
+  const PayItemsCatalogue catalogue = session_catalogue(s);
+  RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
+                              s.run.pay_year - 1, s.run.pay_year};
+  ctx.program = s.run.program;
+  const std::unique_ptr<EmployeeFile> employees = printout_employees(s.run.program, *employee_records);
+  RecordRegisterFile register_file(register_records, register_item_count(s.run.program));
   const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
                          bank_identifiers(s.installation),
                          today};
   std::ostringstream payment;
-  const BankTotals totals = agrotiki_from_register(ctx, {employees, register_file}, choice, dialog,
+  const BankTotals totals = agrotiki_from_register(ctx, {*employees, register_file}, choice, dialog,
                                                    bank, payment_file, payment);
   const DosPathMapper& names = s.data().mapper();
   RunSummary summary =
@@ -307,7 +354,12 @@ bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
 
 void run_register_printout(Session& s, RegisterPrintout printout, const Clock& clock) {
   if (printout == RegisterPrintout::payroll_lists) {
-    payroll_lists_from_register(s);
+    if (traits(s.run.program).items.payroll_lists) {
+      payroll_lists_from_register(s);
+    } else {
+      const KeptScreen kept(s.screen);  // the box's help row goes with it
+      show_not_available(s, MenuAction::payroll_lists);
+    }
     return;
   }
   if (printout == RegisterPrintout::agrotiki_file) {
@@ -341,17 +393,15 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
 
 void register_printouts(Session& s, const Clock& clock) {
-  if (!traits(s.run.program).items.register_printouts) {
-    show_not_available(s, MenuAction::register_printouts);
-    return;
-  }
+  const std::vector<RegisterPrintout> printouts = menu_printouts(s.run.program);
+  std::vector<std::string_view> labels;
+  for (const RegisterPrintout p : printouts) labels.push_back(printout_label(p));
   int item = 1;
   for (;;) {
     // A printout may have chosen another service: the frame names the current one.
     show_menu_bar(s.screen, s.menus.menu_kind, s.settings, s.current_title(), s.menus.main_item);
-    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, kPrintoutLabels, kDoubleFrame, item) == 0)
-      return;
-    run_register_printout(s, static_cast<RegisterPrintout>(item), clock);
+    if (pick_list(s.screen, kMenuX, kMenuY, kMenuWidth, labels, kDoubleFrame, item) == 0) return;
+    run_register_printout(s, printouts[static_cast<std::size_t>(item) - 1], clock);
   }
 }
 

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/base/cp737.h"
+#include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/testing_write_protect.h"
 #include "reports/register/register_printouts_testing.h"
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
 #include "store/staff_file.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace {
@@ -157,6 +161,91 @@ TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogsPrintsNothing) {
   EXPECT_EQ(term.bell_count(), bells);
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mht")));
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mis")));
+}
+
+// subpay: its six printouts over a substitute's files.
+struct SubpayPrintoutsMenuTest : ::testing::Test {
+  SubpayPrintoutsMenuTest() {
+    ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+    SubpayRecord s = SubpayRecord::new_record(2010);
+    s.set_list_order(1);
+    s.set_surname("ΓΑΜΜΑ"_cp);
+    s.set_first_name("ΔΕΛΤΑ"_cp);
+    s.set_father_name("ΙΩΑΝΝΗΣ"_cp);
+    write_whole_file(ts.in_folder("SCH1.eap"), std::string(s.bytes().begin(), s.bytes().end()));
+    RegisterRecord r(kSubpayItemCount);
+    testing::post(r, 10, {{subpay_item::basic_salary, 300}, {subpay_item::gross, 300}, {subpay_item::net, 300},
+                          {subpay_item::to_beneficiary, 300}, {subpay_item::first_instalment, 150},
+                          {subpay_item::second_instalment, 150}});
+    r.set_slot_mark(10, 30);
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), std::string(r.bytes().begin(), r.bytes().end()));
+    ts.session.run.pay_month = 11;
+    ts.session.run.pay_year = 2011;
+    ts.session.last_selected_employee = 1;
+  }
+  TestSession ts{Program::subpay};
+};
+
+TEST_F(SubpayPrintoutsMenuTest, SixPrintoutsAndTheSlotCertificateIntoItsFile) {
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the list waits for a key
+  const char* labels[] = {" Μισθοδοτ. Καταστάσεις ", " Εκτύπωση Μητρώου      ", " Βεβ. Αποδοχών έτους   ",
+                          " Βεβ. Αποδοχών μήνα    ", " Αγροτική Τράπεζα      ", " Στατιστικά            "};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(ts.t.text(29, 9 + i, 23), labels[i]) << i;
+  EXPECT_EQ(ts.t.text(28, 15, 25), "╚═══════════════════════╝");  // six rows, no more
+
+  for (int i = 1; i < 4; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);
+  ts.t.term.press({kHome, kEnter, kHome, kEnter});  // Οθόνη -> Εκτυπωτής -> Αρχείο
+  ts.t.term.press(kEnter);                          // Συνέχεια..
+  ts.t.term.type("1").press(kEnter);                // the service
+  ts.t.term.press(kEnter);                          // the substitute at α/α 1, as offered
+  ts.t.term.press(kEnter);                          // October, the month before, as offered
+  ts.t.term.press(kEsc);                            // no more substitutes
+  ts.t.term.press(kEnter);                          // the summary
+  ts.t.term.press(kEsc);
+  register_printouts(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  const std::string text = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.beb")));
+  EXPECT_NE(text.find(" Βεβαιώνεται ότι ο/η ΓΑΜΜΑ ΔΕΛΤΑ του ΙΩΑΝΝ είναι εκπαιδευτικός\r\n"
+                      " κλάδου ΠΕ2 με ΜΚ 18 και παίρνει τις παρακάτω αποδοχές:\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("ΟΚΤΩΒΡΙΟΣ 2011"), std::string::npos);
+  EXPECT_NE(text.find("     ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ       300.00"), std::string::npos);
+}
+
+// Item 5: the first half of October's amount paid (item 37), the father's initials after
+// the first name.
+TEST_F(SubpayPrintoutsMenuTest, AgrotikiFileFromASubstitutesMonth) {
+  std::filesystem::create_directories(ts.root / "euro");
+  ts.session.run.pay_month = 10;
+  ts.session.output.output_choice = 2;
+  for (int i = 1; i < 5; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);            // the Αγροτική file
+  ts.t.term.press(kEnter);            // October, first half, as offered
+  ts.t.term.type("1").press(kEnter);  // the service
+  ts.t.term.press(kEnter);            // debit date and place as offered
+  EXPECT_THROW(register_printouts(ts.session, FixedClock(DateTime{{20, 10, 2011}, 9, 0, 0})),
+               OutOfKeys);            // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 11), " Ατομα : 1 ");
+  EXPECT_EQ(ts.t.text(23, 10, 24), " Συνολικό Ποσό : 150.00 ");
+  const std::string file = read_whole_file(ts.root / "euro" / "pay.dat");
+  EXPECT_EQ(file.size(), 105u + 101u + 105u);
+  EXPECT_NE(file.find("EUR" "0000000015000"), std::string::npos);
+  EXPECT_NE(file.find("ΓΑΜΜΑ"_cp), std::string::npos);
+  EXPECT_NE(file.find("ΙΩΑΝ"_cp), std::string::npos);
+  const std::string listing = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.agr")));
+  EXPECT_TRUE(listing.starts_with(std::string(13, ' ') + "ΓΑΜΜΑ ΔΕΛΤΑ" + std::string(19, ' ') +
+                                  "     150.00\r\n"))
+      << listing;
+}
+
+TEST_F(SubpayPrintoutsMenuTest, ThePayrollListsFromTheRegisterAreNotAvailableYet) {
+  ts.t.term.press(kEnter);
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  // A box of 27 columns from column 27: the item's name and the notice, each centred.
+  EXPECT_EQ(ts.t.text(27, 11, 27), " Μισθοδοτικές καταστάσεις  ");
+  EXPECT_EQ(ts.t.text(27, 12, 27), " Δεν είναι ακόμη διαθέσιμο ");
 }
 
 }  // namespace

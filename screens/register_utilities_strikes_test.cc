@@ -46,6 +46,22 @@ TEST_F(StrikeDaysTest, RowOfTheMonths) {
             "  1  ΑΛΦΑ ΝΙΚΟΣ              .   .  2.5  -   -   -   -   -   -   -   -   - ");
 }
 
+// subpay: the deduction is item 27, E items 0..10, 12 and 14, D items 17..24; the employer's
+// ΙΚΑ (13), the tax (16) and the ΤΣΜΕΔΕ supplementary insurance (25) count in neither.
+TEST_F(StrikeDaysTest, RowOfASubstituteOnScreenAndPaperAlike) {
+  RegisterRecord r(kSubpayItemCount);
+  r.set_slot_mark(2, 30);
+  r.set_slot_mark(3, 30);
+  for (auto [item, value] : {std::pair{0, 1000.0}, {12, 150.0}, {14, 100.0}, {13, 300.0}, {16, 80.0},
+                             {17, 200.0}, {24, 50.0}, {25, 300.0}, {27, 100.0}})
+    r.set_amount(3, item, value);
+  const RegisterItems& items = register_items(Program::subpay);
+  const std::string row =
+      "  1  ΔΕΛΤΑ ΕΛΕΝΗ             -   .  2.5  -   -   -   -   -   -   -   -   - ";
+  EXPECT_EQ(cp737_to_utf8(strike_row(1, "ΔΕΛΤΑ ΕΛΕΝΗ"_cp, r, items, false)), row);
+  EXPECT_EQ(cp737_to_utf8(strike_row(1, "ΔΕΛΤΑ ΕΛΕΝΗ"_cp, r, items, true)), row);
+}
+
 TEST_F(StrikeDaysTest, OnTheScreen) {
   ts.t.term.press(kEnter).type("1").press(kEnter).press(kEsc);
   strike_days(ts.session);

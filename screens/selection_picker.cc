@@ -2,11 +2,15 @@
 
 namespace payroll {
 
-std::optional<std::size_t> SelectionPicker::next() {
-  EmployeeRecord current;
+template <class Record>
+std::optional<std::size_t> BasicSelectionPicker<Record>::next() {
+  Record current;
   const std::uint64_t position = select_employee(screen_, file_, context_, current, last_selected_);
   if (position == 0) return std::nullopt;  // Esc ends the picking, not the run
   return static_cast<std::size_t>(position - 1);
 }
+
+template class BasicSelectionPicker<EmployeeRecord>;
+template class BasicSelectionPicker<SubpayRecord>;
 
 }  // namespace payroll

@@ -11,20 +11,26 @@
 
 namespace payroll {
 
-class SelectionPicker final : public EmployeePicker {
+/// Over either program's staff file (StaffFile, SubpayStaffFile).
+template <class Record>
+class BasicSelectionPicker final : public EmployeePicker {
  public:
   /// `last_selected` is the session's employee selected last (shell/employee_selection.h).
-  SelectionPicker(Screen& screen, StaffFile& file, const StaffScreenContext& context,
-                  std::uint64_t& last_selected)
+  BasicSelectionPicker(Screen& screen, BasicStaffFile<Record>& file, const StaffScreenContext& context,
+                       std::uint64_t& last_selected)
       : screen_(screen), file_(file), context_(context), last_selected_(last_selected) {}
   /// The 0-based position of the next employee picked; nothing on Esc.
   std::optional<std::size_t> next() override;
 
  private:
   Screen& screen_;
-  StaffFile& file_;
+  BasicStaffFile<Record>& file_;
   const StaffScreenContext& context_;
   std::uint64_t& last_selected_;
 };
+
+extern template class BasicSelectionPicker<EmployeeRecord>;
+extern template class BasicSelectionPicker<SubpayRecord>;
+using SelectionPicker = BasicSelectionPicker<EmployeeRecord>;
 
 }  // namespace payroll

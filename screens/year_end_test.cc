@@ -210,5 +210,41 @@ TEST_F(YearEndTest, AServiceWithoutItsFileIsToldAndTheChoiceGoesOn) {
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("SCH2.eap")));
 }
 
+// subpay's year end: the same guarantees over its 400-byte records and 5875-byte register.
+TEST(SubpayYearEnd, CompactsTheSubstitutesAndStartsAnEmptyRegister) {
+  InstallationSettings codes = default_installation_settings();
+  set_default_year_end_codes(codes);
+  TestSession ts(Program::subpay);
+  ts.session.installation = codes;
+  ts.session.run.pay_year = 2027;
+  ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+  // list_order 3, 1, 2, 0, 1; each record tells its place in a reserved byte, kept as it is.
+  std::string records;
+  const std::uint16_t orders[] = {3, 1, 2, 0, 1};
+  for (int i = 0; i < 5; ++i) {
+    std::string r(400, '\0');
+    r[0] = static_cast<char>(orders[i]);
+    r[399] = static_cast<char>('a' + i);
+    records += r;
+  }
+  write_whole_file(ts.in_folder("SCH1.eap"), records);
+  const std::string old_register(5 * 5875, '\x07');
+  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"), old_register);
+  ts.t.term.type("VRAXOI").type("1").press(kEnter).type("Ν").press('x').press(kEsc);
+  year_end(ts.session);
+  EXPECT_EQ(ts.t.term.keys_left(), 0u);
+  const std::string eap = read_whole_file(ts.in_folder("SCH1.eap"));
+  ASSERT_EQ(eap.size(), 4 * 400u);
+  std::string kept;
+  for (int i = 0; i < 4; ++i) kept += std::string{eap[400 * i], eap[400 * i + 399]};
+  // 1 (the 2nd record), 1 (the 5th: the two 1s in file order), 2, 3.
+  EXPECT_EQ(kept, (std::string{'\x01', 'b', '\x01', 'e', '\x02', 'c', '\x03', 'a'}));
+  EXPECT_EQ(read_whole_file(ts.in_folder("mhtr/SCH1.mtr")), std::string(4 * 5875, '\0'));
+  EXPECT_EQ(read_whole_file(ts.in_folder("mhtr/SCH1.2026.mtr")), old_register);
+  EXPECT_EQ(read_whole_file(ts.in_folder("SCH1.BAK")), records);
+  EXPECT_EQ(ts.t.text(10, 10, 20), "Συνολο Αρχειου  = 5 ");
+  EXPECT_EQ(ts.t.text(10, 11, 20), "Διαγραμμενοι    = 1 ");
+}
+
 }  // namespace
 }  // namespace payroll

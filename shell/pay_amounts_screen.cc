@@ -11,7 +11,6 @@ namespace payroll {
 
 namespace {
 
-constexpr int kItems = kPermpayItemCount;
 constexpr int kColumnBFirst = 28;  // deductions 28..40 stand in the second column
 constexpr int kDeductionLabelWidth = 15;
 
@@ -52,10 +51,28 @@ FormField item_field(const PayItemsCatalogue& c, int item) {
   return f;
 }
 
-Form pay_form(const ResultsVector& results, const PayItemsCatalogue& catalogue) {
+void permpay_totals(ResultsVector& r, const PayAmountsOptions& options) {
+  double partial = 0;
+  for (int i = options.overtime ? item::overtime_amount : item::first_earning;
+       i <= item::last_partial_earning; ++i)
+    partial += r[i];
+  r[item::partial_total] = round_cents(partial);
+  r[item::gross] = round_cents(r[item::partial_total] + r[item::performance_bonus] +
+                               r[item::employer_supplement]);
+  double deductions = 0;
+  for (int i = item::first_deduction; i <= item::last_deduction; ++i) deductions += r[i];
+  r[item::deductions_total] = round_cents(deductions);
+  r[item::net] = round_cents(r[item::gross] - r[item::deductions_total]);
+  r[item::first_instalment] =
+      options.split_fortnights ? round_cents(r[item::net] / 2) : r[item::net];
+  r[item::second_instalment] = round_cents(r[item::net] - r[item::first_instalment]);
+}
+
+Form pay_form(const PayAmountsLayout& layout, const ResultsVector& results,
+              const PayItemsCatalogue& catalogue) {
   Form form;
-  for (int item = 0; item < kItems; ++item) {
-    form.fields.push_back(item_field(catalogue, item));
+  for (int item = 0; item < layout.item_count; ++item) {
+    form.fields.push_back(layout.field(catalogue, item));
     form.values.push_back(money_value_text(results[item]));
   }
   return form;
@@ -78,31 +95,34 @@ void draw_frames(Screen& screen) {
 }
 
 // Takes what the clerk changed into the vector; untouched amounts keep their exact value.
-void take_typed(const Form& form, ResultsVector& results) {
-  for (int item = 0; item < kItems; ++item) {
+void take_typed(const PayAmountsLayout& layout, const Form& form, ResultsVector& results) {
+  for (int item = 0; item < layout.item_count; ++item) {
     const std::string& text = form.values[static_cast<std::size_t>(item)];
-    if (editable(item) && text != money_value_text(results[item]))
+    if (layout.editable(item) && text != money_value_text(results[item]))
       results[item] = round_cents(money_from_text(text).value_or(0));
   }
 }
 
 }  // namespace
 
+const PayAmountsLayout& permpay_pay_amounts() {
+  static const PayAmountsLayout layout{kPermpayItemCount,
+                                       editable,
+                                       item_field,
+                                       pay_amounts_next,
+                                       permpay_totals,
+                                       {item::partial_total, item::gross, item::deductions_total,
+                                        item::net, item::first_instalment, item::second_instalment},
+                                       item::second_instalment};
+  return layout;
+}
+
+const PayAmountsLayout& pay_amounts_layout(int item_count) {
+  return item_count == kSubpayItemCount ? subpay_pay_amounts() : permpay_pay_amounts();
+}
+
 void recompute_pay_totals(ResultsVector& r, const PayAmountsOptions& options) {
-  double partial = 0;
-  for (int i = options.overtime ? item::overtime_amount : item::first_earning;
-       i <= item::last_partial_earning; ++i)
-    partial += r[i];
-  r[item::partial_total] = round_cents(partial);
-  r[item::gross] = round_cents(r[item::partial_total] + r[item::performance_bonus] +
-                               r[item::employer_supplement]);
-  double deductions = 0;
-  for (int i = item::first_deduction; i <= item::last_deduction; ++i) deductions += r[i];
-  r[item::deductions_total] = round_cents(deductions);
-  r[item::net] = round_cents(r[item::gross] - r[item::deductions_total]);
-  r[item::first_instalment] =
-      options.split_fortnights ? round_cents(r[item::net] / 2) : r[item::net];
-  r[item::second_instalment] = round_cents(r[item::net] - r[item::first_instalment]);
+  pay_amounts_layout(r.item_count()).recompute(r, options);
 }
 
 int pay_amounts_next(int item, int key) {
@@ -137,23 +157,23 @@ int pay_amounts_next(int item, int key) {
 void show_pay_amounts(Screen& screen, const ResultsVector& results,
                       const PayItemsCatalogue& catalogue) {
   draw_frames(screen);
-  draw_form(screen, pay_form(results, catalogue));
+  draw_form(screen, pay_form(pay_amounts_layout(results.item_count()), results, catalogue));
 }
 
 FormExit edit_pay_amounts(Screen& screen, ResultsVector& results,
                           const PayItemsCatalogue& catalogue, bool overtime) {
-  const PayAmountsOptions options{overtime, results[item::second_instalment] != 0};
+  const PayAmountsLayout& layout = pay_amounts_layout(results.item_count());
+  const PayAmountsOptions options{overtime, results[layout.second_instalment] != 0};
   ResultsVector working = results;
-  Form form = pay_form(working, catalogue);
+  Form form = pay_form(layout, working, catalogue);
   draw_frames(screen);
   draw_form(screen, form);
   FormControl control;
-  control.next = pay_amounts_next;
+  control.next = layout.next;
   control.after_field = [&](Screen& s, Form& f, int) {
-    take_typed(f, working);
-    recompute_pay_totals(working, options);
-    for (int item : {item::partial_total, item::gross, item::deductions_total, item::net,
-                     item::first_instalment, item::second_instalment}) {
+    take_typed(layout, f, working);
+    layout.recompute(working, options);
+    for (int item : layout.totals) {
       f.values[static_cast<std::size_t>(item)] = money_value_text(working[item]);
       draw_form_value(s, f, item);
     }

@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kAfforologitaSlot = 17;
 
+constexpr int kSubstituteDeductions[] = {
+    subpay_item::mtpy,           subpay_item::teach,          subpay_item::tsmede_pension,
+    subpay_item::tsmede_special, subpay_item::oaed,           subpay_item::tsmede_lump_sum,
+    subpay_item::tsmede_health,  subpay_item::tsmede_supplementary, subpay_item::overpayment,
+    subpay_item::strike,         subpay_item::tpdy,           subpay_item::ika_total};
+
 // The withheld tax is 98.5% of the tax due: the other 1.5% is the solidarity share.
 double tax_due_of(double withheld) { return round_cents(withheld * 100 / 98.5); }
 
@@ -60,6 +66,17 @@ CertificateFigures certificate_figures(const RegisterRecord& record, double exem
   f.increase.tax_due = tax_due_of(s[item::income_tax]);
   f.salaries.tax_due = f.total.tax_due - f.increase.tax_due;
   return f;
+}
+
+CertificateRow substitute_certificate_row(const RegisterRecord& record) {
+  const ResultsVector totals = written_slot_totals(record);
+  CertificateRow row{ResultsVector(record.item_count())};
+  for (int i = 0; i < totals.item_count(); ++i) row.items[i] = round_cents(totals[i]);
+  for (const int i : kSubstituteDeductions) row.deductions += row.items[i];
+  row.deductions = round_cents(row.deductions);
+  row.net = round_cents(row.items[subpay_item::gross] - row.deductions);
+  row.tax_due = round_euro(tax_due_of(row.items[subpay_item::income_tax]));
+  return row;
 }
 
 }  // namespace payroll

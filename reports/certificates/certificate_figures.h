@@ -33,4 +33,14 @@ inline constexpr double kSummaryExemptShare = 0.2;
 
 CertificateFigures certificate_figures(const RegisterRecord& record, double exempt_share);
 
+/// subpay's certificate is one row of the year totals over the written slots, with no exempt
+/// part: its 39 items rounded to cents; the deductions are the items that reduce the taxable
+/// pay as in permpay (17 ΜΤΠΥ, 18 ΤΕΑΧ, 20..25 ΤΣΜΕΔΕ and ΟΑΕΔ, 26 overpayment recovery, 27
+/// strike, 30 ΤΠΔΥ, 35 the ΙΚΑ total; not the tax, the loans or the union dues), the net the
+/// gross (item 15) less them and the tax due the withheld tax (item 16) ÷ 0.985, rounded to
+/// whole euro. The gross holds the employer's ΙΚΑ share (item 13, equal to item 33), so the
+/// deductions take the whole ΙΚΑ total, employer's and insured's: the net is then the
+/// employee's own, as permpay's is.
+CertificateRow substitute_certificate_row(const RegisterRecord& record);
+
 }  // namespace payroll

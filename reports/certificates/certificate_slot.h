@@ -2,7 +2,9 @@
 // certificate of a month or bonus ("ΒΕΒΑΙΩΣΗ ΑΠΟΔΟΧΩΝ") and the request for a payroll
 // termination sheet ("ΑΙΤΗΣΗ ΕΚΔΟΣΗΣ Φ.Δ.Μ.") sent when an employee is moved away. Both show
 // the slot body: the slot's items in two columns with their catalogue names (hours, rate and
-// amount in the overtime slots 16 to 19). A slot that is not written shows zero amounts, so
+// amount in the overtime slots 16 to 19), subpay's 39 items in a layout of their own. subpay
+// certifies no length of service: after the pay grade its text goes on with " και παίρνει
+// τις παρακάτω αποδοχές:". A slot that is not written shows zero amounts, so
 // nothing that was not paid is ever certified. Nothing fails.
 #pragma once
 

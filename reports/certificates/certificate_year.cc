@@ -88,17 +88,42 @@ void exempt_section(const RegisterPrintoutContext& ctx, const CertificateFigures
   ctx.out.line("");
 }
 
+// subpay's one row of year totals: every deduction of its total stands in a column.
+void substitute_table(const RegisterPrintoutContext& ctx, const CertificateRow& row) {
+  const ResultsVector& x = row.items;
+  auto a = [](double amount, int width) { return amount_field(amount, width); };
+  const double tsmede = x[subpay_item::tsmede_pension] + x[subpay_item::tsmede_special] +
+                        x[subpay_item::tsmede_lump_sum] + x[subpay_item::tsmede_health] +
+                        x[subpay_item::tsmede_supplementary];
+  frame_line(ctx, kWidths, "┌"_cp, "┬"_cp, "┐"_cp);
+  ctx.out.line(table_row(ctx, texts({"  Είδος  "_cp, "Ακαθάριστ"_cp, "Μετοχικο"_cp, " Πρόνοια"_cp,
+                               " ΤΣΜΕΔΕ "_cp, " Απεργία"_cp, "Σ.Κρατήσ."_cp, "ΑναλογΦόρος"_cp})));
+  ctx.out.line(table_row(ctx, texts({"Αποδοχών "_cp, "  Ι Κ Α  "_cp, "  ΤΕΑΧ  "_cp, "  ΟΑΕΔ  "_cp,
+                               "        ", "Αχρεωστι"_cp, "  Καθαρά "_cp, "ΠαρακρΦόρος"_cp})));
+  frame_line(ctx, kWidths, "├"_cp, "┼"_cp, "┤"_cp);
+  ctx.out.line(table_row(ctx, {std::string("ΣΥΝΟΛΟ   "_cp), a(x[subpay_item::gross], 9),
+                               a(x[subpay_item::mtpy], 8), a(x[subpay_item::tpdy], 8), a(tsmede, 8),
+                               a(x[subpay_item::strike], 8), a(row.deductions, 9), a(row.tax_due, 11)}));
+  ctx.out.line(table_row(ctx, {blanks(9), a(x[subpay_item::ika_total], 9), a(x[subpay_item::teach], 8),
+                               a(x[subpay_item::oaed], 8), blanks(8), a(x[subpay_item::overpayment], 8),
+                               a(row.net, 9), a(x[subpay_item::income_tax], 11)}));
+  frame_line(ctx, kWidths, "└"_cp, "┴"_cp, "┘"_cp);
+}
+
+void figures(const RegisterPrintoutContext& ctx, const RegisterRecord& record) {
+  if (ctx.program == Program::subpay) return substitute_table(ctx, substitute_certificate_row(record));
+  const CertificateFigures f = certificate_figures(record, kCertificateExemptShare);
+  taxable_table(ctx, f);
+  exempt_section(ctx, f);
+}
+
 }  // namespace
 
 void year_certificates(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
                        EmployeePicker& employees) {
   while (const std::optional<std::size_t> n = employees.next()) {
-    const EmployeeRecord employee = sources.employees.read(*n);
-    const CertificateFigures f =
-        certificate_figures(sources.register_file.read(*n), kCertificateExemptShare);
-    identity(ctx, employee);
-    taxable_table(ctx, f);
-    exempt_section(ctx, f);
+    identity(ctx, sources.employees.read(*n));
+    figures(ctx, sources.register_file.read(*n));
     for (int i = 0; i < 4; ++i) ctx.out.line("");
     signature_block(ctx, place_and_date(ctx, "2-2-"));
   }

@@ -1,6 +1,5 @@
 #include "reports/register/annual_report_register.h"
 
-#include <array>
 #include <vector>
 
 #include "core/base/cp737.h"
@@ -19,7 +18,7 @@ struct RegisterColumn {
   int width;
 };
 
-const std::array<RegisterColumn, 16> kColumns = {{
+const std::vector<RegisterColumn> kPermpayColumns = {{
     {"Βασικός"_cp, " Μισθός"_cp, {item::basic_salary}, 7},
     {"Οικογε"_cp, "  Βάρη"_cp, {item::family_allowance}, 6},
     {"Διάφορα"_cp,
@@ -51,31 +50,65 @@ const std::array<RegisterColumn, 16> kColumns = {{
     {" Καθαρά "_cp, "        "_cp, {item::net}, 8},
 }};
 
+// subpay's items under the same headings where it has the fund, without the health care
+// and pension 0824 it does not withhold, and with its ΙΚΑ total; "Καθαρά" is item 32, the
+// gross less the total of deductions, as permpay's column is.
+const std::vector<RegisterColumn> kSubpayColumns = {{
+    {"Βασικός"_cp, " Μισθός"_cp, {subpay_item::basic_salary}, 7},
+    {"Οικογε"_cp, "  Βάρη"_cp, {subpay_item::family_allowance}, 6},
+    {"Διάφορα"_cp,
+     "επιδόμα"_cp,
+     {subpay_item::postgraduate, subpay_item::personal_difference,
+      subpay_item::teaching_preparation, subpay_item::remote_area, subpay_item::position_allowance,
+      subpay_item::special_education, subpay_item::extracurricular, subpay_item::performance_bonus},
+     7},
+    {" Σύνολο "_cp, "Ακαθάρισ"_cp, {subpay_item::gross}, 8},
+    {" Φόρος "_cp, "Εισοδήμ"_cp, {subpay_item::income_tax}, 7},
+    {"  ΙΚΑ "_cp, "Σύνολο"_cp, {subpay_item::ika_total}, 6},
+    {"Μετοχι"_cp, "Ταμείο"_cp, {subpay_item::mtpy}, 6},
+    {"Ταμείο"_cp, "Αρωγής"_cp, {subpay_item::union_dues, subpay_item::oaed}, 6},
+    {"Ταμείο"_cp, "Πρόνοι"_cp, {subpay_item::tpdy}, 6},
+    {"ΤΣΜΕΔΕ"_cp,
+     " ΤΕΑΧ "_cp,
+     {subpay_item::tsmede_pension, subpay_item::tsmede_special, subpay_item::tsmede_lump_sum,
+      subpay_item::tsmede_health, subpay_item::tsmede_supplementary, subpay_item::teach},
+     6},
+    {"Διάφορα"_cp, "Δάνεια "_cp, {subpay_item::postal_savings, subpay_item::deposits_loans}, 7},
+    {"Αχρεωστ."_cp, "Καταβληθ"_cp, {subpay_item::overpayment}, 8},
+    {" Απερ-"_cp, " γίες "_cp, {subpay_item::strike}, 6},
+    {" Σύνολο"_cp, " Κρατήσ"_cp, {subpay_item::deductions_total}, 7},
+    {" Καθαρά "_cp, "        "_cp, {subpay_item::net}, 8},
+}};
+
+const std::vector<RegisterColumn>& register_columns(Program program) {
+  return program == Program::subpay ? kSubpayColumns : kPermpayColumns;
+}
+
 constexpr int kLabelWidth = 14;
 constexpr std::size_t kNarrowFirstColumn = 3;
 constexpr int kAfforologitaSlot = 17;
 
 // The overtime slots hold their hours and hourly rate in items 0 and 1: they stay out of the
 // money columns (and so out of the year's totals); the overtime amount, item 2, is money.
-bool is_money(int slot, int item) {
-  return !is_overtime_slot(slot) || item >= item::overtime_amount;
+bool is_money(int slot, int item, Program program) {
+  return !is_overtime_slot(slot, program) || item >= item::overtime_amount;
 }
 
 class RegisterTable {
  public:
   RegisterTable(const RegisterPrintoutContext& ctx, bool wide)
-      : ctx_(ctx), first_(wide ? 0 : kNarrowFirstColumn) {
+      : ctx_(ctx), columns_(register_columns(ctx.program)), first_(wide ? 0 : kNarrowFirstColumn) {
     widths_.push_back(kLabelWidth);
-    for (std::size_t c = first_; c < kColumns.size(); ++c) widths_.push_back(kColumns[c].width);
-    sums_.assign(kColumns.size(), 0.0);
+    for (std::size_t c = first_; c < columns_.size(); ++c) widths_.push_back(columns_[c].width);
+    sums_.assign(columns_.size(), 0.0);
   }
 
   void heading() {
     frame_line(ctx_, widths_, "┌"_cp, "┬"_cp, "┐"_cp);
     std::vector<std::string> line1{blanks(kLabelWidth)}, line2{blanks(kLabelWidth)};
-    for (std::size_t c = first_; c < kColumns.size(); ++c) {
-      line1.emplace_back(kColumns[c].heading1);
-      line2.emplace_back(kColumns[c].heading2);
+    for (std::size_t c = first_; c < columns_.size(); ++c) {
+      line1.emplace_back(columns_[c].heading1);
+      line2.emplace_back(columns_[c].heading2);
     }
     ctx_.out.line(table_row(ctx_, line1));
     ctx_.out.line(table_row(ctx_, line2));
@@ -83,13 +116,13 @@ class RegisterTable {
   }
 
   void slot_row(const RegisterRecord& record, int slot) {
-    std::vector<std::string> cells{pad(period_name(slot), kLabelWidth, 'L')};
-    for (std::size_t c = first_; c < kColumns.size(); ++c) {
+    std::vector<std::string> cells{pad(period_name(slot, ctx_.program), kLabelWidth, 'L')};
+    for (std::size_t c = first_; c < columns_.size(); ++c) {
       double amount = 0;
-      for (int item : kColumns[c].items)
-        if (is_money(slot, item)) amount += record.amount(slot, item);
+      for (int item : columns_[c].items)
+        if (is_money(slot, item, ctx_.program)) amount += record.amount(slot, item);
       sums_[c] += amount;
-      cells.push_back(amount_field(amount, kColumns[c].width));
+      cells.push_back(amount_field(amount, columns_[c].width));
     }
     ctx_.out.line(table_row(ctx_, cells));
     middle_line();
@@ -97,8 +130,8 @@ class RegisterTable {
 
   void totals_row() {
     std::vector<std::string> cells{pad(period_name(0), kLabelWidth, 'L')};
-    for (std::size_t c = first_; c < kColumns.size(); ++c)
-      cells.push_back(amount_field(sums_[c], kColumns[c].width));
+    for (std::size_t c = first_; c < columns_.size(); ++c)
+      cells.push_back(amount_field(sums_[c], columns_[c].width));
     ctx_.out.line(table_row(ctx_, cells));
     frame_line(ctx_, widths_, "└"_cp, "┴"_cp, "┘"_cp);
   }
@@ -107,6 +140,7 @@ class RegisterTable {
   void middle_line() { frame_line(ctx_, widths_, "├"_cp, "┼"_cp, "┤"_cp); }
 
   const RegisterPrintoutContext& ctx_;
+  const std::vector<RegisterColumn>& columns_;
   std::size_t first_;
   std::vector<int> widths_;
   std::vector<double> sums_;

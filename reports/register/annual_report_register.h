@@ -5,7 +5,10 @@
 // (basic pay, family allowance, other allowances). The table is printed in the compressed
 // style (pitch12 ... pitch10) on both papers, since neither layout fits 80 columns. The
 // hours and hourly rate of the overtime slots 16 to 19 (items 0 and 1) are no money: their
-// cells under basic pay and family allowance stay blank and out of the totals.
+// cells under basic pay and family allowance stay blank and out of the totals. subpay's
+// register prints 15 columns: its items under the same headings where it has the fund
+// ("Ταμείο Αρωγής" holds items 19 and 22, which carry the ΤΕΑΔΥ amounts under EIDIKA and
+// TEADY; "Ταμείο Πρόνοι" the ΤΠΔΥ), no health care or pension 0824, and the ΙΚΑ total.
 // A negative amount (a difference paid back) prints with its sign and counts in the totals;
 // file errors are the files' IoError.
 #pragma once

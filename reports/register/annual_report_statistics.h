@@ -2,7 +2,8 @@
 // the year over the written slots and the running total of extraordinary fees (the gross of
 // slots 19 "ΥΠΕΡΩΡΙΕΣ" and 20 "ΕΚΤΑΚΤΕΣ ΑΜΟΙΒ." when written), then the totals of gross,
 // extraordinary fees, other fees and employer contributions (item 13); a page end closes
-// it. Row amounts of 0 are left blank, negative ones print with their sign. File errors are
+// it. subpay's statistics are titled "Στατιστικά αναπληρωτών  ", its gross is item 15 and
+// its employer contributions items 13 (ΙΚΑ) and 14 (the other funds). Row amounts of 0 are left blank, negative ones print with their sign. File errors are
 // the files' IoError.
 #pragma once
 

@@ -17,7 +17,7 @@ void add_into(RegisterRecord& record, int slot, const ResultsVector& amounts) {
 int difference_month_tag(int pay_month) { return pay_month == 1 ? 12 : pay_month - 1; }
 
 bool RegisterPosting::post_replace(std::size_t n, int slot, const ResultsVector& amounts,
-                                   bool may_ask) {
+                                   bool may_ask, std::uint8_t mark) {
   // Without the question nothing of the old record is needed: the whole slot is replaced
   // and only its bytes are written (the record must still be in the file).
   RegisterRecord record(amounts.item_count());
@@ -27,7 +27,7 @@ bool RegisterPosting::post_replace(std::size_t n, int slot, const ResultsVector&
   } else {
     file_.check_record(n);
   }
-  record.set_slot_mark(slot, 1);
+  record.set_slot_mark(slot, mark);
   record.set_slot_amounts(slot, amounts);
   file_.write_slot(n, record, slot);
   return true;

@@ -45,10 +45,12 @@ class RegisterPosting {
   RegisterPosting(RegisterFile& file, std::function<bool()> confirm_overwrite)
       : file_(file), confirm_overwrite_(std::move(confirm_overwrite)) {}
 
-  /// Replaces slot `slot` of record n by `amounts` with mark 1. When `may_ask` (a picked
-  /// employee, or list_order 1 in a run over all) and the slot counts as written, asks
-  /// first; on Ο nothing is written. Returns whether the posting was made.
-  bool post_replace(std::size_t n, int slot, const ResultsVector& amounts, bool may_ask);
+  /// Replaces slot `slot` of record n by `amounts` with `mark` (1; subpay's runs the days
+  /// of service, days_mark()). When `may_ask` (a picked employee, or list_order 1 in a run
+  /// over all) and the slot counts as written, asks first; on Ο nothing is written. Returns
+  /// whether the posting was made.
+  bool post_replace(std::size_t n, int slot, const ResultsVector& amounts, bool may_ask,
+                    std::uint8_t mark = 1);
 
   /// Adds `amounts` into the slot and counts the posting in its mark, which stops at 255
   /// (a wrap to 0 would make the slot read as empty). In an overtime run the hourly rate

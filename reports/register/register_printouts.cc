@@ -22,7 +22,10 @@ constexpr int kLastOvertimeSlot = 19;
 
 }  // namespace
 
-bool is_overtime_slot(int slot) { return slot >= kFirstOvertimeSlot && slot <= kLastOvertimeSlot; }
+bool is_overtime_slot(int slot, Program program) {
+  if (program == Program::subpay && slot == kLeaveCompensationSlot) return false;
+  return slot >= kFirstOvertimeSlot && slot <= kLastOvertimeSlot;
+}
 
 ResultsVector written_slot_totals(const RegisterRecord& record) { return slot_totals(record, true); }
 

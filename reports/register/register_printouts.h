@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/program.h"
 #include "core/base/report_output.h"
 #include "core/records/catalogue.h"
 #include "core/records/register_record.h"
@@ -39,6 +40,8 @@ struct RegisterPrintoutContext {
   /// Teaching staff, or the administrative staff of the same program: the certificates
   /// name the employee's kind of post with it.
   bool teaching = true;
+  /// Whose register: permpay's 45 items or subpay's 39 (the layouts of the printouts).
+  Program program = Program::permpay;
 };
 
 /// The two files a register printout reads.
@@ -63,8 +66,12 @@ class AllRecords final : public EmployeePicker {
 
 /// The overtime group, slots 16 to 19: items 0 to 2 hold the hours, the hourly rate and the
 /// overtime amount (a slot handled by hand there runs in overtime mode: the rate replaced
-/// instead of added); false for the months, the bonuses and the differences.
-bool is_overtime_slot(int slot);
+/// instead of added); false for the months, the bonuses and the differences. subpay's slot 16
+/// is its leave compensation, a replace posting of money: its overtime group is 17 to 19.
+bool is_overtime_slot(int slot, Program program = Program::permpay);
+
+/// subpay's slot "ΑΠΟΖΗΜ. ΑΔΕΙΑΣ", written by the leave-compensation run.
+inline constexpr int kLeaveCompensationSlot = 16;
 
 /// The year totals over the written slots (every yearly statement), or over all 25 slots as
 /// stored (the certificates of the year). Negative amounts add in like the others.

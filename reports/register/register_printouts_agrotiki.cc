@@ -19,9 +19,13 @@ constexpr std::size_t kFatherInitials = 4;
 }  // namespace
 
 double register_payment(const RegisterRecord& record, const RegisterPaymentChoice& choice) {
-  if (choice.slot > kLastMonthSlot) return record.amount(choice.slot, item::net);
-  return record.amount(choice.slot,
-                       choice.second_half ? item::second_instalment : item::first_instalment);
+  // subpay's amount paid is item 36, the net less the insured's ΙΚΑ, split into 37 and 38.
+  const bool subpay = record.item_count() == kSubpayItemCount;
+  if (choice.slot > kLastMonthSlot)
+    return record.amount(choice.slot, subpay ? subpay_item::to_beneficiary : item::net);
+  if (choice.second_half)
+    return record.amount(choice.slot, subpay ? subpay_item::second_instalment : item::second_instalment);
+  return record.amount(choice.slot, subpay ? subpay_item::first_instalment : item::first_instalment);
 }
 
 BankTotals agrotiki_from_register(const RegisterPrintoutContext& ctx, const RegisterSources& sources,

@@ -2,7 +2,8 @@
 // layout of the bank's file (exports/bank_agrotiki.h), one detail record per employee whose
 // slot counts as written, except that the four characters after the first name carry the
 // first four of the father's name. The amount paid is the first or second half of the net
-// (items 43, 44) of a month slot and the whole net (item 42) of a bonus slot. Beside the file
+// (items 43, 44) of a month slot and the whole net (item 42) of a bonus slot; in subpay's
+// register the two halves of the amount paid (items 37, 38) and the amount paid (item 36). Beside the file
 // a control listing: account, name and amount per employee, then the count, the total, the
 // debit date and the file's name. File errors are the files' IoError.
 #pragma once

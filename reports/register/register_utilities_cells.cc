@@ -21,11 +21,6 @@ std::vector<int> item_range(int first, int last, std::initializer_list<int> with
   return items;
 }
 
-std::vector<int> with(std::vector<int> items, int item) {
-  items.push_back(item);
-  return items;
-}
-
 double sum(const RegisterRecord& r, int slot, const std::vector<int>& items) {
   double total = 0;
   for (int i : items) total += r.amount(slot, i);
@@ -50,8 +45,7 @@ const RegisterItems& register_items(Program program) {
                                           {item::mtpy_new, item::teady_new})};
   static const RegisterItems subpay{
       .gross = subpay_item::gross,
-      .deductions = with(item_range(subpay_item::first_deduction, subpay_item::last_deduction),
-                         subpay_item::ika_total),
+      .deductions = item_range(subpay_item::first_deduction, subpay_item::last_deduction),
       .total_deductions = subpay_item::deductions_total,
       .net = subpay_item::net,
       .strike_deduction = subpay_item::strike,

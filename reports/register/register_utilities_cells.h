@@ -40,8 +40,8 @@ std::string slot_letter_cell(int slot);
 std::string general_check_cell(int slot, int written_count);
 
 /// Not negative anywhere, total deductions = their sum (permpay items 15 to 40; subpay items
-/// 16 to 30 and the ΙΚΑ total 35, as its computation adds them), net = gross - total
-/// deductions.
+/// 16 to 30: its ΙΚΑ total 35 comes off the net into the amount paid, item 36), net = gross -
+/// total deductions.
 bool slot_consistent(const RegisterRecord& record, int slot, const RegisterItems& items);
 
 /// Service check: " _" not written, " ?" inconsistent, otherwise the letter (slots 1 to 15)

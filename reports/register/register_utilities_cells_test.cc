@@ -102,15 +102,16 @@ TEST(RegisterUtilitiesCells, SubstituteStaffItems) {
   r.set_amount(5, 31, 260);
   r.set_amount(5, 32, 740);
   EXPECT_TRUE(slot_consistent(r, 5, items));  // deductions 16..30: 200 + 60
-  // The ΙΚΑ total (item 35 = employer 33 + employee 34) is among the deductions of item 31:
-  // 200 + 60 + 130 = 390, net 1000 - 390 = 610.
+  // The ΙΚΑ total (item 35 = employer 33 + employee 34) is not among the deductions of item
+  // 31: it comes off the net 740 into the amount paid, 610 (item 36).
   r.set_amount(5, 33, 90);
   r.set_amount(5, 34, 40);
   r.set_amount(5, 35, 130);
-  EXPECT_FALSE(slot_consistent(r, 5, items));
+  r.set_amount(5, 36, 610);
+  EXPECT_TRUE(slot_consistent(r, 5, items));
   r.set_amount(5, 31, 390);
   r.set_amount(5, 32, 610);
-  EXPECT_TRUE(slot_consistent(r, 5, items));
+  EXPECT_FALSE(slot_consistent(r, 5, items));
 }
 
 TEST(RegisterUtilitiesCells, BracketsSpanTheCellsOfEachGroup) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "core/base/cp737.h"
@@ -161,6 +162,82 @@ TEST_F(TaxExportTest, TheFmyCheckNamesTheFirstEmployeeItCannotHold) {
   } catch (const RecordRefused& refusal) {
     EXPECT_EQ(std::string(refusal.what()), "Υπάρχουν αρνητικά ποσά: α/α 2 ΑΛΦΑ ΝΙΚΟΣ"_cp);
   }
+}
+
+// Two substitutes of the school year 2009-10: ΠΑΠΑΣ with September (16 days) and December
+// posted, ΑΛΦΑ appointed on 15/9 with nothing posted.
+struct SubstituteTaxFiles : TaxExportTest {
+  SubstituteTaxFiles() {
+    SubpayRecord papas = SubpayRecord::new_record(2009);  // 1/9/2009 to 21/6/2010
+    papas.set_list_order(1);
+    papas.set_tax_id("012345678");
+    papas.set_surname("ΠΑΠΑΣ"_cp);
+    papas.set_first_name("ΝΙΚΟΣ"_cp);
+    papas.set_father_name("ΓΕΩΡΓΙΟΣ"_cp);
+    papas.set_bank_account("12345");
+    SubpayRecord alfa = SubpayRecord::new_record(2009);
+    alfa.set_list_order(2);
+    alfa.set_tax_id("111111111");
+    alfa.set_surname("ΑΛΦΑ"_cp);
+    alfa.set_first_name("ΒΗΤΑ"_cp);
+    alfa.set_appointment_date({15, 9, 2009});
+    RegisterRecord reg(kSubpayItemCount);
+    reg.set_slot_mark(9, 16);
+    for (auto [item, value] : {std::pair{subpay_item::basic_salary, 400.00}, {subpay_item::gross, 490.50},
+                               {subpay_item::income_tax, 10.00}, {subpay_item::mtpy, 4.20},
+                               {subpay_item::tpdy, 4.20}, {subpay_item::ika_total, 110.40}})
+      reg.set_amount(9, item, value);
+    reg.set_slot_mark(12, 30);
+    for (auto [item, value] : {std::pair{subpay_item::gross, 1000.00}, {subpay_item::income_tax, 21.88},
+                               {subpay_item::strike, 25.00}, {subpay_item::ika_total, 200.00}})
+      reg.set_amount(12, item, value);
+    write_files(bytes_of(papas.bytes()) + bytes_of(alfa.bytes()),
+                bytes_of(reg.bytes()) + bytes_of(RegisterRecord(kSubpayItemCount).bytes()));
+  }
+};
+
+// Gross 490.50 + 1000.00; deductions ΜΤΠΥ 4.20, ΤΠΔΥ 4.20, strike 25.00 and the ΙΚΑ totals
+// 110.40 + 200.00 = 343.80; net 1146.70; withheld 31.88, due 31.88 / 0.985 = 32.37, in
+// whole euro 32.00; the days of 2009 in service: 122 from 1/9, 108 from 15/9.
+TEST_F(SubstituteTaxFiles, YearFileWithTheDaysOfService) {
+  EXPECT_EQ(run(request(TaxFile::year), 1, Program::subpay),
+            "012345678\t" + std::string("ΠΑΠΑΣ\tΝΙΚΟΣ\tΓΕΩΡΓΙΟΣ"_cp) +
+                "\t\t\t\t\t10\t  1490,50\t0\t0\t343,80\t1146,70\t31,88\t32,00\t \t122\t0\t0\r\n" +
+                "111111111\t" + std::string("ΑΛΦΑ\tΒΗΤΑ\t"_cp) +
+                "\t\t\t\t\t10\t     0,00\t0\t0\t0,00\t0,00\t0,00\t0,00\t \t108\t0\t0\r\n");
+}
+
+TEST_F(SubstituteTaxFiles, FmyRecordOfASubstitute) {
+  const std::string t = run(request(TaxFile::fmy), 1, Program::subpay);
+  ASSERT_EQ(t.size(), 5u * 172);
+  // ΠΑΠΑΣ, ΝΙΚΟΣ and ΓΕΩ in Windows-1253.
+  const std::string expected = "3012345678 " + std::string("\xD0\xC1\xD0\xC1\xD3") + std::string(13, ' ') +
+                               "\xCD\xC9\xCA\xCF\xD3" + std::string(4, ' ') + "\xC3\xC5\xD9" +
+                               std::string(36, ' ') + "10" + "0000149050" + std::string(15, '0') +
+                               "000034380" + "0000114670" + "000003188" + "000003200" + "      122" +
+                               std::string(16, '0') + std::string(4, ' ') + "\r\n";
+  EXPECT_EQ(t.substr(3 * 172, 172), expected);
+  EXPECT_EQ(t.substr(4 * 172 + 141, 9), "      108");
+}
+
+// The month file as a spreadsheet's reader takes it: Python's csv module with TAB between
+// the fields, in code page 737.
+TEST_F(SubstituteTaxFiles, MonthFileReadsBackInPythonsCsvModule) {
+  if (std::system("python3 -c 'import csv' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  folder.write("month.txt", run(request(TaxFile::month), 9, Program::subpay));
+  const std::string script =
+      "import csv, sys\n"
+      "rows = list(csv.reader(open('" + (folder / "month.txt") + "', encoding='cp737', newline=''), delimiter='\\t'))\n"
+      "assert len(rows) == 2, rows\n"
+      "head, papas = rows\n"
+      "assert len(head) == 46 and len(papas) == 46, (len(head), len(papas))\n"
+      "assert head[:6] == ['ΑΦΜ', 'Επωνυμο', 'Ονομα', 'Πατρώνυμο', 'ΜΚ', 'ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ'], head\n"
+      "assert head[43:] == ['Β\\' ΔΕΚΑΠΕΝΘΗΜΕΡΟ', ' Αρ. Λογαριασμού', 'Κωδικός Μήνα'], head\n"
+      "assert papas[:6] == ['012345678', 'ΠΑΠΑΣ', 'ΝΙΚΟΣ', 'ΓΕΩΡΓΙΟΣ', '18', '   400,00'], papas\n"
+      "assert papas[5 + 15] == '   490,50' and papas[5 + 35] == '   110,40', papas\n"
+      "assert papas[44:] == ['12345', '9'], papas\n";
+  folder.write("read.py", script);
+  EXPECT_EQ(std::system(("python3 " + (folder / "read.py")).c_str()), 0);
 }
 
 }  // namespace

@@ -143,7 +143,12 @@ TEST(MenuWalk, EverySubpayItemComesBackToTheScreenItWasChosenFrom) {
       {"services list", {kRight, kRight, kEnter, kMark, kEnter, kEnter, kEsc}},
       {"files overview", {kRight, kRight, kEnter, kDown, kMark, kEnter, kEsc}},
       {"register management", join({kToRegisterMenu, {kMark, kEnter, kEsc}})},
-      {"register printouts", join({kToRegisterMenu, {kRight, kMark, kEnter, kEnter}})},
+      {"register printouts, Esc in the list", join({kToRegisterMenu, {kRight, kMark, kEnter, kEsc}})},
+      // The payroll lists from the register: the "not available yet" box until a key.
+      {"register printouts, payroll lists", join({kToRegisterMenu, {kRight, kEnter, kMark, kEnter, kEnter}})},
+      {"register printouts, statistics on the screen",
+       join({kToRegisterMenu, {kRight, kEnter, kDown, kDown, kDown, kDown, kDown, kMark, kEnter, kEnter, '1',
+                               kEnter, kEsc}})},
       {"year end, a wrong code", join({kToRegisterMenu, {kRight, kRight, kMark, kEnter}, text("XXXXXX"), {kEnter}})},
       {"register utilities", join({kToRegisterMenu, {kRight, kRight, kRight, kMark, kEnter, kEsc}})},
   };

@@ -1,0 +1,30 @@
+// subpay's employee payroll file as the register printouts read it: each 400-byte record's
+// identity (list order, names, tax number and office, address, phone, branch, pay grade,
+// bank account) in the permpay record the printouts take, so that one set of printouts
+// serves both programs. The register number, six characters in permpay's record and nine
+// in subpay's, is not carried: no printout of subpay shows it. A record past the end is the
+// file's IoError{100}.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/files.h"
+#include "reports/lists/list_sources.h"
+#include "variants/subpay/subpay_record.h"
+
+namespace payroll {
+
+/// The identity fields of a substitute in a permpay record.
+EmployeeRecord substitute_identity(const SubpayRecord& record);
+
+class SubstituteEmployees final : public EmployeeFile {
+ public:
+  explicit SubstituteEmployees(RecordFile& file) : file_(file) {}
+  std::size_t record_count() override { return static_cast<std::size_t>(file_.count()); }
+  EmployeeRecord read(std::size_t n) override;
+
+ private:
+  RecordFile& file_;
+};
+
+}  // namespace payroll
