@@ -5,11 +5,6 @@
 
 namespace payroll {
 
-const std::string& flag_value(const std::vector<std::string>& words, std::size_t& i) {
-  if (i + 1 >= words.size()) throw BadArguments{words[i] + " needs a value"};
-  return words[++i];
-}
-
 int whole_number_argument(const std::string& flag, const std::string& text, int lo, int hi) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -1,5 +1,6 @@
-// Reading the flag values of the batch commands. A value that does not read throws
-// BadArguments with a message naming the flag, for the command to show with its usage.
+// The one fault of a batch command's arguments, and the readers of the values that several
+// commands take. A value that does not read throws BadArguments with a message naming the
+// flag, which the command's frame shows with its usage.
 #pragma once
 
 #include <cstddef>
@@ -11,10 +12,6 @@ namespace payroll {
 struct BadArguments {
   std::string message;
 };
-
-/// The word after the flag at `i`, which moves `i` on to it; BadArguments "<flag> needs a
-/// value" when the words end there.
-const std::string& flag_value(const std::vector<std::string>& words, std::size_t& i);
 
 /// The whole text as a decimal number in lo..hi.
 int whole_number_argument(const std::string& flag, const std::string& text, int lo, int hi);

@@ -28,9 +28,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/base/program.h"
 
 namespace payroll {
+
+/// The command's flags and usage.
+const CommandSpec& calc_command_spec();
 
 /// `arguments` are those after "--calc"; `installation` is the installation root.
 int calc_command(const std::vector<std::string>& arguments, std::ostream& out,

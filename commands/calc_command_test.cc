@@ -237,7 +237,7 @@ TEST(SubpayCalcCommandTest, SubstituteMonthInListOrder) {
                            refused_out, refused_err, root, Program::subpay),
               2);
     EXPECT_EQ(refused_out.str(), "");
-    EXPECT_NE(refused_err.str().find("subpay --calc: "), std::string::npos) << refused_err.str();
+    EXPECT_NE(refused_err.str().find("--calc: "), std::string::npos) << refused_err.str();
   }
   fs::remove_all(root);
 }

@@ -24,9 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/records/employee_record.h"
 
 namespace payroll {
+
+/// The command's flags and usage.
+const CommandSpec& employee_export_command();
 
 /// `arguments` are those after "--employees"; `installation` is the installation root.
 int employee_export(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
