@@ -14,6 +14,13 @@ int whole_number_argument(const std::string& flag, const std::string& text, int 
   return value;
 }
 
+BonusKind bonus_argument(const std::string& text) {
+  if (text == "easter") return BonusKind::easter;
+  if (text == "christmas") return BonusKind::christmas;
+  if (text == "leave") return BonusKind::leave;
+  throw BadArguments{"--bonus: \"" + text + "\" is not easter, christmas or leave"};
+}
+
 std::vector<std::size_t> positions_argument(const std::string& flag, const std::string& text) {
   std::vector<std::size_t> positions;
   std::size_t start = 0;

@@ -43,13 +43,6 @@ double day_count(const std::string& flag, const std::string& text) {
   return d;
 }
 
-BonusKind bonus_kind(const std::string& text) {
-  if (text == "easter") return BonusKind::easter;
-  if (text == "christmas") return BonusKind::christmas;
-  if (text == "leave") return BonusKind::leave;
-  throw BadArguments{"--bonus is easter, christmas or leave, not \"" + text + "\""};
-}
-
 using R = CalcRequest;
 
 // subpay pays the days of service of each record, and has no bonus computation.
@@ -68,7 +61,7 @@ const Flag<CalcRequest> kCalcFlags[] = {
      [](R& r, const std::string& v) { r.strike_days = day_count("--strike-days", v); }},
     {{"--quarterly"}, [](R& r, const std::string&) { r.quarterly = true; }},
     {{"--bonus", Takes::value, "easter|christmas|leave", false, Programs::permpay},
-     [](R& r, const std::string& v) { r.bonus = bonus_kind(v); }},
+     [](R& r, const std::string& v) { r.bonus = bonus_argument(v); }},
     {{"", Takes::words, "WORD ..."}, [](R& r, const std::string& v) { r.words.push_back(v); }},
 };
 

@@ -19,8 +19,9 @@
 // with D the days of service; the employer's shares are items of the vector there.
 //
 // Status: 0 done; 2 a bad flag, a month outside 1..12 or an unknown service code (a message
-// on err, nothing on out); 1 the job failed (a file missing or unreadable, a record whose
-// branch is not valid: message on err, nothing on out).
+// on err, nothing on out); 1 the job failed (a file missing or unreadable, an installation
+// settings file that does not read, a record whose branch is not valid: message on err,
+// nothing on out).
 #pragma once
 
 #include <filesystem>

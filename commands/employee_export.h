@@ -15,7 +15,8 @@
 // so that a spreadsheet shows it instead of running it as a formula (JSON keeps it as it is).
 //
 // Status: 0 done (a damaged file's whole records are listed and its partial tail is reported
-// on err); 2 a bad flag or an unknown service code; 1 the file is missing or unreadable.
+// on err); 2 a bad flag or an unknown service code; 1 the file is missing or unreadable, or
+// the installation settings file does not read.
 // On failure nothing is written to out.
 #pragma once
 

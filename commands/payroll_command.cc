@@ -76,13 +76,6 @@ double hours_of(const std::string& text) {
   return value;
 }
 
-BonusKind bonus_of(const std::string& text) {
-  if (text == "easter") return BonusKind::easter;
-  if (text == "christmas") return BonusKind::christmas;
-  if (text == "leave") return BonusKind::leave;
-  throw BadArguments{"--bonus: \"" + text + "\" is not easter, christmas or leave"};
-}
-
 // The overtime period: the month's first and last day (the 30th, February's last) unless
 // --start and --end give it.
 Date overtime_start(const PayrollArgs& a) {
@@ -114,7 +107,7 @@ const Flag<PayrollArgs> kPayrollFlags[] = {
      [](A& a, const std::string& v) { a.month = whole_number_argument("--month", v, 1, 12); }},
     {{"--year", Takes::value, "Y", true},
      [](A& a, const std::string& v) { a.year = whole_number_argument("--year", v, 1901, 9999); }},
-    {{"--bonus", Takes::value, "easter|christmas|leave"}, [](A& a, const std::string& v) { a.bonus = bonus_of(v); }},
+    {{"--bonus", Takes::value, "easter|christmas|leave"}, [](A& a, const std::string& v) { a.bonus = bonus_argument(v); }},
     {{"--kind", Takes::value, "regular|strike|overtime|special-fees|yearly-increase"},
      [](A& a, const std::string& v) { a.kind = kind_of(v); }},
     {{"--title", Takes::value, "TEXT"}, [](A& a, const std::string& v) { a.title = utf8_to_cp737(v).substr(0, 25); }},
