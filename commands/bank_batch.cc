@@ -45,7 +45,7 @@ ServiceBankData find_bank_service(const BankServiceQuery& query, const fs::path&
                                              "folder needs --service CODE [--admin])"
                                            : "")};
   }
-  const ServicesRecord service = service_in(table, source.code, list);
+  const ServicesRecord& service = table.at(service_index(table, source.code, list));
   return {service.debit_account(), service.customer_code(), service.contract_number()};
 }
 

@@ -2,6 +2,8 @@
 
 #include "commands/batch_arguments.h"
 #include "core/base/cp737.h"
+#include "reports/lists/list_files.h"
+#include "shell/printer_output.h"
 
 namespace payroll {
 
@@ -12,15 +14,29 @@ Installation::Installation(const std::filesystem::path& root, Program program, b
   mapper_.change_folder(admin ? traits(program).administrative_folder : traits(program).teaching_folder);
 }
 
-ServicesRecord service_in(const ServicesTable& table, const std::string& code,
-                          const std::filesystem::path& list) {
-  if (const int index = table.find_code(utf8_to_cp737(code))) return table.at(index);
+int service_index(const ServicesTable& table, const std::string& code,
+                  const std::filesystem::path& list) {
+  if (const int index = table.find_code(utf8_to_cp737(code))) return index;
   throw BadArguments{"no service " + code + " in the services list " + list.string()};
 }
 
+std::filesystem::path Installation::services_list() const {
+  return std::filesystem::path(mapper_.current_host_folder()) / kServicesListFile;
+}
+
 ServicesRecord Installation::service(const std::string& code) {
-  return service_in(data_.load_services_list(), code,
-                    std::filesystem::path(mapper_.current_host_folder()) / kServicesListFile);
+  const ServicesTable table = data_.load_services_list();
+  return table.at(service_index(table, code, services_list()));
+}
+
+void Installation::print(int port, std::string_view initialisation,
+                         const std::function<void(ReportOutput&)>& body) {
+  PrinterPort printer(port, printer_setting(settings_, port), spool_folder(mapper_));
+  printer.open();
+  PrinterOutput out(printer);
+  out.write(initialisation);
+  body(out);
+  printer.close();
 }
 
 }  // namespace payroll

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/base/program.h"
+#include "core/base/report_output.h"
 #include "core/records/services_record.h"
 #include "platform/dos_path.h"
 #include "store/data_files.h"
@@ -15,10 +18,11 @@
 
 namespace payroll {
 
-/// The entry of `table`, the services list at the host path `list`, whose code is `code`
-/// (UTF-8, in any case); BadArguments naming the list when there is none.
-ServicesRecord service_in(const ServicesTable& table, const std::string& code,
-                          const std::filesystem::path& list);
+/// The place (1-based) in `table`, the services list at the host path `list`, of the
+/// service whose code is `code` (UTF-8, in any case); BadArguments naming the list when
+/// there is none.
+int service_index(const ServicesTable& table, const std::string& code,
+                  const std::filesystem::path& list);
 
 class Installation {
  public:
@@ -36,6 +40,14 @@ class Installation {
   /// The entry of the working folder's services list whose code is `code` (UTF-8, in any
   /// case); BadArguments naming the list when there is none. IoError when the list is missing.
   ServicesRecord service(const std::string& code);
+
+  /// The host path of the working folder's services list, for messages.
+  std::filesystem::path services_list() const;
+
+  /// Prints on printer port `port` (1..4) by its setting: `initialisation`, then what `body`
+  /// writes; the job ends when the port is closed. A port that fails throws IoError.
+  void print(int port, std::string_view initialisation,
+             const std::function<void(ReportOutput&)>& body);
 
  private:
   InstallationSettings settings_;

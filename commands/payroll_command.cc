@@ -15,7 +15,6 @@
 #include "platform/dos_path.h"
 #include "reports/lists/list_computation.h"
 #include "reports/lists/list_run.h"
-#include "shell/printer_output.h"
 #include "store/data_files.h"
 #include "store/options.h"
 #include "store/settings.h"
@@ -210,13 +209,9 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   }
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
-    const int port_number = g.printer_port;
-    PrinterPort port(port_number, printer_setting(installation.settings(), port_number), spool_folder(mapper));
-    port.open();
-    PrinterOutput out(port);
-    out.write(printer_initialisation(list.model(), list.paper().sequences));
-    list.print(out, progress);
-    port.close();  // a printer that fails posts nothing
+    // A printer that fails posts nothing.
+    installation.print(g.printer_port, printer_initialisation(list.model(), list.paper().sequences),
+                       [&](ReportOutput& out) { list.print(out, progress); });
     list.commit(std::nullopt);
     list.summarise(summary, mapper);
   } else {
