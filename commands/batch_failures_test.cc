@@ -14,7 +14,9 @@
 #include "commands/employee_export.h"
 #include "commands/init_installation.h"
 #include "commands/installation_check.h"
+#include "commands/loans_ending_command.h"
 #include "commands/payroll_command.h"
+#include "commands/statement_command.h"
 #include "commands/tax_command.h"
 #include "exports/bank_test_list.h"
 #include "platform/testing_temp_folder.h"
@@ -101,6 +103,10 @@ TEST_F(BatchFailures, AFailedJobSaysWhatFailedInOneLine) {
        "--tax-file: " + no_path + (n / "sxoleia").string()},
       {"bank, no installation", none, {"--bank", "alpha", "--list", list(), "--service", "DIM1VOL"},
        false, Program::permpay, "--bank: " + no_path + (n / "sxoleia").string()},
+      {"statement, no installation", none, {"--statement", "4"}, false, Program::permpay,
+       "--statement: " + no_path + (n / "sxoleia").string()},
+      {"loans ending, no installation", none, {"--loans-ending", "30/06/2027"}, false, Program::permpay,
+       "--loans-ending: " + no_path + (n / "sxoleia").string()},
       {"settings, no installation", none, {"--settings", (n / "none").string(), "--banner-1", "X"},
        false, Program::permpay, "--settings: " + no_path + (n / "none/main1.dat").string()},
       // A file that fails.
@@ -127,6 +133,9 @@ TEST_F(BatchFailures, AFailedJobSaysWhatFailedInOneLine) {
       {"bank, a list that is a folder", [this] { fs::create_directory(temp_ / "folder.el1"); },
        {"--bank", "alpha", "--list", temp_ / "folder.el1"}, true, Program::permpay,
        "--bank: Δε με θέλει το αρχείο: " + temp_ / "folder.el1"},
+      {"loans ending, a printer that cannot be opened",
+       [this] { temp_.write("office/spool", ""); }, {"--loans-ending", "30/06/2027"}, true,
+       Program::permpay, "--loans-ending: " + refused + (o / "spool").string()},
       {"init, inside a plain file", none, {"--init", (o / "main1.dat/office").string()}, true,
        Program::permpay, "--init: " + no_path + (o / "main1.dat/office").string()},
       {"settings, its file", [this] { folder_in_place_of("main1.dat"); },
@@ -175,6 +184,12 @@ TEST_F(BatchFailures, BadArgumentsShowWhatIsWrongAndTheUsage) {
       {with(kTaxFile, unknown), tax_file_command(), "--tax-file: unknown argument \"--frobnicate\""},
       {{"--bank", "alpha", "--list", list(), "--frobnicate"}, bank_command(),
        "--bank: unknown argument \"--frobnicate\""},
+      {{"--statement", "4", "--service", "NONE"}, statement_command(), "--statement: " + no_service},
+      {{"--loans-ending", "30/06/2027", "--service", "NONE"}, loans_ending_command(),
+       "--loans-ending: " + no_service},
+      {{"--statement", "4", "--frobnicate"}, statement_command(), "--statement: unknown argument \"--frobnicate\""},
+      {{"--loans-ending", "30/06/2027", "--frobnicate"}, loans_ending_command(),
+       "--loans-ending: unknown argument \"--frobnicate\""},
       {{"--check", "--frobnicate"}, installation_check_command(), "--check: unknown argument \"--frobnicate\""},
       {{"--init", temp_ / "new", "--frobnicate"}, init_command(), "--init: unknown argument \"--frobnicate\""},
       {{"--settings", office(), "--frobnicate"}, settings_command(),

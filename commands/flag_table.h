@@ -5,7 +5,9 @@
 // command line throws BadArguments naming the flag.
 #pragma once
 
+#include <iterator>
 #include <span>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,21 +61,26 @@ std::vector<std::string> usage_items(std::span<const FlagRow> rows, Program prog
 /// the fill throws BadArguments when the value does not read.
 template <class Request>
 struct Flag {
+  using RequestType = Request;
   FlagRow row;
   void (*fill)(Request&, const std::string& value);
 };
 
-template <class Request, std::size_t N>
-std::vector<FlagRow> rows_of(const Flag<Request> (&table)[N]) {
+/// A command's table: an array or a vector of its Flag rows.
+template <class Table>
+using RequestOf = typename std::remove_cvref_t<decltype(*std::begin(std::declval<const Table&>()))>::RequestType;
+
+template <class Table>
+std::vector<FlagRow> rows_of(const Table& table) {
   std::vector<FlagRow> rows;
-  for (const Flag<Request>& f : table) rows.push_back(f.row);
+  for (const auto& f : table) rows.push_back(f.row);
   return rows;
 }
 
 /// The request of a command line: the rows' fills over the flags and words as given.
-template <class Request, std::size_t N>
-Request read_request(const Flag<Request> (&table)[N], const std::vector<std::string>& words,
-                     Program program, Request request = {}) {
+template <class Table, class Request = RequestOf<Table>>
+Request read_request(const Table& table, const std::vector<std::string>& words, Program program,
+                     Request request = {}) {
   const std::vector<FlagRow> rows = rows_of(table);
   const FlagValues values = read_flag_values(rows, words, program);
   auto fill = [&](const FlagRow* row, const std::string& value) {

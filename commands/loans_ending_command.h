@@ -3,13 +3,8 @@
 //
 //   --loans-ending DD/MM/YYYY [--service CODE] [--treasury PREFIX] [--admin] [WORD ...]
 //
-// over the services of the working folder of the staff kind (--admin: the administrative
-// one) in the order of its services list: the one of --service, or those whose "Δημ. Ταμείο"
-// begins with --treasury (in capitals, as the menu's "Ανα ΔΟΥ" takes it), otherwise all of
-// them. The date must be a day of the calendar. The list goes to the printer port of the
-// option words (LPT1 unless a word chooses another; an unset port appends to its spool file)
-// after its printer model's initialisation, the bytes the menu sends to the printer.
-// permpay's: subpay has no loans.
+// The date must be a day of the calendar. The scope and the printer are those of
+// commands/statement_batch.h. permpay's: subpay has no loans.
 //
 // Status: 0 printed (nothing on `out`); 1 a file or the printer failed; 2 bad arguments, a
 // service the services list does not have, or subpay.
