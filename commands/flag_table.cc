@@ -20,9 +20,7 @@ const FlagRow* row_for_word(std::span<const FlagRow> rows, const FlagValues& val
     if (!has(row.programs, program)) continue;
     if (row.takes == Takes::words) return &row;
     if (row.takes != Takes::word) continue;
-    const bool filled = std::any_of(values.words.begin(), values.words.end(),
-                                    [&row](const auto& w) { return w.first == &row; });
-    if (!filled) return &row;
+    if (!values.has(row)) return &row;
   }
   return nullptr;
 }
@@ -47,10 +45,8 @@ bool FlagValues::has(std::string_view flag) const {
   return std::any_of(flags.begin(), flags.end(), [flag](const auto& f) { return f.first == flag; });
 }
 
-std::string FlagValues::value(std::string_view flag) const {
-  for (const auto& [name, value] : flags)
-    if (name == flag) return value;
-  return {};
+bool FlagValues::has(const FlagRow& word) const {
+  return std::any_of(words.begin(), words.end(), [&word](const auto& w) { return w.first == &word; });
 }
 
 FlagValues read_flag_values(std::span<const FlagRow> rows, const std::vector<std::string>& words,
@@ -80,11 +76,7 @@ FlagValues read_flag_values(std::span<const FlagRow> rows, const std::vector<std
   }
   for (const FlagRow& row : rows) {
     if (!row.required || !has(row.programs, program)) continue;
-    const bool given = row.name.empty()
-                           ? std::any_of(values.words.begin(), values.words.end(),
-                                         [&row](const auto& w) { return w.first == &row; })
-                           : values.has(row.name);
-    if (!given) throw BadArguments{std::string(row.name.empty() ? row.value : row.name) + " is missing"};
+    if (row.name.empty() ? !values.has(row) : !values.has(row.name)) throw BadArguments{std::string(row.name.empty() ? row.value : row.name) + " is missing"};
   }
   for (const FlagRow& row : rows)
     if (!row.with.empty() && values.has(row.name) && !values.has(row.with))

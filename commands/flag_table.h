@@ -42,8 +42,8 @@ struct FlagValues {
   std::vector<std::pair<const FlagRow*, std::string>> words;
 
   bool has(std::string_view flag) const;
-  /// The value of a flag given; empty when it is not.
-  std::string value(std::string_view flag) const;
+  /// Whether a word filled the row.
+  bool has(const FlagRow& word) const;
 };
 
 /// Reads `words` by the rows of the program. BadArguments: an unknown flag, a flag of the
