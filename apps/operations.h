@@ -4,16 +4,12 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "commands/bank_batch.h"
 #include "commands/batch_command.h"
 #include "commands/batch_output.h"
-#include "commands/payroll_command.h"
-#include "commands/tax_command.h"
 #include "screens/bank_files_operation.h"
 #include "screens/loan_screens.h"
 #include "screens/new_record_pay.h"
@@ -52,25 +48,10 @@ inline void install_operations(Session& s) {
   s.actions[MenuAction::register_utilities] = register_utilities;
 }
 
-/// Every batch command; those of the installation, the computation and the staff export
-/// are dispatched by run_batch_command.
-inline int dispatch_command(const std::vector<std::string>& arguments, Program program,
-                            std::ostream& out) {
-  if (arguments[0] == "--bank" && program == Program::permpay)
-    return run_bank_batch(arguments, std::filesystem::current_path(), out, std::cerr);
-  if (arguments[0] == "--payroll")
-    return run_payroll_command({arguments.begin() + 1, arguments.end()}, program,
-                               std::filesystem::current_path(), out, std::cerr);
-  if (arguments[0] == "--tax-file")
-    return run_tax_command({arguments.begin() + 1, arguments.end()}, program,
-                           std::filesystem::current_path(), out, std::cerr);
-  return run_batch_command(arguments, program, out, std::cerr);
-}
-
 /// Runs a batch command with its results on standard output; a failed write there fails it.
 inline int run_command(const std::vector<std::string>& arguments, Program program) {
   BatchOutput out(STDOUT_FILENO);
-  const int status = dispatch_command(arguments, program, out.stream());
+  const int status = run_batch_command(arguments, program, out.stream(), std::cerr);
   return out.finish(status, std::cerr, std::string(traits(program).name) + " " + arguments[0]);
 }
 

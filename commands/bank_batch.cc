@@ -1,5 +1,6 @@
 #include "commands/bank_batch.h"
 
+#include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/messages.h"
@@ -18,19 +19,10 @@ constexpr Program kProgram = Program::permpay;
 
 }  // namespace
 
-BankServiceFolder bank_service_folder(const BankServiceQuery& query, const fs::path& root,
-                             const InstallationSettings& settings) {
+BankServiceFolder bank_service_folder(const BankServiceQuery& query, const fs::path& root) {
   if (!query.code.empty()) {
-    DosPathMapper mapper({root.string(), settings.diskette_folder, {}});
-    const ProgramTraits& t = traits(kProgram);
-    const std::string_view folder = query.admin ? t.administrative_folder : t.teaching_folder;
-    try {
-      mapper.change_folder(folder);
-    } catch (const IoError& e) {
-      throw BankServiceNotFound{cp737_to_utf8(run_time_error_text(e.code)) + ": " +
-                                (root / std::string(folder)).string()};
-    }
-    return {mapper.current_host_folder(), query.code};
+    Installation installation(root, kProgram, query.admin);
+    return {installation.mapper().current_host_folder(), query.code};
   }
   // A list file lives in the "prints" folder of its working folder.
   std::error_code ec;
@@ -38,50 +30,42 @@ BankServiceFolder bank_service_folder(const BankServiceQuery& query, const fs::p
   return {list.parent_path().parent_path(), list.stem().string()};
 }
 
-ServiceBankData find_bank_service(const BankServiceQuery& query, const fs::path& root,
-                                  const InstallationSettings& settings) {
-  const BankServiceFolder source = bank_service_folder(query, root, settings);
+ServiceBankData find_bank_service(const BankServiceQuery& query, const fs::path& root) {
+  const BankServiceFolder source = bank_service_folder(query, root);
   DosPathMapper mapper({source.folder.string(), "", {}});
   DataFiles data(mapper, traits(kProgram));
+  const fs::path list = source.folder / kServicesListFile;
   ServicesTable table;
   try {
     table = data.load_services_list();
   } catch (const IoError& e) {
-    throw BankServiceNotFound{cp737_to_utf8(run_time_error_text(e.code)) + ": " +
-                              (source.folder / kServicesListFile).string() +
-                              (query.code.empty() ? " (a list outside a working folder's prints "
-                                                    "folder needs --service CODE [--admin])"
-                                                  : "")};
+    throw BadArguments{cp737_to_utf8(run_time_error_text(e.code)) + ": " +
+                       list.string() +
+                       (query.code.empty() ? " (a list outside a working folder's prints "
+                                             "folder needs --service CODE [--admin])"
+                                           : "")};
   }
-  const int index = table.find_code(utf8_to_cp737(source.code));
-  if (index == 0)
-    throw BankServiceNotFound{"no service " + source.code + " in the services list " +
-                              (source.folder / kServicesListFile).string()};
-  const ServicesRecord& service = table.at(index);
+  const ServicesRecord& service = table.at(service_index(table, source.code, list));
   return {service.debit_account(), service.customer_code(), service.contract_number()};
 }
 
 int run_bank_batch(const std::vector<std::string>& arguments, const fs::path& root,
                    std::ostream& out, std::ostream& err, const Clock& clock) {
-  InstallationSettings settings;
-  try {
-    settings = load_installation_settings(root);
-  } catch (const SettingsError& e) {
-    err << "--bank: " << e.what() << '\n';
-    return 2;
-  }
-  const Date today = clock.today();
-  const PayMonth month = starting_pay_month(today, kProgram, false);
-  BankCommandEnvironment environment{
-      today, month.month, month.year,
-      [&root, &settings](const BankServiceQuery& q) { return find_bank_service(q, root, settings); },
-      bank_identifiers(settings),
-      [&root, &settings](const BankServiceQuery& q) {
-        const BankServiceFolder service = bank_service_folder(q, root, settings);
-        return sepa_sources(service.folder, service.code, settings);
-      },
-      clock.now()};
-  return run_bank_command(arguments, out, err, environment);
+  return run_framed(bank_command(), kProgram, err, [&] {
+    const InstallationSettings settings = load_installation_settings(root);
+    const Date today = clock.today();
+    const PayMonth month = starting_pay_month(today, kProgram, false);
+    BankCommandEnvironment environment{
+        today, month.month, month.year,
+        [&root](const BankServiceQuery& q) { return find_bank_service(q, root); },
+        bank_identifiers(settings),
+        [&root, &settings](const BankServiceQuery& q) {
+          const BankServiceFolder service = bank_service_folder(q, root);
+          return sepa_sources(service.folder, service.code, settings);
+        },
+        clock.now()};
+    return bank_job(arguments, out, err, environment);
+  });
 }
 
 int run_bank_batch(const std::vector<std::string>& arguments, const fs::path& root,

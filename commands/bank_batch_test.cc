@@ -147,9 +147,9 @@ TEST_F(BankBatch, TheInstallationsBankIdentifiersReachThePaymentFile) {
   EXPECT_EQ(dir_.read("pay.dat").substr(0, 3), "177");
 }
 
-TEST_F(BankBatch, ABadSettingsFileIsABadRequest) {
+TEST_F(BankBatch, ABadSettingsFileFailsTheJob) {
   dir_.write("installation.conf", "no equals sign here\n");
-  EXPECT_EQ(run({"agrotiki", "--list", "x"}), 2);
+  EXPECT_EQ(run({"agrotiki", "--list", "x"}), 1);
   EXPECT_NE(err_.str().find("installation.conf"), std::string::npos);
 }
 

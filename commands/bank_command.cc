@@ -3,11 +3,10 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
-#include <new>
 #include <optional>
 #include <string_view>
 
-#include "core/base/command_usage.h"
+#include "commands/batch_frame.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -26,16 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A flag the command cannot take; reported with status 2 before any file is touched.
-struct UsageError {
-  std::string message;
-};
-
-/// A conversion that failed or was refused: status 1, with the UTF-8 message.
-struct Failure {
-  std::string message;
-};
-
 /// The dialog field of a bank that a flag gives, if the bank has one.
 const BankDialogField* field_of(const BankFormatRow& bank, std::string_view flag) {
   for (const BankDialogField& field : bank.fields)
@@ -43,49 +32,52 @@ const BankDialogField* field_of(const BankFormatRow& bank, std::string_view flag
   return nullptr;
 }
 
-/// Flags of every bank; "--admin" is the one without a value.
+/// Flags of every bank.
 bool is_common_flag(std::string_view flag) {
   return flag == "--bank" || flag == "--list" || flag == "--output" || flag == "--service" ||
          flag == "--admin";
 }
 
-bool is_known_flag(std::string_view flag) {
-  if (is_common_flag(flag)) return true;
-  for (const BankFormatRow& bank : bank_formats())
-    if (field_of(bank, flag) != nullptr) return true;
-  return false;
-}
+// The command line of the four banks, which reads that of a SEPA transfer too: the flags a
+// bank does not use are refused by its choice.
+const std::vector<FlagRow> kBankFlags = {
+    {"--bank", Takes::value, "eurobank|piraeus|alpha|agrotiki", true},
+    {"--list", Takes::value, "FILE", true},
+    {"--service", Takes::value, "CODE"},
+    {"--admin", Takes::nothing, "", false, Programs::both, "--service"},
+    {"--payroll-number", Takes::value, "N"},
+    {"--debit-date", Takes::value, "DD/MM/YYYY"},
+    {"--reason", Takes::value, "TEXT"},
+    {"--charge", Takes::value, "X"},
+    {"--file-name", Takes::value, "NAME"},
+    {"--disk-number", Takes::value, "N"},
+    {"--output", Takes::value, "PATH"},
+};
+
+const std::vector<FlagRow> kSepaFlags = {
+    {"--bank", Takes::value, "sepa", true},
+    {"--list", Takes::value, "FILE", true},
+    {"--debit-date", Takes::value, "DD/MM/YYYY", true},
+    {"--service", Takes::value, "CODE"},
+    {"--admin", Takes::nothing, "", false, Programs::both, "--service"},
+    {"--output", Takes::value, "PATH"},
+};
 
 std::map<std::string, std::string> read_flags(const std::vector<std::string>& args) {
-  std::map<std::string, std::string> flags;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (!is_known_flag(flag)) throw UsageError{"unknown argument \"" + flag + "\""};
-    std::string value;
-    if (flag != "--admin") {
-      // A flag followed by another flag lost its value: say so rather than eat the next flag.
-      if (i + 1 >= args.size() || is_known_flag(args[i + 1])) throw UsageError{flag + " needs a value"};
-      value = args[++i];
-    }
-    if (!flags.emplace(flag, value).second) throw UsageError{flag + " is given twice"};
-  }
-  if (flags.contains("--admin") && !flags.contains("--service"))
-    throw UsageError{"--admin names the working folder of --service, which is missing"};
-  return flags;
+  const FlagValues values = read_flag_values(kBankFlags, args, Program::permpay);
+  return {values.flags.begin(), values.flags.end()};
 }
 
 const BankFormatRow& choose_bank(const std::map<std::string, std::string>& flags) {
   auto bank = flags.find("--bank");
-  if (bank == flags.end()) throw UsageError{"--bank is missing"};
-  if (!flags.contains("--list")) throw UsageError{"--list is missing"};
   for (const BankFormatRow& choice : bank_formats()) {
     if (choice.name != bank->second) continue;
     for (const auto& [flag, value] : flags)
       if (!is_common_flag(flag) && field_of(choice, flag) == nullptr)
-        throw UsageError{flag + " is not used by " + bank->second};
+        throw BadArguments{flag + " is not used by " + bank->second};
     return choice;
   }
-  throw UsageError{"unknown bank \"" + bank->second + "\""};
+  throw BadArguments{"unknown bank \"" + bank->second + "\""};
 }
 
 /// The largest number the field's digits hold.
@@ -99,14 +91,14 @@ int read_whole_number(const std::string& flag, const std::string& text, int larg
   int value = -1;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > largest)
-    throw UsageError{flag + " must be a whole number from 0 to " + std::to_string(largest)};
+    throw BadArguments{flag + " must be a whole number from 0 to " + std::to_string(largest)};
   return value;
 }
 
 // The day the bank debits is a day of the calendar: 31/01 stays the 31st, 31/02 is refused.
 Date debit_date_flag(const std::string& value) {
   ParsedDate date = parse_calendar_date(value);
-  if (!date.valid) throw UsageError{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
+  if (!date.valid) throw BadArguments{"--debit-date \"" + value + "\" is not a date DD/MM/YYYY"};
   return date.date;
 }
 
@@ -127,13 +119,13 @@ BankDialog dialog_from_flags(const BankFormatRow& choice, const std::map<std::st
       dialog.reason = utf8_to_cp737(value);
     } else if (flag == "--charge") {
       std::optional<double> charge = read_decimal(value);
-      if (!charge || *charge < 0) throw UsageError{"--charge \"" + value + "\" is not an amount"};
+      if (!charge || *charge < 0) throw BadArguments{"--charge \"" + value + "\" is not an amount"};
       dialog.charge = round_cents(*charge);
     } else if (flag == "--file-name") {
       // A name of the folder the file goes to, never a path: no folder, drive or dot in it.
       std::string name = trim_right(utf8_to_cp737(value));
       if (name.empty() || name.size() > 8 || name.find_first_of("/\\:.") != std::string::npos)
-        throw UsageError{"--file-name must be a name of 1 to 8 characters, without a folder"};
+        throw BadArguments{"--file-name must be a name of 1 to 8 characters, without a folder"};
       dialog.file_name = name;
     }
   }
@@ -145,7 +137,7 @@ BankDialog dialog_from_flags(const BankFormatRow& choice, const std::map<std::st
 void check_flag_values(const BankFormatRow& choice, const std::map<std::string, std::string>& flags,
                        const BankCommandEnvironment& env) {
   if (choice.write == nullptr) {
-    if (!flags.contains("--debit-date")) throw UsageError{"--debit-date is missing"};
+    if (!flags.contains("--debit-date")) throw BadArguments{"--debit-date is missing"};
     debit_date_flag(flags.at("--debit-date"));
     return;
   }
@@ -172,7 +164,7 @@ fs::path output_path(const BankFormatRow& choice, const BankDialog& dialog,
 }
 
 /// The Greek text of a failed file operation, naming the file by its host path.
-Failure file_failure(const IoError& e, const fs::path& file) {
+CommandFailure file_failure(const IoError& e, const fs::path& file) {
   return {cp737_to_utf8(run_time_error_text(e.code)) + ": " + file.string()};
 }
 
@@ -204,37 +196,35 @@ BankServiceQuery service_query(const std::map<std::string, std::string>& flags) 
   return query;
 }
 
-/// The conversion once the flags are known good; throws Failure and BankServiceNotFound.
+/// The conversion once the flags are known good; throws CommandFailure, BankFileRefused and
+/// BadArguments.
 /// A list of nobody pays nobody: it says so and writes no payment file.
 void convert(const BankFormatRow& choice, const std::map<std::string, std::string>& flags,
              std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
   const fs::path list_path(flags.at("--list"));
-  try {
-    const BankList list = read_list(list_path);
-    if (list.entries.empty()) {
-      write_run_summary(out, RunSummary{});
-      return;
-    }
-    const BankContext context{env.find_service(service_query(flags)), env.identifiers, env.today};
-    const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
-    const fs::path output = output_path(choice, dialog, flags, list_path);
-    const BankTotals totals = write_payment(output, choice.bank, list, dialog, context);
-    for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
-    write_run_summary(out, bank_summary(totals, choice.shows_charges, names_here(),
-                                        fs::absolute(output).string()));
-  } catch (const BankFileRefused& refused) {
-    throw Failure{cp737_to_utf8(refused.what())};
+  const BankList list = read_list(list_path);
+  if (list.entries.empty()) {
+    write_run_summary(out, RunSummary{});
+    return;
   }
+  const BankContext context{env.find_service(service_query(flags)), env.identifiers, env.today};
+  const BankDialog dialog = dialog_from_flags(choice, flags, list, list_path, env);
+  const fs::path output = output_path(choice, dialog, flags, list_path);
+  const BankTotals totals = write_payment(output, choice.bank, list, dialog, context);
+  for (const std::string& warning : list.warnings) err << cp737_to_utf8(warning) << '\n';
+  write_run_summary(out, bank_summary(totals, choice.shows_charges, names_here(),
+                                      fs::absolute(output).string()));
 }
 
 /// Every problem on a line of its own under the refusal.
-Failure sepa_refusal(const std::vector<std::string>& problems) {
+CommandFailure sepa_refusal(const std::vector<std::string>& problems) {
   std::string message = cp737_to_utf8("το αρχείο SEPA δεν γράφτηκε:"_cp);
   for (const std::string& problem : problems) message += "\n  " + cp737_to_utf8(problem);
   return {message};
 }
 
-/// The SEPA transfer once the flags are known good; throws Failure and BankServiceNotFound.
+/// The SEPA transfer once the flags are known good; throws CommandFailure, BankFileRefused
+/// and BadArguments.
 void convert_sepa(const BankFormatRow& choice, const std::map<std::string, std::string>& flags,
                   std::ostream& out, std::ostream& err, const BankCommandEnvironment& env) {
   const fs::path list_path(flags.at("--list"));
@@ -260,40 +250,34 @@ void convert_sepa(const BankFormatRow& choice, const std::map<std::string, std::
     if (!result.problems.empty()) throw sepa_refusal(result.problems);
     write_run_summary(out, bank_summary(result.totals, choice.shows_charges, names_here(),
                                         fs::absolute(output).string()));
-  } catch (const BankFileRefused& refused) {
-    throw Failure{cp737_to_utf8(refused.what())};
   } catch (const IoError& e) {
-    throw Failure{cp737_to_utf8(run_time_error_text(e.code)) + ": " + e.detail};
+    throw CommandFailure{cp737_to_utf8(run_time_error_text(e.code)) + ": " + e.detail};
   }
 }
 
 }  // namespace
 
+const CommandSpec& bank_command() {
+  static const CommandSpec spec{"--bank", Programs::permpay,
+                                "a bank payment file or a SEPA transfer file from a bank list file",
+                                {kBankFlags, kSepaFlags}};
+  return spec;
+}
+
+int bank_job(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const BankCommandEnvironment& environment) {
+  const std::map<std::string, std::string> flags = read_flags(args);
+  const BankFormatRow& choice = choose_bank(flags);
+  check_flag_values(choice, flags, environment);
+  if (choice.write != nullptr) convert(choice, flags, out, err, environment);
+  else convert_sepa(choice, flags, out, err, environment);
+  return 0;
+}
+
 int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const BankCommandEnvironment& environment) {
-  std::map<std::string, std::string> flags;
-  const BankFormatRow* choice = nullptr;
-  try {
-    flags = read_flags(args);
-    choice = &choose_bank(flags);
-    check_flag_values(*choice, flags, environment);
-  } catch (const UsageError& e) {
-    err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);
-    return 2;
-  }
-  try {
-    if (choice->write != nullptr) convert(*choice, flags, out, err, environment);
-    else convert_sepa(*choice, flags, out, err, environment);
-    return 0;
-  } catch (const BankServiceNotFound& e) {
-    err << "--bank: " << e.message << '\n' << usage_text(BatchCommand::bank, Program::permpay);
-    return 2;
-  } catch (const Failure& e) {
-    err << "--bank: " << e.message << '\n';
-  } catch (const std::bad_alloc&) {
-    err << "--bank: " << cp737_to_utf8(run_time_error_text(203)) << '\n';
-  }
-  return 1;
+  return run_framed(bank_command(), Program::permpay, err,
+                    [&] { return bank_job(args, out, err, environment); });
 }
 
 }  // namespace payroll

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/base/date.h"
 #include "exports/bank_payment.h"
 #include "exports/sepa_files.h"
@@ -43,21 +44,16 @@ struct BankServiceQuery {
   bool admin = false;     ///< --admin
 };
 
-/// A service that cannot be found: status 2. `message` is UTF-8 and names the services list.
-struct BankServiceNotFound {
-  std::string message;
-};
-
 /// What the command takes from the running program rather than from its flags.
 struct BankCommandEnvironment {
   Date today;
   int pay_month = 1;  ///< the payroll month (1..12) and year the debit date is worked from
   int pay_year = 0;
-  /// The bank data of the query's service entry; throws BankServiceNotFound.
+  /// The bank data of the query's service entry; throws BadArguments when there is none.
   std::function<ServiceBankData(const BankServiceQuery&)> find_service;
   BankIdentifiers identifiers;
   /// For --bank sepa: the staff, iban.csv and office's account of the query's service;
-  /// throws BankServiceNotFound, IoError or BankFileRefused (a broken iban.csv).
+  /// throws BadArguments, IoError or BankFileRefused (a broken iban.csv).
   std::function<SepaSources(const BankServiceQuery&)> find_sepa_sources;
   DateTime now;  ///< the SEPA file's time of creation
 };
@@ -65,8 +61,15 @@ struct BankCommandEnvironment {
 /// `args` are the command's words, "--bank" first; texts are UTF-8. Host paths: FILE and
 /// PATH as given; without --output an "a:" name goes to the folder "euro" of the current
 /// folder (batch runs have no diskette drive) and the Πειραιώς file beside the list file.
-/// Never throws for a file, a list or a service: every failure is a status and a message.
+/// Never throws: every failure is a status and a message.
 int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const BankCommandEnvironment& environment);
+
+/// The command's flags and usage.
+const CommandSpec& bank_command();
+
+/// The job of run_bank_command, which throws what the frame turns into its status.
+int bank_job(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const BankCommandEnvironment& environment);
 
 }  // namespace payroll

@@ -45,7 +45,7 @@ class BankCommand : public ::testing::Test {
     env_.pay_year = 2025;
     env_.find_service = [this](const BankServiceQuery& query) {
       queries_.push_back(query);
-      if (query.code == "NONE") throw BankServiceNotFound{"no service NONE in the services list"};
+      if (query.code == "NONE") throw BadArguments{"no service NONE in the services list"};
       return ServiceBankData{"00112233445566778899", "1234567", "0042"};
     };
   }
@@ -163,7 +163,7 @@ TEST_F(BankCommand, BadFlagsWriteNothing) {
        "--file-name must be a name of 1 to 8 characters, without a folder"},
       {{"--bank", "eurobank", "--list", list, "--service", "--admin"}, "--service needs a value"},
       {{"--bank", "eurobank", "--list", list, "--admin"},
-       "--admin names the working folder of --service, which is missing"},
+       "--admin goes with --service, which is missing"},
       {{"--bank", "eurobank", "--list", list, "--service", "NONE"},
        "no service NONE in the services list"},
   };

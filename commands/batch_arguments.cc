@@ -5,11 +5,6 @@
 
 namespace payroll {
 
-const std::string& flag_value(const std::vector<std::string>& words, std::size_t& i) {
-  if (i + 1 >= words.size()) throw BadArguments{words[i] + " needs a value"};
-  return words[++i];
-}
-
 int whole_number_argument(const std::string& flag, const std::string& text, int lo, int hi) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -17,6 +12,13 @@ int whole_number_argument(const std::string& flag, const std::string& text, int 
     throw BadArguments{flag + ": \"" + text + "\" is not a number from " + std::to_string(lo) +
                        " to " + std::to_string(hi)};
   return value;
+}
+
+BonusKind bonus_argument(const std::string& text) {
+  if (text == "easter") return BonusKind::easter;
+  if (text == "christmas") return BonusKind::christmas;
+  if (text == "leave") return BonusKind::leave;
+  throw BadArguments{"--bonus: \"" + text + "\" is not easter, christmas or leave"};
 }
 
 std::vector<std::size_t> positions_argument(const std::string& flag, const std::string& text) {

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <new>
 #include <sstream>
-#include <stdexcept>
-#include <system_error>
 
-#include "core/base/command_usage.h"
-#include "core/base/cp737.h"
-#include "core/base/failure.h"
-#include "core/records/record_file.h"
+#include "commands/bank_command.h"
+#include "commands/calc_command.h"
+#include "commands/employee_export.h"
+#include "commands/init_installation.h"
+#include "commands/installation_check.h"
+#include "commands/payroll_command.h"
+#include "commands/tax_command.h"
 
 namespace payroll {
 namespace {
@@ -45,18 +43,49 @@ TEST(BatchCommandTest, HelpListsTheCommandsOnTheStandardOutput) {
 TEST(BatchCommandTest, BadArgumentsShowTheUsageOfTheCommand) {
   const struct {
     std::vector<std::string> words;
-    BatchCommand command;
+    const CommandSpec& command;
   } cases[] = {
-      {{"--init"}, BatchCommand::init},
-      {{"--settings"}, BatchCommand::settings},
-      {{"--calc", "--month", "13"}, BatchCommand::calc},
-      {{"--employees", "--format", "xls"}, BatchCommand::employees},
+      {{"--init"}, init_command()},
+      {{"--settings"}, settings_command()},
+      {{"--calc", "--month", "13"}, calc_command_spec()},
+      {{"--employees", "--format", "xls"}, employee_export_command()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words[0]);
     std::ostringstream out, err;
     EXPECT_EQ(run_batch_command(c.words, Program::permpay, out, err), 2);
     EXPECT_TRUE(err.str().ends_with(usage_text(c.command, Program::permpay))) << err.str();
+  }
+}
+
+// --help lists each command of the program with the very lines its usage shows.
+TEST(BatchCommandTest, HelpListsEveryCommandOfTheProgramAsItsUsageShowsIt) {
+  const struct {
+    Program program;
+    std::vector<const CommandSpec*> commands;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {Program::permpay,
+       {&init_command(), &settings_command(), &calc_command_spec(), &payroll_command(),
+        &employee_export_command(), &bank_command(), &tax_file_command(), &installation_check_command()},
+       {}},
+      {Program::subpay,
+       {&init_command(), &settings_command(), &calc_command_spec(), &tax_file_command(),
+        &installation_check_command()},
+       {"subpay --payroll", "subpay --employees", "subpay --bank"}},
+  };
+  for (const auto& c : cases) {
+    const std::string help = help_text(c.program);
+    for (const CommandSpec* command : c.commands) {
+      std::string usage = usage_text(*command, c.program);
+      SCOPED_TRACE(usage);
+      // The usage without "usage: " and with the help's two blanks in front of each line.
+      std::string listed = "  " + usage.substr(7);
+      for (std::size_t at = listed.find('\n'); at + 1 < listed.size(); at = listed.find('\n', at + 1))
+        listed.erase(at + 1, 5);
+      EXPECT_NE(help.find(listed), std::string::npos) << help;
+    }
+    for (const std::string& word : c.absent) EXPECT_EQ(help.find(word), std::string::npos) << word;
   }
 }
 

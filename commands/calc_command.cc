@@ -6,15 +6,14 @@
 #include <cstdio>
 #include <optional>
 
-#include "commands/batch_arguments.h"
-#include "core/base/command_usage.h"
+#include "commands/batch_frame.h"
+#include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/json_text.h"
 #include "core/base/numtext.h"
 #include "core/calc/bonuses.h"
 #include "core/calc/monthly.h"
-#include "platform/dos_path.h"
 #include "store/data_files.h"
 #include "store/failure_message.h"
 #include "store/options.h"
@@ -29,7 +28,7 @@ namespace payroll {
 namespace {
 
 struct CalcRequest {
-  std::string service;  // cp737
+  std::string service;  // as given (UTF-8)
   int month = 0;
   int year = 0;
   bool admin = false;
@@ -39,14 +38,6 @@ struct CalcRequest {
   std::vector<std::string> words;  // start-up option words, as given
 };
 
-int whole_number(const std::string& flag, const std::string& text) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size())
-    throw BadArguments{flag + " needs a whole number, not \"" + text + "\""};
-  return n;
-}
-
 double day_count(const std::string& flag, const std::string& text) {
   double d = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
@@ -55,55 +46,27 @@ double day_count(const std::string& flag, const std::string& text) {
   return d;
 }
 
-BonusKind bonus_kind(const std::string& text) {
-  if (text == "easter") return BonusKind::easter;
-  if (text == "christmas") return BonusKind::christmas;
-  if (text == "leave") return BonusKind::leave;
-  throw BadArguments{"--bonus is easter, christmas or leave, not \"" + text + "\""};
-}
+using R = CalcRequest;
 
-CalcRequest parse_request(const std::vector<std::string>& arguments, Program program) {
-  CalcRequest req;
-  bool service = false, month = false, year = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (a == "--service") {
-      req.service = utf8_to_cp737(flag_value(arguments, i));
-      service = true;
-    } else if (a == "--month") {
-      req.month = whole_number(a, flag_value(arguments, i));
-      month = true;
-    } else if (a == "--year") {
-      req.year = whole_number(a, flag_value(arguments, i));
-      year = true;
-    } else if (a == "--admin") {
-      req.admin = true;
-    } else if (a == "--days") {
-      req.days = day_count(a, flag_value(arguments, i));
-    } else if (a == "--allowance-days") {
-      req.allowance_days = day_count(a, flag_value(arguments, i));
-    } else if (a == "--strike-days") {
-      req.strike_days = day_count(a, flag_value(arguments, i));
-    } else if (a == "--quarterly") {
-      req.quarterly = true;
-    } else if (a == "--bonus") {
-      req.bonus = bonus_kind(flag_value(arguments, i));
-    } else if (a.starts_with("--")) {
-      throw BadArguments{"unknown flag " + a};
-    } else {
-      req.words.push_back(a);
-    }
-  }
-  if (!service || !month || !year) throw BadArguments{"--service, --month and --year are needed"};
-  // subpay pays a month's days of service; only its bonus asks the days.
-  if (program == Program::subpay && req.days && !req.bonus)
-    throw BadArguments{"--days is a subpay flag of --bonus only"};
-  if (req.month < 1 || req.month > 12)
-    throw BadArguments{"--month " + std::to_string(req.month) + " is not a month (1..12)"};
-  if (req.year < 1901 || req.year > 9999)
-    throw BadArguments{"--year " + std::to_string(req.year) + " is not a four-digit year"};
-  return req;
-}
+// subpay pays the days of service of each record: its --days answers only the bonus's days.
+const Flag<CalcRequest> kCalcFlags[] = {
+    {{"--service", Takes::value, "CODE", true}, [](R& r, const std::string& v) { r.service = v; }},
+    {{"--month", Takes::value, "M", true},
+     [](R& r, const std::string& v) { r.month = whole_number_argument("--month", v, 1, 12); }},
+    {{"--year", Takes::value, "Y", true},
+     [](R& r, const std::string& v) { r.year = whole_number_argument("--year", v, 1901, 9999); }},
+    {{"--admin"}, [](R& r, const std::string&) { r.admin = true; }},
+    {{"--days", Takes::value, "D"},
+     [](R& r, const std::string& v) { r.days = day_count("--days", v); }},
+    {{"--allowance-days", Takes::value, "D"},
+     [](R& r, const std::string& v) { r.allowance_days = day_count("--allowance-days", v); }},
+    {{"--strike-days", Takes::value, "D"},
+     [](R& r, const std::string& v) { r.strike_days = day_count("--strike-days", v); }},
+    {{"--quarterly"}, [](R& r, const std::string&) { r.quarterly = true; }},
+    {{"--bonus", Takes::value, "easter|christmas|leave"},
+     [](R& r, const std::string& v) { r.bonus = bonus_argument(v); }},
+    {{"", Takes::words, "WORD ..."}, [](R& r, const std::string& v) { r.words.push_back(v); }},
+};
 
 // The option words as the program reads them at start-up.
 RunParameters option_words(const std::vector<std::string>& words, Program program) {
@@ -173,21 +136,9 @@ struct Employee {
 
 /// The service's employees that are not deleted, in list order.
 template <class Record>
-std::vector<Employee<Record>> service_staff(const std::filesystem::path& installation,
-                                            const CalcRequest& req, const ProgramTraits& t) {
-  DosPathMapper mapper(DosPathSettings{installation.string(), "", {}});
-  const std::string_view folder = req.admin ? t.administrative_folder : t.teaching_folder;
-  mapper.change_folder("\\" + std::string(folder));
-  DataFiles files(mapper, t);
-
-  const ServicesTable services = files.load_services_list();
-  const int index = services.find_code(req.service);
-  if (index == 0)
-    throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
-                       std::string(folder) + "/" + kServicesListFile};
-
-  RecordFile eap =
-      files.open_payroll_file(services.at(index).service_code(), BinaryFile::Access::read_only);
+std::vector<Employee<Record>> service_staff(Installation& office, const CalcRequest& req) {
+  RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
+                                                   BinaryFile::Access::read_only);
   std::vector<Employee<Record>> staff;
   const std::vector<std::uint8_t> bytes = eap.read_all();
   for (std::uint64_t n = 0; n < bytes.size() / Record::kSize; ++n) {
@@ -218,46 +169,47 @@ PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcCon
 }
 
 // Everything is computed before anything is written, so a failure writes nothing.
-// `position` follows the employee being computed, for the message of a failed record.
 template <class Record>
 std::string result_lines(const std::filesystem::path& installation, const CalcRequest& req,
-                         Program program, std::uint64_t& position) {
+                         Program program) {
   const CalcContext ctx = calc_context(req, program);
   FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
+  Installation office(installation, program, req.admin);
   const SubpayRules rules = program == Program::subpay
                                 ? subpay_rules(option_words(req.words, program).options,
-                                               load_installation_settings(installation))
+                                               office.settings())
                                 : SubpayRules{};
   std::string lines;
-  for (const Employee<Record>& e : service_staff<Record>(installation, req, traits(program))) {
-    position = e.position;
-    lines += json_line(e.position, e.record, compute(e.record, req, ctx, prompts, rules));
+  for (const Employee<Record>& e : service_staff<Record>(office, req)) {
+    try {
+      lines += json_line(e.position, e.record, compute(e.record, req, ctx, prompts, rules));
+    } catch (const ProgramEnd&) {
+      // A check of the computation that ends the job names the record it stopped at.
+      throw CommandFailure{"employee record " + std::to_string(e.position) + ": " + failure_message()};
+    }
   }
   return lines;
 }
 
 }  // namespace
 
+const CommandSpec& calc_command_spec() {
+  static const CommandSpec spec{"--calc", Programs::both, "the month's results vectors as JSON lines",
+                                {rows_of(kCalcFlags)}};
+  return spec;
+}
+
 int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
                  std::ostream& err, const std::filesystem::path& installation, Program program) {
-  const std::string name = std::string(traits(program).name) + " --calc: ";
-  std::uint64_t position = 0;
-  try {
-    const CalcRequest req = parse_request(arguments, program);
-    out << (program == Program::permpay
-                ? result_lines<EmployeeRecord>(installation, req, program, position)
-                : result_lines<SubpayRecord>(installation, req, program, position));
+  return run_framed(calc_command_spec(), program, err, [&] {
+    const CalcRequest req = read_request(kCalcFlags, arguments, program);
+    // subpay pays a month's days of service; only its bonus asks the days.
+    if (program == Program::subpay && req.days && !req.bonus)
+      throw BadArguments{"--days is a subpay flag of --bonus only"};
+    out << (program == Program::permpay ? result_lines<EmployeeRecord>(installation, req, program)
+                                        : result_lines<SubpayRecord>(installation, req, program));
     return 0;
-  } catch (const BadArguments& e) {
-    err << name << e.message << "\n" << usage_text(BatchCommand::calc, program);
-    return 2;
-  } catch (const ProgramEnd&) {
-    err << name << "employee record " << position << ": " << failure_message() << "\n";
-    return 1;
-  } catch (...) {
-    err << name << failure_message() << "\n";
-    return 1;
-  }
+  });
 }
 
 }  // namespace payroll

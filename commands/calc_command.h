@@ -22,8 +22,9 @@
 // with D the days paid; ΙΚΑ's employer share is item 33 of the vector.
 //
 // Status: 0 done; 2 a bad flag, a month outside 1..12 or an unknown service code (a message
-// on err, nothing on out); 1 the job failed (a file missing or unreadable, a bad line in
-// installation.conf, a record whose branch is not valid: message on err, nothing on out).
+// on err, nothing on out); 1 the job failed (a file missing or unreadable, an installation
+// settings file that does not read, a record whose branch is not valid: message on err,
+// nothing on out).
 #pragma once
 
 #include <filesystem>
@@ -31,9 +32,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/base/program.h"
 
 namespace payroll {
+
+/// The command's flags and usage.
+const CommandSpec& calc_command_spec();
 
 /// `arguments` are those after "--calc"; `installation` is the installation root.
 int calc_command(const std::vector<std::string>& arguments, std::ostream& out,

@@ -256,7 +256,7 @@ TEST_F(SubpayCalcCommandTest, SubstituteMonthInListOrder) {
     args.insert(args.end(), flags.begin(), flags.end());
     EXPECT_EQ(run(args), 2) << flags[0];
     EXPECT_EQ(out_.str(), "");
-    EXPECT_NE(err_.str().find("subpay --calc: "), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().rfind("--calc: ", 0), 0u) << err_.str();
   }
 }
 

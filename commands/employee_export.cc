@@ -3,17 +3,14 @@
 #include <cstdio>
 #include <functional>
 
-#include "commands/batch_arguments.h"
-#include "core/base/command_usage.h"
+#include "commands/batch_frame.h"
+#include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
 #include "core/base/json_text.h"
 #include "core/base/numtext.h"
-#include "platform/dos_path.h"
 #include "store/data_files.h"
-#include "store/failure_message.h"
-#include "store/program_traits.h"
 
 namespace payroll {
 
@@ -22,34 +19,22 @@ namespace {
 enum class Format { csv, json };
 
 struct ExportRequest {
-  std::string service;  // cp737
+  std::string service;  // as given (UTF-8)
   bool admin = false;
   Format format = Format::json;
 };
 
-ExportRequest parse_request(const std::vector<std::string>& arguments) {
-  ExportRequest req;
-  bool service = false, format = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (a == "--service") {
-      req.service = utf8_to_cp737(flag_value(arguments, i));
-      service = true;
-    } else if (a == "--admin") {
-      req.admin = true;
-    } else if (a == "--format") {
-      const std::string& f = flag_value(arguments, i);
-      if (f != "csv" && f != "json")
-        throw BadArguments{"--format is csv or json, not \"" + f + "\""};
-      req.format = f == "csv" ? Format::csv : Format::json;
-      format = true;
-    } else {
-      throw BadArguments{"unknown argument " + a};
-    }
-  }
-  if (!service || !format) throw BadArguments{"--service and --format are needed"};
-  return req;
+Format format_of(const std::string& text) {
+  if (text != "csv" && text != "json") throw BadArguments{"--format is csv or json, not \"" + text + "\""};
+  return text == "csv" ? Format::csv : Format::json;
 }
+
+const Flag<ExportRequest> kExportFlags[] = {
+    {{"--service", Takes::value, "CODE", true}, [](ExportRequest& r, const std::string& v) { r.service = v; }},
+    {{"--admin"}, [](ExportRequest& r, const std::string&) { r.admin = true; }},
+    {{"--format", Takes::value, "csv|json", true},
+     [](ExportRequest& r, const std::string& v) { r.format = format_of(v); }},
+};
 
 // A value of the listing: a number written as it is, or a text (code-page-737).
 struct Value {
@@ -149,15 +134,6 @@ std::string csv_value(const Value& v) {
   return out + "\"";
 }
 
-// The service's code as the services list of the folder spells it.
-std::string service_code_in(DataFiles& files, const ExportRequest& req, std::string_view folder) {
-  const ServicesTable services = files.load_services_list();
-  if (const int index = services.find_code(req.service))
-    return services.at(index).service_code();
-  throw BadArguments{"no service with the code " + cp737_to_utf8(req.service) + " in " +
-                     std::string(folder) + "/" + kServicesListFile};
-}
-
 }  // namespace
 
 std::string employee_json(std::uint64_t position, const EmployeeRecord& r) {
@@ -201,17 +177,20 @@ std::string employee_csv(std::uint64_t position, const EmployeeRecord& r) {
   return line;
 }
 
+const CommandSpec& employee_export_command() {
+  // The export reads permpay's 514-byte records in its working folders.
+  static const CommandSpec spec{"--employees", Programs::permpay, "the employee file for a spreadsheet",
+                                {rows_of(kExportFlags)}};
+  return spec;
+}
+
 int employee_export(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                     const std::filesystem::path& installation) {
-  try {
-    const ExportRequest req = parse_request(arguments);
-    const ProgramTraits& t = traits(Program::permpay);
-    DosPathMapper mapper(DosPathSettings{installation.string(), "", {}});
-    const std::string_view folder = req.admin ? t.administrative_folder : t.teaching_folder;
-    mapper.change_folder("\\" + std::string(folder));
-    DataFiles files(mapper, t);
-    const std::string code = service_code_in(files, req, folder);
-    RecordFile eap = files.open_payroll_file(code, BinaryFile::Access::read_only);
+  return run_framed(employee_export_command(), Program::permpay, err, [&] {
+    const ExportRequest req = read_request(kExportFlags, arguments, Program::permpay);
+    Installation office(installation, Program::permpay, req.admin);
+    RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
+                                                     BinaryFile::Access::read_only);
     // Everything is read before anything is written, so a failure writes nothing.
     std::string listing = req.format == Format::csv ? employee_csv_header() + "\n" : "";
     std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);
@@ -224,16 +203,10 @@ int employee_export(const std::vector<std::string>& arguments, std::ostream& out
     out << listing;
     const std::uint64_t tail = eap.file().size() % EmployeeRecord::kSize;
     if (tail != 0)
-      err << "permpay --employees: " << eap.file().path() << ": " << tail
+      err << "--employees: " << eap.file().path() << ": " << tail
           << " bytes after the last whole record were not listed (the file is damaged)\n";
     return 0;
-  } catch (const BadArguments& e) {
-    err << "permpay --employees: " << e.message << "\n" << usage_text(BatchCommand::employees, Program::permpay);
-    return 2;
-  } catch (...) {
-    err << "permpay --employees: " << failure_message() << "\n";
-    return 1;
-  }
+  });
 }
 
 }  // namespace payroll

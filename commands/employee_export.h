@@ -15,7 +15,8 @@
 // so that a spreadsheet shows it instead of running it as a formula (JSON keeps it as it is).
 //
 // Status: 0 done (a damaged file's whole records are listed and its partial tail is reported
-// on err); 2 a bad flag or an unknown service code; 1 the file is missing or unreadable.
+// on err); 2 a bad flag or an unknown service code; 1 the file is missing or unreadable, or
+// the installation settings file does not read.
 // On failure nothing is written to out.
 #pragma once
 
@@ -24,9 +25,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/records/employee_record.h"
 
 namespace payroll {
+
+/// The command's flags and usage.
+const CommandSpec& employee_export_command();
 
 /// `arguments` are those after "--employees"; `installation` is the installation root.
 int employee_export(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,

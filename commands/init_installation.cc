@@ -1,17 +1,15 @@
 #include "commands/init_installation.h"
 
-#include <exception>
 #include <filesystem>
 #include <map>
 #include <optional>
 
-#include "core/base/command_usage.h"
+#include "commands/batch_frame.h"
 #include "core/base/cp737.h"
 #include "platform/clock.h"
 #include "store/access_code.h"
 #include "store/demo_office.h"
 #include "store/demo_staff.h"
-#include "store/failure_message.h"
 #include "store/installation_settings.h"
 #include "store/program_traits.h"
 #include "store/secret.h"
@@ -96,114 +94,113 @@ void create(const fs::path& root, Program program, bool demo,
   }
 }
 
-/// A value of --settings in code page 737; nothing when a character is outside it.
-std::optional<std::string> cp737_value(const std::string& utf8) {
+struct InitRequest {
+  fs::path root;
+  bool demo = false;
+  std::optional<std::size_t> large_staff;
+};
+
+const Flag<InitRequest> kInitFlags[] = {
+    {{"", Takes::word, "DIR", true}, [](InitRequest& r, const std::string& v) { r.root = v; }},
+    {{"--demo"}, [](InitRequest& r, const std::string&) { r.demo = true; }},
+    // One service of N employees for benchmarks; the orders are 16-bit.
+    {{"--employees", Takes::value, "N", false, Programs::both, "--demo"},
+     [](InitRequest& r, const std::string& v) {
+       r.large_staff = static_cast<std::size_t>(whole_number_argument("--employees", v, 1, 65535));
+     }},
+};
+
+// The lines of main1.dat that --settings rewrites, and the year-end codes of installation.conf.
+struct SettingsRequest {
+  fs::path root;
+  std::map<int, std::string> lines;
+  std::optional<std::string> year_end, year_end_latin;
+};
+
+/// A value of --settings in code page 737; BadArguments when a character is outside it.
+std::string cp737_value(const std::string& flag, const std::string& utf8) {
   std::string text = utf8_to_cp737(utf8, '\0');
-  if (text.find('\0') != std::string::npos) return std::nullopt;
+  if (text.find('\0') != std::string::npos) throw BadArguments{flag + ": a character outside the Greek code page"};
   return text;
+}
+
+std::string year_end_code(const std::string& flag, const std::string& utf8) {
+  std::string code = cp737_value(flag, utf8);
+  if (code.empty()) throw BadArguments{flag + ": the year-end code cannot be empty"};
+  return code;
+}
+
+using S = SettingsRequest;
+
+const Flag<SettingsRequest> kSettingsFlags[] = {
+    {{"", Takes::word, "DIR", true}, [](S& r, const std::string& v) { r.root = v; }},
+    {{"--organisation", Takes::value, "T"}, [](S& r, const std::string& v) { r.lines[0] = cp737_value("--organisation", v); }},
+    {{"--banner-1", Takes::value, "T"}, [](S& r, const std::string& v) { r.lines[1] = cp737_value("--banner-1", v); }},
+    {{"--banner-2", Takes::value, "T"}, [](S& r, const std::string& v) { r.lines[2] = cp737_value("--banner-2", v); }},
+    {{"--version", Takes::value, "T"}, [](S& r, const std::string& v) { r.lines[4] = cp737_value("--version", v); }},
+    {{"--access-code", Takes::value, "C"},
+     [](S& r, const std::string& v) { r.lines[5] = access_code_line(cp737_value("--access-code", v)); }},
+    {{"--employees-per-page", Takes::value, "N"},
+     [](S& r, const std::string& v) { r.lines[6] = cp737_value("--employees-per-page", v); }},
+    {{"--year-end-code", Takes::value, "C"},
+     [](S& r, const std::string& v) { r.year_end = year_end_code("--year-end-code", v); }},
+    {{"--year-end-code-latin", Takes::value, "C"},
+     [](S& r, const std::string& v) { r.year_end_latin = year_end_code("--year-end-code-latin", v); }},
+};
+
+void change(const SettingsRequest& request) {
+  const fs::path settings_path = request.root / kSettingsFileName;
+  if (!request.lines.empty()) {
+    SettingsLines file = fs::exists(settings_path) ? decode_settings_file(read_whole_file(settings_path))
+                                                   : SettingsLines{};
+    for (const auto& [line, value] : request.lines) file[line] = value;
+    write_whole_file(settings_path, encode_settings_file(file));
+  }
+  if (request.year_end || request.year_end_latin) {
+    const fs::path conf_path = request.root / kInstallationSettingsName;
+    InstallationSettings s =
+        fs::exists(conf_path) ? parse_installation_settings(read_whole_file(conf_path), conf_path.string())
+                              : default_installation_settings();
+    if (request.year_end) s.year_end_code_hash = hash_secret(*request.year_end);
+    if (request.year_end_latin) s.year_end_code_latin_hash = hash_secret(*request.year_end_latin);
+    write_whole_file(conf_path, format_installation_settings(s));
+  }
 }
 
 }  // namespace
 
+const CommandSpec& init_command() {
+  static const CommandSpec spec{"--init", Programs::both,
+                                "make an installation (N: one large service of the demo office)",
+                                {rows_of(kInitFlags)}};
+  return spec;
+}
+
+const CommandSpec& settings_command() {
+  static const CommandSpec spec{"--settings", Programs::both,
+                                "change the settings file and the year-end codes of an installation",
+                                {rows_of(kSettingsFlags)}};
+  return spec;
+}
+
 int init_installation(const std::vector<std::string>& arguments, Program program,
                       std::ostream& out, std::ostream& err) {
-  const std::string usage = usage_text(BatchCommand::init, program);
-  std::optional<fs::path> root;
-  std::optional<std::size_t> large_staff;
-  bool demo = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (a == "--demo") {
-      demo = true;
-    } else if (a == "--employees" && i + 1 < arguments.size() && !large_staff) {
-      // One service of N employees for benchmarks; the orders are 16-bit.
-      const std::string& n = arguments[++i];
-      if (n.empty() || n.size() > 5 || n.find_first_not_of("0123456789") != std::string::npos ||
-          std::stoul(n) < 1 || std::stoul(n) > 65535) {
-        err << "--employees: a number from 1 to 65535, not \"" << n << "\"\n" << usage;
-        return 2;
-      }
-      large_staff = std::stoul(n);
-    } else if (!a.starts_with("--") && !root) {
-      root = a;
-    } else {
-      err << usage;
-      return 2;
-    }
-  }
-  if (!root || (large_staff && !demo)) {
-    err << usage;
-    return 2;
-  }
-  try {
-    create(*root, program, demo, large_staff);
-  } catch (...) {
-    err << traits(program).name << " --init: " << failure_message() << "\n";
-    return 1;
-  }
-  out << "Installation ready in " << root->string() << (demo ? " (demo office)" : "") << "\n";
-  return 0;
+  return run_framed(init_command(), program, err, [&] {
+    const InitRequest request = read_request(kInitFlags, arguments, program);
+    create(request.root, program, request.demo, request.large_staff);
+    out << "Installation ready in " << request.root.string() << (request.demo ? " (demo office)" : "") << "\n";
+    return 0;
+  });
 }
 
 int change_settings(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err, Program program) {
-  static const std::map<std::string, int> kLineOf = {
-      {"--organisation", 0}, {"--banner-1", 1}, {"--banner-2", 2}, {"--version", 4},
-      {"--access-code", 5},  {"--employees-per-page", 6}};
-  auto usage = [&] {
-    err << usage_text(BatchCommand::settings, program);
-    return 2;
-  };
-  if (arguments.empty() || arguments[0].starts_with("--") || arguments.size() % 2 == 0)
-    return usage();
-  fs::path root = arguments[0];
-  std::map<int, std::string> lines;
-  std::optional<std::string> year_end, year_end_latin;
-  for (std::size_t i = 1; i + 1 < arguments.size(); i += 2) {
-    const std::string& flag = arguments[i];
-    std::optional<std::string> value = cp737_value(arguments[i + 1]);
-    if (!value) {
-      err << flag << ": a character outside the Greek code page\n";
-      return 2;
-    }
-    if (auto line = kLineOf.find(flag); line != kLineOf.end()) {
-      lines[line->second] = *value;
-    } else if ((flag == "--year-end-code" || flag == "--year-end-code-latin") && value->empty()) {
-      err << flag << ": the year-end code cannot be empty\n";
-      return 2;
-    } else if (flag == "--year-end-code") {
-      year_end = *value;
-    } else if (flag == "--year-end-code-latin") {
-      year_end_latin = *value;
-    } else {
-      return usage();
-    }
-  }
-  try {
-    fs::path settings_path = root / kSettingsFileName;
-    SettingsLines file = fs::exists(settings_path)
-                             ? decode_settings_file(read_whole_file(settings_path))
-                             : SettingsLines{};
-    for (auto& [line, value] : lines)
-      file[line] = line == 5 ? access_code_line(value) : value;
-    if (!lines.empty()) write_whole_file(settings_path, encode_settings_file(file));
-
-    if (year_end || year_end_latin) {
-      fs::path conf_path = root / kInstallationSettingsName;
-      InstallationSettings s =
-          fs::exists(conf_path)
-              ? parse_installation_settings(read_whole_file(conf_path), conf_path.string())
-              : default_installation_settings();
-      if (year_end) s.year_end_code_hash = hash_secret(*year_end);
-      if (year_end_latin) s.year_end_code_latin_hash = hash_secret(*year_end_latin);
-      write_whole_file(conf_path, format_installation_settings(s));
-    }
-  } catch (...) {
-    err << "--settings: " << failure_message() << "\n";
-    return 1;
-  }
-  out << "Settings written in " << root.string() << "\n";
-  return 0;
+  return run_framed(settings_command(), program, err, [&] {
+    const SettingsRequest request = read_request(kSettingsFlags, arguments, program);
+    change(request);
+    out << "Settings written in " << request.root.string() << "\n";
+    return 0;
+  });
 }
 
 }  // namespace payroll

@@ -19,9 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/base/program.h"
 
 namespace payroll {
+
+/// The commands' flags and usage.
+const CommandSpec& init_command();
+const CommandSpec& settings_command();
 
 /// `arguments` are those after "--init".
 int init_installation(const std::vector<std::string>& arguments, Program program,

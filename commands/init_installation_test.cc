@@ -125,7 +125,7 @@ TEST_F(InitInstallationTest, BadArguments) {
   EXPECT_FALSE(fs::exists(root_ / kSettingsFileName));  // nothing written
   write_whole_file(root_ / "plain-file", "");
   EXPECT_EQ(run({(root_ / "plain-file" / "office").string()}), 1);  // not a folder
-  EXPECT_NE(err_.str().find("permpay --init: "), std::string::npos);
+  EXPECT_NE(err_.str().find("--init: "), std::string::npos);
 }
 
 TEST_F(InitInstallationTest, SettingsCommandRewritesTheGivenLines) {

@@ -6,15 +6,13 @@
 #include <set>
 #include <sstream>
 
-#include "commands/batch_arguments.h"
-#include "core/base/command_usage.h"
+#include "commands/batch_frame.h"
+#include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
 #include "core/base/text.h"
 #include "core/records/field_codec.h"
-#include "platform/dos_path.h"
 #include "store/data_files.h"
-#include "store/failure_message.h"
 #include "store/program_traits.h"
 #include "store/record_field_check.h"
 #include "store/services_table.h"
@@ -170,9 +168,8 @@ std::vector<std::string> fix(const fs::path& installation, Program program,
       fs::remove(path);
       done.push_back(p.folder + ": " + p.file + ": " + cp737_to_utf8("ΔΙΑΓΡΑΦΗΚΕ"_cp));
     } else if (!p.service.empty() && (upper.ends_with(".JRN") || upper.ends_with(".YEND"))) {
-      DosPathMapper mapper(DosPathSettings{installation.string(), "", {}});
-      mapper.change_folder("\\" + p.folder);
-      DataFiles files(mapper, t);
+      Installation office(installation, program, p.folder == t.administrative_folder);
+      DataFiles& files = office.data();
       std::string told;
       files.set_notice([&told](std::string_view text) { told += cp737_to_utf8(text); });
       files.open_payroll_file(p.service);
@@ -196,31 +193,37 @@ std::vector<CheckProblem> check_installation(const fs::path& installation, Progr
   return problems;
 }
 
+struct CheckRequest {
+  bool repair = false;
+  bool json = false;
+};
+
+const Flag<CheckRequest> kCheckFlags[] = {
+    {{"--fix"}, [](CheckRequest& r, const std::string&) { r.repair = true; }},
+    {{"--format", Takes::value, "text|json"},
+     [](CheckRequest& r, const std::string& v) {
+       if (v != "json" && v != "text") throw BadArguments{"--format is text or json, not \"" + v + "\""};
+       r.json = v == "json";
+     }},
+};
+
+const CommandSpec& installation_check_command() {
+  static const CommandSpec spec{
+      "--check", Programs::both,
+      "check the files of every service of both staff folders; status 1 when a problem is\n"
+      "      found; --fix settles a journal left by a stopped run and removes stray *.tmp files",
+      {rows_of(kCheckFlags)}};
+  return spec;
+}
+
 int installation_check(const std::vector<std::string>& arguments, Program program,
                        const fs::path& installation, std::ostream& out, std::ostream& err) {
-  bool repair = false, json = false;
-  try {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-      if (arguments[i] == "--fix") {
-        repair = true;
-      } else if (arguments[i] == "--format") {
-        const std::string& f = flag_value(arguments, i);
-        if (f != "json" && f != "text") throw BadArguments{"--format is text or json, not \"" + f + "\""};
-        json = f == "json";
-      } else {
-        throw BadArguments{"unknown argument " + arguments[i]};
-      }
-    }
-  } catch (const BadArguments& e) {
-    err << traits(program).name << " --check: " << e.message << "\n\n"
-        << usage_text(BatchCommand::check, program);
-    return 2;
-  }
-  try {
+  return run_framed(installation_check_command(), program, err, [&] {
+    const CheckRequest request = read_request(kCheckFlags, arguments, program);
     const std::vector<CheckProblem> problems = check_installation(installation, program);
     const std::vector<std::string> done =
-        repair ? fix(installation, program, problems) : std::vector<std::string>{};
-    if (json) {
+        request.repair ? fix(installation, program, problems) : std::vector<std::string>{};
+    if (request.json) {
       out << "{\"problems\":[";
       for (std::size_t i = 0; i < problems.size(); ++i)
         out << (i ? "," : "") << problem_json(problems[i]);
@@ -233,10 +236,7 @@ int installation_check(const std::vector<std::string>& arguments, Program progra
       for (const std::string& d : done) out << d << "\n";
     }
     return problems.empty() ? 0 : 1;
-  } catch (...) {
-    err << traits(program).name << " --check: " << failure_message() << "\n";
-    return 1;
-  }
+  });
 }
 
 }  // namespace payroll

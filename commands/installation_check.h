@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/base/program.h"
 
 namespace payroll {
@@ -38,6 +39,9 @@ struct CheckProblem {
 /// Every problem of the program's staff folders under `installation`, in folder order.
 std::vector<CheckProblem> check_installation(const std::filesystem::path& installation,
                                              Program program);
+
+/// The command's flags and usage.
+const CommandSpec& installation_check_command();
 
 int installation_check(const std::vector<std::string>& arguments, Program program,
                        const std::filesystem::path& installation, std::ostream& out,

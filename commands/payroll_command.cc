@@ -4,8 +4,8 @@
 #include <charconv>
 #include <optional>
 
-#include "commands/batch_arguments.h"
-#include "core/base/command_usage.h"
+#include "commands/batch_frame.h"
+#include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -15,10 +15,7 @@
 #include "platform/dos_path.h"
 #include "reports/lists/list_computation.h"
 #include "reports/lists/list_run.h"
-#include "shell/printer_output.h"
 #include "store/data_files.h"
-#include "store/failure_message.h"
-#include "store/installation_settings.h"
 #include "store/options.h"
 #include "store/settings.h"
 #include "store/settings_file.h"
@@ -80,13 +77,6 @@ double hours_of(const std::string& text) {
   return value;
 }
 
-BonusKind bonus_of(const std::string& text) {
-  if (text == "easter") return BonusKind::easter;
-  if (text == "christmas") return BonusKind::christmas;
-  if (text == "leave") return BonusKind::leave;
-  throw BadArguments{"--bonus: \"" + text + "\" is not easter, christmas or leave"};
-}
-
 // The overtime period: the month's first and last day (the 30th, February's last) unless
 // --start and --end give it.
 Date overtime_start(const PayrollArgs& a) {
@@ -109,38 +99,45 @@ void check_from_register(const PayrollArgs& a) {
     throw BadArguments{"--from-register: the register keeps no list of this kind"};
 }
 
-PayrollArgs parse(const std::vector<std::string>& arguments) {
-  PayrollArgs a;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& flag = arguments[i];
-    if (flag == "--service") a.service = flag_value(arguments, i);
-    else if (flag == "--month") a.month = whole_number_argument(flag, flag_value(arguments, i), 1, 12);
-    else if (flag == "--year") a.year = whole_number_argument(flag, flag_value(arguments, i), 1901, 9999);
-    else if (flag == "--bonus") a.bonus = bonus_of(flag_value(arguments, i));
-    else if (flag == "--kind") a.kind = kind_of(flag_value(arguments, i));
-    else if (flag == "--title") a.title = utf8_to_cp737(flag_value(arguments, i)).substr(0, 25);
-    else if (flag == "--start") a.start = date_of(flag, flag_value(arguments, i));
-    else if (flag == "--end") a.end = date_of(flag, flag_value(arguments, i));
-    else if (flag == "--hours") a.hours = hours_of(flag_value(arguments, i));
-    else if (flag == "--mode") {
-      const std::string& m = flag_value(arguments, i);
-      if (m != "list" && m != "analysis") throw BadArguments{"--mode: list or analysis"};
-      a.mode = m == "list" ? ListMode::list : ListMode::analysis;
-    } else if (flag == "--output") {
-      const std::string& o = flag_value(arguments, i);
-      if (o != "file" && o != "printer") throw BadArguments{"--output: file or printer"};
-      a.printer = o == "printer";
-    } else if (flag == "--post") a.post = true;
-    else if (flag == "--wide") a.wide = true;
-    else if (flag == "--quarterly") a.quarterly = true;
-    else if (flag == "--admin") a.admin = true;
-    else if (flag == "--positions") a.positions = positions_argument("--positions", flag_value(arguments, i));
-    else if (flag == "--from-register") a.from_register = true;
-    else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
-    else a.words.push_back(flag);
-  }
-  if (a.service.empty() || a.month == 0 || a.year == 0)
-    throw BadArguments{"--service, --month and --year are needed"};
+ListMode mode_of(const std::string& text) {
+  if (text != "list" && text != "analysis") throw BadArguments{"--mode: list or analysis"};
+  return text == "list" ? ListMode::list : ListMode::analysis;
+}
+
+bool printer_of(const std::string& text) {
+  if (text != "file" && text != "printer") throw BadArguments{"--output: file or printer"};
+  return text == "printer";
+}
+
+using A = PayrollArgs;
+
+const Flag<PayrollArgs> kPayrollFlags[] = {
+    {{"--service", Takes::value, "CODE", true}, [](A& a, const std::string& v) { a.service = v; }},
+    {{"--month", Takes::value, "M", true},
+     [](A& a, const std::string& v) { a.month = whole_number_argument("--month", v, 1, 12); }},
+    {{"--year", Takes::value, "Y", true},
+     [](A& a, const std::string& v) { a.year = whole_number_argument("--year", v, 1901, 9999); }},
+    {{"--bonus", Takes::value, "easter|christmas|leave"}, [](A& a, const std::string& v) { a.bonus = bonus_argument(v); }},
+    {{"--kind", Takes::value, "regular|strike|overtime|special-fees|yearly-increase"},
+     [](A& a, const std::string& v) { a.kind = kind_of(v); }},
+    {{"--title", Takes::value, "TEXT"}, [](A& a, const std::string& v) { a.title = utf8_to_cp737(v).substr(0, 25); }},
+    {{"--start", Takes::value, "DD/MM/YYYY"}, [](A& a, const std::string& v) { a.start = date_of("--start", v); }},
+    {{"--end", Takes::value, "DD/MM/YYYY"}, [](A& a, const std::string& v) { a.end = date_of("--end", v); }},
+    {{"--hours", Takes::value, "H"}, [](A& a, const std::string& v) { a.hours = hours_of(v); }},
+    {{"--mode", Takes::value, "list|analysis"}, [](A& a, const std::string& v) { a.mode = mode_of(v); }},
+    {{"--output", Takes::value, "file|printer"}, [](A& a, const std::string& v) { a.printer = printer_of(v); }},
+    {{"--post"}, [](A& a, const std::string&) { a.post = true; }},
+    {{"--wide"}, [](A& a, const std::string&) { a.wide = true; }},
+    {{"--quarterly"}, [](A& a, const std::string&) { a.quarterly = true; }},
+    {{"--positions", Takes::value, "3,1,7"},
+     [](A& a, const std::string& v) { a.positions = positions_argument("--positions", v); }},
+    {{"--from-register"}, [](A& a, const std::string&) { a.from_register = true; }},
+    {{"--admin"}, [](A& a, const std::string&) { a.admin = true; }},
+    {{"", Takes::words, "WORD ..."}, [](A& a, const std::string& v) { a.words.push_back(v); }},
+};
+
+PayrollArgs parse(const std::vector<std::string>& arguments, Program program) {
+  const PayrollArgs a = read_request(kPayrollFlags, arguments, program);
   if (a.bonus && a.kind != ListKind::regular) throw BadArguments{"--bonus is a kind of its own"};
   if (days(overtime_end(a), overtime_start(a)) < 1)
     throw BadArguments{"--end: the overtime period ends before it starts"};
@@ -162,12 +159,6 @@ int employees_per_page(const fs::path& root) {
   const fs::path file = root / kSettingsFileName;
   if (!fs::exists(file)) return kDefaultEmployeesPerPage;
   return make_settings(decode_settings_file(read_whole_file(file)), "", {}).employees_per_page;
-}
-
-ServicesRecord find_service(DataFiles& data, const std::string& code) {
-  const ServicesTable table = data.load_services_list();
-  if (const int index = table.find_code(utf8_to_cp737(code))) return table.at(index);
-  throw BadArguments{"--service: no service " + code + " in the services list"};
 }
 
 ListRequest request_of(const PayrollArgs& a) {
@@ -194,17 +185,12 @@ void report_progress(std::ostream& err, std::size_t done, std::size_t total) {
 // Everything one run holds open, in the order it is opened.
 struct PayrollRun {
   PayrollRun(const PayrollArgs& args, Program program, const fs::path& root)
-      : a(args),
-        installation(load_installation_settings(root)),
-        mapper({root.string(), installation.diskette_folder, {}}),
-        data(mapper, traits(program)) {
+      : a(args), installation(root, program, a.admin) {
     g.program = program;
     g.pay_month = a.month;
     g.pay_year = a.year;
     g.staff_kind = a.admin ? StaffKind::administrative : StaffKind::teaching;
     read_option_words(a.words, g);
-    mapper.change_folder(a.admin ? traits(program).administrative_folder
-                                 : traits(program).teaching_folder);
   }
 
   /// Prints the list; returns what the run took and wrote (an empty run leaves no file).
@@ -212,20 +198,20 @@ struct PayrollRun {
 
   PayrollArgs a;
   RunParameters g;
-  InstallationSettings installation;
-  DosPathMapper mapper;
-  DataFiles data;
+  Installation installation;
 };
 
 RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
-  const ServicesRecord service = find_service(data, a.service);
+  DataFiles& data = installation.data();
+  DosPathMapper& mapper = installation.mapper();
+  const ServicesRecord service = installation.service(a.service);
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
   FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
   PositionPicker picker(a.positions);
   FixedOvertimeHours hours(a.hours);
   ListRun list(request,
-               {data, installation, g, a.wide || g.printer_words.wide_paper,
+               {data, installation.settings(), g, a.wide || g.printer_words.wide_paper,
                 g.printer_words.model.value_or(PrinterModel::epson), employees_per_page(root),
                 SystemClock().today()},
                service, employee_records,
@@ -238,13 +224,10 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   }
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
   if (a.printer) {
-    const int port_number = g.printer_words.port;
-    PrinterPort port(port_number, printer_setting(installation, port_number), spool_folder(mapper));
-    port.open();
-    PrinterOutput out(port);
-    out.write(printer_initialisation(list.model(), list.paper().sequences));
-    list.print(out, progress);
-    port.close();  // a printer that fails posts nothing
+    // A printer that fails posts nothing.
+    installation.print(g.printer_words.port,
+                       printer_initialisation(list.model(), list.paper().sequences),
+                       [&](ReportOutput& out) { list.print(out, progress); });
     list.commit(std::nullopt);
     list.summarise(summary, mapper);
   } else {
@@ -260,23 +243,20 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
 
 }  // namespace
 
+const CommandSpec& payroll_command() {
+  static const CommandSpec spec{"--payroll", Programs::permpay,
+                                "a payroll list, with its XML and bank list files in list mode",
+                                {rows_of(kPayrollFlags)}};
+  return spec;
+}
+
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,
                         const fs::path& root, std::ostream& out, std::ostream& err) {
-  if (!traits(program).items.payroll_lists) {
-    err << "--payroll: the substitute-staff lists are not available yet\n";
-    return 2;
-  }
-  try {
-    PayrollRun run(parse(arguments), program, root);
+  return run_framed(payroll_command(), program, err, [&] {
+    PayrollRun run(parse(arguments, program), program, root);
     write_run_summary(out, run.run(root, err));
     return 0;
-  } catch (const BadArguments& e) {
-    err << "--payroll: " << e.message << "\n" << usage_text(BatchCommand::payroll, program);
-    return 2;
-  } catch (...) {
-    err << "--payroll: " << failure_message() << "\n";
-  }
-  return 1;
+  });
 }
 
 }  // namespace payroll

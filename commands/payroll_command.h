@@ -44,9 +44,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/base/program.h"
 
 namespace payroll {
+
+/// The command's flags and usage.
+const CommandSpec& payroll_command();
 
 /// `arguments` are those after "--payroll"; `root` is the installation folder.
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,

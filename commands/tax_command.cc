@@ -2,18 +2,15 @@
 
 #include <optional>
 
-#include "commands/batch_arguments.h"
-#include "core/base/command_usage.h"
+#include "commands/batch_frame.h"
+#include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/text.h"
 #include "exports/tax_fmy_file.h"
-#include "platform/dos_path.h"
 #include "reports/lists/list_files.h"
 #include "reports/tax/tax_export.h"
 #include "store/data_files.h"
-#include "store/failure_message.h"
-#include "store/installation_settings.h"
 #include "store/pay_month.h"
 #include "store/run_summary.h"
 
@@ -41,36 +38,30 @@ TaxFile file_of(const std::string& text) {
   throw BadArguments{"\"" + text + "\" is not month, year or fmy"};
 }
 
-TaxArgs parse(const std::vector<std::string>& arguments) {
-  TaxArgs a;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& flag = arguments[i];
-    if (flag == "--service") a.service = flag_value(arguments, i);
-    else if (flag == "--slot") a.slot = whole_number_argument(flag, flag_value(arguments, i), 1, RegisterRecord::kSlotCount);
-    else if (flag == "--no-headings") a.headings = false;
-    else if (flag == "--year") a.year = fmy_year(whole_number_argument(flag, flag_value(arguments, i), 0, 9999));
-    else if (flag == "--positions") a.positions = positions_argument(flag, flag_value(arguments, i));
-    else if (flag == "--name") a.name = utf8_to_cp737(flag_value(arguments, i));
-    else if (flag == "--admin") a.admin = true;
-    else if (flag.starts_with("--")) throw BadArguments{"unknown flag " + flag};
-    else if (!a.file) a.file = file_of(flag);
-    else throw BadArguments{"one file at a time: \"" + flag + "\""};
-  }
-  if (!a.file || a.service.empty()) throw BadArguments{"the file and --service are needed"};
+const Flag<TaxArgs> kTaxFlags[] = {
+    {{"", Takes::word, "month|year|fmy", true}, [](TaxArgs& a, const std::string& v) { a.file = file_of(v); }},
+    {{"--service", Takes::value, "CODE", true}, [](TaxArgs& a, const std::string& v) { a.service = v; }},
+    {{"--slot", Takes::value, "S"},
+     [](TaxArgs& a, const std::string& v) { a.slot = whole_number_argument("--slot", v, 1, RegisterRecord::kSlotCount); }},
+    {{"--no-headings"}, [](TaxArgs& a, const std::string&) { a.headings = false; }},
+    {{"--year", Takes::value, "Y"},
+     [](TaxArgs& a, const std::string& v) { a.year = fmy_year(whole_number_argument("--year", v, 0, 9999)); }},
+    {{"--positions", Takes::value, "3,1,7"},
+     [](TaxArgs& a, const std::string& v) { a.positions = positions_argument("--positions", v); }},
+    {{"--name", Takes::value, "DOSNAME"}, [](TaxArgs& a, const std::string& v) { a.name = utf8_to_cp737(v); }},
+    {{"--admin"}, [](TaxArgs& a, const std::string&) { a.admin = true; }},
+};
+
+TaxArgs parse(const std::vector<std::string>& arguments, Program program) {
+  TaxArgs a = read_request(kTaxFlags, arguments, program);
   if (*a.file == TaxFile::month && a.slot == 0) throw BadArguments{"the month file needs --slot"};
   return a;
 }
 
 RunSummary write_file(const TaxArgs& a, Program program, const fs::path& root, const Date today) {
-  const InstallationSettings installation = load_installation_settings(root);
-  DosPathMapper mapper({root.string(), installation.diskette_folder, {}});
-  DataFiles data(mapper, traits(program));
-  mapper.change_folder(a.admin ? traits(program).administrative_folder : traits(program).teaching_folder);
-
-  const ServicesTable table = data.load_services_list();
-  const int index = table.find_code(utf8_to_cp737(a.service));
-  if (index == 0) throw BadArguments{"--service: no service " + a.service + " in the services list"};
-  const ServicesRecord& service = table.at(index);
+  Installation installation(root, program, a.admin);
+  DataFiles& data = installation.data();
+  const ServicesRecord service = installation.service(a.service);
   const std::string code = service.service_code();
   RecordFile employees = data.open_payroll_file(code, BinaryFile::Access::read_only);
   RecordFile register_file = data.open_register_file(code, BinaryFile::Access::read_only);
@@ -99,7 +90,7 @@ RunSummary write_file(const TaxArgs& a, Program program, const fs::path& root, c
   RunSummary written;
   TextFile text = data.create_text_file((a.name.empty() ? tax_file_initial_name(*a.file, code) : a.name) +
                                         std::string(tax_file_extension(*a.file)));
-  written.add_file(mapper, text.path());
+  written.add_file(installation.mapper(), text.path());
   TextFileOutput out(text);
   TaxFileWriter writer(out, request);
   for (const std::size_t n : taken)
@@ -110,22 +101,18 @@ RunSummary write_file(const TaxArgs& a, Program program, const fs::path& root, c
 
 }  // namespace
 
+const CommandSpec& tax_file_command() {
+  static const CommandSpec spec{"--tax-file", Programs::both, "the tax authority's files from the register",
+                                {rows_of(kTaxFlags)}};
+  return spec;
+}
+
 int run_tax_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,
                     std::ostream& out, std::ostream& err, const Clock& clock) {
-  try {
-    const TaxArgs a = parse(arguments);
-    write_run_summary(out, write_file(a, program, root, clock.today()));
+  return run_framed(tax_file_command(), program, err, [&] {
+    write_run_summary(out, write_file(parse(arguments, program), program, root, clock.today()));
     return 0;
-  } catch (const BadArguments& e) {
-    err << "--tax-file: " << e.message << "\n" << usage_text(BatchCommand::tax_file, program);
-    return 2;
-  } catch (const SettingsError& e) {
-    err << "--tax-file: " << e.what() << "\n";
-    return 2;
-  } catch (...) {
-    err << "--tax-file: " << failure_message() << "\n";
-  }
-  return 1;
+  });
 }
 
 int run_tax_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,

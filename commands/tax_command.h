@@ -23,10 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/batch_frame.h"
 #include "core/base/program.h"
 #include "platform/clock.h"
 
 namespace payroll {
+
+/// The command's flags and usage.
+const CommandSpec& tax_file_command();
 
 /// `arguments` are those after "--tax-file"; `root` is the installation folder.
 int run_tax_command(const std::vector<std::string>& arguments, Program program,

@@ -11,25 +11,6 @@ namespace payroll {
 
 namespace {
 
-template <class Record>
-class DataFileServices final : public BasicStatementServices<Record> {
- public:
-  DataFileServices(Session& s, std::vector<int> indexes) : s_(s), indexes_(std::move(indexes)) {}
-  std::size_t count() override { return indexes_.size(); }
-  std::string title(std::size_t i) override { return s_.services.at(indexes_.at(i)).title(); }
-  std::unique_ptr<EmployeeSource<Record>> open(std::size_t i) override {
-    const std::string code = s_.services.at(indexes_.at(i)).service_code();
-    if (!s_.data().file_exists(code + ".eap")) return nullptr;
-    // Open while the statement reads the service, closed when it moves on.
-    return std::make_unique<FileRecords<Record>>(
-        s_.data().open_payroll_file(code, BinaryFile::Access::read_only));
-  }
-
- private:
-  Session& s_;
-  std::vector<int> indexes_;
-};
-
 // The screen pages of a statement: a page end clears the work area, lines go down from its
 // top row.
 class StatementScreenOutput final : public ReportOutput {
@@ -79,13 +60,6 @@ std::string_view scope_name(int scope) {
   }
 }
 
-std::vector<int> services_of_treasury(const ServicesTable& services, std::string_view prefix) {
-  std::vector<int> found;
-  for (int i = 1; i <= services.count(); ++i)
-    if (upper_text(services.at(i).public_fund()).starts_with(prefix)) found.push_back(i);
-  return found;
-}
-
 template <class Record>
 std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s) {
   std::vector<int> indexes;
@@ -103,7 +77,7 @@ std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s) {
     default:
       for (int i = 1; i <= s.services.count(); ++i) indexes.push_back(i);
   }
-  return std::make_unique<DataFileServices<Record>>(s, std::move(indexes));
+  return std::make_unique<DataFileServices<Record>>(s.data(), s.services, std::move(indexes));
 }
 
 template std::unique_ptr<StatementServices> services_in_scope<EmployeeRecord>(Session&);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "reports/statements/statement_list.h"
+#include "reports/statements/statement_services.h"
 #include "shell/session.h"
 
 namespace payroll {
@@ -26,9 +27,6 @@ std::string_view scope_name(int scope);
 /// `Record` is the program's employee record.
 template <class Record>
 std::unique_ptr<BasicStatementServices<Record>> services_in_scope(Session& s);
-
-/// The services whose "Δημ. Ταμείο" begins with the prefix (compared in capitals).
-std::vector<int> services_of_treasury(const ServicesTable& services, std::string_view prefix);
 
 /// Runs a statement into the printer (nothing when there is none or its wait was abandoned)
 /// or the screen, where `body` gets the page wait in its hooks; the screen waits for a key

@@ -1,11 +1,12 @@
 #include "screens/year_end.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "core/base/cp737.h"
 #include "core/base/text.h"
-#include "reports/register/year_end_files.h"
+#include "reports/register/year_end_run.h"
 #include "screens/run_summary_screen.h"
 #include "shell/choose_service.h"
 #include "store/run_summary.h"
@@ -61,17 +62,6 @@ bool confirmed(Screen& screen, const std::string& title, const YearEndPlan& plan
   return yes_no(screen);
 }
 
-// What year end wrote: the compacted employee file, the old one kept as its backup, the new
-// register and the old register kept under its year's name.
-RunSummary year_end_summary(DataFiles& data, const YearEndPlan& plan, const YearEndCounts& counts) {
-  RunSummary summary;
-  summary.employees = static_cast<std::size_t>(counts.kept);
-  for (const std::string& name : {plan.code + ".eap", plan.code + ".BAK", "MHTR\\" + plan.code + ".mtr",
-                                  register_archive_name(plan.code, plan.year)})
-    summary.add_file(data.mapper(), data.mapper().map(name).path);
-  return summary;
-}
-
 void tell(Screen& screen, std::string_view message) {
   screen.message_row(kMessageColumn);
   screen.write(message);
@@ -93,42 +83,39 @@ int closing_year(const RunParameters& g) { return g.pay_year - 1; }
 void close_chosen_service(Session& s) {
   Screen& screen = s.screen;
   const std::string code = s.run.service_code;
-  // Year end switches a service's files under the whole staff folder's lock: no run or
-  // screen of another program writes there meanwhile (ServiceInUse when one does).
-  const StaffFolderLock folder = s.data().lock_staff_folder();
-  switch (resume_year_end(s.data(), code)) {
-    case InterruptedYearEnd::finished:
-      tell(screen, "Το τέλος έτους που είχε διακοπεί ολοκληρώθηκε."_cp);
+  std::optional<RunProgress> progress;  // from the clerk's Ν until the files are switched
+  YearEndHooks hooks;
+  hooks.interrupted = [&screen](InterruptedYearEnd interrupted) {
+    tell(screen, interrupted == InterruptedYearEnd::finished
+                     ? "Το τέλος έτους που είχε διακοπεί ολοκληρώθηκε."_cp
+                     : "Το τέλος έτους που είχε διακοπεί δεν είχε αλλάξει τα αρχεία."_cp);
+  };
+  hooks.confirm = [&](const YearEndPlan& plan) {
+    const bool yes = confirmed(screen, s.current_title(), plan);
+    screen.banner_area();
+    if (yes) progress.emplace(screen, s.clock());
+    return yes;
+  };
+  hooks.progress = [&progress](std::size_t done, std::size_t total) { (*progress)(done, total); };
+  const YearEndResult result = run_service_year_end(s.data(), code, closing_year(s.run), hooks);
+  progress.reset();
+  switch (result.outcome) {
+    case YearEndOutcome::no_employee_file:
+      tell_missing_file(screen, code);
       return;
-    case InterruptedYearEnd::discarded:
-      tell(screen, "Το τέλος έτους που είχε διακοπεί δεν είχε αλλάξει τα αρχεία."_cp);
-      break;
-    case InterruptedYearEnd::none: break;
+    case YearEndOutcome::closed_before:
+      tell(screen, std::string("Το έτος "_cp) + std::to_string(result.plan.year) +
+                       std::string(" έχει κλείσει: υπάρχει το "_cp) +
+                       register_archive_name(code, result.plan.year));
+      return;
+    case YearEndOutcome::closed:
+      show_counts(screen, s.current_title(), code, result.counts);
+      screen.full_screen();
+      show_run_summary(screen, year_end_summary(s.data(), result.plan, result.counts), kSummaryRow);
+      return;
+    case YearEndOutcome::interrupted_finished:
+    case YearEndOutcome::declined: return;
   }
-  if (!s.data().file_exists(code + ".eap")) {
-    tell_missing_file(screen, code);
-    return;
-  }
-  const YearEndPlan plan = plan_year_end(s.data(), code, closing_year(s.run));
-  if (plan.already_closed) {
-    tell(screen, std::string("Το έτος "_cp) + std::to_string(plan.year) +
-                     std::string(" έχει κλείσει: υπάρχει το "_cp) +
-                     register_archive_name(code, plan.year));
-    return;
-  }
-  const bool yes = confirmed(screen, s.current_title(), plan);
-  screen.banner_area();
-  if (!yes) return;
-  YearEndCounts counts;
-  {
-    RunProgress progress(screen, s.clock());
-    counts = close_service_year(s.data(), plan, {}, [&progress](std::size_t done, std::size_t total) {
-      progress(done, total);
-    });
-  }
-  show_counts(screen, s.current_title(), code, counts);
-  screen.full_screen();
-  show_run_summary(screen, year_end_summary(s.data(), plan, counts), kSummaryRow);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/base/cp737.h"
 #include "reports/statements/statement_list.h"
+#include "reports/statements/statement_sources.h"
 
 namespace payroll::testing {
 
@@ -24,26 +25,31 @@ inline EmployeeRecord statement_employee(std::string_view surname, std::string_v
   return r;
 }
 
-struct MemoryEmployees final : EmployeeFile {
-  explicit MemoryEmployees(std::vector<EmployeeRecord> r) : records(std::move(r)) {}
-  std::vector<EmployeeRecord> records;
+/// Employee records of either program held in memory.
+template <class Record>
+struct BasicMemoryEmployees final : EmployeeSource<Record> {
+  explicit BasicMemoryEmployees(std::vector<Record> r) : records(std::move(r)) {}
+  std::vector<Record> records;
   std::size_t record_count() override { return records.size(); }
-  EmployeeRecord read(std::size_t n) override { return records.at(n); }
+  Record read(std::size_t n) override { return records.at(n); }
 };
+using MemoryEmployees = BasicMemoryEmployees<EmployeeRecord>;
 
 /// Services by title (cp737); a service without records list stands for a missing file.
-struct MemoryServices final : StatementServices {
+template <class Record>
+struct BasicMemoryServices final : BasicStatementServices<Record> {
   struct Service {
     std::string title;
-    std::optional<std::vector<EmployeeRecord>> records;
+    std::optional<std::vector<Record>> records;
   };
   std::vector<Service> services;
   std::size_t count() override { return services.size(); }
   std::string title(std::size_t i) override { return services.at(i).title; }
-  std::unique_ptr<EmployeeFile> open(std::size_t i) override {
+  std::unique_ptr<EmployeeSource<Record>> open(std::size_t i) override {
     if (!services.at(i).records) return nullptr;
-    return std::make_unique<MemoryEmployees>(*services.at(i).records);
+    return std::make_unique<BasicMemoryEmployees<Record>>(*services.at(i).records);
   }
 };
+using MemoryServices = BasicMemoryServices<EmployeeRecord>;
 
 }  // namespace payroll::testing

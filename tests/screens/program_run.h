@@ -13,6 +13,7 @@
 
 #include "apps/operations.h"
 #include "commands/init_installation.h"
+#include "commands/payroll_command.h"
 #include "platform/clock.h"
 #include "platform/headless_terminal.h"
 #include "shell/main_menus.h"

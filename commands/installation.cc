@@ -1,0 +1,42 @@
+#include "commands/installation.h"
+
+#include "commands/batch_arguments.h"
+#include "core/base/cp737.h"
+#include "reports/lists/list_files.h"
+#include "shell/printer_output.h"
+
+namespace payroll {
+
+Installation::Installation(const std::filesystem::path& root, Program program, bool admin)
+    : settings_(load_installation_settings(root)),
+      mapper_({root.string(), settings_.diskette_folder, {}}),
+      data_(mapper_, traits(program)) {
+  mapper_.change_folder(admin ? traits(program).administrative_folder : traits(program).teaching_folder);
+}
+
+int service_index(const ServicesTable& table, const std::string& code,
+                  const std::filesystem::path& list) {
+  if (const int index = table.find_code(utf8_to_cp737(code))) return index;
+  throw BadArguments{"no service " + code + " in the services list " + list.string()};
+}
+
+std::filesystem::path Installation::services_list() const {
+  return std::filesystem::path(mapper_.current_host_folder()) / kServicesListFile;
+}
+
+ServicesRecord Installation::service(const std::string& code) {
+  const ServicesTable table = data_.load_services_list();
+  return table.at(service_index(table, code, services_list()));
+}
+
+void Installation::print(int port, std::string_view initialisation,
+                         const std::function<void(ReportOutput&)>& body) {
+  PrinterPort printer(port, printer_setting(settings_, port), spool_folder(mapper_));
+  printer.open();
+  PrinterOutput out(printer);
+  out.write(initialisation);
+  body(out);
+  printer.close();
+}
+
+}  // namespace payroll
