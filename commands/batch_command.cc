@@ -10,6 +10,7 @@
 #include "commands/payroll_command.h"
 #include "commands/statement_command.h"
 #include "commands/tax_command.h"
+#include "commands/year_end_command.h"
 #include "store/program_traits.h"
 
 namespace payroll {
@@ -56,6 +57,9 @@ const BatchEntry kCommands[] = {
        return run_tax_command(a, p, root, out, err);
      }},
     {statement_command, run_statement_command},
+    {year_end_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
+       return run_year_end_command(a, p, root, out, err);
+     }},
     {loans_ending_command, run_loans_ending_command},
     {installation_check_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out,
                                     std::ostream& err) { return installation_check(a, p, root, out, err); }},

@@ -18,6 +18,7 @@
 #include "commands/payroll_command.h"
 #include "commands/statement_command.h"
 #include "commands/tax_command.h"
+#include "commands/year_end_command.h"
 #include "exports/bank_test_list.h"
 #include "platform/testing_temp_folder.h"
 
@@ -107,6 +108,8 @@ TEST_F(BatchFailures, AFailedJobSaysWhatFailedInOneLine) {
        "--statement: " + no_path + (n / "sxoleia").string()},
       {"loans ending, no installation", none, {"--loans-ending", "30/06/2027"}, false, Program::permpay,
        "--loans-ending: " + no_path + (n / "sxoleia").string()},
+      {"year end, no installation", none, {"--year-end", "--service", "DIM1VOL"}, false,
+       Program::permpay, "--year-end: " + no_path + (n / "sxoleia").string()},
       {"settings, no installation", none, {"--settings", (n / "none").string(), "--banner-1", "X"},
        false, Program::permpay, "--settings: " + no_path + (n / "none/main1.dat").string()},
       // A file that fails.
@@ -187,6 +190,9 @@ TEST_F(BatchFailures, BadArgumentsShowWhatIsWrongAndTheUsage) {
       {{"--statement", "4", "--service", "NONE"}, statement_command(), "--statement: " + no_service},
       {{"--loans-ending", "30/06/2027", "--service", "NONE"}, loans_ending_command(),
        "--loans-ending: " + no_service},
+      {{"--year-end", "--service", "NONE"}, year_end_command(), "--year-end: " + no_service},
+      {{"--year-end", "--service", "DIM1VOL", "--frobnicate"}, year_end_command(),
+       "--year-end: unknown argument \"--frobnicate\""},
       {{"--statement", "4", "--frobnicate"}, statement_command(), "--statement: unknown argument \"--frobnicate\""},
       {{"--loans-ending", "30/06/2027", "--frobnicate"}, loans_ending_command(),
        "--loans-ending: unknown argument \"--frobnicate\""},
