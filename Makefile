@@ -6,7 +6,8 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 DEMO       ?= demo
 PACKAGES   := g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev \
-              libbenchmark-dev libxml2-utils tmux libsodium-dev locales
+              libbenchmark-dev libxml2-utils tmux libsodium-dev locales \
+              libpango1.0-dev libcairo2-dev fonts-dejavu-core poppler-utils
 
 .PHONY: run test build programs deps clean bench
 

@@ -19,7 +19,8 @@ std::string option_word(const std::string& argument) {
 bool read_common_word(std::string_view w, Globals& g) {
   OptionFlags& o = g.options;
   struct Printer { std::string_view word; int model; };
-  for (Printer p : {Printer{"EPSON", 4}, {"IBM", 5}, {"HP", 0}, {"HP2", 3}, {"BROTHER", 2}})
+  for (Printer p : {Printer{"EPSON", 4}, {"IBM", 5}, {"HP", 0}, {"HP2", 3}, {"BROTHER", 2},
+                    {"PDF", 6}})
     if (w == p.word) return g.printer_model = p.model, true;
   struct Flag { std::string_view word; bool OptionFlags::*flag; };
   for (Flag f : {Flag{"LPT2", &OptionFlags::lpt2}, {"LPT3", &OptionFlags::lpt3},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/printer_models.h"
+
 namespace payroll {
 namespace {
 
@@ -17,6 +19,7 @@ TEST(OptionsTest, WordsAreUpperCasedAndTheLastPrinterWordWins) {
   EXPECT_EQ(read({"HP", "HP2"}).printer_model, 3);
   EXPECT_EQ(read({"HP2", "hp"}).printer_model, 0);
   EXPECT_EQ(read({"brother", "Ibm"}).printer_model, 5);
+  EXPECT_EQ(read({"HP", "pdf"}).printer_model, static_cast<int>(PrinterModel::pdf));
   EXPECT_EQ(read({}).printer_model, 4);
   Globals g = read({"fardy", "kenhgram", "Mish", "front", "tsay", "xa", "3", "noallincyear",
                     "whatever", "--demo"});
