@@ -16,6 +16,7 @@
 #include "reports/lists/list_computation.h"
 #include "reports/lists/list_run.h"
 #include "shell/printer_output.h"
+#include "shell/report_file_output.h"
 #include "store/data_files.h"
 #include "store/failure_message.h"
 #include "store/installation_settings.h"
@@ -43,7 +44,8 @@ struct PayrollArgs {
   std::optional<Date> start, end;
   double hours = 0;
   ListMode mode = ListMode::list;
-  bool printer = false;
+  // --output: the list's file, the printer, or the file with its PDF beside it.
+  enum class Output { file, printer, pdf } output = Output::file;
   bool post = false;
   bool wide = false;
   bool quarterly = false;
@@ -117,8 +119,10 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
       a.mode = m == "list" ? ListMode::list : ListMode::analysis;
     } else if (flag == "--output") {
       const std::string& o = flag_value(arguments, i);
-      if (o != "file" && o != "printer") throw BadArguments{"--output: file or printer"};
-      a.printer = o == "printer";
+      if (o == "file") a.output = PayrollArgs::Output::file;
+      else if (o == "printer") a.output = PayrollArgs::Output::printer;
+      else if (o == "pdf") a.output = PayrollArgs::Output::pdf;
+      else throw BadArguments{"--output: file, printer or pdf"};
     } else if (flag == "--post") a.post = true;
     else if (flag == "--wide") a.wide = true;
     else if (flag == "--quarterly") a.quarterly = true;
@@ -189,6 +193,8 @@ struct PayrollRun {
     g.pay_year = a.year;
     g.staff_kind = a.admin ? StaffKind::administrative : StaffKind::teaching;
     read_option_words(a.words, g);
+    // --output pdf prints as the printer model "PDF" does, whatever the option words say.
+    if (a.output == PayrollArgs::Output::pdf) g.printer_model = static_cast<int>(PrinterModel::pdf);
     mapper.change_folder(a.admin ? traits(program).administrative_folder
                                  : traits(program).teaching_folder);
   }
@@ -222,23 +228,21 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
     return summary;
   }
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
-  if (a.printer) {
-    const int port_number = g.printer_port;
-    PrinterPort port(port_number, printer_setting(installation, port_number), spool_folder(mapper));
-    port.open();
-    PrinterOutput out(port);
-    out.write(printer_initialisation(list.model(), list.paper().sequences));
+  const PaperWidth paper = paper_width(list.paper().wide);
+  if (a.output == PayrollArgs::Output::printer) {
+    PrinterJob out(installation, mapper, g.printer_port, list.model(), paper);
+    out.open();
     list.print(out, progress);
-    port.close();  // a printer that fails posts nothing
-    list.commit(std::nullopt);
+    out.end_job();  // a printer that fails posts nothing
+    list.commit({});
     list.summarise(summary, mapper);
   } else {
-    TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
-    summary.add_file(mapper, file.path());
-    TextFileOutput out(file);
-    list.print(out, progress);
+    const std::unique_ptr<ReportFileOutput> out =
+        open_report_file(data, list_output_name(request, service.service_code()), list.model(), paper);
+    out->name_in(summary, mapper);
+    list.print(*out, progress);
     list.summarise(summary, mapper);
-    list.commit(end_run_file_unplaced(summary, file));  // the list of nobody never appears
+    list.commit(out->end_unplaced(summary));  // the list of nobody never appears
   }
   return summary;
 }

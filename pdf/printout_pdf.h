@@ -16,6 +16,7 @@
 namespace payroll {
 
 enum class PaperWidth { narrow, wide };
+constexpr PaperWidth paper_width(bool wide) { return wide ? PaperWidth::wide : PaperWidth::narrow; }
 
 /// The PDF document of a printout's bytes, written with the model's `sequences`.
 std::string printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper);

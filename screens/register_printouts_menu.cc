@@ -261,9 +261,13 @@ void agrotiki_file(Session& s, const Clock& clock) {
     file.close();
   }
   auto* listing = dynamic_cast<ReportFileOutput*>(out.get());
-  if (listing) summary.files.insert(summary.files.begin(), {listing->path(), names.shown_name(listing->path())});
+  if (listing) {
+    RunSummary named;  // the listing (and its PDF) first
+    listing->name_in(named, names);
+    summary.files.insert(summary.files.begin(), named.files.begin(), named.files.end());
+  }
   preview_report(s.screen, *out);
-  if (listing) end_run_file(summary, listing->file());  // the listing of nobody never appears
+  if (listing) listing->end(summary);  // the listing of nobody never appears
   show_run_summary(s.screen, summary);
 }
 
@@ -329,13 +333,13 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
   PrintoutRun run(s, printout, options, *employees, register_records);
   RunSummary summary;
   auto* file = dynamic_cast<ReportFileOutput*>(out.get());
-  if (file) summary.add_file(s.data().mapper(), file->path());
+  if (file) file->name_in(summary, s.data().mapper());
   summary.employees = run.print(*out);
   if (!file) {
     preview_report(s.screen, *out);
     return;
   }
-  end_run_file(summary, file->file());  // the printout of nobody never appears
+  file->end(summary);  // the printout of nobody never appears
   show_run_summary(s.screen, summary);
 }
 

@@ -37,7 +37,7 @@ const std::array<CommandEntry, 10> kCommands = {{
       "[--bonus easter|christmas|leave]",
       "[--kind regular|strike|overtime|special-fees|yearly-increase]",
       "[--title TEXT] [--start DD/MM/YYYY] [--end DD/MM/YYYY]",
-      "[--hours H] [--mode list|analysis]", "[--output file|printer] [--post] [--wide]",
+      "[--hours H] [--mode list|analysis]", "[--output file|printer|pdf] [--post] [--wide]",
       "[--quarterly] [--positions 3,1,7] [--admin] [WORD ...]"},
      "a payroll list, with its XML and bank list files in list mode"},
     {BatchCommand::employees, true, false, {"--employees --service CODE [--admin] --format csv|json"},
