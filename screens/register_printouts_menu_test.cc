@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/cp737.h"
+#include "pdf/pdf_testing.h"
 #include "platform/keys.h"
 #include "platform/testing_write_protect.h"
 #include "reports/register/register_printouts_testing.h"
@@ -59,6 +60,25 @@ TEST_F(RegisterPrintoutsMenuTest, YearCertificatesOfAllIntoTheirFile) {
   EXPECT_EQ(text.find("Επώνυμο: ΑΛΦΑ"), text.rfind("Επώνυμο: ΑΛΦΑ"));  // one page each
   EXPECT_NE(text.find("Επώνυμο: ΒΗΤΑ"), std::string::npos);
   EXPECT_EQ(ts.session.g.output_choice, 2);
+}
+
+// On the printer model "PDF" the certificates' file has its PDF beside it, named in the
+// summary after it: one page per certificate, the names and the year's amounts in it.
+TEST_F(RegisterPrintoutsMenuTest, YearCertificatesWithTheirPdfOnThePrinterModelPdf) {
+  ts.session.g.printer_model = static_cast<int>(PrinterModel::pdf);
+  ts.session.printer_sequences = printer_sequences(PrinterModel::pdf);
+  choose_to_file(3);
+  ts.t.term.press(kEnter);                // Συνέχεια..
+  ts.t.term.type("1").press(kEnter);      // the service
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 10, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 11, 18), "  prints\\SCH1.beb ");
+  EXPECT_EQ(ts.t.text(23, 12, 22), "  prints\\SCH1.beb.pdf ");
+  const std::string pdf = ts.in_folder("prints/SCH1.beb.pdf").string();
+  EXPECT_EQ(testing::pdf_info(pdf).pages, 2);
+  const std::string text = testing::pdf_text(pdf);
+  for (const char* shown : {"Επώνυμο: ΑΛΦΑ", "Επώνυμο: ΒΗΤΑ", "που καταβλήθηκαν απο 1/1/2010 έως 31/12/2010"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
 // The Easter bonus certificate of the employee at α/α 2, picked from the employee file.
