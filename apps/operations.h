@@ -13,6 +13,7 @@
 #include "commands/batch_command.h"
 #include "commands/batch_output.h"
 #include "commands/payroll_command.h"
+#include "commands/payslips_command.h"
 #include "commands/tax_command.h"
 #include "screens/bank_files_operation.h"
 #include "screens/loan_screens.h"
@@ -61,6 +62,9 @@ inline int dispatch_command(const std::vector<std::string>& arguments, Program p
   if (arguments[0] == "--payroll")
     return run_payroll_command({arguments.begin() + 1, arguments.end()}, program,
                                std::filesystem::current_path(), out, std::cerr);
+  if (arguments[0] == "--payslips" && program == Program::permpay)
+    return run_payslips_command({arguments.begin() + 1, arguments.end()}, program,
+                                std::filesystem::current_path(), out, std::cerr);
   if (arguments[0] == "--tax-file")
     return run_tax_command({arguments.begin() + 1, arguments.end()}, program,
                            std::filesystem::current_path(), out, std::cerr);

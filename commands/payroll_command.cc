@@ -15,6 +15,7 @@
 #include "platform/dos_path.h"
 #include "reports/lists/list_computation.h"
 #include "reports/lists/list_run.h"
+#include "reports/register/register_printouts.h"
 #include "shell/printer_output.h"
 #include "shell/report_file_output.h"
 #include "store/data_files.h"
@@ -139,16 +140,6 @@ PayrollArgs parse(const std::vector<std::string>& arguments) {
   return a;
 }
 
-struct PositionPicker final : EmployeePicker {
-  explicit PositionPicker(const std::vector<std::size_t>& positions) : positions_(positions) {}
-  std::optional<std::size_t> next() override {
-    if (at_ == positions_.size()) return std::nullopt;
-    return positions_[at_++] - 1;
-  }
-  const std::vector<std::size_t>& positions_;
-  std::size_t at_ = 0;
-};
-
 int employees_per_page(const fs::path& root) {
   const fs::path file = root / kSettingsFileName;
   if (!fs::exists(file)) return kDefaultEmployeesPerPage;
@@ -214,7 +205,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
   FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
-  PositionPicker picker(a.positions);
+  RecordsAtPositions picker(a.positions);
   FixedOvertimeHours hours(a.hours);
   ListRun list(request,
                {data, installation, g, a.wide || g.wide_paper, employees_per_page(root),

@@ -15,7 +15,7 @@ struct CommandEntry {
 };
 
 // subpay's --calc takes its own flags: no days of the month and no bonuses.
-const std::array<CommandEntry, 10> kCommands = {{
+const std::array<CommandEntry, 11> kCommands = {{
     {BatchCommand::init, true, true, {"--init DIR [--demo [--employees N]]"},
      "make an installation (N: one large service of the demo office)"},
     {BatchCommand::settings, true, true,
@@ -52,6 +52,9 @@ const std::array<CommandEntry, 10> kCommands = {{
      {"--tax-file month|year|fmy --service CODE [--slot S]",
       "[--no-headings] [--year Y] [--positions 3,1,7]", "[--name DOSNAME] [--admin]"},
      "the tax authority's files from the register"},
+    {BatchCommand::payslips, true, false,
+     {"--payslips --service CODE --slot S [--year Y]", "[--positions 3,1,7] [--one-file] [--admin]"},
+     "the payslips of a register slot as PDF files, one per employee or one for the service"},
     {BatchCommand::check, true, true, {"--check [--fix] [--format text|json]"},
      "check the files of every service of both staff folders; status 1 when a problem is\n"
      "      found; --fix settles a journal left by a stopped run and removes stray *.tmp files"},

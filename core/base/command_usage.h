@@ -10,7 +10,7 @@
 
 namespace payroll {
 
-enum class BatchCommand { init, settings, calc, payroll, employees, bank, tax_file, check, help };
+enum class BatchCommand { init, settings, calc, payroll, employees, bank, tax_file, payslips, check, help };
 
 /// "usage: permpay --calc ..." with the continuation lines under the first flag, ending in a
 /// line end. A command the program does not have gives an empty text.

@@ -28,12 +28,13 @@ TEST(CommandUsage, HelpListsEveryCommandOfTheProgramAsItsUsageShowsIt) {
   } cases[] = {
       {Program::permpay,
        {BatchCommand::init, BatchCommand::settings, BatchCommand::calc, BatchCommand::payroll,
-        BatchCommand::employees, BatchCommand::bank, BatchCommand::tax_file, BatchCommand::help},
+        BatchCommand::employees, BatchCommand::bank, BatchCommand::tax_file, BatchCommand::payslips,
+        BatchCommand::help},
        {}},
       {Program::subpay,
        {BatchCommand::init, BatchCommand::settings, BatchCommand::calc, BatchCommand::tax_file,
         BatchCommand::help},
-       {"subpay --payroll", "subpay --employees", "subpay --bank"}},
+       {"subpay --payroll", "subpay --employees", "subpay --bank", "subpay --payslips"}},
   };
   for (const auto& c : cases) {
     const std::string help = help_text(c.program);
