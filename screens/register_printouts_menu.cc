@@ -22,6 +22,7 @@
 #include "reports/register/annual_report_statistics.h"
 #include "reports/register/register_printouts_agrotiki.h"
 #include "screens/bank_dialog_screen.h"
+#include "screens/payslips_screen.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
 #include "shell/choose_service.h"
@@ -42,11 +43,11 @@ namespace payroll {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kPrintoutLabels = {
+constexpr std::array<std::string_view, 12> kPrintoutLabels = {
     " Μισθοδοτ. Καταστάσεις "_cp, " Εκτύπωση Μητρώου      "_cp, " Βεβ. Αποδοχών έτους   "_cp,
     " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
-    " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp};
+    " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp, " Εκκαθαριστικά (PDF)   "_cp};
 constexpr int kMenuX = 28;
 constexpr int kMenuY = 8;
 constexpr int kMenuWidth = 23;
@@ -168,7 +169,8 @@ class PrintoutRun {
       case RegisterPrintout::statistics: statistics(ctx, sources, employees); break;
       case RegisterPrintout::certificates_summary: certificates_summary(ctx, sources, employees); break;
       case RegisterPrintout::payroll_lists:
-      case RegisterPrintout::agrotiki_file: break;
+      case RegisterPrintout::agrotiki_file:
+      case RegisterPrintout::payslips: break;
     }
     return employees.taken();
   }
@@ -285,7 +287,8 @@ std::string_view printout_extension(RegisterPrintout printout) {
     case RegisterPrintout::statistics: return "sta";
     case RegisterPrintout::certificates_summary: return "bes";
     case RegisterPrintout::agrotiki_file: return "agr";
-    case RegisterPrintout::payroll_lists: break;
+    case RegisterPrintout::payroll_lists:
+    case RegisterPrintout::payslips: break;
   }
   return {};
 }
@@ -317,6 +320,10 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
   }
   if (printout == RegisterPrintout::agrotiki_file) {
     agrotiki_file(s, clock);
+    return;
+  }
+  if (printout == RegisterPrintout::payslips) {
+    payslips_from_register(s);
     return;
   }
   PrintoutOptions options;
