@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "commands/init_installation.h"
@@ -10,6 +11,7 @@
 #include "pdf/pdf_testing.h"
 #include "platform/clock.h"
 #include "platform/testing_temp_folder.h"
+#include "platform/testing_write_protect.h"
 
 namespace payroll {
 namespace fs = std::filesystem;
@@ -77,13 +79,25 @@ TEST_F(PayslipsCommandTest, OneFileForTheServiceAndAMonthNotPosted) {
   EXPECT_TRUE(pdfs().empty());
 }
 
-TEST_F(PayslipsCommandTest, BadArgumentsAndAMissingFolder) {
+TEST_F(PayslipsCommandTest, BadArgumentsAnUnwritableFolderAndAMissingOne) {
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--slot", "1"}, {"--service", "DIM1VOL"}, {"--service", "DIM1VOL", "--slot", "26"},
         {"--service", "NONE", "--slot", "1"}, {"--service", "DIM1VOL", "--slot", "1", "--positions", "999"},
         {"--service", "DIM1VOL", "--slot", "1", "--pdf"}})
     EXPECT_EQ(run(bad), 2) << bad.back();
   EXPECT_NE(err.str().find("usage: permpay --payslips"), std::string::npos);
+  {
+    // A folder no one may write in, root included: nothing written, the folder named.
+    const testing::WriteProtectedFile locked(prints().string());
+    if (std::ofstream(prints() / "probe")) {
+      fs::remove(prints() / "probe");
+      GTEST_SKIP() << testing::kCannotWriteProtect;
+    }
+    EXPECT_EQ(run({"--service", "DIM1VOL", "--slot", "1"}), 1);
+    EXPECT_NE(err.str().find("(5): " + prints().string()), std::string::npos) << err.str();
+  }
+  fs::permissions(prints(), fs::perms::owner_all);  // the protection leaves it 0644
+  EXPECT_TRUE(pdfs().empty());
   fs::remove_all(prints());
   EXPECT_EQ(run({"--service", "DIM1VOL", "--slot", "1"}), 1);
   // The DOS name PRINTS\ of a folder that is not there.
