@@ -67,15 +67,23 @@ TEST_F(PayslipFilesTest, OneFileForTheServiceAPageEach) {
   EXPECT_NE(text.find("1200.00"), std::string::npos);
 }
 
-// Two records with one tax number keep two files; a slot nobody has leaves no file.
-TEST_F(PayslipFilesTest, ATaxNumberTwiceAndNobody) {
+// Two records with one tax number keep two files; a record without one is named by its
+// register number; a slot nobody has leaves no file.
+TEST_F(PayslipFilesTest, ATaxNumberTwiceOneMissingAndNobody) {
   employees.records[2].set_tax_id("111111111");
   const RunSummary summary = write(false);
   ASSERT_EQ(summary.files.size(), 2u);
   EXPECT_EQ(summary.files[1].shown, "prints\\111111111-2027-01-3.pdf");
   EXPECT_NE(testing::pdf_text(pdf("111111111-2027-01-3.pdf")).find("ΓΑΜΜΑ"), std::string::npos);
-  for (RegisterRecord& r : register_file.records) r = RegisterRecord();
   for (const char* name : {"111111111-2027-01.pdf", "111111111-2027-01-3.pdf"}) fs::remove(pdf(name));
+
+  employees.records[2].set_tax_id("");
+  employees.records[2].set_register_no("565308");
+  EXPECT_EQ(write(false).files[1].shown, "prints\\ΑΜ565308-2027-01.pdf"_cp);
+  EXPECT_TRUE(fs::exists(pdf("ΑΜ565308-2027-01.pdf")));  // the host name in UTF-8
+  for (const char* name : {"111111111-2027-01.pdf", "ΑΜ565308-2027-01.pdf"}) fs::remove(pdf(name));
+
+  for (RegisterRecord& r : register_file.records) r = RegisterRecord();
   const RunSummary nobody = write(true);
   EXPECT_TRUE(nobody.nobody());
   EXPECT_TRUE(nobody.files.empty());
