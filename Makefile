@@ -6,7 +6,8 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 DEMO       ?= demo
 PACKAGES   := g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev \
-              libbenchmark-dev libxml2-utils tmux libsodium-dev locales
+              libbenchmark-dev libxml2-utils tmux libsodium-dev locales \
+              libpango1.0-dev libcairo2-dev fonts-dejavu-core poppler-utils
 
 .PHONY: run test build programs deps clean bench
 
@@ -47,7 +48,7 @@ test: build
 	      -DPAYROLL_SANITIZE=ON -DPAYROLL_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS)
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done

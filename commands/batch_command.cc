@@ -8,6 +8,7 @@
 #include "commands/installation_check.h"
 #include "commands/loans_ending_command.h"
 #include "commands/payroll_command.h"
+#include "commands/payslips_command.h"
 #include "commands/statement_command.h"
 #include "commands/tax_command.h"
 #include "commands/year_end_command.h"
@@ -52,6 +53,9 @@ const BatchEntry kCommands[] = {
        Words with_bank = {"--bank"};
        with_bank.insert(with_bank.end(), a.begin(), a.end());
        return run_bank_batch(with_bank, root, out, err);
+     }},
+    {payslips_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
+       return run_payslips_command(a, p, root, out, err);
      }},
     {tax_file_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        return run_tax_command(a, p, root, out, err);

@@ -29,14 +29,12 @@ ServicesRecord Installation::service(const std::string& code) {
   return table.at(service_index(table, code, services_list()));
 }
 
-void Installation::print(int port, std::string_view initialisation,
+void Installation::print(int port, PrinterModel model, PaperWidth paper,
                          const std::function<void(ReportOutput&)>& body) {
-  PrinterPort printer(port, printer_setting(settings_, port), spool_folder(mapper_));
-  printer.open();
-  PrinterOutput out(printer);
-  out.write(initialisation);
+  PrinterJob out(settings_, mapper_, port, model, paper);
+  out.open();
   body(out);
-  printer.close();
+  out.end_job();
 }
 
 }  // namespace payroll

@@ -12,6 +12,8 @@
 #include "core/base/program.h"
 #include "core/base/report_output.h"
 #include "core/records/services_record.h"
+#include "pdf/printout_pdf.h"
+#include "platform/printer_models.h"
 #include "platform/dos_path.h"
 #include "store/data_files.h"
 #include "store/installation_settings.h"
@@ -44,9 +46,10 @@ class Installation {
   /// The host path of the working folder's services list, for messages.
   std::filesystem::path services_list() const;
 
-  /// Prints on printer port `port` (1..4) by its setting: `initialisation`, then what `body`
-  /// writes; the job ends when the port is closed. A port that fails throws IoError.
-  void print(int port, std::string_view initialisation,
+  /// Prints on printer port `port` (1..4) by its setting: the model's initialisation, then
+  /// what `body` writes (with the model "PDF", the port receives the printout's PDF); the
+  /// job ends when the port is closed. A port that fails throws IoError.
+  void print(int port, PrinterModel model, PaperWidth paper,
              const std::function<void(ReportOutput&)>& body);
 
  private:

@@ -15,6 +15,9 @@
 #include "platform/dos_path.h"
 #include "reports/lists/list_computation.h"
 #include "reports/lists/list_run.h"
+#include "reports/register/register_printouts.h"
+#include "shell/printer_output.h"
+#include "shell/report_file_output.h"
 #include "store/data_files.h"
 #include "store/options.h"
 #include "store/settings.h"
@@ -41,7 +44,8 @@ struct PayrollArgs {
   std::optional<Date> start, end;
   double hours = 0;
   ListMode mode = ListMode::list;
-  bool printer = false;
+  // --output: the list's file, the printer, or the file with its PDF beside it.
+  enum class Output { file, printer, pdf } output = Output::file;
   bool post = false;
   bool wide = false;
   bool quarterly = false;
@@ -104,9 +108,11 @@ ListMode mode_of(const std::string& text) {
   return text == "list" ? ListMode::list : ListMode::analysis;
 }
 
-bool printer_of(const std::string& text) {
-  if (text != "file" && text != "printer") throw BadArguments{"--output: file or printer"};
-  return text == "printer";
+PayrollArgs::Output output_of(const std::string& text) {
+  if (text == "file") return PayrollArgs::Output::file;
+  if (text == "printer") return PayrollArgs::Output::printer;
+  if (text == "pdf") return PayrollArgs::Output::pdf;
+  throw BadArguments{"--output: file, printer or pdf"};
 }
 
 using A = PayrollArgs;
@@ -125,7 +131,7 @@ const Flag<PayrollArgs> kPayrollFlags[] = {
     {{"--end", Takes::value, "DD/MM/YYYY"}, [](A& a, const std::string& v) { a.end = date_of("--end", v); }},
     {{"--hours", Takes::value, "H"}, [](A& a, const std::string& v) { a.hours = hours_of(v); }},
     {{"--mode", Takes::value, "list|analysis"}, [](A& a, const std::string& v) { a.mode = mode_of(v); }},
-    {{"--output", Takes::value, "file|printer"}, [](A& a, const std::string& v) { a.printer = printer_of(v); }},
+    {{"--output", Takes::value, "file|printer|pdf"}, [](A& a, const std::string& v) { a.output = output_of(v); }},
     {{"--post"}, [](A& a, const std::string&) { a.post = true; }},
     {{"--wide"}, [](A& a, const std::string&) { a.wide = true; }},
     {{"--quarterly"}, [](A& a, const std::string&) { a.quarterly = true; }},
@@ -144,16 +150,6 @@ PayrollArgs parse(const std::vector<std::string>& arguments, Program program) {
   check_from_register(a);
   return a;
 }
-
-struct PositionPicker final : EmployeePicker {
-  explicit PositionPicker(const std::vector<std::size_t>& positions) : positions_(positions) {}
-  std::optional<std::size_t> next() override {
-    if (at_ == positions_.size()) return std::nullopt;
-    return positions_[at_++] - 1;
-  }
-  const std::vector<std::size_t>& positions_;
-  std::size_t at_ = 0;
-};
 
 int employees_per_page(const fs::path& root) {
   const fs::path file = root / kSettingsFileName;
@@ -191,6 +187,8 @@ struct PayrollRun {
     g.pay_year = a.year;
     g.staff_kind = a.admin ? StaffKind::administrative : StaffKind::teaching;
     read_option_words(a.words, g);
+    // --output pdf prints as the printer model "PDF" does, whatever the option words say.
+    if (a.output == PayrollArgs::Output::pdf) g.printer_words.model = PrinterModel::pdf;
   }
 
   /// Prints the list; returns what the run took and wrote (an empty run leaves no file).
@@ -208,7 +206,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
   FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
-  PositionPicker picker(a.positions);
+  RecordsAtPositions picker(a.positions);
   FixedOvertimeHours hours(a.hours);
   ListRun list(request,
                {data, installation.settings(), g, a.wide || g.printer_words.wide_paper,
@@ -223,20 +221,20 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
     return summary;
   }
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
-  if (a.printer) {
+  const PaperWidth paper = paper_width(list.paper().wide);
+  if (a.output == PayrollArgs::Output::printer) {
     // A printer that fails posts nothing.
-    installation.print(g.printer_words.port,
-                       printer_initialisation(list.model(), list.paper().sequences),
+    installation.print(g.printer_words.port, list.model(), paper,
                        [&](ReportOutput& out) { list.print(out, progress); });
-    list.commit(std::nullopt);
+    list.commit({});
     list.summarise(summary, mapper);
   } else {
-    TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
-    summary.add_file(mapper, file.path());
-    TextFileOutput out(file);
-    list.print(out, progress);
+    const std::unique_ptr<ReportFileOutput> out =
+        open_report_file(data, list_output_name(request, service.service_code()), list.model(), paper);
+    out->name_in(summary, mapper);
+    list.print(*out, progress);
     list.summarise(summary, mapper);
-    list.commit(end_run_file_unplaced(summary, file));  // the list of nobody never appears
+    list.commit(out->end_unplaced(summary));  // the list of nobody never appears
   }
   return summary;
 }

@@ -8,6 +8,7 @@
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
 #include "exports/xml_testing.h"
+#include "pdf/pdf_testing.h"
 #include "platform/testing_file_size_limit.h"
 #include "platform/testing_temp_folder.h"
 #include "store/staff_file.h"
@@ -297,6 +298,85 @@ TEST_F(PayrollCommandTest, AnAmountNoColumnCanHoldStopsTheRunWithNothingPosted) 
   EXPECT_TRUE(fs::is_empty(root / "xml"));
 }
 
+// --output pdf: the list's file and its PDF beside it, one page per page of the list, the
+// names, the month and the total coming back from the PDF as they stand in the list. The
+// text file carries the sequences of the model PDF, whatever printer word is given.
+TEST_F(PayrollCommandTest, OutputPdfWritesTheListsPdfBesideIt) {
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--output", "pdf", "HP"}), 0)
+      << err.str();
+  EXPECT_EQ(out.str(),
+            "Εργαζόμενοι     : 2\n"
+            "Σύνολο πληρωμής : 3016.00\n"
+            "Αρχεία:\n"
+            "  prints\\SCH1.mis\n"
+            "  prints\\SCH1.mis.pdf\n"
+            "  xml\\SCH1 ΜΑΡΤΙΟΣ 2010.xml\n"
+            "  prints\\SCH1.el1\n");
+  const std::string list = read_whole_file(root / "sxoleia/prints/SCH1.mis");
+  EXPECT_EQ(list.find("\x1B("), std::string::npos);  // no HP Laser sequence
+  const std::string pdf = (root / "sxoleia/prints/SCH1.mis.pdf").string();
+  const testing::PdfInfo info = testing::pdf_info(pdf);
+  EXPECT_EQ(info.pages, std::count(list.begin(), list.end(), '\f'));
+  EXPECT_LT(info.width, info.height);
+  const std::string text = testing::pdf_text(pdf);
+  for (const char* shown : {"ΑΛΦΑ A", "ΒΗΤΑ A", "ΜΑΡΤΙΟΣ 2010", "ΓΙΑ ΤΗ ΔΟΥ ΒΟΛΟΥ ΤΑΜΕΙΟ", "3016.00"}) {
+    EXPECT_NE(cp737_to_utf8(list).find(shown), std::string::npos) << shown;
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+
+  // Wide paper: landscape.
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--output", "pdf", "--wide"}), 0);
+  EXPECT_GT(testing::pdf_info(pdf).width, testing::pdf_info(pdf).height);
+}
+
+// With the printer word PDF the port's command receives the list as a PDF; a command that
+// fails, or a spool folder that cannot be made, fails the run before anything is posted.
+TEST_F(PayrollCommandTest, ThePrinterModelPdfSendsThePortAPdf) {
+  const fs::path conf = root / "installation.conf";
+  const std::string settings = read_whole_file(conf);
+  const auto set_lpt1 = [&](const std::string& value) {
+    std::string text = settings;
+    text.replace(text.find("\nlpt1 = \n"), 10, "\nlpt1 = " + value + "\n");
+    write_whole_file(conf, text);
+  };
+  const std::string received = (root / "received.pdf").string();
+  set_lpt1("command: tee " + received);
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--output", "printer", "PDF"}), 0)
+      << err.str();
+  EXPECT_NE(testing::pdf_text(received).find("ΑΛΦΑ A"), std::string::npos);
+  EXPECT_EQ(out.str().find("SCH1.mis"), std::string::npos);
+
+  const std::string register_before = read_whole_file(root / "sxoleia/mhtr/SCH1.mtr");
+  fs::remove(root / "sxoleia/prints/SCH1.el1");
+  fs::remove(root / "xml/SCH1 ΜΑΡΤΙΟΣ 2010.xml");
+  set_lpt1("command: false");
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--output", "printer", "PDF", "--post"}), 1);
+  // The command may end before it has read the document, or after.
+  EXPECT_TRUE(err.str().starts_with("--payroll: Η συσκευή γράφεται λάθος (160): lpt1")) << err.str();
+  set_lpt1("");
+  write_whole_file(root / "spool", "a file where the spool folder should be");
+  EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--output", "printer", "PDF", "--post"}), 1);
+  EXPECT_NE(err.str().find((root / "spool").string()), std::string::npos) << err.str();
+  EXPECT_EQ(read_whole_file(root / "sxoleia/mhtr/SCH1.mtr"), register_before);
+  EXPECT_TRUE(fs::is_empty(root / "sxoleia/prints"));
+  EXPECT_TRUE(fs::is_empty(root / "xml"));
+}
+
+// The disk fills up while the PDF is written (the list's text file fits): the run fails
+// with nothing posted, and neither the list nor its PDF is left.
+TEST_F(PayrollCommandTest, ADiskFullUnderThePdfLeavesNoList) {
+  const std::string register_before = read_whole_file(root / "sxoleia/mhtr/SCH1.mtr");
+  {
+    testing::FileSizeLimit small_disk(12000);
+    EXPECT_EQ(run({"--service", "SCH1", "--month", "3", "--year", "2010", "--output", "pdf", "--post"}), 1);
+  }
+  EXPECT_NE(err.str().find("(101): " + (root / "sxoleia/prints/SCH1.mis.pdf").string()), std::string::npos)
+      << err.str();
+  EXPECT_EQ(read_whole_file(root / "sxoleia/mhtr/SCH1.mtr"), register_before);
+  for (const auto& e : fs::directory_iterator(root / "sxoleia/prints")) ADD_FAILURE() << e.path();
+  EXPECT_TRUE(fs::is_empty(root / "xml"));
+}
+
 TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
   const std::vector<std::vector<std::string>> bad = {
       {"--month", "3", "--year", "2010"},
@@ -304,6 +384,7 @@ TEST_F(PayrollCommandTest, BadArgumentsAndFailuresHaveTheirStatus) {
       {"--service", "SCH1", "--month", "3", "--year", "2010", "--bonus", "summer"},
       {"--service", "SCH1", "--month", "3", "--year", "2010", "--positions", "1,,2"},
       {"--service", "SCH1", "--month", "3", "--year", "2010", "--frobnicate"},
+      {"--service", "SCH1", "--month", "3", "--year", "2010", "--output", "postscript"},
       {"--service", "NONE", "--month", "3", "--year", "2010"},
       // Overtime dates that are no calendar dates, or a period that ends before it starts
       // (the default end is the 30th of the month).

@@ -39,7 +39,7 @@ void print_statement_run(
   DataFileServices<Record> sources(installation.data(), services,
                                    services_of_scope(scope, services, installation.services_list()));
   const PrinterModel model = g.printer_words.model.value_or(PrinterModel::epson);
-  installation.print(g.printer_words.port, printer_initialisation(model, printer_sequences(model)),
+  installation.print(g.printer_words.port, model, PaperWidth::narrow,
                      [&](ReportOutput& out) { body(!scope.admin, sources, out); });
 }
 

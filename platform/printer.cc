@@ -61,12 +61,6 @@ bool can_write_file(const std::string& path) {
   return folder_exists(folder) && ::access(folder.c_str(), W_OK) == 0;
 }
 
-int open_for_append(const std::string& path) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw_io_error(errno, path);
-  return fd;
-}
-
 }  // namespace
 
 std::optional<PrinterSetting> parse_printer_setting(std::string_view text) {
@@ -87,8 +81,8 @@ std::optional<PrinterSetting> parse_printer_setting(std::string_view text) {
   return std::nullopt;
 }
 
-PrinterPort::PrinterPort(int port, PrinterSetting setting, std::string spool_folder)
-    : port_(port), setting_(std::move(setting)), spool_folder_(std::move(spool_folder)) {}
+PrinterPort::PrinterPort(int port, PrinterSetting setting, std::string spool_folder, Job job)
+    : port_(port), setting_(std::move(setting)), spool_folder_(std::move(spool_folder)), job_(job) {}
 
 PrinterPort::~PrinterPort() {
   try {
@@ -100,7 +94,16 @@ PrinterPort::~PrinterPort() {
 
 std::string PrinterPort::name() const { return "lpt" + std::to_string(port_); }
 
-std::string PrinterPort::spool_file() const { return spool_folder_ + "/" + name() + ".prn"; }
+std::string PrinterPort::spool_file() const {
+  return spool_folder_ + "/" + name() + (job_ == Job::document ? ".pdf" : ".prn");
+}
+
+int PrinterPort::open_file(const std::string& path) const {
+  const int mode = job_ == Job::document ? O_TRUNC : O_APPEND;
+  int fd = ::open(path.c_str(), O_WRONLY | mode | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw_io_error(errno, path);
+  return fd;
+}
 
 bool PrinterPort::ready() const {
   switch (setting_.kind) {
@@ -126,9 +129,9 @@ void PrinterPort::open() {
   switch (setting_.kind) {
     case PrinterSetting::Kind::spool:
       if (!folder_exists(spool_folder_)) make_folder(spool_folder_);
-      fd_ = open_for_append(spool_file());
+      fd_ = open_file(spool_file());
       break;
-    case PrinterSetting::Kind::file: fd_ = open_for_append(setting_.target); break;
+    case PrinterSetting::Kind::file: fd_ = open_file(setting_.target); break;
     case PrinterSetting::Kind::device:
       fd_ = ::open(setting_.target.c_str(), O_WRONLY | O_CLOEXEC);
       if (fd_ < 0) throw_io_error(errno, setting_.target);

@@ -2,7 +2,9 @@
 // receives the raw bytes on its standard input (a CUPS queue: "lp -d QUEUE -o raw"), a
 // device, or a file; an unset port prints into the spool file "lpt<N>.prn" of the
 // installation's spool folder, so that a fresh machine prints somewhere a person can look.
-// Files and the spool are appended to. The command is split at blanks and started without a
+// Files and the spool are appended to, except by a port that prints whole documents (the
+// printer model "PDF"): each of its jobs replaces the file, and its spool file is
+// "lpt<N>.pdf", since documents laid end to end are no document. The command is split at blanks and started without a
 // shell (no quoting, no variables, no redirection); its output is discarded.
 // Failures throw IoError (a command that cannot start or ends with a non-zero status: 160).
 #pragma once
@@ -28,8 +30,9 @@ std::optional<PrinterSetting> parse_printer_setting(std::string_view text);
 
 class PrinterPort {
  public:
+  enum class Job { bytes, document };
   /// `port` 1..4; `spool_folder` is the host folder of the spool (made on the first print).
-  PrinterPort(int port, PrinterSetting setting, std::string spool_folder);
+  PrinterPort(int port, PrinterSetting setting, std::string spool_folder, Job job = Job::bytes);
   ~PrinterPort();  // closes; errors are discarded
   PrinterPort(const PrinterPort&) = delete;
   PrinterPort& operator=(const PrinterPort&) = delete;
@@ -48,9 +51,12 @@ class PrinterPort {
   std::string spool_file() const;
   void start_command();
 
+  int open_file(const std::string& path) const;
+
   int port_;
   PrinterSetting setting_;
   std::string spool_folder_;
+  Job job_;
   int fd_ = -1;
   pid_t command_ = -1;
 };

@@ -1,7 +1,6 @@
 #include "platform/printer_models.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace payroll {
 
@@ -52,7 +51,7 @@ PrinterSequences dot_matrix(bool epson) {
 
 std::string_view printer_model_name(PrinterModel model) {
   static constexpr std::array<std::string_view, kPrinterModelCount> kNames = {
-      "HP Laser", "Windows", "Brother", "HP Laser 2", "Epson Mode", "IBM Mode"};
+      "HP Laser", "Windows", "Brother", "HP Laser 2", "Epson Mode", "IBM Mode", "PDF"};
   return kNames[static_cast<int>(model)];
 }
 
@@ -61,7 +60,8 @@ PrinterSequences printer_sequences(PrinterModel model) {
     case PrinterModel::hp_laser: return hp_laser();
     case PrinterModel::brother: return brother();
     case PrinterModel::hp_laser_2: return hp_laser_2();
-    case PrinterModel::epson: return dot_matrix(true);
+    case PrinterModel::epson:
+    case PrinterModel::pdf: return dot_matrix(true);
     case PrinterModel::ibm: return dot_matrix(false);
     case PrinterModel::windows: break;
   }
@@ -77,20 +77,31 @@ std::string printer_initialisation(PrinterModel model, const PrinterSequences& s
   }
 }
 
+PrinterControls::PrinterControls(const PrinterSequences& s) {
+  using C = PrinterControl;
+  sequences_ = {{s.condensed, C::condensed},       {s.normal, C::normal},
+                {s.wide_on, C::wide_on},           {s.wide_off, C::wide_off},
+                {s.underline_on, C::underline_on}, {s.underline_off, C::underline_off},
+                {s.bold_on, C::bold_on},           {s.bold_off, C::bold_off},
+                {s.pitch12, C::pitch12},           {s.pitch10, C::pitch10},
+                {std::string(kShortPage), C::short_page}, {std::string(kLongPage), C::long_page}};
+  std::erase_if(sequences_, [](const Sequence& q) { return q.bytes.empty(); });
+  std::stable_sort(sequences_.begin(), sequences_.end(),
+                   [](const Sequence& a, const Sequence& b) { return a.bytes.size() > b.bytes.size(); });
+}
+
+std::optional<PrinterControls::Found> PrinterControls::at(std::string_view rest) const {
+  for (const Sequence& q : sequences_)
+    if (rest.starts_with(q.bytes)) return Found{q.control, q.bytes.size()};
+  return std::nullopt;
+}
+
 std::string without_printer_controls(std::string_view line, const PrinterSequences& s) {
-  std::vector<std::string_view> controls = {s.condensed,    s.normal,        s.wide_on, s.wide_off,
-                                            s.underline_on, s.underline_off, s.bold_on, s.bold_off,
-                                            s.pitch12,      s.pitch10,       kShortPage, kLongPage};
-  std::erase_if(controls, [](std::string_view c) { return c.empty(); });
-  std::stable_sort(controls.begin(), controls.end(),
-                   [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  const PrinterControls controls(s);
   std::string shown;
   for (std::size_t i = 0; i < line.size();) {
-    const std::string_view rest = line.substr(i);
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [&](std::string_view c) { return rest.starts_with(c); });
-    if (found != controls.end()) {
-      i += found->size();
+    if (const auto found = controls.at(line.substr(i))) {
+      i += found->size;
       continue;
     }
     if (static_cast<unsigned char>(line[i]) >= 32) shown += line[i];

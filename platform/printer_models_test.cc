@@ -28,6 +28,7 @@ TEST(PrinterModels, TheTenSequencesOfEveryModel) {
                                      e + "(s3B@|" + e + "(s0B@|" + hp2a + "|" + hp2b},
       {PrinterModel::epson, "\x0F|\x12|\x0E||" + ul_on + "|" + ul_off + "|" + e + "E|" + e + "F|" + e + "M|" + e + "P"},
       {PrinterModel::ibm, "\x0F|\x12|\x0E||" + ul_on + "|" + ul_off + "|" + e + "E|" + e + "F|\x0F|\x12"},
+      {PrinterModel::pdf, "\x0F|\x12|\x0E||" + ul_on + "|" + ul_off + "|" + e + "E|" + e + "F|" + e + "M|" + e + "P"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(all_ten(printer_sequences(c.model)), c.expected) << printer_model_name(c.model);
@@ -40,7 +41,38 @@ TEST(PrinterModels, InitialisationByModel) {
   EXPECT_EQ(init(PrinterModel::brother), e + "(1X");
   EXPECT_EQ(init(PrinterModel::epson), "");
   EXPECT_EQ(init(PrinterModel::windows), "");
+  EXPECT_EQ(init(PrinterModel::pdf), "");
   EXPECT_EQ(init(PrinterModel::hp_laser_2).substr(0, 5), e + "(12G");
+}
+
+// Brother's ESC "(1X" is its normal, its wide off and both pitches: it reads as normal. HP's
+// wide on ESC "(s14v5h" is longer than, and not begun by, any other of its sequences.
+TEST(PrinterModels, ControlsFoundInAPrintout) {
+  struct Case {
+    PrinterModel model;
+    std::string bytes;
+    std::optional<PrinterControl> control;
+    std::size_t size;
+  };
+  const std::string e = "\x1B";
+  const Case cases[] = {
+      {PrinterModel::brother, e + "(1XABC", PrinterControl::normal, 4},
+      {PrinterModel::brother, e + "(2X" + e + "&k26H", PrinterControl::wide_on, 10},
+      {PrinterModel::hp_laser, e + "(s14v5hX", PrinterControl::wide_on, 8},
+      {PrinterModel::hp_laser, e + "(s10h", PrinterControl::normal, 6},
+      {PrinterModel::epson, e + "M", PrinterControl::pitch12, 2},
+      {PrinterModel::pdf, std::string("\x0F", 1), PrinterControl::condensed, 1},
+      {PrinterModel::pdf, e + "C\x16", PrinterControl::short_page, 3},
+      {PrinterModel::windows, e + "E", std::nullopt, 0},
+      {PrinterModel::epson, "E" + e, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    const auto found = PrinterControls(printer_sequences(c.model)).at(c.bytes);
+    ASSERT_EQ(found.has_value(), c.control.has_value()) << printer_model_name(c.model) << " " << c.bytes;
+    if (!found) continue;
+    EXPECT_EQ(found->control, *c.control) << printer_model_name(c.model) << " " << c.bytes;
+    EXPECT_EQ(found->size, c.size) << printer_model_name(c.model) << " " << c.bytes;
+  }
 }
 
 }  // namespace

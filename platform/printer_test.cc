@@ -65,6 +65,26 @@ TEST(Printer, AnUnsetPortAppendsToItsSpoolFile) {
   EXPECT_EQ(dir.read("spool/lpt2.prn"), kJob + kJob);
 }
 
+// A document (a PDF) laid after another is no document: each job of a port that prints
+// documents replaces its file, and the spool keeps it as lpt<N>.pdf beside the byte jobs.
+TEST(Printer, APortOfDocumentsReplacesItsFileWithEachJob) {
+  TempFolder dir;
+  dir.write("printed.pdf", "an older and longer document");
+  for (const auto& [setting, file] :
+       {std::pair{PrinterSetting{}, std::string("spool/lpt1.pdf")},
+        std::pair{PrinterSetting{Kind::file, dir / "printed.pdf"}, std::string("printed.pdf")}}) {
+    PrinterPort port(1, setting, dir / "spool", PrinterPort::Job::document);
+    EXPECT_TRUE(port.ready());
+    for (const std::string job : {"%PDF first", "%PDF 2"}) {
+      port.open();
+      port.write(job);
+      port.close();
+    }
+    EXPECT_EQ(dir.read(file), "%PDF 2") << file;
+  }
+  EXPECT_FALSE(file_exists(dir / "spool/lpt1.prn"));
+}
+
 TEST(Printer, FileAndDevicePorts) {
   TempFolder dir;
   dir.write("printed.prn", "before|");

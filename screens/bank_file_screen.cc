@@ -17,6 +17,7 @@
 #include "screens/bank_file_view.h"
 #include "screens/bank_merge_dialog.h"
 #include "screens/run_summary_screen.h"
+#include "shell/report_file_output.h"
 #include "store/run_summary.h"
 #include "ui/colours.h"
 #include "ui/report_preview.h"
@@ -263,13 +264,12 @@ class BankFileScreen {
                                                                   : SummaryOutput::screen;
     const double deposits = write_merged_summary(*out, kind, c_.service_name, choices.title, people);
     preview_report(screen_, *out);
+    RunSummary summary;  // the summary file, with its PDF on the printer model "PDF"
+    if (auto* file = dynamic_cast<ReportFileOutput*>(out.get())) file->name_in(summary, *c_.bank.paths);
     out.reset();
     if (choices.output == kOutputFile) {
-      RunSummary summary;
       summary.employees = people.size();
       summary.total_paid = deposits;
-      const std::string name = c_.service_code + ".sum";
-      summary.add_file(*c_.bank.paths, c_.bank.paths->map_output(name).path);
       show_run_summary(screen_, summary);
     }
     reload();

@@ -11,40 +11,16 @@
 namespace payroll {
 namespace {
 
-enum class Effect { bold_on, bold_off, underline_on, underline_off, wide_on, wide_off, skip };
-
-struct Sequence {
-  std::string_view bytes;
-  Effect effect;
-};
-
-/// Longest sequences first, so a sequence that begins another one does not hide it.
-std::vector<Sequence> recognised(const PrinterSequences& s) {
-  std::vector<Sequence> all = {
-      {s.bold_on, Effect::bold_on},           {s.bold_off, Effect::bold_off},
-      {s.underline_on, Effect::underline_on}, {s.underline_off, Effect::underline_off},
-      {s.wide_on, Effect::wide_on},           {s.wide_off, Effect::wide_off},
-      {s.condensed, Effect::skip},            {s.normal, Effect::skip},
-      {s.pitch12, Effect::skip},              {s.pitch10, Effect::skip},
-  };
-  std::erase_if(all, [](const Sequence& q) { return q.bytes.empty(); });
-  auto longer = [](const Sequence& a, const Sequence& b) {
-    return a.bytes.size() > b.bytes.size();
-  };
-  std::stable_sort(all.begin(), all.end(), longer);
-  return all;
-}
-
 class Layout {
  public:
-  explicit Layout(const PrinterSequences& sequences) : sequences_(recognised(sequences)) {}
+  explicit Layout(const PrinterSequences& sequences) : controls_(sequences) {}
 
   std::vector<ViewLine> run(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size() && bytes[i] != '\x1A') {
-      if (const Sequence* q = sequence_at(bytes.substr(i))) {
-        apply(q->effect);
-        i += q->bytes.size();
+      if (const auto found = controls_.at(bytes.substr(i))) {
+        apply(found->control);
+        i += found->size;
         continue;
       }
       take(bytes[i++]);
@@ -54,21 +30,16 @@ class Layout {
   }
 
  private:
-  const Sequence* sequence_at(std::string_view rest) const {
-    for (const Sequence& q : sequences_)
-      if (rest.starts_with(q.bytes)) return &q;
-    return nullptr;
-  }
-
-  void apply(Effect effect) {
-    switch (effect) {
-      case Effect::bold_on: bold_ = true; break;
-      case Effect::bold_off: bold_ = false; break;
-      case Effect::underline_on: underline_ = true; break;
-      case Effect::underline_off: underline_ = false; break;
-      case Effect::wide_on: wide_ = true; break;
-      case Effect::wide_off: wide_ = false; break;
-      case Effect::skip: break;
+  // The pitches and page lengths are skipped.
+  void apply(PrinterControl control) {
+    switch (control) {
+      case PrinterControl::bold_on: bold_ = true; break;
+      case PrinterControl::bold_off: bold_ = false; break;
+      case PrinterControl::underline_on: underline_ = true; break;
+      case PrinterControl::underline_off: underline_ = false; break;
+      case PrinterControl::wide_on: wide_ = true; break;
+      case PrinterControl::wide_off: wide_ = false; break;
+      default: break;
     }
   }
 
@@ -98,7 +69,7 @@ class Layout {
     wide_ = false;  // wide print lasts to the end of its line
   }
 
-  std::vector<Sequence> sequences_;
+  PrinterControls controls_;
   std::vector<ViewLine> lines_;
   ViewLine line_;
   bool bold_ = false, underline_ = false, wide_ = false;

@@ -170,19 +170,16 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
   const DestinationOpeners openers{
       [&s] { return std::make_unique<TextListOutput>(s.printer_sequences); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
-      [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
-        return std::make_unique<ReportFileOutput>(s.data().create_text_file(name));
-      }};
+      [&s](std::string_view name) -> std::unique_ptr<ReportOutput> { return open_report_file(s, name); }};
   return open_destination(c.output_choice, openers, list_output_name(c, s.run.service_code));
 }
 
-// The list's own output ended before the run is posted: a file written whole under its
-// temporary name (or abandoned when the run took nobody), a printer's job through.
-std::optional<WrittenFile> end_output(RunSummary& summary, ReportOutput& out) {
-  if (auto* file = dynamic_cast<ReportFileOutput*>(&out))
-    return end_run_file_unplaced(summary, file->file());
+// The list's own output ended before the run is posted: a file (and its PDF) written whole
+// under its temporary name (or abandoned when the run took nobody), a printer's job through.
+std::vector<WrittenFile> end_output(RunSummary& summary, ReportOutput& out) {
+  if (auto* file = dynamic_cast<ReportFileOutput*>(&out)) return file->end_unplaced(summary);
   out.end_job();
-  return std::nullopt;
+  return {};
 }
 
 void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
@@ -223,7 +220,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   if (!out) return;
   RunSummary summary;
   ReportFileOutput* file = dynamic_cast<ReportFileOutput*>(out.get());
-  if (file) summary.add_file(s.data().mapper(), file->path());
+  if (file) file->name_in(summary, s.data().mapper());
   {
     RunProgress progress(s.screen, s.clock());
     list.print(*out, [&progress](std::size_t done, std::size_t total) { progress(done, total); });

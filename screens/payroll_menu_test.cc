@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/cp737.h"
+#include "pdf/pdf_testing.h"
 #include "platform/keys.h"
 #include "shell/session_testing.h"
 #include "store/staff_file.h"
@@ -65,6 +66,26 @@ TEST_F(PayrollMenuTest, RegularListOfAllIntoTheFileWithPosting) {
   EXPECT_EQ(reg[2 * 271], 1);  // slot 3 of the first record is marked
   EXPECT_TRUE(std::filesystem::exists(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml"));
   EXPECT_TRUE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
+}
+
+// On the printer model "PDF" the list's PDF is written and put in place with the run: named
+// after the list in the summary, a page per page of the list, the names and the total in it.
+TEST_F(PayrollMenuTest, TheListsPdfOnThePrinterModelPdf) {
+  ts.session.output.printer_model = static_cast<int>(PrinterModel::pdf);
+  ts.session.printer_sequences = printer_sequences(PrinterModel::pdf);
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter, kEnter, kEnter});  // list mode, regular payroll, month, year
+  term.press({kHome, kEnter, kEnter});           // output: file; Συνέχεια..
+  term.type("1").press(kEnter);
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(23, 12, 18), "  prints\\SCH1.mis ");
+  EXPECT_EQ(ts.t.text(23, 13, 22), "  prints\\SCH1.mis.pdf ");
+  const std::string list = read_whole_file(ts.in_folder("prints/SCH1.mis"));
+  const std::string pdf = ts.in_folder("prints/SCH1.mis.pdf").string();
+  EXPECT_EQ(testing::pdf_info(pdf).pages, std::count(list.begin(), list.end(), '\f'));
+  const std::string text = testing::pdf_text(pdf);
+  for (const char* shown : {"ΑΛΦΑ A", "ΒΗΤΑ A", "ΜΑΡΤΙΟΣ 2010", "3016.00"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
 // A service whose employees are all deleted pays nobody: the run says so and leaves neither

@@ -25,6 +25,7 @@
 #include "reports/register/substitute_employees.h"
 #include "screens/bank_dialog_screen.h"
 #include "screens/payroll_menu.h"
+#include "screens/payslips_screen.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
 #include "shell/choose_service.h"
@@ -47,13 +48,13 @@ namespace payroll {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kPrintoutLabels = {
+constexpr std::array<std::string_view, 12> kPrintoutLabels = {
     " Μισθοδοτ. Καταστάσεις "_cp, " Εκτύπωση Μητρώου      "_cp, " Βεβ. Αποδοχών έτους   "_cp,
     " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
-    " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp};
+    " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp, " Εκκαθαριστικά (PDF)   "_cp};
 // subpay's register printouts, in the order of its menu: no termination request, no fund
-// statements, no summary of certificates.
+// statements, no summary of certificates, no payslips.
 constexpr std::array<RegisterPrintout, 6> kSubpayPrintouts = {
     RegisterPrintout::payroll_lists,    RegisterPrintout::register_printout,
     RegisterPrintout::year_certificate, RegisterPrintout::slot_certificate,
@@ -216,7 +217,8 @@ class PrintoutRun {
       case RegisterPrintout::statistics: statistics(ctx, sources, employees); break;
       case RegisterPrintout::certificates_summary: certificates_summary(ctx, sources, employees); break;
       case RegisterPrintout::payroll_lists:
-      case RegisterPrintout::agrotiki_file: break;
+      case RegisterPrintout::agrotiki_file:
+      case RegisterPrintout::payslips: break;
     }
     return employees.taken();
   }
@@ -307,9 +309,13 @@ void agrotiki_file(Session& s, const Clock& clock) {
     file.close();
   }
   auto* listing = dynamic_cast<ReportFileOutput*>(out.get());
-  if (listing) summary.files.insert(summary.files.begin(), {listing->path(), names.shown_name(listing->path())});
+  if (listing) {
+    RunSummary named;  // the listing (and its PDF) first
+    listing->name_in(named, names);
+    summary.files.insert(summary.files.begin(), named.files.begin(), named.files.end());
+  }
   preview_report(s.screen, *out);
-  if (listing) end_run_file(summary, listing->file());  // the listing of nobody never appears
+  if (listing) listing->end(summary);  // the listing of nobody never appears
   show_run_summary(s.screen, summary);
 }
 
@@ -327,7 +333,8 @@ std::string_view printout_extension(RegisterPrintout printout) {
     case RegisterPrintout::statistics: return "sta";
     case RegisterPrintout::certificates_summary: return "bes";
     case RegisterPrintout::agrotiki_file: return "agr";
-    case RegisterPrintout::payroll_lists: break;
+    case RegisterPrintout::payroll_lists:
+    case RegisterPrintout::payslips: break;
   }
   return {};
 }
@@ -366,6 +373,10 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
     agrotiki_file(s, clock);
     return;
   }
+  if (printout == RegisterPrintout::payslips) {
+    payslips_from_register(s);
+    return;
+  }
   PrintoutOptions options;
   options.output_choice = s.output.output_choice;
   if (!ask_printout_options(s.screen, options)) return;
@@ -380,13 +391,13 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
   PrintoutRun run(s, printout, options, *employees, register_records);
   RunSummary summary;
   auto* file = dynamic_cast<ReportFileOutput*>(out.get());
-  if (file) summary.add_file(s.data().mapper(), file->path());
+  if (file) file->name_in(summary, s.data().mapper());
   summary.employees = run.print(*out);
   if (!file) {
     preview_report(s.screen, *out);
     return;
   }
-  end_run_file(summary, file->file());  // the printout of nobody never appears
+  file->end(summary);  // the printout of nobody never appears
   show_run_summary(s.screen, summary);
 }
 

@@ -1,6 +1,7 @@
 // The register printouts menu ("Εκτυπώσεις" of the register menu): the eleven printouts of
 // the annual register, each after its print options (" Εξοδος ", " Κατάσταση ",
-// " Κατακόρ.γραμμές ") and the service, to the screen, the printer or PRINTS\<code>.<ext>.
+// " Κατακόρ.γραμμές ") and the service, to the screen, the printer or PRINTS\<code>.<ext>;
+// and as item 12 the payslips of a slot as PDF files (screens/payslips_screen.h).
 // The menu repeats until Esc; Esc in a dialog or the service choice returns to it with
 // nothing printed. The Αγροτική file from a register slot (item 9) asks for the slot and the
 // half month, the service, then the debit date and the file's place in the bank's dialog;
@@ -32,9 +33,11 @@ enum class RegisterPrintout {
   agrotiki_file,
   statistics,
   certificates_summary,
+  payslips,
 };
 
-/// The extension of the printout's file in PRINTS ("mht", "beb", ...); empty for item 1.
+/// The extension of the printout's file in PRINTS ("mht", "beb", ...); empty for items 1
+/// and 12.
 std::string_view printout_extension(RegisterPrintout printout);
 
 /// What the clerk chose in the print options dialog.

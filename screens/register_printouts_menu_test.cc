@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/cp737.h"
+#include "pdf/pdf_testing.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/testing_write_protect.h"
@@ -62,6 +63,53 @@ TEST_F(RegisterPrintoutsMenuTest, YearCertificatesOfAllIntoTheirFile) {
   EXPECT_EQ(text.find("Επώνυμο: ΑΛΦΑ"), text.rfind("Επώνυμο: ΑΛΦΑ"));  // one page each
   EXPECT_NE(text.find("Επώνυμο: ΒΗΤΑ"), std::string::npos);
   EXPECT_EQ(ts.session.output.output_choice, 2);
+}
+
+// On the printer model "PDF" the certificates' file has its PDF beside it, named in the
+// summary after it: one page per certificate, the names and the year's amounts in it.
+TEST_F(RegisterPrintoutsMenuTest, YearCertificatesWithTheirPdfOnThePrinterModelPdf) {
+  ts.session.output.printer_model = static_cast<int>(PrinterModel::pdf);
+  ts.session.printer_sequences = printer_sequences(PrinterModel::pdf);
+  choose_to_file(3);
+  ts.t.term.press(kEnter);                // Συνέχεια..
+  ts.t.term.type("1").press(kEnter);      // the service
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 10, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 11, 18), "  prints\\SCH1.beb ");
+  EXPECT_EQ(ts.t.text(23, 12, 22), "  prints\\SCH1.beb.pdf ");
+  const std::string pdf = ts.in_folder("prints/SCH1.beb.pdf").string();
+  EXPECT_EQ(testing::pdf_info(pdf).pages, 2);
+  const std::string text = testing::pdf_text(pdf);
+  for (const char* shown : {"Επώνυμο: ΑΛΦΑ", "Επώνυμο: ΒΗΤΑ", "που καταβλήθηκαν απο 1/1/2010 έως 31/12/2010"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
+// Item 12: the payslips of the slot offered (January, the month before the payroll month)
+// for all, one PDF per employee with the slot written: ΒΗΤΑ has only the Easter bonus.
+TEST_F(RegisterPrintoutsMenuTest, PayslipsOfAMonthAsPdfFiles) {
+  std::string employees = read_whole_file(ts.in_folder("SCH1.eap"));
+  EmployeeRecord first(std::span(reinterpret_cast<const std::uint8_t*>(employees.data()), EmployeeRecord::kSize));
+  first.set_tax_id("123456789");
+  employees.replace(0, EmployeeRecord::kSize, reinterpret_cast<const char*>(first.bytes().data()), EmployeeRecord::kSize);
+  write_whole_file(ts.in_folder("SCH1.eap"), employees);
+  for (int i = 1; i < 12; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(11, 9, 24), " Μήνας      : ΙΑΝΟΥΑΡΙΟΣ");
+  EXPECT_EQ(ts.t.text(11, 10, 18), " Κατάσταση  : Ολων");
+  EXPECT_EQ(ts.t.text(11, 11, 17), " Ενα αρχείο : οχι");
+  EXPECT_EQ(ts.t.text(11, 12, 11), " Συνέχεια..");
+
+  for (int i = 1; i < 12; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter).press(kEnter);  // the item, then Συνέχεια..
+  ts.t.term.type("1").press(kEnter);      // the service
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 20), "Εργαζόμενοι     : 1 ");
+  EXPECT_EQ(ts.t.text(23, 10, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 11, 31), "  prints\\123456789-2011-01.pdf ");
+  const std::string text = testing::pdf_text(ts.in_folder("prints/123456789-2011-01.pdf").string());
+  EXPECT_NE(text.find("ΑΛΦΑ Α"), std::string::npos) << text;
+  EXPECT_NE(text.find("ΙΑΝΟΥΑΡΙΟΣ 2011"), std::string::npos) << text;
 }
 
 // The Easter bonus certificate of the employee at α/α 2, picked from the employee file.

@@ -77,12 +77,19 @@ TEST_F(ParametersScreenTest, LeavingAFolderWithoutServicesListEnds) {
 }
 
 TEST_F(ParametersScreenTest, PaperAndPrinterModel) {
-  ts.t.term.press({kDown, kDown, kEnter, kDown, kEnter, kEnter, kEsc});
+  ts.t.term.press({kDown, kDown, kEnter, kDown, kEnter, kEnter, kEnter, kEsc});
   parameters_screen(ts.session);
   EXPECT_TRUE(ts.session.output.wide_paper);
-  EXPECT_EQ(ts.session.output.printer_model, 0);  // 4, 5, then round to 0
+  EXPECT_EQ(ts.session.output.printer_model, 0);  // 4, 5, 6 ("PDF"), then round to 0
   EXPECT_EQ(ts.session.printer_sequences.condensed,
             printer_sequences(PrinterModel::hp_laser).condensed);
+}
+
+TEST_F(ParametersScreenTest, PdfFollowsIbmModeInThePrinterModels) {
+  ts.t.term.press({kUp, kEnter, kEnter});
+  EXPECT_THROW(parameters_screen(ts.session), OutOfKeys);
+  EXPECT_EQ(line(4, 17), " Εκτυπωτής : PDF ");
+  EXPECT_EQ(ts.session.printer_sequences.bold_on, printer_sequences(PrinterModel::epson).bold_on);
 }
 
 }  // namespace

@@ -41,7 +41,11 @@ std::string number_from_zero(std::string_view value) {
 constexpr std::string_view kPrinterComment =
     "Where the bytes for this printer port go: \"command: lp -d QUEUE -o raw\" pipes them into\n"
     "# a command, \"device: /dev/usb/lp0\" writes a device, \"file: PATH\" appends to a file.\n"
-    "# Empty: appended to a spool file in the installation folder.";
+    "# Empty: appended to a spool file in the installation folder.\n"
+    "# With the printer model PDF the port receives each printout as one PDF document (a file\n"
+    "# or the spool file lptN.pdf is replaced by it), which the system's queue of any printer\n"
+    "# prints as the screen shows it, for example:\n"
+    "# lpt1 = command: lp -d QUEUE";
 
 const Key kKeys[] = {
     {"lpt1", kPrinterComment, PAYROLL_FIELD(printers[0]), false},

@@ -14,7 +14,9 @@ TEST(InstallationSettingsTest, WrittenFileReadsBackAndShowsEveryDefault) {
   std::string text = format_installation_settings(s);
   EXPECT_NE(text.find("\npiraeus_ordering_account = 2243599897002\n"), std::string::npos);
   EXPECT_NE(text.find("\nministry_heading = ΥΠΟΥΡΓΕΙΟ ΠΑΙΔΕΙΑΣ\n"), std::string::npos);
-  EXPECT_NE(text.find("\nlpt1 = \n"), std::string::npos);
+  // The port of the printer model PDF, as an example that sets nothing.
+  EXPECT_NE(text.find("\n# prints as the screen shows it, for example:\n# lpt1 = command: lp -d QUEUE\nlpt1 = \n"),
+            std::string::npos);
   EXPECT_NE(text.find("\n# SEPA credit transfers: the IBAN of the account debited. Empty: no SEPA file is "
                       "written\n# until it is set.\nsepa_debtor_iban = \n"),
             std::string::npos);

@@ -21,7 +21,7 @@ bool read_common_word(std::string_view w, RunParameters& g) {
   struct Printer { std::string_view word; PrinterModel model; };
   for (Printer p : {Printer{"EPSON", PrinterModel::epson}, {"IBM", PrinterModel::ibm},
                     {"HP", PrinterModel::hp_laser}, {"HP2", PrinterModel::hp_laser_2},
-                    {"BROTHER", PrinterModel::brother}})
+                    {"BROTHER", PrinterModel::brother}, {"PDF", PrinterModel::pdf}})
     if (w == p.word) return g.printer_words.model = p.model, true;
   struct Flag { std::string_view word; bool OptionFlags::*flag; };
   for (Flag f : {Flag{"LPT2", &OptionFlags::lpt2}, {"LPT3", &OptionFlags::lpt3},

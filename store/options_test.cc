@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/printer_models.h"
+
 namespace payroll {
 namespace {
 
@@ -17,6 +19,7 @@ TEST(OptionsTest, WordsAreUpperCasedAndTheLastPrinterWordWins) {
   EXPECT_EQ(read({"HP", "HP2"}).printer_words.model, PrinterModel::hp_laser_2);
   EXPECT_EQ(read({"HP2", "hp"}).printer_words.model, PrinterModel::hp_laser);
   EXPECT_EQ(read({"brother", "Ibm"}).printer_words.model, PrinterModel::ibm);
+  EXPECT_EQ(read({"HP", "pdf"}).printer_words.model, PrinterModel::pdf);
   EXPECT_FALSE(read({}).printer_words.model);  // the session's model stays
   RunParameters g = read({"fardy", "kenhgram", "Mish", "front", "tsay", "xa", "3", "noallincyear",
                     "whatever", "--demo"});

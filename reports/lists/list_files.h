@@ -1,6 +1,6 @@
 // The payroll list over the data files: the employee payroll file and the register file as
-// record files, and a text file or a printer port as the list's output. Every failure is the
-// file's own IoError (a record past the end is IoError{100}).
+// record files, and a text file as an output. Every failure is the file's own IoError (a
+// record past the end is IoError{100}).
 #pragma once
 
 #include <optional>
@@ -8,7 +8,6 @@
 
 #include "core/base/report_output.h"
 #include "platform/files.h"
-#include "platform/printer.h"
 #include "reports/lists/list_sources.h"
 #include "reports/register/register_posting.h"
 
@@ -52,15 +51,6 @@ class TextFileOutput final : public ReportOutput {
 
  private:
   TextFile& file_;
-};
-
-class PrinterOutput final : public ReportOutput {
- public:
-  explicit PrinterOutput(PrinterPort& port) : port_(port) {}
-  void write(std::string_view bytes) override { port_.write(bytes); }
-
- private:
-  PrinterPort& port_;
 };
 
 }  // namespace payroll

@@ -225,11 +225,11 @@ void ListRun::summarise(RunSummary& summary, const DosPathMapper& names) const {
     for (const std::string& path : run_files_->written()) summary.add_file(names, path);
 }
 
-void ListRun::commit(std::optional<WrittenFile> list_file) {
+void ListRun::commit(std::vector<WrittenFile> list_files) {
   RunWrites run;
   if (staged_register_) run.writes = staged_register_->writes();
   run.writes.insert(run.writes.end(), employee_writes_.begin(), employee_writes_.end());
-  if (list_file) run.outputs.push_back(std::move(*list_file));
+  run.outputs = std::move(list_files);
   run.outputs.insert(run.outputs.end(), written_.begin(), written_.end());
   commit_run(env_.data, service_.service_code(), run);
   employee_writes_.clear();

@@ -101,10 +101,10 @@ class ListRun {
   /// list's own output first).
   void summarise(RunSummary& summary, const DosPathMapper& names) const;
 
-  /// After print() and once the list's own output is through (`list_file`: the list's file
-  /// closed unplaced; nothing for a printer, the screen or a list of nobody): posts the run
-  /// and puts its files in place, all or nothing (DataFiles::commit_run).
-  void commit(std::optional<WrittenFile> list_file);
+  /// After print() and once the list's own output is through (`list_files`: the list's file
+  /// and its PDF closed unplaced; none for a printer, the screen or a list of nobody): posts
+  /// the run and puts its files in place, all or nothing (DataFiles::commit_run).
+  void commit(std::vector<WrittenFile> list_files);
 
  private:
   /// The source of the employees' results: computed now by the kind's computation, the

@@ -64,6 +64,21 @@ class AllRecords final : public EmployeePicker {
   std::size_t next_ = 0;
 };
 
+/// The records at these 1-based positions of the file, in the order given (a batch
+/// command's --positions).
+class RecordsAtPositions final : public EmployeePicker {
+ public:
+  explicit RecordsAtPositions(std::vector<std::size_t> positions) : positions_(std::move(positions)) {}
+  std::optional<std::size_t> next() override {
+    if (next_ >= positions_.size()) return std::nullopt;
+    return positions_[next_++] - 1;
+  }
+
+ private:
+  std::vector<std::size_t> positions_;
+  std::size_t next_ = 0;
+};
+
 /// The overtime group, slots 16 to 19: items 0 to 2 hold the hours, the hourly rate and the
 /// overtime amount (a slot handled by hand there runs in overtime mode: the rate replaced
 /// instead of added); false for the months, the bonuses and the differences. subpay's slot 16

@@ -1,0 +1,38 @@
+// The printer model "PDF": a printout rendered as the pages of a PDF document with cairo
+// and pango, in DejaVu Sans Mono (every Greek letter and the box-drawing characters of code
+// page 737), on A4: portrait for the narrow paper (80 characters of the normal pitch to the
+// line), landscape for the wide paper (136). Every page of the printout is one page of the
+// document, laid on a grid of 66 lines of 6 to the inch and characters of 10 to the inch,
+// shrunk as a whole when a page has more lines or a line more characters than that. A
+// printout without any text gives one empty page. Cairo's failures throw IoError{162}.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/base/report_output.h"
+#include "platform/printer_models.h"
+
+namespace payroll {
+
+enum class PaperWidth { narrow, wide };
+constexpr PaperWidth paper_width(bool wide) { return wide ? PaperWidth::wide : PaperWidth::narrow; }
+
+/// The PDF document of a printout's bytes, written with the model's `sequences`.
+std::string printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper);
+
+/// A printout's output that keeps its bytes until the document is asked for.
+class PdfPrintout final : public ReportOutput {
+ public:
+  PdfPrintout(PrinterSequences sequences, PaperWidth paper)
+      : sequences_(std::move(sequences)), paper_(paper) {}
+  void write(std::string_view bytes) override { bytes_.append(bytes); }
+  std::string pdf() const { return printout_pdf(bytes_, sequences_, paper_); }
+
+ private:
+  PrinterSequences sequences_;
+  PaperWidth paper_;
+  std::string bytes_;
+};
+
+}  // namespace payroll

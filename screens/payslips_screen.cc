@@ -1,0 +1,77 @@
+#include "screens/payslips_screen.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/base/cp737.h"
+#include "core/base/names.h"
+#include "core/base/text.h"
+#include "reports/lists/list_files.h"
+#include "reports/register/payslip_files.h"
+#include "reports/register/register_printouts.h"
+#include "screens/run_summary_screen.h"
+#include "screens/selection_picker.h"
+#include "shell/choose_service.h"
+#include "shell/session_catalogue.h"
+#include "store/staff_file.h"
+#include "ui/option_dialog.h"
+
+namespace payroll {
+
+namespace {
+
+struct PayslipChoices {
+  int slot = 1;
+  bool all = true;
+  bool one_file = false;
+};
+
+bool ask_payslip_options(Screen& screen, PayslipChoices& c) {
+  std::vector<OptionChoice> slots;
+  for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot) slots.push_back({slot, std::string(period_name(slot))});
+  std::vector<OptionRow> rows;
+  rows.push_back(choice_row(std::string(" Μήνας      : "_cp), std::move(slots)));
+  rows.back().select(c.slot);
+  rows.push_back(choice_row(std::string(" Κατάσταση  : "_cp),
+                            {{1, std::string("Ολων"_cp)}, {0, std::string("Ορισμένων"_cp)}}));
+  rows.push_back(choice_row(std::string(" Ενα αρχείο : "_cp),
+                            {{0, std::string(yes_no_text(false))}, {1, std::string(yes_no_text(true))}}));
+  OptionDialog dialog({11, 9, 30, 4, 30, false}, std::move(rows), continue_row_text());
+  if (!dialog.run(screen)) return false;
+  c.slot = dialog.row(0).code();
+  c.all = dialog.row(1).code() == 1;
+  c.one_file = dialog.row(2).code() == 1;
+  return true;
+}
+
+}  // namespace
+
+void payslips_from_register(Session& s) {
+  PayslipChoices choices;
+  choices.slot = s.run.pay_month > 1 ? s.run.pay_month - 1 : 12;
+  if (!ask_payslip_options(s.screen, choices)) return;
+  std::optional<RecordFile> employee_records = choose_and_open(s, BinaryFile::Access::read_only);
+  if (!employee_records) return;
+  RecordFile register_records = s.data().open_register_file(s.run.service_code, BinaryFile::Access::read_only);
+  const ServicesRecord& service = s.services.at(s.run.current_service);
+  const PayItemsCatalogue catalogue =
+      session_catalogue(s);
+  RecordEmployeeFile employees(*employee_records);
+  RecordRegisterFile register_file(register_records, kPermpayItemCount);
+  std::optional<StaffFile> staff;
+  std::optional<SelectionPicker> picker;
+  const StaffScreenContext selection{service.title(), s.run.staff_kind, &catalogue, s.run.pay_year % 100};
+  AllRecords all(employees.record_count());
+  if (!choices.all) {
+    staff.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
+    picker.emplace(s.screen, *staff, selection, s.last_selected_employee);
+  }
+  const RunSummary summary =
+      write_payslips(s.data(),
+                     {employees, register_file, picker ? static_cast<EmployeePicker&>(*picker) : all,
+                      s.installation.ministry_heading, service, catalogue},
+                     {choices.slot, s.run.pay_year, choices.one_file});
+  show_run_summary(s.screen, summary);
+}
+
+}  // namespace payroll
