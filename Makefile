@@ -49,8 +49,12 @@ test: build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks, then the programs timed in batch mode beside the floor (the same file
+# bytes by plain buffered I/O) and an office's month after month.
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	bench/batch_payroll.sh $(BUILD) 50000 5
+	bench/services_month.sh $(BUILD) 500 200
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
