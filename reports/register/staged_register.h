@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,22 +20,29 @@ namespace payroll {
 class StagedRegisterFile final : public RegisterFile {
  public:
   /// `item_count` 45 (permpay) or 39 (subpay) gives the slot and record sizes.
-  StagedRegisterFile(RegisterFile& file, int item_count) : file_(file), item_count_(item_count) {}
+  StagedRegisterFile(RegisterFile& file, int item_count)
+      : file_(file), item_count_(item_count), slot_size_(RegisterRecord::slot_size(item_count)) {}
 
   RegisterRecord read(std::size_t n) override;
   void check_record(std::size_t n) override { file_.check_record(n); }
   void write(std::size_t n, const RegisterRecord& record) override;
-  void write_slot(std::size_t n, const RegisterRecord& record, int slot) override;
+  /// Bytes not of the slot's size throw std::invalid_argument.
+  void write_slot_bytes(std::size_t n, int slot, std::span<const std::uint8_t> bytes) override;
 
   /// The staged slots in record and slot order, as places of the register file.
   std::vector<JournalEntry> writes() const;
 
  private:
   std::size_t slot_offset(int slot) const;
+  std::string_view staged_bytes(std::size_t at) const;
 
   RegisterFile& file_;
   int item_count_;
-  std::map<std::pair<std::size_t, int>, std::string> staged_;  // record and slot: its new bytes
+  std::size_t slot_size_;
+  // Record and slot: where the slot's new bytes start in slots_, which holds the staged
+  // slots one after the other (a slot staged again is overwritten in its place).
+  std::map<std::pair<std::size_t, int>, std::size_t> staged_;
+  std::string slots_;
 };
 
 }  // namespace payroll
