@@ -61,11 +61,17 @@ constexpr double kAllowanceDaysBase = 30;
 
 double allowance_a(Date reference) { return holds_from(on(1, 7, 2007), reference) ? 140.80 : 0; }
 
+double starting_salary(Date reference) { return dated_amount(kStartingSalary, 0, reference); }
+
 double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff, Date reference) {
-  const double start = dated_amount(kStartingSalary, 0, reference);
-  const double step = round_euro(start * 0.0424);
+  return basic_salary(pay_grade, branch, teaching_staff, dated_values(reference));
+}
+
+double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff,
+                    const DatedValues& dated) {
+  const Date reference = dated.reference;
   // The grade count is always 18 here, whatever the category's top grade.
-  const double s = round_euro((start + (18 - pay_grade) * step) *
+  const double s = round_euro((dated.starting_salary + (18 - pay_grade) * dated.salary_step) *
                               kCategoryCoefficient[branch.category]);
   if (!holds_from(on(1, 1, 2008), reference)) return s;
 
@@ -112,11 +118,12 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
   const bool teaching = ctx.teaching_staff;
   // The basic salary and items 1 and 2 are never cut; items 4 and 10 carry their cuts in
   // their tables.
-  items[item::basic_salary] = basic_salary(record.pay_grade(), branch, ctx.teaching_staff, ref);
+  const DatedValues& dated = ctx.dated();
+  items[item::basic_salary] = basic_salary(record.pay_grade(), branch, ctx.teaching_staff, dated);
   items[item::family_allowance] = record.family_allowance();
   items[item::postgraduate] = record.postgraduate_allowance();
   items[item::personal_difference] = cut_factor(record.personal_difference(), ref);
-  items[item::teaching_preparation] = teaching ? preparation_allowance(ref) : 0;
+  items[item::teaching_preparation] = teaching ? dated.preparation : 0;
   items[item::remote_area] = cut_factor(record.remote_area_allowance(), ref);
   items[item::innovative_action] =
       teaching ? cut_factor(record.innovation_allowance(), ref) : record.innovation_allowance();
@@ -124,7 +131,7 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
   items[item::executive] = cut_factor(record.executive_allowance(), ref);
   items[item::special_education] =
       round_cents(cut_factor(record.special_education_allowance(), ref));
-  items[item::extracurricular] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
+  items[item::extracurricular] = teaching ? round_cents(dated.extracurricular) : 0;
   items[item::performance_bonus] =
       performance_incentive(branch, record.pay_grade(), ctx.teaching_staff, ref);
 }
