@@ -156,16 +156,21 @@ std::string json_line(std::uint64_t position, const SubpayRecord& r, const Subpa
          ",\"items\":" + json_amounts(pay.items) + "}\n";
 }
 
+/// The service's employee file, read once, and the 1-based positions in it of the employees
+/// that are not deleted, in list order. The records stay in the file's bytes: sorting their
+/// places rather than the records moves a few bytes per employee instead of a whole record.
 template <class Record>
-struct Employee {
-  std::uint64_t position;  // 1-based in the file
-  Record record;
+struct ServiceStaff {
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint64_t> positions;
+  Record record(std::uint64_t position) const {
+    return Record{std::span(bytes).subspan((position - 1) * Record::kSize, Record::kSize)};
+  }
 };
 
-/// The service's employees that are not deleted, in list order.
 template <class Record>
-std::vector<Employee<Record>> service_staff(const std::filesystem::path& installation,
-                                            const CalcRequest& req, const ProgramTraits& t) {
+ServiceStaff<Record> service_staff(const std::filesystem::path& installation,
+                                   const CalcRequest& req, const ProgramTraits& t) {
   DosPathMapper mapper(DosPathSettings{installation.string(), "", {}});
   const std::string_view folder = req.admin ? t.administrative_folder : t.teaching_folder;
   mapper.change_folder("\\" + std::string(folder));
@@ -179,16 +184,17 @@ std::vector<Employee<Record>> service_staff(const std::filesystem::path& install
 
   RecordFile eap =
       files.open_payroll_file(services.at(index).service_code(), BinaryFile::Access::read_only);
-  std::vector<Employee<Record>> staff;
-  const std::vector<std::uint8_t> bytes = eap.read_all();
-  for (std::uint64_t n = 0; n < bytes.size() / Record::kSize; ++n) {
-    const Record r{std::span(bytes).subspan(n * Record::kSize, Record::kSize)};
-    if (!r.is_deleted()) staff.push_back({n + 1, r});
+  ServiceStaff<Record> staff{eap.read_all(), {}};
+  std::vector<std::pair<std::uint16_t, std::uint64_t>> orders;  // list order, position
+  orders.reserve(staff.bytes.size() / Record::kSize);
+  for (std::uint64_t n = 1; n <= staff.bytes.size() / Record::kSize; ++n) {
+    const Record r = staff.record(n);
+    if (!r.is_deleted()) orders.emplace_back(r.list_order(), n);
   }
-  std::stable_sort(staff.begin(), staff.end(),
-                   [](const Employee<Record>& a, const Employee<Record>& b) {
-                     return a.record.list_order() < b.record.list_order();
-                   });
+  std::stable_sort(orders.begin(), orders.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  staff.positions.reserve(orders.size());
+  for (const auto& [order, position] : orders) staff.positions.push_back(position);
   return staff;
 }
 
@@ -210,9 +216,11 @@ std::string result_lines(const std::filesystem::path& installation, const CalcRe
   const CalcContext ctx = calc_context(req, program);
   FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
   std::string lines;
-  for (const Employee<Record>& e : service_staff<Record>(installation, req, traits(program))) {
-    position = e.position;
-    lines += json_line(e.position, e.record, compute(e.record, req, ctx, prompts));
+  const ServiceStaff<Record> staff = service_staff<Record>(installation, req, traits(program));
+  for (const std::uint64_t at : staff.positions) {
+    position = at;
+    const Record r = staff.record(at);
+    lines += json_line(at, r, compute(r, req, ctx, prompts));
   }
   return lines;
 }
