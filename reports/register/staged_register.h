@@ -4,11 +4,11 @@
 // register file it wraps; a slot outside 1..25 throws std::out_of_range.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,20 +29,25 @@ class StagedRegisterFile final : public RegisterFile {
   /// Bytes not of the slot's size throw std::invalid_argument.
   void write_slot_bytes(std::size_t n, int slot, std::span<const std::uint8_t> bytes) override;
 
-  /// The staged slots in record and slot order, as places of the register file.
-  std::vector<JournalEntry> writes() const;
+  /// Hands over the staged slots in record and slot order, as places of the register file,
+  /// and keeps none of them: the run's commit writes them, and the staging's memory is free
+  /// before the commit journals the old bytes of those places.
+  std::vector<JournalEntry> writes();
 
  private:
+  // A staged slot's new bytes, in its first slot_size_ bytes: one allocation per slot, the
+  // map's node.
+  using SlotBytes = std::array<std::uint8_t, RegisterRecord::slot_size(ResultsVector::kMaxItems)>;
+
   std::size_t slot_offset(int slot) const;
-  std::string_view staged_bytes(std::size_t at) const;
+  std::span<const std::uint8_t> staged_bytes(const SlotBytes& slot) const {
+    return std::span(slot).first(slot_size_);
+  }
 
   RegisterFile& file_;
   int item_count_;
   std::size_t slot_size_;
-  // Record and slot: where the slot's new bytes start in slots_, which holds the staged
-  // slots one after the other (a slot staged again is overwritten in its place).
-  std::map<std::pair<std::size_t, int>, std::size_t> staged_;
-  std::string slots_;
+  std::map<std::pair<std::size_t, int>, SlotBytes> staged_;  // record and slot: its new bytes
 };
 
 }  // namespace payroll
