@@ -128,27 +128,33 @@ std::string json_line(std::uint64_t position, const SubpayRecord& r, const Subpa
          json_amounts(pay.employer) + "}\n";
 }
 
+/// The service's employee file, read once, and the 1-based positions in it of the employees
+/// that are not deleted, in list order. The records stay in the file's bytes: sorting their
+/// places rather than the records moves a few bytes per employee instead of a whole record.
 template <class Record>
-struct Employee {
-  std::uint64_t position;  // 1-based in the file
-  Record record;
+struct ServiceStaff {
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint64_t> positions;
+  Record record(std::uint64_t position) const {
+    return Record{std::span(bytes).subspan((position - 1) * Record::kSize, Record::kSize)};
+  }
 };
 
-/// The service's employees that are not deleted, in list order.
 template <class Record>
-std::vector<Employee<Record>> service_staff(Installation& office, const CalcRequest& req) {
+ServiceStaff<Record> service_staff(Installation& office, const CalcRequest& req) {
   RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
                                                    BinaryFile::Access::read_only);
-  std::vector<Employee<Record>> staff;
-  const std::vector<std::uint8_t> bytes = eap.read_all();
-  for (std::uint64_t n = 0; n < bytes.size() / Record::kSize; ++n) {
-    const Record r{std::span(bytes).subspan(n * Record::kSize, Record::kSize)};
-    if (!r.is_deleted()) staff.push_back({n + 1, r});
+  ServiceStaff<Record> staff{eap.read_all(), {}};
+  std::vector<std::pair<std::uint16_t, std::uint64_t>> orders;  // list order, position
+  orders.reserve(staff.bytes.size() / Record::kSize);
+  for (std::uint64_t n = 1; n <= staff.bytes.size() / Record::kSize; ++n) {
+    const Record r = staff.record(n);
+    if (!r.is_deleted()) orders.emplace_back(r.list_order(), n);
   }
-  std::stable_sort(staff.begin(), staff.end(),
-                   [](const Employee<Record>& a, const Employee<Record>& b) {
-                     return a.record.list_order() < b.record.list_order();
-                   });
+  std::stable_sort(orders.begin(), orders.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  staff.positions.reserve(orders.size());
+  for (const auto& [order, position] : orders) staff.positions.push_back(position);
   return staff;
 }
 
@@ -180,12 +186,14 @@ std::string result_lines(const std::filesystem::path& installation, const CalcRe
                                                office.settings())
                                 : SubpayRules{};
   std::string lines;
-  for (const Employee<Record>& e : service_staff<Record>(office, req)) {
+  const ServiceStaff<Record> staff = service_staff<Record>(office, req);
+  for (const std::uint64_t at : staff.positions) {
+    const Record r = staff.record(at);
     try {
-      lines += json_line(e.position, e.record, compute(e.record, req, ctx, prompts, rules));
+      lines += json_line(at, r, compute(r, req, ctx, prompts, rules));
     } catch (const ProgramEnd&) {
       // A check of the computation that ends the job names the record it stopped at.
-      throw CommandFailure{"employee record " + std::to_string(e.position) + ": " + failure_message()};
+      throw CommandFailure{"employee record " + std::to_string(at) + ": " + failure_message()};
     }
   }
   return lines;

@@ -74,16 +74,6 @@ std::string digits_of(std::uint32_t n, int k) {
 
 }  // namespace
 
-double round_cents(double x) {
-  const double r = x > 0 ? std::trunc(x * 100 + 0.5) / 100 : std::trunc(x * 100 - 0.5) / 100;
-  return r + 0.0;  // -0 becomes +0
-}
-
-double round_euro(double x) {
-  const double r = x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
-  return r + 0.0;
-}
-
 std::string int_text(long n, int width) {
   char buf[24];
   auto res = std::to_chars(buf, buf + sizeof buf, n);

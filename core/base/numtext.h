@@ -5,6 +5,7 @@
 // (NaN, infinity) is written as a row of '*' as wide as the width (at least one).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,10 +14,18 @@ namespace payroll {
 /// Amount rounded to cents, halves away from zero, in binary doubles:
 /// x > 0: trunc(x * 100 + 0.5) / 100, otherwise trunc(x * 100 - 0.5) / 100.
 /// A result of zero is +0 (never -0, so it prints and stores as a plain zero).
-double round_cents(double x);
+/// Inline: the monthly computation rounds some sixty amounts per employee, and the
+/// division of independent roundings can then overlap.
+inline double round_cents(double x) {
+  const double r = x > 0 ? std::trunc(x * 100 + 0.5) / 100 : std::trunc(x * 100 - 0.5) / 100;
+  return r + 0.0;  // -0 becomes +0
+}
 
 /// Amount rounded to whole euro, halves away from zero for negative amounts too.
-double round_euro(double x);
+inline double round_euro(double x) {
+  const double r = x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
+  return r + 0.0;
+}
 
 /// n in decimal, right-aligned in `width`.
 std::string int_text(long n, int width);

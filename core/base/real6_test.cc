@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -42,6 +44,40 @@ std::string fault_text(double value) {
     return f.detail;
   }
   return "no fault";
+}
+
+// The encoder as it was first written, on frexp and ldexp, kept as the reference the
+// encoder on the double's bits must match byte for byte (faults included).
+std::optional<Real6Bytes> reference_encode(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  Real6Bytes out{};
+  if (std::fabs(value) < std::ldexp(1.0, 1 - 129)) return out;
+  int exp2 = 0;
+  double fraction = std::frexp(std::fabs(value), &exp2);
+  auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  std::uint64_t kept = significand >> 13;
+  std::uint64_t rest = significand & ((std::uint64_t{1} << 13) - 1);
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 12;
+  if (rest > kHalf || (rest == kHalf && (kept & 1))) ++kept;
+  int exponent = exp2 - 1 + 129;
+  if (kept == std::uint64_t{1} << 40) {
+    kept >>= 1;
+    ++exponent;
+  }
+  if (exponent > 255) return std::nullopt;
+  std::uint64_t mantissa = kept - (std::uint64_t{1} << 39);
+  out[0] = static_cast<std::uint8_t>(exponent);
+  for (int i = 1; i <= 5; ++i) out[i] = static_cast<std::uint8_t>(mantissa >> (8 * (i - 1)));
+  if (std::signbit(value)) out[5] |= 0x80;
+  return out;
+}
+
+std::optional<Real6Bytes> encode_or_fault(double value) {
+  try {
+    return encode_real6(value);
+  } catch (const RuntimeFault&) {
+    return std::nullopt;
+  }
 }
 
 TEST(Real6, KnownEncodingsWorkedByHand) {
@@ -165,6 +201,36 @@ TEST(Real6, RandomDoublesComeBackRoundedTo39Bits) {
       continue;
     }
     ASSERT_EQ(decode_real6(encode_real6(x)), rounded) << std::hexfloat << x;
+  }
+}
+
+// Every kind of double against the reference encoder: any 64-bit pattern (NaNs, infinities,
+// subnormals, both zeros), the format's edges and their neighbours, and amounts in cents.
+TEST(Real6, EncodesAsTheReferenceEncoder) {
+  auto expect_same = [](double x) {
+    const auto mine = encode_or_fault(x);
+    const auto reference = reference_encode(x);
+    ASSERT_EQ(mine.has_value(), reference.has_value()) << std::hexfloat << x;
+    if (mine) {
+      ASSERT_TRUE(*mine == *reference) << hex(*mine) << " against " << hex(*reference) << " for "
+                                       << std::hexfloat << x;
+    }
+  };
+  const double edges[] = {0.0, kSmallest, kLargest, std::ldexp(1.0, 127), std::ldexp(1.0, -129),
+                          1.0, 2.0 - std::ldexp(1.0, -40), std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::min(),
+                          std::numeric_limits<double>::denorm_min(),
+                          std::numeric_limits<double>::infinity(), std::nan("")};
+  for (double e : edges) {
+    for (double x : {e, std::nextafter(e, 0.0), std::nextafter(e, HUGE_VAL)}) {
+      expect_same(x);
+      expect_same(-x);
+    }
+  }
+  std::mt19937_64 random(6);
+  for (int n = 0; n < 300000; ++n) {
+    expect_same(std::bit_cast<double>(random()));
+    expect_same(static_cast<double>(static_cast<std::int64_t>(random() % 20000000000)) / 100);
   }
 }
 

@@ -47,12 +47,12 @@ PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const Calc
                         Prompts& prompts) {
   PayResult pay;  // 1. every item starts at 0
   Items& it = pay.items;
-  double a = allowance_a(ctx.reference);
+  double a = ctx.dated().allowance_a;
   // 2.–7. Only the basic salary counts (the other earning items are not paid, so their
   // questions are not asked); then the days worked of the divisor.
   pay.branch = parse_branch(record.branch());
   const double salary =
-      basic_salary(record.pay_grade(), pay.branch, ctx.teaching_staff, ctx.reference);
+      basic_salary(record.pay_grade(), pay.branch, ctx.teaching_staff, ctx.dated());
   if (kind != BonusKind::christmas) a = round_cents(a / 2);
   pay.days_worked = ask_days_worked(ctx, prompts);
   it[item::basic_salary] = bonus_amount(salary, kind, pay.days_worked, ctx);

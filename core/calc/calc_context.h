@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/base/date.h"
+#include "core/calc/dated_values.h"
 
 namespace payroll {
 
@@ -52,6 +53,15 @@ struct CalcContext {
   RunKind run_kind = RunKind::regular;
   RunOptions run;
   StartupOptions startup;
+
+  /// The dated tables' amounts on `reference`: looked up at the first employee, and again
+  /// only when the run moves the reference date (back pay and the differences go month by
+  /// month). A context is therefore not shared between threads.
+  const DatedValues& dated() const {
+    if (!dated_ || !(dated_->reference == reference)) dated_ = dated_values(reference);
+    return *dated_;
+  }
+  mutable std::optional<DatedValues> dated_;  // the last lookup, of dated_->reference
 };
 
 /// Context of a regular month: reference date 30/month/year, 30 period days.

@@ -123,7 +123,7 @@ void welfare_fund(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pa
   double amount = 0;
   if (ctx.run_kind != RunKind::overtime && ctx.run_kind != RunKind::local_authority) {
     if (in_group1(code))
-      amount = std::min(percent(pay.bases.basic, 4), welfare_cap(ctx.reference));
+      amount = std::min(percent(pay.bases.basic, 4), ctx.dated().welfare_cap);
     else if (code == 2)
       amount = percent(pay.bases.partial, 4);
   }
@@ -153,7 +153,7 @@ TeachParts teach_parts(int code, const CalcContext& ctx, const Bases& bases) {
   TeachParts t;
   if (ctx.run_kind == RunKind::overtime) return t;
   if (in_group1(code))
-    t.employee = std::min(round_cents(percent(bases.basic, 5)), teach_cap(ctx.reference));
+    t.employee = std::min(round_cents(percent(bases.basic, 5)), ctx.dated().teach_cap);
   else if (code == 2)
     t.employee = t.employer = round_cents(percent(bases.partial, 3));
   return t;

@@ -61,11 +61,17 @@ constexpr double kAllowanceDaysBase = 30;
 
 double allowance_a(Date reference) { return holds_from(on(1, 7, 2007), reference) ? 140.80 : 0; }
 
+double starting_salary(Date reference) { return dated_amount(kStartingSalary, 0, reference); }
+
 double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff, Date reference) {
-  const double start = dated_amount(kStartingSalary, 0, reference);
-  const double step = round_euro(start * 0.0424);
+  return basic_salary(pay_grade, branch, teaching_staff, dated_values(reference));
+}
+
+double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff,
+                    const DatedValues& dated) {
+  const Date reference = dated.reference;
   // The grade count is always 18 here, whatever the category's top grade.
-  const double s = round_euro((start + (18 - pay_grade) * step) *
+  const double s = round_euro((dated.starting_salary + (18 - pay_grade) * dated.salary_step) *
                               kCategoryCoefficient[branch.category]);
   if (!holds_from(on(1, 1, 2008), reference)) return s;
 
@@ -112,17 +118,18 @@ void earning_items(const EnteredAllowances& e, const Branch& branch, const CalcC
   const bool teaching = ctx.teaching_staff;
   // The basic salary and items 1 and 2 are never cut; items 4 and 10 carry their cuts in
   // their tables.
-  items[item::basic_salary] = basic_salary(e.pay_grade, branch, teaching, ref);
+  const DatedValues& dated = ctx.dated();
+  items[item::basic_salary] = basic_salary(e.pay_grade, branch, teaching, dated);
   items[item::family_allowance] = e.family;
   items[item::postgraduate] = e.postgraduate;
   items[item::personal_difference] = cut_factor(e.personal_difference, ref);
-  items[item::teaching_preparation] = teaching ? preparation_allowance(ref) : 0;
+  items[item::teaching_preparation] = teaching ? dated.preparation : 0;
   items[item::remote_area] = cut_factor(e.remote_area, ref);
   items[item::innovative_action] = teaching ? cut_factor(e.item6, ref) : e.item6;
   items[item::position_allowance] = cut_factor(e.position, ref);
   items[item::executive] = cut_factor(e.executive, ref);
   items[item::special_education] = round_cents(cut_factor(e.special_education, ref));
-  items[item::extracurricular] = teaching ? round_cents(extracurricular_allowance(ref)) : 0;
+  items[item::extracurricular] = teaching ? round_cents(dated.extracurricular) : 0;
   items[item::performance_bonus] = performance_incentive(branch, e.pay_grade, teaching, ref);
 }
 

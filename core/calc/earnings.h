@@ -17,9 +17,15 @@ namespace payroll {
 /// Allowance A: 140.80 from 1/7/2007, 0 before. Joins the pension and extended bases only.
 double allowance_a(Date reference);
 
+/// The start of the grade scale by date (0 before 2004).
+double starting_salary(Date reference);
+
 /// Item 0 before proration. `pay_grade` above 18 gives a negative grade term, as it stands.
 double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff,
                     Date reference);
+/// The same with the scale of the run's dated values.
+double basic_salary(int pay_grade, const Branch& branch, bool teaching_staff,
+                    const DatedValues& dated);
 
 /// The 2010 cuts: × 0.88 from 1/1/2010, then × 0.92 from 1/6/2010, rounded at each step.
 double cut_factor(double amount, Date reference);

@@ -18,7 +18,7 @@ PayResult compute_month(const EmployeeRecord& record, const CalcContext& ctx, Pr
   // 3.–4. Proration, once, and item 11.
   prorate(pay.days_worked, ctx.period_days, pay.items);
   // 5. The bases.
-  pay.allowance_a = allowance_a(ctx.reference);
+  pay.allowance_a = ctx.dated().allowance_a;
   pay.bases = contribution_bases(pay.items, pay.allowance_a, ctx.reference);
   // 6. Contributions and deductions, item 13, the gross and item 15.
   contributions_and_deductions(record, ctx, prompts, pay);

@@ -16,6 +16,7 @@
 // A field outside the record's bytes throws std::out_of_range (a layout mistake).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -23,6 +24,8 @@
 #include <string_view>
 
 #include "core/base/date.h"
+#include "core/base/numtext.h"
+#include "core/base/real6.h"
 
 namespace payroll {
 
@@ -33,24 +36,71 @@ struct TextField {
   std::string_view name;
 };
 
-std::uint8_t read_byte(std::span<const std::uint8_t> bytes, std::size_t offset);
-void write_byte(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value);
+/// Throws the std::out_of_range of a field outside a record of `size` bytes.
+[[noreturn]] void field_outside_record(std::size_t size, std::size_t offset, std::size_t width);
 
-std::uint16_t read_word(std::span<const std::uint8_t> bytes, std::size_t offset);
-void write_word(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value);
+// The fixed-width fields are read and written inline: a record's accessors name constant
+// offsets into a record of constant size, so the compiler settles the bounds check once,
+// at compile time, instead of at every field of every employee.
+inline void check_field(std::size_t size, std::size_t offset, std::size_t width) {
+  if (offset > size || width > size - offset) field_outside_record(size, offset, width);
+}
+
+inline std::uint8_t read_byte(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  check_field(bytes.size(), offset, 1);
+  return bytes[offset];
+}
+
+inline void write_byte(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value) {
+  check_field(bytes.size(), offset, 1);
+  bytes[offset] = value;
+}
+
+inline std::uint16_t read_word(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  check_field(bytes.size(), offset, 2);
+  return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+inline void write_word(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
+  check_field(bytes.size(), offset, 2);
+  bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
+  bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
 
 /// A flag reads yes for any non-zero byte and is written as 0 or 1.
-bool read_flag(std::span<const std::uint8_t> bytes, std::size_t offset);
-void write_flag(std::span<std::uint8_t> bytes, std::size_t offset, bool value);
+inline bool read_flag(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return read_byte(bytes, offset) != 0;
+}
+inline void write_flag(std::span<std::uint8_t> bytes, std::size_t offset, bool value) {
+  write_byte(bytes, offset, value ? 1 : 0);
+}
 
-double read_real(std::span<const std::uint8_t> bytes, std::size_t offset);
+inline double read_real(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  check_field(bytes.size(), offset, 6);
+  return decode_real6(bytes.subspan(offset).first<6>());
+}
 /// Stores the value as it is given (hours, rates, results already rounded).
-void write_real(std::span<std::uint8_t> bytes, std::size_t offset, double value);
+inline void write_real(std::span<std::uint8_t> bytes, std::size_t offset, double value) {
+  check_field(bytes.size(), offset, 6);
+  const Real6Bytes encoded = encode_real6(value);
+  std::copy(encoded.begin(), encoded.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
 /// Stores a money amount rounded to cents (round_cents), as every stored amount is.
-void write_money(std::span<std::uint8_t> bytes, std::size_t offset, double amount);
+inline void write_money(std::span<std::uint8_t> bytes, std::size_t offset, double amount) {
+  write_real(bytes, offset, round_cents(amount));
+}
 
-Date read_date(std::span<const std::uint8_t> bytes, std::size_t offset);
-void write_date(std::span<std::uint8_t> bytes, std::size_t offset, Date value);
+inline Date read_date(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  check_field(bytes.size(), offset, 6);
+  auto part = [&](std::size_t k) { return static_cast<std::int16_t>(read_word(bytes, offset + k)); };
+  return Date{part(0), part(2), part(4)};
+}
+inline void write_date(std::span<std::uint8_t> bytes, std::size_t offset, Date value) {
+  check_field(bytes.size(), offset, 6);
+  write_word(bytes, offset, static_cast<std::uint16_t>(value.day));
+  write_word(bytes, offset + 2, static_cast<std::uint16_t>(value.month));
+  write_word(bytes, offset + 4, static_cast<std::uint16_t>(value.year));
+}
 
 /// The text of a text[N] field (code-page-737 bytes), length byte clamped to the capacity.
 std::string read_text(std::span<const std::uint8_t> bytes, const TextField& field);

@@ -12,6 +12,7 @@
 // std::invalid_argument. Amounts are stored exactly as the results vector holds them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -52,6 +53,11 @@ class RegisterRecord {
   ResultsVector slot_amounts(int slot) const;
   void set_slot_amounts(int slot, const ResultsVector& amounts);
 
+  /// The slot's bytes, mark and amounts, and the reverse; bytes not of the slot's size
+  /// throw std::invalid_argument.
+  std::span<const std::uint8_t> slot_bytes(int slot) const;
+  void set_slot_bytes(int slot, std::span<const std::uint8_t> bytes);
+
   friend bool operator==(const RegisterRecord&, const RegisterRecord&) = default;
 
  private:
@@ -60,6 +66,18 @@ class RegisterRecord {
 
   int item_count_;
   std::vector<std::uint8_t> bytes_;
+};
+
+/// One slot's bytes, its mark and its amounts, encoded on the stack: a posting that
+/// replaces a slot needs nothing else of the register record.
+class RegisterSlot {
+ public:
+  RegisterSlot(std::uint8_t mark, const ResultsVector& amounts);
+  std::span<const std::uint8_t> bytes() const { return std::span(bytes_).first(size_); }
+
+ private:
+  std::array<std::uint8_t, RegisterRecord::slot_size(ResultsVector::kMaxItems)> bytes_;
+  std::size_t size_;
 };
 
 /// The bytes of a new register file holding `count` empty records (year end, new service).

@@ -71,6 +71,32 @@ TEST(RegisterRecordTest, SlotAmountsRoundTripAndLeaveTheOtherSlotsAlone) {
   EXPECT_THROW(r.set_slot_amounts(1, ResultsVector(kPermpayItemCount)), std::invalid_argument);
 }
 
+// A slot encoded alone holds what the same slot of a record holds, for both programs: the
+// mark at 0, item i at 1 + 6i; and its bytes put into a record land in that slot only.
+TEST(RegisterRecordTest, SlotEncodedAloneIsTheRecordsSlot) {
+  for (int items : {kPermpayItemCount, kSubpayItemCount}) {
+    ResultsVector results(items);
+    for (int i = 0; i < items; ++i) results[i] = i * 12.5 - 200;  // exact in 39 bits
+    const RegisterSlot slot(3, results);
+    ASSERT_EQ(slot.bytes().size(), RegisterRecord::slot_size(items));
+    EXPECT_EQ(slot.bytes()[0], 3);
+    const Real6Bytes minus_200 = {0x88, 0, 0, 0, 0, 0xC8};  // -1.5625 x 2^7, item 0
+    EXPECT_TRUE(std::equal(minus_200.begin(), minus_200.end(), slot.bytes().begin() + 1)) << items;
+    RegisterRecord r(items);
+    r.set_slot_bytes(7, slot.bytes());
+    EXPECT_EQ(r.slot_mark(7), 3) << items;
+    EXPECT_EQ(r.slot_amounts(7), results) << items;
+    EXPECT_EQ(r.slot_amounts(6), ResultsVector(items)) << items;
+    EXPECT_EQ(r.slot_mark(8), 0) << items;
+    const auto again = r.slot_bytes(7);
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), slot.bytes().begin(), slot.bytes().end()));
+  }
+  RegisterRecord r;
+  EXPECT_THROW(r.set_slot_bytes(1, RegisterSlot(1, ResultsVector(kSubpayItemCount)).bytes()),
+               std::invalid_argument);
+  EXPECT_THROW(r.set_slot_bytes(26, RegisterSlot(1, ResultsVector()).bytes()), std::out_of_range);
+}
+
 TEST(RegisterRecordTest, OutOfRangeSlotsItemsAndSizesAreRefused) {
   RegisterRecord r;
   EXPECT_THROW(r.slot_mark(0), std::out_of_range);

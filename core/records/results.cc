@@ -6,27 +6,13 @@
 
 namespace payroll {
 
-namespace {
-
-[[noreturn]] void item_out_of_range(int item, int count) {
-  throw RuntimeFault{201, "pay item " + std::to_string(item) + " outside 0.." + std::to_string(count - 1)};
-}
-
-}  // namespace
-
 ResultsVector::ResultsVector(int item_count) : count_(item_count) {
   if (item_count < 1 || item_count > kMaxItems)
     throw RuntimeFault{201, "results vector of " + std::to_string(item_count) + " items"};
 }
 
-double& ResultsVector::operator[](int item) {
-  if (item < 0 || item >= count_) item_out_of_range(item, count_);
-  return amounts_[static_cast<std::size_t>(item)];
-}
-
-double ResultsVector::operator[](int item) const {
-  if (item < 0 || item >= count_) item_out_of_range(item, count_);
-  return amounts_[static_cast<std::size_t>(item)];
+void ResultsVector::item_out_of_range(int item, int count) {
+  throw RuntimeFault{201, "pay item " + std::to_string(item) + " outside 0.." + std::to_string(count - 1)};
 }
 
 void ResultsVector::clear() { amounts_.fill(0.0); }

@@ -138,8 +138,15 @@ class ResultsVector {
 
   int item_count() const { return count_; }
 
-  double& operator[](int item);
-  double operator[](int item) const;
+  /// Inline: the lists, the files and the register read every item of every employee.
+  double& operator[](int item) {
+    if (item < 0 || item >= count_) item_out_of_range(item, count_);
+    return amounts_[static_cast<std::size_t>(item)];
+  }
+  double operator[](int item) const {
+    if (item < 0 || item >= count_) item_out_of_range(item, count_);
+    return amounts_[static_cast<std::size_t>(item)];
+  }
 
   /// Sets every item to 0 (done before each employee is computed).
   void clear();
@@ -147,6 +154,8 @@ class ResultsVector {
   friend bool operator==(const ResultsVector&, const ResultsVector&) = default;
 
  private:
+  [[noreturn]] static void item_out_of_range(int item, int count);
+
   int count_;
   std::array<double, kMaxItems> amounts_{};
 };

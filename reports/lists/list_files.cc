@@ -40,12 +40,12 @@ void RecordRegisterFile::write(std::size_t n, const RegisterRecord& record) {
   file_.write(n, record.bytes());
 }
 
-void RecordRegisterFile::write_slot(std::size_t n, const RegisterRecord& record, int slot) {
+void RecordRegisterFile::write_slot_bytes(std::size_t n, int slot, std::span<const std::uint8_t> bytes) {
   if (slot < 1 || slot > RegisterRecord::kSlotCount) throw std::out_of_range("register slot");
   const std::size_t size = RegisterRecord::slot_size(item_count_);
+  if (bytes.size() != size) throw std::invalid_argument("register slot of the wrong size");
   const std::size_t offset = static_cast<std::size_t>(slot - 1) * size;
-  file_.file().write_at(static_cast<std::uint64_t>(n) * file_.record_size() + offset,
-                        record.bytes().subspan(offset, size));
+  file_.file().write_at(static_cast<std::uint64_t>(n) * file_.record_size() + offset, bytes);
 }
 
 }  // namespace payroll

@@ -36,7 +36,7 @@ class RecordRegisterFile final : public RegisterFile {
   void check_record(std::size_t n) override;
   void write(std::size_t n, const RegisterRecord& record) override;
   /// Writes the slot's bytes alone: a posting changes one slot of 25.
-  void write_slot(std::size_t n, const RegisterRecord& record, int slot) override;
+  void write_slot_bytes(std::size_t n, int slot, std::span<const std::uint8_t> bytes) override;
 
  private:
   RecordFile& file_;

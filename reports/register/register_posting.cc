@@ -18,18 +18,14 @@ int difference_month_tag(int pay_month) { return pay_month == 1 ? 12 : pay_month
 
 bool RegisterPosting::post_replace(std::size_t n, int slot, const ResultsVector& amounts,
                                    bool may_ask, std::uint8_t mark) {
-  // Without the question nothing of the old record is needed: the whole slot is replaced
-  // and only its bytes are written (the record must still be in the file).
-  RegisterRecord record(amounts.item_count());
+  // Without the question nothing of the old record is needed (the record must still be in
+  // the file): the whole slot is replaced, so only its bytes are encoded and written.
   if (may_ask) {
-    record = file_.read(n);
-    if (record.is_slot_written(slot) && !confirm_overwrite_()) return false;
+    if (file_.read(n).is_slot_written(slot) && !confirm_overwrite_()) return false;
   } else {
     file_.check_record(n);
   }
-  record.set_slot_mark(slot, mark);
-  record.set_slot_amounts(slot, amounts);
-  file_.write_slot(n, record, slot);
+  file_.write_slot_bytes(n, slot, RegisterSlot(mark, amounts).bytes());
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "core/records/register_record.h"
 #include "core/records/results.h"
@@ -22,13 +23,17 @@ class RegisterFile {
   /// Throws as read(n) would when record n is not in the file (IoError{100} past the end).
   virtual void check_record(std::size_t n) { read(n); }
   virtual void write(std::size_t n, const RegisterRecord& record) = 0;
-  /// Writes slot `slot` of `record` into record n, leaving its other slots as stored. A file
-  /// may write just the slot's bytes; this default reads, merges and writes the record.
-  virtual void write_slot(std::size_t n, const RegisterRecord& record, int slot) {
+  /// Writes the bytes of slot `slot` (its mark and amounts) into record n, leaving its other
+  /// slots as stored. A file may write just these bytes; this default reads, merges and
+  /// writes the record.
+  virtual void write_slot_bytes(std::size_t n, int slot, std::span<const std::uint8_t> bytes) {
     RegisterRecord stored = read(n);
-    stored.set_slot_mark(slot, record.slot_mark(slot));
-    stored.set_slot_amounts(slot, record.slot_amounts(slot));
+    stored.set_slot_bytes(slot, bytes);
     write(n, stored);
+  }
+  /// Slot `slot` of `record` written into record n as write_slot_bytes() writes it.
+  void write_slot(std::size_t n, const RegisterRecord& record, int slot) {
+    write_slot_bytes(n, slot, record.slot_bytes(slot));
   }
 };
 

@@ -7,7 +7,7 @@ namespace payroll {
 
 std::size_t StagedRegisterFile::slot_offset(int slot) const {
   if (slot < 1 || slot > RegisterRecord::kSlotCount) throw std::out_of_range("register slot");
-  return static_cast<std::size_t>(slot - 1) * RegisterRecord::slot_size(item_count_);
+  return static_cast<std::size_t>(slot - 1) * slot_size_;
 }
 
 RegisterRecord StagedRegisterFile::read(std::size_t n) {
@@ -15,8 +15,10 @@ RegisterRecord StagedRegisterFile::read(std::size_t n) {
   auto it = staged_.lower_bound({n, 0});
   if (it == staged_.end() || it->first.first != n) return stored;
   std::vector<std::uint8_t> bytes(stored.bytes().begin(), stored.bytes().end());
-  for (; it != staged_.end() && it->first.first == n; ++it)
-    std::copy(it->second.begin(), it->second.end(), bytes.begin() + slot_offset(it->first.second));
+  for (; it != staged_.end() && it->first.first == n; ++it) {
+    const auto slot = staged_bytes(it->second);
+    std::copy(slot.begin(), slot.end(), bytes.begin() + static_cast<std::ptrdiff_t>(slot_offset(it->first.second)));
+  }
   return RegisterRecord(item_count_, bytes);
 }
 
@@ -24,21 +26,28 @@ void StagedRegisterFile::write(std::size_t n, const RegisterRecord& record) {
   for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot) write_slot(n, record, slot);
 }
 
-void StagedRegisterFile::write_slot(std::size_t n, const RegisterRecord& record, int slot) {
-  const auto bytes = record.bytes().subspan(slot_offset(slot), RegisterRecord::slot_size(item_count_));
-  staged_.insert_or_assign({n, slot}, std::string(bytes.begin(), bytes.end()));
+void StagedRegisterFile::write_slot_bytes(std::size_t n, int slot, std::span<const std::uint8_t> bytes) {
+  slot_offset(slot);  // refuses a slot outside 1..25
+  if (bytes.size() != slot_size_)
+    throw std::invalid_argument("register slot of " + std::to_string(bytes.size()) + " bytes, expected " +
+                                std::to_string(slot_size_));
+  SlotBytes& staged = staged_[{n, slot}];
+  std::copy(bytes.begin(), bytes.end(), staged.begin());
 }
 
-std::vector<JournalEntry> StagedRegisterFile::writes() const {
+std::vector<JournalEntry> StagedRegisterFile::writes() {
   const std::size_t record_size = RegisterRecord::record_size(item_count_);
   std::vector<JournalEntry> places;
   places.reserve(staged_.size());
-  for (const auto& [at, bytes] : staged_) {
-    const auto [n, slot] = at;
+  for (const auto& [place, staged] : staged_) {
+    const auto [n, slot] = place;
+    const auto bytes = staged_bytes(staged);
     places.push_back({JournalFile::register_file, static_cast<std::uint32_t>(n),
                       static_cast<std::uint8_t>(slot),
-                      static_cast<std::uint64_t>(n) * record_size + slot_offset(slot), bytes});
+                      static_cast<std::uint64_t>(n) * record_size + slot_offset(slot),
+                      std::string(bytes.begin(), bytes.end())});
   }
+  staged_.clear();
   return places;
 }
 

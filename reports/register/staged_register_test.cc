@@ -53,6 +53,7 @@ TEST(StagedRegister, PostingsOfOneRunSeeEachOtherButNotTheFile) {
   ASSERT_EQ(writes[1].bytes.size(), 271u);
   const auto slot = seen.bytes().subspan(18 * 271, 271);
   EXPECT_EQ(writes[1].bytes, std::string(slot.begin(), slot.end()));
+  EXPECT_TRUE(staged.writes().empty());  // handed over once
 }
 
 }  // namespace
