@@ -6,29 +6,9 @@
 set -u
 build=${1:?usage: shell_menus.sh BUILD_DIR}
 program=$(cd "$build" && pwd)/permpay
-command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
-[ -x "$program" ] || { echo "missing $program"; exit 1; }
-
 socket=payroll-shell-e2e-$$
-work=$(mktemp -d)
-config=$work/tmux.conf
-echo "set -g remain-on-exit on" >"$config"
-tm() { timeout 10 tmux -u -L "$socket" -f "$config" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-screen() { tm capture-pane -p -J -S - -t office; }
-wait_for() {
-  for _ in $(seq 150); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" did not appear; screen was:"
-  screen
-  return 1
-}
+E2E_HISTORY=1
+. "$(dirname "$0")/tmux_harness.bash"
 
 "$program" --init "$work/office" >/dev/null || { echo "FAIL: --init"; exit 1; }
 tm new-session -d -s office -x 80 -y 25 \

@@ -9,36 +9,10 @@
 set -u
 build=${1:?usage: subpay_register.sh BUILD_DIR}
 program=$(cd "$build" && pwd)/subpay
-command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
-[ -x "$program" ] || { echo "missing $program"; exit 1; }
-
 socket=payroll-subpay-e2e-$$
-work=$(mktemp -d)
-config=$work/tmux.conf
-echo "set -g remain-on-exit on" >"$config"
-tm() { timeout 10 tmux -u -L "$socket" -f "$config" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-screen() { tm capture-pane -p -J -t office; }
-wait_for() {
-  for _ in $(seq 150); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" did not appear; screen was:"
-  screen
-  return 1
-}
-keys() { tm send-keys -t office "$@"; }
-# Esc alone, given time to stand alone: keys sent right after it would read as a sequence.
-escape() { keys Escape; sleep 0.3; }
-text() { tm send-keys -t office -l "$1"; }
+. "$(dirname "$0")/tmux_harness.bash"
 # A money field emptied, then the amount typed.
 amount() { keys C-h C-h C-h C-h C-h C-h C-h; text "$1"; }
-greek() { iconv -f CP737 -t UTF-8 -c "$1"; }
 
 office=$work/office
 folder=$office/anapl

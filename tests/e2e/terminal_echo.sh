@@ -6,32 +6,9 @@
 set -u
 build=${1:?usage: terminal_echo.sh BUILD_DIR}
 program=$build/tests/term_echo
-command -v tmux >/dev/null || { echo "tmux not installed: skipped"; exit 77; }
-[ -x "$program" ] || { echo "missing $program"; exit 1; }
-
 socket=payroll-e2e-$$
-work=$(mktemp -d)
-config=$work/tmux.conf
-echo "set -g remain-on-exit on" >"$config"
-tm() { timeout 10 tmux -u -L "$socket" -f "$config" "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# The screen and its history, wrapped lines joined.
-screen() { tm capture-pane -p -J -S - -t "$1"; }
-
-# wait_for SESSION TEXT: up to 15 s for TEXT to appear on the screen.
-wait_for() {
-  for _ in $(seq 150); do
-    screen "$1" | grep -qF -- "$2" && return 0
-    sleep 0.1
-  done
-  fail "session $1: \"$2\" did not appear; screen was:"
-  screen "$1"
-  return 1
-}
+E2E_HISTORY=1
+. "$(dirname "$0")/tmux_harness.bash"
 
 # The exit code of the program of SESSION, empty while it runs. The shell of the pane
 # records it: tmux itself may take its time to notice that a pane's program has ended.
@@ -55,15 +32,15 @@ start() {
 
 # The echo: Up, Esc (alone, so the decoder must not wait for a sequence), a Greek letter.
 start echo 80 25 C.UTF-8
-wait_for echo "ΔΟΚΙΜΗ" || exit 1
+wait_on echo "ΔΟΚΙΜΗ" || exit 1
 tm send-keys -t echo Up
-wait_for echo "18432"
+wait_on echo "18432"
 tm send-keys -t echo Escape
-wait_for echo "18432 27"
+wait_on echo "18432 27"
 tm send-keys -t echo -l "α"
-wait_for echo "18432 27 152"
+wait_on echo "18432 27 152"
 for box in "╔═" "═╗" "║" "╚═" "═╝" "colours"; do
-  screen echo | grep -qF -- "$box" || fail "box character or scheme \"$box\" missing"
+  screen_of echo | grep -qF -- "$box" || fail "box character or scheme \"$box\" missing"
 done
 # Colours: the title yellow (bright brown, 93), the frame light cyan (96) on blue (44).
 colours=$(tm capture-pane -p -e -t echo)
@@ -71,26 +48,26 @@ for sgr in $'\e[93m ΔΟΚΙΜΗ' $'\e[96m' $'\e[44m'; do
   grep -qF -- "$sgr" <<<"$colours" || fail "colour ${sgr#?} missing"
 done
 tm send-keys -t echo q
-wait_dead echo && wait_for echo "term_echo: end" && {
-  screen echo | grep -qF "ΔΟΚΙΜΗ" || fail "the last screen was lost at the end"
+wait_dead echo && wait_on echo "term_echo: end" && {
+  screen_of echo | grep -qF "ΔΟΚΙΜΗ" || fail "the last screen was lost at the end"
   [ "$(status echo)" = 0 ] || fail "echo: exit code $(status echo)"
 }
 
 # A terminal without colours gets the monochrome scheme.
 start mono 80 25 C.UTF-8 vt100
-wait_for mono "monochrome"
+wait_on mono "monochrome"
 tm send-keys -t mono q
 
-# Refusals: a message in English and Greek, a distinct exit code, no screen drawn.
+# Refusals: a message in English and Greek, a distinct exit code, no screen_of drawn.
 start small 70 20 C.UTF-8
 wait_dead small && {
-  wait_for small "need at least 80 columns and 25 rows"
-  wait_for small "τουλάχιστον 80 στήλες"
+  wait_on small "need at least 80 columns and 25 rows"
+  wait_on small "τουλάχιστον 80 στήλες"
   [ "$(status small)" = 4 ] || fail "size: exit code $(status small)"
 }
 start ascii 80 25 C
 wait_dead ascii && {
-  wait_for ascii "not UTF-8"
+  wait_on ascii "not UTF-8"
   [ "$(status ascii)" = 3 ] || fail "locale: exit code $(status ascii)"
 }
 
