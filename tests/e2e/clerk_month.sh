@@ -117,13 +117,7 @@ greek "$office/sxoleia/prints/DIM1VOL.beb" | grep -q "$month_name $pay_year" ||
 
 # The end of the day.
 keys x; escape
-wait_for "Μ Η Τ Ρ Ω Ο" || exit 1
-keys End Enter
-wait_for " Μισθοδοσία" || exit 1
-keys Down Enter
-wait_for "Ευχαριστούμε για τη συνεργασία" || exit 1
-for _ in $(seq 150); do [ -s "$work/status" ] && break; sleep 0.1; done
-[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$work/status" 2>/dev/null)"
+end_of_day
 
 [ "$failures" = 0 ] && echo "clerk's month: ok"
 exit $((failures > 0))

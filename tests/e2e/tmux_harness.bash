@@ -36,3 +36,14 @@ escape() { keys Escape; sleep 0.3; }
 text() { tm send-keys -t office -l "$1"; }
 # The files of the office in UTF-8 (their texts are code page 737).
 greek() { iconv -f CP737 -t UTF-8 -c "$1"; }
+# The end of the day from the register menu: back to the payroll menu, "end of work", the
+# program's thanks and its exit status 0 (the session's command writes it to $work/status).
+end_of_day() {
+  wait_for "Μ Η Τ Ρ Ω Ο" || exit 1
+  keys End Enter
+  wait_for " Μισθοδοσία" || exit 1
+  keys Down Enter
+  wait_for "Ευχαριστούμε για τη συνεργασία" || exit 1
+  for _ in $(seq 150); do [ -s "$work/status" ] && break; sleep 0.1; done
+  [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$work/status" 2>/dev/null)"
+}
