@@ -83,27 +83,6 @@ std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& re
   return std::make_unique<RecordEmployeeFile>(records);
 }
 
-// The employees picked one at a time from either program's file.
-class PickedEmployees {
- public:
-  PickedEmployees(Session& s, const StaffScreenContext& context) {
-    if (s.run.program == Program::subpay) {
-      subpay_.emplace(open_subpay_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      picker_ = std::make_unique<BasicSelectionPicker<SubpayRecord>>(s.screen, *subpay_, context,
-                                                                               s.last_selected_employee);
-    } else {
-      permpay_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      picker_ = std::make_unique<SelectionPicker>(s.screen, *permpay_, context, s.last_selected_employee);
-    }
-  }
-  EmployeePicker& picker() { return *picker_; }
-
- private:
-  std::optional<StaffFile> permpay_;
-  std::optional<SubpayStaffFile> subpay_;
-  std::unique_ptr<EmployeePicker> picker_;
-};
-
 bool is_fund_statement(RegisterPrintout p) {
   return p == RegisterPrintout::teady_statement || p == RegisterPrintout::mtpy_loan_statement ||
          p == RegisterPrintout::tsmede_statement;
