@@ -54,11 +54,12 @@ constexpr std::array<std::string_view, 12> kPrintoutLabels = {
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
     " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp, " Εκκαθαριστικά (PDF)   "_cp};
 // subpay's register printouts, in the order of its menu: no termination request, no fund
-// statements, no summary of certificates, no payslips.
-constexpr std::array<RegisterPrintout, 6> kSubpayPrintouts = {
+// statements, no summary of certificates.
+constexpr std::array<RegisterPrintout, 7> kSubpayPrintouts = {
     RegisterPrintout::payroll_lists,    RegisterPrintout::register_printout,
     RegisterPrintout::year_certificate, RegisterPrintout::slot_certificate,
-    RegisterPrintout::agrotiki_file,    RegisterPrintout::statistics};
+    RegisterPrintout::agrotiki_file,    RegisterPrintout::statistics,
+    RegisterPrintout::payslips};
 constexpr int kMenuX = 28;
 constexpr int kMenuY = 8;
 constexpr int kMenuWidth = 23;
