@@ -71,7 +71,7 @@ RunSummary write(const PayslipArgs& a, Program program, const fs::path& root, Da
 }  // namespace
 
 const CommandSpec& payslips_command() {
-  static const CommandSpec spec{"--payslips", Programs::permpay,
+  static const CommandSpec spec{"--payslips", Programs::both,
                                 "the payslips of a register slot as PDF files, one per employee or one for the service",
                                 {rows_of(kPayslipFlags)}};
   return spec;
