@@ -13,6 +13,7 @@
 #include "reports/register/register_printouts.h"
 #include "store/data_files.h"
 #include "store/pay_month.h"
+#include "store/program_traits.h"
 #include "store/run_summary.h"
 
 namespace payroll {
@@ -54,21 +55,23 @@ RunSummary write(const PayslipArgs& a, Program program, const fs::path& root, Da
     if (position > employee_records.count())
       throw BadArguments{"--positions: the service has " + std::to_string(employee_records.count()) + " employees"};
 
-  RecordEmployeeFile employees(employee_records);
-  RecordRegisterFile register_file(register_records, kPermpayItemCount);
+  PayslipEmployeeFile employees(employee_records, program);
+  RecordRegisterFile register_file(register_records, traits(program).item_count);
   AllRecords all(employee_records.count());
   RecordsAtPositions chosen(a.positions);
   EmployeePicker& picked = a.positions.empty() ? static_cast<EmployeePicker&>(all) : chosen;
-  const PayItemsCatalogue catalogue = permpay_catalogue({a.admin, false, false});
+  const PayItemsCatalogue catalogue = traits(program).catalogue({a.admin, false, false});
   const PayslipRequest request{a.slot, a.year.value_or(starting_pay_month(today, program, false).year), a.one_file};
-  return write_payslips(data, {employees, register_file, picked, installation.settings().ministry_heading, service, catalogue},
-                        request);
+  return write_payslips(
+      data,
+      {employees, register_file, picked, installation.settings().ministry_heading, service, catalogue, program},
+      request);
 }
 
 }  // namespace
 
 const CommandSpec& payslips_command() {
-  static const CommandSpec spec{"--payslips", Programs::permpay,
+  static const CommandSpec spec{"--payslips", Programs::both,
                                 "the payslips of a register slot as PDF files, one per employee or one for the service",
                                 {rows_of(kPayslipFlags)}};
   return spec;

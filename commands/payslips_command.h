@@ -7,7 +7,8 @@
 // with --one-file one PDF for the service. --year is the register's year, printed on the
 // payslips and in the names (default: the payroll year the program starts with);
 // --positions takes the chosen employees by their 1-based position, in the order given;
-// otherwise every record in file order. permpay only.
+// otherwise every record in file order. Both programs, each over its own records, register
+// and catalogue (without option words: the default names).
 //
 // Status: 0 done (the run summary on `out`: the employees and each file); 1 a file error,
 // with its Greek text on `err` and no payslip left behind; 2 bad arguments.

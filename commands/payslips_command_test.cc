@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "commands/init_installation.h"
 #include "commands/payroll_command.h"
 #include "core/base/cp737.h"
+#include "core/records/register_record.h"
 #include "pdf/pdf_testing.h"
 #include "platform/clock.h"
 #include "platform/testing_temp_folder.h"
 #include "platform/testing_write_protect.h"
+#include "store/services_table.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace fs = std::filesystem;
@@ -102,6 +108,77 @@ TEST_F(PayslipsCommandTest, BadArgumentsAnUnwritableFolderAndAMissingOne) {
   EXPECT_EQ(run({"--service", "DIM1VOL", "--slot", "1"}), 1);
   // The DOS name PRINTS\ of a folder that is not there.
   EXPECT_NE(err.str().find("(3): " + (root / "sxoleia/PRINTS/").string()), std::string::npos) << err.str();
+}
+
+// subpay's payslips over its own folder "anapl": two substitutes, September posted for
+// both with the days of service in the mark, the second one deleted since.
+struct SubpayPayslipsCommandTest : ::testing::Test {
+  void SetUp() override {
+    std::ostringstream ignored;
+    ASSERT_EQ(init_installation({root.string()}, Program::subpay, ignored, ignored), 0);
+    ServicesTable services;
+    ServicesRecord service;
+    service.set_title("ΑΝΑΠΛΗΡΩΤΕΣ"_cp);
+    service.set_file_name("ANA1");
+    services.append(service);
+    write(folder() / "sxoleia.dat", services.file_bytes());
+
+    std::string staff, register_bytes;
+    for (const auto& [surname, tax_id, list_order] :
+         {std::tuple{"ΑΛΦΑ", "111111111", 1}, std::tuple{"ΒΗΤΑ", "222222222", 0}}) {
+      SubpayRecord s = SubpayRecord::new_record(2026);
+      s.set_list_order(static_cast<std::uint16_t>(list_order));
+      s.set_surname(utf8_to_cp737(surname));
+      s.set_first_name("ΑΝΝΑ"_cp);
+      s.set_tax_id(tax_id);
+      staff.append(s.bytes().begin(), s.bytes().end());
+      RegisterRecord r(kSubpayItemCount);
+      r.set_slot_mark(9, 16);
+      for (const auto& [item, amount] :
+           std::map<int, double>{{subpay_item::basic_salary, 480}, {subpay_item::gross, 480},
+                                 {subpay_item::net, 480}, {subpay_item::to_beneficiary, 400.80},
+                                 {subpay_item::first_instalment, 200.40}, {subpay_item::second_instalment, 200.40}})
+        r.set_amount(9, item, amount);
+      register_bytes.append(r.bytes().begin(), r.bytes().end());
+    }
+    write(folder() / "ANA1.eap", staff);
+    write(folder() / "mhtr/ANA1.mtr", register_bytes);
+  }
+  static void write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  int run(std::vector<std::string> args) {
+    out.str("");
+    err.str("");
+    return run_payslips_command(args, Program::subpay, root, out, err, clock);
+  }
+  fs::path folder() const { return root / "anapl"; }
+
+  testing::TempFolder temp;
+  fs::path root = fs::path(temp.path()) / "office";
+  FixedClock clock{DateTime{{15, 12, 2026}, 9, 0, 0}};  // subpay's payroll month: this one
+  std::ostringstream out, err;
+};
+
+TEST_F(SubpayPayslipsCommandTest, ASubstitutesPayslipOfSeptemberInThePayrollYear) {
+  ASSERT_EQ(run({"--service", "ANA1", "--slot", "9"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Εργαζόμενοι     : 1\nΑρχεία:\n  prints\\111111111-2026-09.pdf\n");
+  const std::string pdf = (folder() / "prints/111111111-2026-09.pdf").string();
+  EXPECT_EQ(testing::pdf_info(pdf).pages, 1);
+  const std::string text = testing::pdf_text(pdf);
+  for (const char* shown : {"ΑΛΦΑ ΑΝΝΑ", "ΣΕΠΤΕΜΒΡΙΟΣ 2026", "ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ", "480.00", "ΣΤΟ ΔΙΚΑΙΟΥΧΟ",
+                            "400.80", "200.40"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("Ημέρες υπηρεσίας +: +16\n"))) << text;
+  EXPECT_EQ(text.find("ΒΗΤΑ"), std::string::npos);
+
+  ASSERT_EQ(run({"--service", "ANA1", "--slot", "9", "--one-file", "--year", "2025"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "Εργαζόμενοι     : 1\nΑρχεία:\n  prints\\ANA1-2025-09.pdf\n");
+  EXPECT_NE(testing::pdf_text((folder() / "prints/ANA1-2025-09.pdf").string()).find("ΣΕΠΤΕΜΒΡΙΟΣ 2025"),
+            std::string::npos);
+
+  EXPECT_EQ(run({"--service", "ANA1", "--slot", "9", "--positions", "3"}), 2);
+  EXPECT_NE(err.str().find("usage: subpay --payslips"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "reports/lists/list_files.h"
 #include "reports/register/payslip_files.h"
 #include "reports/register/register_printouts.h"
+#include "reports/register/register_utilities_files.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
 #include "shell/choose_service.h"
 #include "shell/session_catalogue.h"
-#include "store/staff_file.h"
 #include "ui/option_dialog.h"
 
 namespace payroll {
@@ -26,9 +26,10 @@ struct PayslipChoices {
   bool one_file = false;
 };
 
-bool ask_payslip_options(Screen& screen, PayslipChoices& c) {
+bool ask_payslip_options(Screen& screen, Program program, PayslipChoices& c) {
   std::vector<OptionChoice> slots;
-  for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot) slots.push_back({slot, std::string(period_name(slot))});
+  for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
+    slots.push_back({slot, std::string(period_name(slot, program))});
   std::vector<OptionRow> rows;
   rows.push_back(choice_row(std::string(" Μήνας      : "_cp), std::move(slots)));
   rows.back().select(c.slot);
@@ -49,27 +50,22 @@ bool ask_payslip_options(Screen& screen, PayslipChoices& c) {
 void payslips_from_register(Session& s) {
   PayslipChoices choices;
   choices.slot = s.run.pay_month > 1 ? s.run.pay_month - 1 : 12;
-  if (!ask_payslip_options(s.screen, choices)) return;
+  if (!ask_payslip_options(s.screen, s.run.program, choices)) return;
   std::optional<RecordFile> employee_records = choose_and_open(s, BinaryFile::Access::read_only);
   if (!employee_records) return;
   RecordFile register_records = s.data().open_register_file(s.run.service_code, BinaryFile::Access::read_only);
   const ServicesRecord& service = s.services.at(s.run.current_service);
-  const PayItemsCatalogue catalogue =
-      session_catalogue(s);
-  RecordEmployeeFile employees(*employee_records);
-  RecordRegisterFile register_file(register_records, kPermpayItemCount);
-  std::optional<StaffFile> staff;
-  std::optional<SelectionPicker> picker;
+  const PayItemsCatalogue catalogue = session_catalogue(s);
+  PayslipEmployeeFile employees(*employee_records, s.run.program);
+  RecordRegisterFile register_file(register_records, register_item_count(s.run.program));
   const StaffScreenContext selection{service.title(), s.run.staff_kind, &catalogue, s.run.pay_year % 100};
-  AllRecords all(employees.record_count());
-  if (!choices.all) {
-    staff.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-    picker.emplace(s.screen, *staff, selection, s.last_selected_employee);
-  }
+  AllRecords all(static_cast<std::size_t>(employee_records->count()));
+  std::optional<PickedEmployees> picked;
+  if (!choices.all) picked.emplace(s, selection);
   const RunSummary summary =
       write_payslips(s.data(),
-                     {employees, register_file, picker ? static_cast<EmployeePicker&>(*picker) : all,
-                      s.installation.ministry_heading, service, catalogue},
+                     {employees, register_file, picked ? picked->picker() : static_cast<EmployeePicker&>(all),
+                      s.installation.ministry_heading, service, catalogue, s.run.program},
                      {choices.slot, s.run.pay_year, choices.one_file});
   show_run_summary(s.screen, summary);
 }

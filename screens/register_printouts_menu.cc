@@ -54,11 +54,12 @@ constexpr std::array<std::string_view, 12> kPrintoutLabels = {
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
     " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp, " Εκκαθαριστικά (PDF)   "_cp};
 // subpay's register printouts, in the order of its menu: no termination request, no fund
-// statements, no summary of certificates, no payslips.
-constexpr std::array<RegisterPrintout, 6> kSubpayPrintouts = {
+// statements, no summary of certificates.
+constexpr std::array<RegisterPrintout, 7> kSubpayPrintouts = {
     RegisterPrintout::payroll_lists,    RegisterPrintout::register_printout,
     RegisterPrintout::year_certificate, RegisterPrintout::slot_certificate,
-    RegisterPrintout::agrotiki_file,    RegisterPrintout::statistics};
+    RegisterPrintout::agrotiki_file,    RegisterPrintout::statistics,
+    RegisterPrintout::payslips};
 constexpr int kMenuX = 28;
 constexpr int kMenuY = 8;
 constexpr int kMenuWidth = 23;
@@ -82,27 +83,6 @@ std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& re
   if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
   return std::make_unique<RecordEmployeeFile>(records);
 }
-
-// The employees picked one at a time from either program's file.
-class PickedEmployees {
- public:
-  PickedEmployees(Session& s, const StaffScreenContext& context) {
-    if (s.run.program == Program::subpay) {
-      subpay_.emplace(open_subpay_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      picker_ = std::make_unique<BasicSelectionPicker<SubpayRecord>>(s.screen, *subpay_, context,
-                                                                               s.last_selected_employee);
-    } else {
-      permpay_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      picker_ = std::make_unique<SelectionPicker>(s.screen, *permpay_, context, s.last_selected_employee);
-    }
-  }
-  EmployeePicker& picker() { return *picker_; }
-
- private:
-  std::optional<StaffFile> permpay_;
-  std::optional<SubpayStaffFile> subpay_;
-  std::unique_ptr<EmployeePicker> picker_;
-};
 
 bool is_fund_statement(RegisterPrintout p) {
   return p == RegisterPrintout::teady_statement || p == RegisterPrintout::mtpy_loan_statement ||

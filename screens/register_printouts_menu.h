@@ -6,9 +6,9 @@
 // nothing printed. The Αγροτική file from a register slot (item 9) asks for the slot and the
 // half month, the service, then the debit date and the file's place in the bank's dialog;
 // its control listing goes to the session's output choice (a file: PRINTS\<code>.agr).
-// subpay's menu has six of them: the payroll lists, the register printout, the two
-// certificates, the Αγροτική file and the statistics, over its 400-byte records and 39-item
-// register. The payroll lists from the register (item 1) are the payroll-lists menu's run
+// subpay's menu has seven of them: the payroll lists, the register printout, the two
+// certificates, the Αγροτική file, the statistics and the payslips, over its 400-byte
+// records and 39-item register. The payroll lists from the register (item 1) are the payroll-lists menu's run
 // reading the register slots (screens/payroll_menu.h); subpay's are not available yet.
 // File failures end the program (IoError).
 #pragma once

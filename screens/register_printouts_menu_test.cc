@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "core/base/cp737.h"
 #include "pdf/pdf_testing.h"
@@ -211,7 +212,7 @@ TEST_F(RegisterPrintoutsMenuTest, EscInTheDialogsPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.mis")));
 }
 
-// subpay: its six printouts over a substitute's files.
+// subpay: its seven printouts over a substitute's files.
 struct SubpayPrintoutsMenuTest : ::testing::Test {
   SubpayPrintoutsMenuTest() {
     ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
@@ -234,12 +235,13 @@ struct SubpayPrintoutsMenuTest : ::testing::Test {
   TestSession ts{Program::subpay};
 };
 
-TEST_F(SubpayPrintoutsMenuTest, SixPrintoutsAndTheSlotCertificateIntoItsFile) {
+TEST_F(SubpayPrintoutsMenuTest, SevenPrintoutsAndTheSlotCertificateIntoItsFile) {
   EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the list waits for a key
   const char* labels[] = {" Μισθοδοτ. Καταστάσεις ", " Εκτύπωση Μητρώου      ", " Βεβ. Αποδοχών έτους   ",
-                          " Βεβ. Αποδοχών μήνα    ", " Αγροτική Τράπεζα      ", " Στατιστικά            "};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(ts.t.text(29, 9 + i, 23), labels[i]) << i;
-  EXPECT_EQ(ts.t.text(28, 15, 25), "╚═══════════════════════╝");  // six rows, no more
+                          " Βεβ. Αποδοχών μήνα    ", " Αγροτική Τράπεζα      ", " Στατιστικά            ",
+                          " Εκκαθαριστικά (PDF)   "};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(ts.t.text(29, 9 + i, 23), labels[i]) << i;
+  EXPECT_EQ(ts.t.text(28, 16, 25), "╚═══════════════════════╝");  // seven rows, no more
 
   for (int i = 1; i < 4; ++i) ts.t.term.press(kDown);
   ts.t.term.press(kEnter);
@@ -286,6 +288,46 @@ TEST_F(SubpayPrintoutsMenuTest, AgrotikiFileFromASubstitutesMonth) {
   EXPECT_TRUE(listing.starts_with(std::string(13, ' ') + "ΓΑΜΜΑ ΔΕΛΤΑ" + std::string(19, ' ') +
                                   "     150.00\r\n"))
       << listing;
+}
+
+// Item 7: the payslips of October, offered as the month before the payroll month, for the
+// substitute picked, in one file for the service; the month list names slot 16 as subpay's
+// leave compensation.
+TEST_F(SubpayPrintoutsMenuTest, PayslipsOfPickedSubstitutesInOneFile) {
+  std::string staff = read_whole_file(ts.in_folder("SCH1.eap"));
+  SubpayRecord s(std::span(reinterpret_cast<const std::uint8_t*>(staff.data()), SubpayRecord::kSize));
+  s.set_register_no("123456789");
+  write_whole_file(ts.in_folder("SCH1.eap"), std::string(s.bytes().begin(), s.bytes().end()));
+  for (int i = 1; i < 7; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);
+  for (int slot = 10; slot < 16; ++slot) ts.t.term.press({kHome, kEnter});  // on to slot 16
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(11, 9, 28), " Μήνας      : ΑΠΟΖΗΜ. ΑΔΕΙΑΣ");
+
+  for (int i = 1; i < 7; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(11, 9, 23), " Μήνας      : ΟΚΤΩΒΡΙΟΣ");
+
+  for (int i = 1; i < 7; ++i) ts.t.term.press(kDown);
+  ts.t.term.press(kEnter);
+  ts.t.term.press({kHome, kDown, kEnter});         // Κατάσταση: Ολων -> Ορισμένων
+  ts.t.term.press({kHome, kDown, kDown, kEnter});  // Ενα αρχείο: οχι -> ναι
+  ts.t.term.press(kEnter);                         // Συνέχεια..
+  ts.t.term.type("1").press(kEnter);  // the service
+  ts.t.term.press(kEnter);            // the substitute at α/α 1, as offered
+  ts.t.term.press(kEsc);              // no more substitutes
+  EXPECT_THROW(register_printouts(ts.session), OutOfKeys);  // the summary waits for a key
+  EXPECT_EQ(ts.t.text(23, 9, 20), "Εργαζόμενοι     : 1 ");
+  EXPECT_EQ(ts.t.text(23, 10, 7), "Αρχεία:");
+  EXPECT_EQ(ts.t.text(23, 11, 26), "  prints\\SCH1-2011-10.pdf ");
+  const std::string pdf = ts.in_folder("prints/SCH1-2011-10.pdf").string();
+  EXPECT_EQ(testing::pdf_info(pdf).pages, 1);
+  const std::string text = testing::pdf_text(pdf);
+  for (const char* shown : {"ΓΑΜΜΑ ΔΕΛΤΑ", "123456789", "ΟΚΤΩΒΡΙΟΣ 2011", "ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ", "ΣΤΟ ΔΙΚΑΙΟΥΧΟ",
+                            "300.00", "150.00"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("Ημέρες υπηρεσίας +: +30\n"))) << text;
 }
 
 TEST_F(SubpayPrintoutsMenuTest, ThePayrollListsFromTheRegisterAreNotAvailableYet) {

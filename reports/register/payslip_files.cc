@@ -27,7 +27,7 @@ class PayslipWriter {
     summary_.nobody_text = "Δεν υπάρχουν εργαζόμενοι με καταχώρηση στο μητρώο"_cp;
     PdfPrintout service_file(sequences_, PaperWidth::narrow);
     while (const std::optional<std::size_t> n = sources_.picked.next()) {
-      const EmployeeRecord employee = sources_.employees.read(*n);
+      const PayslipEmployee employee = sources_.employees.read(*n);
       const RegisterRecord record = sources_.register_file.read(*n);
       if (!has_payslip(employee, record, request_.slot)) continue;
       ++summary_.employees;
@@ -48,12 +48,12 @@ class PayslipWriter {
   }
 
  private:
-  void print(ReportOutput& out, const EmployeeRecord& employee, const RegisterRecord& record) {
-    payslip({out, sources_.office, sources_.service, sequences_, sources_.catalogue, request_.year}, employee,
-            record, request_.slot);
+  void print(ReportOutput& out, const PayslipEmployee& employee, const RegisterRecord& record) {
+    payslip({out, sources_.office, sources_.service, sequences_, sources_.catalogue, request_.year, sources_.program},
+            employee, record, request_.slot);
   }
 
-  std::string own_name(const EmployeeRecord& employee, std::size_t n) {
+  std::string own_name(const PayslipEmployee& employee, std::size_t n) {
     std::string name = payslip_file_name(employee, request_.slot, request_.year);
     if (!names_.insert(name).second) name.insert(name.size() - 4, "-" + std::to_string(n + 1));
     return name;
@@ -77,6 +77,13 @@ class PayslipWriter {
 };
 
 }  // namespace
+
+PayslipEmployee PayslipEmployeeFile::read(std::size_t n) {
+  std::vector<std::uint8_t> bytes(file_.record_size());
+  file_.read(n, bytes);
+  if (program_ == Program::subpay) return payslip_employee(SubpayRecord(bytes));
+  return payslip_employee(EmployeeRecord(bytes));
+}
 
 RunSummary write_payslips(DataFiles& data, const PayslipSources& sources, const PayslipRequest& request) {
   return PayslipWriter(data, sources, request).run();

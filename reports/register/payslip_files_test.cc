@@ -2,15 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/base/failure.h"
 #include "pdf/pdf_testing.h"
 #include "reports/register/register_printouts_testing.h"
 #include "store/installation_testing.h"
+#include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {
 namespace {
 
 namespace fs = std::filesystem;
+
+// An employee file of either program's records in memory, read as the payslips read it.
+template <class Record>
+struct MemoryPayslipEmployees : PayslipEmployees {
+  std::vector<Record> records;
+  PayslipEmployee read(std::size_t n) override { return payslip_employee(records.at(n)); }
+};
 
 // Three employees: ΑΛΦΑ and ΓΑΜΜΑ paid in January, ΒΗΤΑ with nothing posted.
 struct PayslipFilesTest : ::testing::Test {
@@ -37,7 +47,7 @@ struct PayslipFilesTest : ::testing::Test {
 
   TestInstallation inst;
   ServicesRecord service;
-  testing::MemoryEmployees employees;
+  MemoryPayslipEmployees<EmployeeRecord> employees;
   testing::MemoryRegister register_file;
   PayItemsCatalogue catalogue = permpay_catalogue({});
 };
@@ -108,6 +118,43 @@ TEST_F(PayslipFilesTest, ARunThatFailsLeavesNoPayslip) {
     EXPECT_EQ(e.code, 100);
   }
   EXPECT_TRUE(fs::is_empty(inst.in_folder("prints")));
+}
+
+// A substitute's payslip over subpay's 39 items as the PDF gives it back: the days of
+// service of the mark, the ΙΚΑ part and the amount paid.
+TEST_F(PayslipFilesTest, ASubstitutesPayslipReadBackFromItsPdf) {
+  namespace si = subpay_item;
+  MemoryPayslipEmployees<SubpayRecord> substitutes;
+  SubpayRecord s = SubpayRecord::new_record(2026);
+  s.set_list_order(1);
+  s.set_surname("ΓΑΜΜΑ"_cp);
+  s.set_first_name("ΔΕΛΤΑ"_cp);
+  s.set_register_no("123456789");
+  s.set_tax_id("098765432");
+  substitutes.records.push_back(s);
+  testing::MemoryRegister substitute_register;
+  RegisterRecord& r = substitute_register.records.emplace_back(kSubpayItemCount);
+  testing::post(r, 10, {{si::basic_salary, 850}, {si::ika_employer_earning, 242.76}, {si::gross, 1092.76},
+                        {si::deductions_total, 57.75}, {si::net, 1035.01}, {si::ika_employer, 242.76},
+                        {si::ika_employee, 140.25}, {si::ika_total, 383.01}, {si::to_beneficiary, 652},
+                        {si::first_instalment, 326}, {si::second_instalment, 326}});
+  r.set_slot_mark(10, 22);
+  AllRecords all(1);
+  const PayItemsCatalogue names = subpay_catalogue(false);
+  const RunSummary summary =
+      write_payslips(inst.files,
+                     {substitutes, substitute_register, all, "ΥΠΟΥΡΓΕΙΟ"_cp, service, names, Program::subpay},
+                     {10, 2026, false});
+  ASSERT_EQ(summary.files.size(), 1u);
+  EXPECT_EQ(summary.files[0].shown, "prints\\098765432-2026-10.pdf");
+  const std::string path = pdf("098765432-2026-10.pdf");
+  EXPECT_EQ(testing::pdf_info(path).pages, 1);
+  const std::string text = testing::pdf_text(path);
+  for (const char* shown :
+       {"ΓΑΜΜΑ ΔΕΛΤΑ", "123456789", "ΟΚΤΩΒΡΙΟΣ 2026", "ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ", "1092.76",
+        "ΚΑΘΑΡΑ", "1035.01", "ΙΚΑ ΑΣΦΑΛΙΣΜΕΝΟΥ", "ΣΥΝΟΛΟ ΙΚΑ", "383.01", "ΣΤΟ ΔΙΚΑΙΟΥΧΟ", "652.00", "326.00"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("Ημέρες υπηρεσίας +: +22\n"))) << text;
 }
 
 }  // namespace

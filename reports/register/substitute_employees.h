@@ -2,7 +2,8 @@
 // identity (list order, names, tax number and office, address, phone, branch, pay grade,
 // bank account) in the permpay record the printouts take, so that one set of printouts
 // serves both programs. The register number, six characters in permpay's record and nine
-// in subpay's, is not carried: no printout of subpay shows it. A record past the end is the
+// in subpay's, is not carried: the payslip, the one printout of subpay that shows it, takes
+// it from the substitute's record (reports/register/payslip.h). A record past the end is the
 // file's IoError{100}.
 #pragma once
 
