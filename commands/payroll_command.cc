@@ -92,10 +92,10 @@ Date overtime_end(const PayrollArgs& a) {
 
 // --from-register prints the list again from the register slot of its run: it never posts,
 // and the differences, whose pieces the register does not keep, cannot be printed so.
-void check_from_register(const PayrollArgs& a) {
+void check_from_register(const PayrollArgs& a, Program program) {
   if (!a.from_register) return;
   if (a.post) throw BadArguments{"--from-register never posts: leave out --post"};
-  if (!a.bonus && !list_kind(a.kind).from_register)
+  if (!a.bonus && !list_kind(a.kind, program).from_register)
     throw BadArguments{"--from-register: the register keeps no list of this kind"};
 }
 
@@ -141,7 +141,7 @@ PayrollArgs parse(const std::vector<std::string>& arguments, Program program) {
   if (a.bonus && a.kind != ListKind::regular) throw BadArguments{"--bonus is a kind of its own"};
   if (days(overtime_end(a), overtime_start(a)) < 1)
     throw BadArguments{"--end: the overtime period ends before it starts"};
-  check_from_register(a);
+  check_from_register(a, program);
   return a;
 }
 
@@ -231,7 +231,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
     list.commit(std::nullopt);
     list.summarise(summary, mapper);
   } else {
-    TextFile file = data.create_text_file(list_output_name(request, service.service_code()));
+    TextFile file = data.create_text_file(list_output_name(request, service.service_code(), g.program));
     summary.add_file(mapper, file.path());
     TextFileOutput out(file);
     list.print(out, progress);
@@ -244,7 +244,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
 }  // namespace
 
 const CommandSpec& payroll_command() {
-  static const CommandSpec spec{"--payroll", Programs::permpay,
+  static const CommandSpec spec{"--payroll", Programs::both,
                                 "a payroll list, with its XML and bank list files in list mode",
                                 {rows_of(kPayrollFlags)}};
   return spec;

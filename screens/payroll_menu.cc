@@ -173,7 +173,7 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> {
         return std::make_unique<ReportFileOutput>(s.data().create_text_file(name));
       }};
-  return open_destination(c.output_choice, openers, list_output_name(c, s.run.service_code));
+  return open_destination(c.output_choice, openers, list_output_name(c, s.run.service_code, s.run.program));
 }
 
 // The list's own output ended before the run is posted: a file written whole under its
@@ -281,7 +281,7 @@ bool ask_list_choices(Session& s, ListChoices& c) {
   // From the register only the kinds whose slot holds one run's list are offered.
   std::vector<ListKind> offered;
   std::vector<std::string_view> kinds;
-  for (const ListKindRow& row : list_kind_rows()) {
+  for (const ListKindRow& row : list_kind_rows(s.run.program)) {
     if (c.from_register && !row.from_register) continue;
     offered.push_back(row.kind);
     kinds.push_back(row.menu_text);

@@ -39,8 +39,8 @@ const ProgramTraits& traits(Program program) {
                                      substitute_catalogue,
                                      SubpayRecord::kSize,
                                      RegisterRecord::record_size(kSubpayItemCount),
-                                     false,
-                                     {false, false, false, false, false}};
+                                     true,
+                                     {true, false, false, false, false}};
   return program == Program::permpay ? kPermpay : kSubpay;
 }
 

@@ -22,11 +22,10 @@ void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const Results
                   bank_list_amount(amounts, setup_.kind.program));
 }
 
-void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedPay& pay,
+void ElectronicFiles::xml_employee(const PspPerson& person, const ComputedPay& pay,
                                    std::string_view income_type) {
   const PspEmployerAmounts employer = psp_employer_amounts(pay.employer);
   employer_sums_ += employer;
-  const PspPerson person = psp_person(record);
   if (setup_.overtime) {
     for (int i = 0; i < overtime_sums_.item_count(); ++i) overtime_sums_[i] += pay.items[i];
     xml_.overtime_employee_identification(person);

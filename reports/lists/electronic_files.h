@@ -36,7 +36,7 @@ class ElectronicFiles final : public ListHooks {
 
   void list_start(bool list_mode) override;
   void bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) override;
-  void xml_employee(const EmployeeRecord& record, const ComputedPay& pay,
+  void xml_employee(const PspPerson& person, const ComputedPay& pay,
                     std::string_view income_type) override;
   void list_totals(const ResultsVector& totals, bool list_mode) override;
   void list_end(const ResultsVector& totals) override;

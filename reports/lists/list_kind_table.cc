@@ -7,6 +7,7 @@
 #include "core/calc/special_fees.h"
 #include "reports/lists/kind_computations.h"
 #include "reports/lists/list_computation.h"
+#include "reports/lists/substitute_computations.h"
 #include "store/options.h"
 
 namespace payroll {
@@ -78,6 +79,11 @@ std::unique_ptr<PayComputation> back_pay(const KindInputs& in) {
                                                           *in.back_pay, in.prompts, in.xml);
   computation->set_analysis(in.analysis);
   return computation;
+}
+
+std::unique_ptr<PayComputation> substitute_month(const KindInputs& in) {
+  return std::make_unique<SubstituteMonthComputation>(*in.substitutes, in.ctx, in.rules,
+                                                      in.prompts);
 }
 
 std::unique_ptr<PayrollList> engine_pages(const ListContext& ctx, const ListOptions& options,
@@ -200,18 +206,41 @@ const std::array<ListKindRow, 7> kRows = {{
      .page_layout = differences_pages},
 }};
 
+// subpay's kinds: its own computations over the substitutes' records, with the engine's
+// pages in its columns.
+const std::array<ListKindRow, 1> kSubpayRows = {{
+    {.kind = ListKind::regular,
+     .menu_text = " Κανονική Μισθοδοσία "_cp,
+     .extension = "mis",
+     .heading_title = kPayrollTitle,
+     .list_title = period_title,
+     .bonus = false,
+     .overtime_items = false,
+     .xml = KindXml::monthly,
+     .bank_list = true,
+     .posting = KindPosting::replace,
+     .register_slot = period_slot,
+     .from_register = true,
+     .computation = substitute_month,
+     .page_layout = engine_pages},
+}};
+
 }  // namespace
 
 YearlyIncreaseSetup yearly_increase_setup(const ListRequest& r, const RunParameters& g) {
   return {r.period, r.year, argument_given(g.arguments, "DORO"), g.options.oxita};
 }
 
-std::span<const ListKindRow> list_kind_rows() { return kRows; }
+std::span<const ListKindRow> list_kind_rows(Program program) {
+  if (program == Program::subpay) return kSubpayRows;
+  return kRows;
+}
 
-const ListKindRow& list_kind(ListKind kind) {
-  for (const ListKindRow& row : kRows)
+const ListKindRow& list_kind(ListKind kind, Program program) {
+  const std::span<const ListKindRow> rows = list_kind_rows(program);
+  for (const ListKindRow& row : rows)
     if (row.kind == kind) return row;
-  return kRows.front();
+  return rows.front();
 }
 
 }  // namespace payroll

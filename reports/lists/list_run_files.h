@@ -35,6 +35,12 @@ struct ListRunKind {
   int year = 0;
   std::string list_title;
   std::optional<PspOvertimeHeader> overtime;  // the overtime list's file header
+  /// The program and subpay's option words SAMONIMOI, EIDIKA and TEADY, which the
+  /// payment authority's file follows.
+  Program program = Program::permpay;
+  bool same_year = false;
+  bool eidika = false;
+  bool teady = false;
 };
 
 /// The payment authority's addresses as the installation settings give them.

@@ -1,0 +1,23 @@
+#include "reports/lists/substitute_computations.h"
+
+#include "reports/register/days_mark.h"
+#include "variants/subpay/subpay_monthly.h"
+
+namespace payroll {
+
+ComputedPay substitute_pay(const SubpayResult& result, double strike_days) {
+  ComputedPay pay{result.results_vector(), strike_days, {}, days_mark(result.days_worked)};
+  pay.employer[kPensionEmployer] = result.employer[subpay_employer::pension];
+  pay.employer[kSupplementaryEmployer] = result.employer[subpay_employer::supplementary];
+  pay.employer[kHealthEmployer] = result.employer[subpay_employer::health];
+  return pay;
+}
+
+ComputedPay SubstituteMonthComputation::results(std::size_t record_no, const EmployeeRecord&) {
+  prompts_.reset();
+  const SubpayResult result =
+      compute_subpay_month(employees_.substitute(record_no), ctx_, prompts_, rules_);
+  return substitute_pay(result, prompts_.last());
+}
+
+}  // namespace payroll

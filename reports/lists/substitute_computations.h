@@ -1,0 +1,38 @@
+// The pay computations of subpay's list kinds over its own calculation: each reads the
+// substitute's 400-byte record from the employee file by its record number, computes the
+// 39 items and hands the list the ΤΣΜΕΔΕ employer shares E1–E3 where the payment
+// authority's file takes permpay's pension-fund shares, the strike days answered and the
+// days of service as the mark of the replace posting. The calculation's own failures pass
+// through (ProgramEnd{7} for a branch number that is not an integer); a record past the end
+// of the file is its IoError{100}.
+#pragma once
+
+#include "core/calc/calc_context.h"
+#include "core/calc/prompts.h"
+#include "reports/lists/list_computation.h"
+#include "reports/lists/list_sources.h"
+#include "reports/register/substitute_employees.h"
+#include "variants/subpay/subpay_result.h"
+#include "variants/subpay/subpay_rules.h"
+
+namespace payroll {
+
+/// What the list reads of a substitute's computation.
+ComputedPay substitute_pay(const SubpayResult& result, double strike_days);
+
+/// "Κανονική Μισθοδοσία" of subpay: the month of each substitute under `ctx`.
+class SubstituteMonthComputation final : public PayComputation {
+ public:
+  SubstituteMonthComputation(SubstituteEmployees& employees, const CalcContext& ctx,
+                             const SubpayRules& rules, Prompts& prompts)
+      : employees_(employees), ctx_(ctx), rules_(rules), prompts_(prompts) {}
+  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
+
+ private:
+  SubstituteEmployees& employees_;
+  CalcContext ctx_;
+  SubpayRules rules_;
+  StrikeDaysRecorder prompts_;
+};
+
+}  // namespace payroll
