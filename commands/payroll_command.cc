@@ -40,6 +40,8 @@ struct PayrollArgs {
   std::string title = "     ";
   std::optional<Date> start, end;
   double hours = 0;
+  // The days asked of every employee (a bonus's, the leave compensation's); none: the default.
+  std::optional<double> days;
   ListMode mode = ListMode::list;
   bool printer = false;
   bool post = false;
@@ -58,8 +60,10 @@ ListKind kind_of(const std::string& text) {
   if (text == "special-fees") return ListKind::special_fees;
   if (text == "yearly-increase") return ListKind::yearly_increase;
   if (text == "overtime") return ListKind::overtime;
+  if (text == "leave-compensation") return ListKind::leave_compensation;
   throw BadArguments{"--kind: \"" + text +
-                     "\" is not regular, strike, overtime, special-fees or yearly-increase"};
+                     "\" is not regular, strike, overtime, special-fees, yearly-increase or "
+                     "leave-compensation"};
 }
 
 Date date_of(const std::string& flag, const std::string& text) {
@@ -74,6 +78,14 @@ double hours_of(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 999)
     throw BadArguments{"--hours: \"" + text + "\" is not a number of hours"};
+  return value;
+}
+
+double days_of(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 360)
+    throw BadArguments{"--days: \"" + text + "\" is not a number of days 0..360"};
   return value;
 }
 
@@ -118,12 +130,13 @@ const Flag<PayrollArgs> kPayrollFlags[] = {
     {{"--year", Takes::value, "Y", true},
      [](A& a, const std::string& v) { a.year = whole_number_argument("--year", v, 1901, 9999); }},
     {{"--bonus", Takes::value, "easter|christmas|leave"}, [](A& a, const std::string& v) { a.bonus = bonus_argument(v); }},
-    {{"--kind", Takes::value, "regular|strike|overtime|special-fees|yearly-increase"},
+    {{"--kind", Takes::value, "regular|strike|overtime|special-fees|yearly-increase|leave-compensation"},
      [](A& a, const std::string& v) { a.kind = kind_of(v); }},
     {{"--title", Takes::value, "TEXT"}, [](A& a, const std::string& v) { a.title = utf8_to_cp737(v).substr(0, 25); }},
     {{"--start", Takes::value, "DD/MM/YYYY"}, [](A& a, const std::string& v) { a.start = date_of("--start", v); }},
     {{"--end", Takes::value, "DD/MM/YYYY"}, [](A& a, const std::string& v) { a.end = date_of("--end", v); }},
     {{"--hours", Takes::value, "H"}, [](A& a, const std::string& v) { a.hours = hours_of(v); }},
+    {{"--days", Takes::value, "D"}, [](A& a, const std::string& v) { a.days = days_of(v); }},
     {{"--mode", Takes::value, "list|analysis"}, [](A& a, const std::string& v) { a.mode = mode_of(v); }},
     {{"--output", Takes::value, "file|printer"}, [](A& a, const std::string& v) { a.printer = printer_of(v); }},
     {{"--post"}, [](A& a, const std::string&) { a.post = true; }},
@@ -142,6 +155,9 @@ PayrollArgs parse(const std::vector<std::string>& arguments, Program program) {
   if (days(overtime_end(a), overtime_start(a)) < 1)
     throw BadArguments{"--end: the overtime period ends before it starts"};
   check_from_register(a, program);
+  const auto rows = list_kind_rows(program);
+  if (std::none_of(rows.begin(), rows.end(), [&a](const ListKindRow& row) { return row.kind == a.kind; }))
+    throw BadArguments{"--kind: " + std::string(traits(program).name) + " has no list of this kind"};
   return a;
 }
 
@@ -171,6 +187,7 @@ ListRequest request_of(const PayrollArgs& a) {
   r.from_register = a.from_register;
   r.scope = a.positions.empty() ? ListScope::all : ListScope::picked;
   r.run.quarterly = a.quarterly;  // nothing asked: whole period, whole allowances, no strikes
+  r.run.whole_period = !a.days;   // unless --days answers the days of every employee
   r.overtime_title = a.title;
   r.overtime_start = overtime_start(a);
   r.overtime_end = overtime_end(a);
@@ -207,7 +224,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   const ServicesRecord service = installation.service(a.service);
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
-  FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
+  FixedPrompts answers(a.days, std::nullopt, std::nullopt);
   PositionPicker picker(a.positions);
   FixedOvertimeHours hours(a.hours);
   ListRun list(request,

@@ -82,6 +82,53 @@ TEST_F(SubpayMonth, AMonthPostedWritesAFileThatAddsUpAndABankList) {
   EXPECT_NE(bank_list.find(first_halves.str()), std::string::npos) << bank_list;
 }
 
+// Every file balances as the month's does: the Christmas bonus of 2026, the leave
+// compensation paid with June 2027.
+TEST_F(SubpayMonth, TheOtherKindsWriteFilesThatAddUp) {
+  struct Case {
+    std::vector<std::string> args;
+    int month;
+    std::string file;
+  };
+  const Case cases[] = {{{"--bonus", "christmas"}, 12, "DIM1VOL Δ.ΧΡΙΣΤΟΥΓΕΝΝΩΝ 2027.xml"},
+                        {{"--kind", "leave-compensation", "--days", "4.5"}, 6,
+                         "DIM1VOL ΑΠΟΖΗΜ. ΑΔΕΙΑΣ 2027.xml"}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(run(c.args, c.month), 0) << c.file << err.str();
+    const std::string file = read_whole_file(root / "xml" / c.file);
+    ASSERT_TRUE(testing::xmllint_accepts(file)) << c.file;
+    EXPECT_GT(total(file, "gross"), 0) << c.file;
+    EXPECT_EQ(total(file, "gross"), sum_of(file, "<gr ", "amount")) << c.file;
+    EXPECT_EQ(total(file, "employerTax"), sum_of(file, "<et ", "amount")) << c.file;
+    EXPECT_EQ(total(file, "deduction"), sum_of(file, "<de ", "amount")) << c.file;
+    EXPECT_NEAR(total(file, "gross") - total(file, "deduction"),
+                total(file, "netAmount1") + total(file, "netAmount2"), 0.005)
+        << c.file;
+  }
+}
+
+TEST_F(SubpayMonth, TheLeaveCompensationIsIncome04MarkedWithItsDaysInSlot16) {
+  ASSERT_EQ(run({"--kind", "leave-compensation", "--days", "4.5", "--post"}, 6), 0) << err.str();
+  const std::string file = read_whole_file(root / "xml" / "DIM1VOL ΑΠΟΖΗΜ. ΑΔΕΙΑΣ 2027.xml");
+  EXPECT_NE(file.find("<period month=\"6\" year=\"2027\"/>"), std::string::npos) << file;
+  EXPECT_NE(file.find("<income type=\"04\">"), std::string::npos) << file;
+  EXPECT_EQ(file.find("<income type=\"00\">"), std::string::npos) << file;
+  EXPECT_TRUE(fs::exists(folder() / "prints" / "DIM1VOL.apz"));
+  const std::string bytes = read_whole_file(folder() / "mhtr" / "DIM1VOL.mtr");
+  const std::size_t size = RegisterRecord::record_size(kSubpayItemCount);
+  ASSERT_GT(bytes.size(), 0u);
+  for (std::size_t n = 0; n < bytes.size() / size; ++n) {
+    const RegisterRecord r(kSubpayItemCount,
+                           std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + n * size, size));
+    EXPECT_EQ(r.slot_mark(16), 5) << "4.5 days rounded half up: " << n;
+    EXPECT_FALSE(r.is_slot_written(6)) << n;  // no month is paid
+  }
+  // permpay has no leave compensation, subpay no strike list.
+  EXPECT_EQ(run_payroll_command({"--service", "DIM1VOL", "--month", "6", "--year", "2027", "--kind", "strike"},
+                                Program::subpay, root, out, err),
+            2);
+}
+
 TEST_F(SubpayMonth, ThePostingMarksTheDaysOfServiceAndTheReprintIsTheSameList) {
   ASSERT_EQ(run({"--post"}, 6), 0) << err.str();
   const std::string list = read_whole_file(folder() / "prints" / "DIM1VOL.mis");

@@ -1,5 +1,6 @@
 #include "reports/lists/electronic_files.h"
 
+#include "reports/lists/list_kinds.h"
 #include "reports/lists/list_page.h"
 
 namespace payroll {
@@ -13,7 +14,7 @@ ElectronicFiles::ElectronicFiles(const ElectronicFilesSetup& setup,
 
 void ElectronicFiles::list_start(bool) {
   if (setup_.overtime) xml_.overtime_header(*setup_.overtime);
-  else xml_.monthly_header(setup_.period, setup_.year, setup_.organisation_id);
+  else xml_.monthly_header(setup_.period, setup_.year, setup_.organisation_id, setup_.month);
 }
 
 void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) {
@@ -38,6 +39,8 @@ void ElectronicFiles::xml_employee(const PspPerson& person, const ComputedPay& p
     return;
   }
   xml_.employee_identification(person);
+  // The leave compensation is income of its own kind, "04".
+  if (setup_.period == kLeaveCompensationPeriod) income_type = "04";
   xml_.income(person, pay.items, employer, "\"" + std::string(income_type) + "\"");
   xml_.net_amounts(pay.items);
 }

@@ -41,6 +41,13 @@ int period_slot(int period) { return period; }
 int special_fees_slot(int) { return kSpecialFeesSlot; }
 int overtime_slot(int) { return kOvertimeSlot; }
 int chosen_by_posting(int) { return 0; }
+int leave_compensation_period(int) { return kLeaveCompensationPeriod; }
+
+// The leave compensation is paid with a month but is no month's pay.
+std::string leave_compensation_title(int, int year, std::string_view) {
+  return std::string(period_name(kLeaveCompensationPeriod, Program::subpay)) + " " +
+         std::to_string(year);
+}
 
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 
@@ -86,6 +93,16 @@ std::unique_ptr<PayComputation> substitute_month(const KindInputs& in) {
                                                       in.prompts);
 }
 
+std::unique_ptr<PayComputation> substitute_bonus(const KindInputs& in) {
+  return std::make_unique<SubstituteBonusComputation>(*in.substitutes, bonus_kind(in.request.period),
+                                                      in.ctx, in.rules, in.prompts);
+}
+
+std::unique_ptr<PayComputation> substitute_leave_compensation(const KindInputs& in) {
+  return std::make_unique<SubstituteLeaveComputation>(*in.substitutes, in.ctx, in.rules,
+                                                      in.prompts);
+}
+
 std::unique_ptr<PayrollList> engine_pages(const ListContext& ctx, const ListOptions& options,
                                           const ListSources& sources, const ListRequest&) {
   return std::make_unique<PayrollList>(ctx, options, sources);
@@ -117,6 +134,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::replace,
      .register_slot = period_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = monthly,
      .page_layout = engine_pages},
@@ -131,6 +149,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::replace,
      .register_slot = period_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = bonus,
      .page_layout = engine_pages},
@@ -145,6 +164,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::replace,
      .register_slot = period_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = strike,
      .page_layout = engine_pages},
@@ -159,6 +179,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::add,
      .register_slot = overtime_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = overtime,
      .page_layout = overtime_pages},
@@ -173,6 +194,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::add,
      .register_slot = special_fees_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = special_fees,
      .page_layout = engine_pages},
@@ -187,6 +209,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::difference,
      .register_slot = chosen_by_posting,
+     .xml_period = period_slot,
      .from_register = false,
      .computation = yearly_increase,
      .page_layout = differences_pages},
@@ -201,6 +224,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::difference,
      .register_slot = chosen_by_posting,
+     .xml_period = period_slot,
      .from_register = false,
      .computation = back_pay,
      .page_layout = differences_pages},
@@ -208,7 +232,7 @@ const std::array<ListKindRow, 7> kRows = {{
 
 // subpay's kinds: its own computations over the substitutes' records, with the engine's
 // pages in its columns.
-const std::array<ListKindRow, 1> kSubpayRows = {{
+const std::array<ListKindRow, 3> kSubpayRows = {{
     {.kind = ListKind::regular,
      .menu_text = " Κανονική Μισθοδοσία "_cp,
      .extension = "mis",
@@ -220,8 +244,39 @@ const std::array<ListKindRow, 1> kSubpayRows = {{
      .bank_list = true,
      .posting = KindPosting::replace,
      .register_slot = period_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = substitute_month,
+     .page_layout = engine_pages},
+    {.kind = ListKind::bonuses,
+     .menu_text = " Δώρα "_cp,
+     .extension = "dor",
+     .heading_title = kPayrollTitle,
+     .list_title = period_title,
+     .bonus = true,
+     .overtime_items = false,
+     .xml = KindXml::monthly,
+     .bank_list = true,
+     .posting = KindPosting::replace,
+     .register_slot = period_slot,
+     .xml_period = period_slot,
+     .from_register = true,
+     .computation = substitute_bonus,
+     .page_layout = engine_pages},
+    {.kind = ListKind::leave_compensation,
+     .menu_text = " Αποζημίωση Αδείας "_cp,
+     .extension = "apz",
+     .heading_title = kPayrollTitle,
+     .list_title = leave_compensation_title,
+     .bonus = false,
+     .overtime_items = false,
+     .xml = KindXml::monthly,
+     .bank_list = true,
+     .posting = KindPosting::replace,
+     .register_slot = leave_compensation_period,
+     .xml_period = leave_compensation_period,
+     .from_register = true,
+     .computation = substitute_leave_compensation,
      .page_layout = engine_pages},
 }};
 

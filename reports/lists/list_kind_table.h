@@ -67,6 +67,9 @@ struct ListKindRow {
   KindPosting posting;
   /// The register slot the run posts into, from its period; 0: chosen by the posting.
   int (*register_slot)(int period);
+  /// The period the payment-authority file names, from the list's (the leave compensation
+  /// of a month is period 16).
+  int (*xml_period)(int period);
   /// The slot holds what one run listed (every amount it prints), so the list can be
   /// printed again from it; the differences keep their pieces nowhere in the register.
   bool from_register;

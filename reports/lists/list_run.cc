@@ -195,11 +195,13 @@ std::size_t ListRun::print(ReportOutput& out,
   run_files_.emplace(env_.data, env_.installation, service_, catalogue_,
                      ListRunKind{kind.xml, kind.bank_list && !request_.from_register,
                                  env_.today, request_.mode == ListMode::list, !env_.g.teaching(),
-                                 kind.bonus, request_.run.quarterly, request_.period,
-                                 request_.year, header_.list_title,
+                                 kind.bonus, request_.run.quarterly,
+                                 kind.xml_period(request_.period), request_.year,
+                                 header_.list_title,
                                  overtime_header(request_, service_, env_.g.program),
                                  env_.g.program, env_.g.options.samonimoi,
-                                 env_.g.options.eidika, env_.g.options.teady});
+                                 env_.g.options.eidika, env_.g.options.teady,
+                                 request_.period});
   const ListContext ctx{out, paper_, header_, catalogue_, list_items(env_.g.program)};
   ResultsSource& results = make_results(*run_files_, ctx);
   const ListOptions options{request_.mode,       request_.scope,

@@ -56,7 +56,8 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
                                    service.eap_code(),
                                    service.title(),
                                    kind.list_title,
-                                   kind.overtime};
+                                   kind.overtime,
+                                   kind.month};
   files_.emplace(setup, catalogue, xml_out_, bank_list_out_ ? &*bank_list_out_ : nullptr);
   if (kind.xml == KindXml::differences) {
     scratch_.emplace(data, xml_, kind.list_mode);

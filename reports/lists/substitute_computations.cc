@@ -1,6 +1,8 @@
 #include "reports/lists/substitute_computations.h"
 
 #include "reports/register/days_mark.h"
+#include "variants/subpay/subpay_bonus.h"
+#include "variants/subpay/subpay_leave_compensation.h"
 #include "variants/subpay/subpay_monthly.h"
 
 namespace payroll {
@@ -18,6 +20,17 @@ ComputedPay SubstituteMonthComputation::results(std::size_t record_no, const Emp
   const SubpayResult result =
       compute_subpay_month(employees_.substitute(record_no), ctx_, prompts_, rules_);
   return substitute_pay(result, prompts_.last());
+}
+
+ComputedPay SubstituteBonusComputation::results(std::size_t record_no, const EmployeeRecord&) {
+  return substitute_pay(
+      compute_subpay_bonus(employees_.substitute(record_no), kind_, ctx_, prompts_, rules_), 0);
+}
+
+ComputedPay SubstituteLeaveComputation::results(std::size_t record_no, const EmployeeRecord&) {
+  return substitute_pay(
+      compute_subpay_leave_compensation(employees_.substitute(record_no), ctx_, prompts_, rules_),
+      0);
 }
 
 }  // namespace payroll

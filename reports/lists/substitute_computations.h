@@ -7,6 +7,7 @@
 // of the file is its IoError{100}.
 #pragma once
 
+#include "core/calc/bonuses.h"
 #include "core/calc/calc_context.h"
 #include "core/calc/prompts.h"
 #include "reports/lists/list_computation.h"
@@ -33,6 +34,38 @@ class SubstituteMonthComputation final : public PayComputation {
   CalcContext ctx_;
   SubpayRules rules_;
   StrikeDaysRecorder prompts_;
+};
+
+/// "Δώρα" of subpay: the bonus `kind` under a context made by bonus_context().
+class SubstituteBonusComputation final : public PayComputation {
+ public:
+  SubstituteBonusComputation(SubstituteEmployees& employees, BonusKind kind,
+                             const CalcContext& ctx, const SubpayRules& rules, Prompts& prompts)
+      : employees_(employees), kind_(kind), ctx_(ctx), rules_(rules), prompts_(prompts) {}
+  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
+
+ private:
+  SubstituteEmployees& employees_;
+  BonusKind kind_;
+  CalcContext ctx_;
+  SubpayRules rules_;
+  Prompts& prompts_;
+};
+
+/// " Αποζημίωση Αδείας ": the compensation days of each substitute (asked, or the default
+/// of the leave days per 30 days of service) paid under the month's context.
+class SubstituteLeaveComputation final : public PayComputation {
+ public:
+  SubstituteLeaveComputation(SubstituteEmployees& employees, const CalcContext& ctx,
+                             const SubpayRules& rules, Prompts& prompts)
+      : employees_(employees), ctx_(ctx), rules_(rules), prompts_(prompts) {}
+  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
+
+ private:
+  SubstituteEmployees& employees_;
+  CalcContext ctx_;
+  SubpayRules rules_;
+  Prompts& prompts_;
 };
 
 }  // namespace payroll
