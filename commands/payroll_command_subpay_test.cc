@@ -82,28 +82,36 @@ TEST_F(SubpayMonth, AMonthPostedWritesAFileThatAddsUpAndABankList) {
   EXPECT_NE(bank_list.find(first_halves.str()), std::string::npos) << bank_list;
 }
 
-// Every file balances as the month's does: the Christmas bonus of 2026, the leave
-// compensation paid with June 2027.
+// Every file balances as the month's does: the Christmas bonus of 2027, the leave
+// compensation paid with June 2027 and March's overtime (the file named by today's date).
 TEST_F(SubpayMonth, TheOtherKindsWriteFilesThatAddUp) {
   struct Case {
     std::vector<std::string> args;
     int month;
-    std::string file;
   };
-  const Case cases[] = {{{"--bonus", "christmas"}, 12, "DIM1VOL Δ.ΧΡΙΣΤΟΥΓΕΝΝΩΝ 2027.xml"},
-                        {{"--kind", "leave-compensation", "--days", "4.5"}, 6,
-                         "DIM1VOL ΑΠΟΖΗΜ. ΑΔΕΙΑΣ 2027.xml"}};
+  const Case cases[] = {{{"--bonus", "christmas"}, 12},
+                        {{"--kind", "leave-compensation", "--days", "4.5"}, 6},
+                        {{"--kind", "overtime", "--hours", "7.5"}, 3}};
   for (const Case& c : cases) {
-    ASSERT_EQ(run(c.args, c.month), 0) << c.file << err.str();
-    const std::string file = read_whole_file(root / "xml" / c.file);
-    ASSERT_TRUE(testing::xmllint_accepts(file)) << c.file;
-    EXPECT_GT(total(file, "gross"), 0) << c.file;
-    EXPECT_EQ(total(file, "gross"), sum_of(file, "<gr ", "amount")) << c.file;
-    EXPECT_EQ(total(file, "employerTax"), sum_of(file, "<et ", "amount")) << c.file;
-    EXPECT_EQ(total(file, "deduction"), sum_of(file, "<de ", "amount")) << c.file;
-    EXPECT_NEAR(total(file, "gross") - total(file, "deduction"),
-                total(file, "netAmount1") + total(file, "netAmount2"), 0.005)
-        << c.file;
+    const std::string label = c.args[1];
+    fs::remove_all(root / "xml");
+    fs::create_directory(root / "xml");
+    ASSERT_EQ(run(c.args, c.month), 0) << label << err.str();
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(root / "xml")) written.push_back(entry.path());
+    ASSERT_EQ(written.size(), 1u) << label;
+    const std::string file = read_whole_file(written.front());
+    ASSERT_TRUE(testing::xmllint_accepts(file)) << label;
+    // The overtime file's elements carry the prefix "ns:".
+    const std::string ns = file.find("<ns:psp") != std::string::npos ? "ns:" : "";
+    const auto totals = [&](const std::string& a) { return sum_of(file, "<" + ns + "totals ", a); };
+    const auto sum = [&](const std::string& tag) { return sum_of(file, "<" + ns + tag + " ", "amount"); };
+    EXPECT_GT(totals("gross"), 0) << label;
+    EXPECT_EQ(totals("gross"), sum("gr")) << label;
+    EXPECT_EQ(totals("employerTax"), sum("et")) << label;
+    EXPECT_EQ(totals("deduction"), sum("de")) << label;
+    EXPECT_NEAR(totals("gross") - totals("deduction"), totals("netAmount1") + totals("netAmount2"), 0.005)
+        << label;
   }
 }
 

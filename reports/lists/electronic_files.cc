@@ -8,7 +8,9 @@ namespace payroll {
 ElectronicFiles::ElectronicFiles(const ElectronicFilesSetup& setup,
                                  const PayItemsCatalogue& catalogue, ReportOutput& xml,
                                  ReportOutput* bank_list)
-    : setup_(setup), xml_(xml, catalogue, setup.addresses, setup.kind) {
+    : setup_(setup),
+      xml_(xml, catalogue, setup.addresses, setup.kind),
+      overtime_sums_(catalogue.item_count()) {
   if (bank_list) bank_list_.emplace(*bank_list, setup.service_name, setup.list_title);
 }
 

@@ -103,6 +103,18 @@ std::unique_ptr<PayComputation> substitute_leave_compensation(const KindInputs& 
                                                       in.prompts);
 }
 
+std::unique_ptr<PayComputation> substitute_overtime(const KindInputs& in) {
+  return std::make_unique<SubstituteOvertimeComputation>(
+      *in.substitutes, in.ctx, OvertimeRate{in.request.overtime_end, in.g.options.front}, in.hours,
+      in.rules, in.prompts);
+}
+
+std::unique_ptr<PayComputation> substitute_local_authority(const KindInputs& in) {
+  return std::make_unique<SubstituteLocalAuthorityComputation>(
+      *in.substitutes, in.ctx, in.g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount,
+      in.rules, in.prompts);
+}
+
 std::unique_ptr<PayrollList> engine_pages(const ListContext& ctx, const ListOptions& options,
                                           const ListSources& sources, const ListRequest&) {
   return std::make_unique<PayrollList>(ctx, options, sources);
@@ -232,7 +244,7 @@ const std::array<ListKindRow, 7> kRows = {{
 
 // subpay's kinds: its own computations over the substitutes' records, with the engine's
 // pages in its columns.
-const std::array<ListKindRow, 3> kSubpayRows = {{
+const std::array<ListKindRow, 5> kSubpayRows = {{
     {.kind = ListKind::regular,
      .menu_text = " Κανονική Μισθοδοσία "_cp,
      .extension = "mis",
@@ -277,6 +289,36 @@ const std::array<ListKindRow, 3> kSubpayRows = {{
      .xml_period = leave_compensation_period,
      .from_register = true,
      .computation = substitute_leave_compensation,
+     .page_layout = engine_pages},
+    {.kind = ListKind::overtime,
+     .menu_text = " Υπερωρίες "_cp,
+     .extension = "ype",
+     .heading_title = "ΜΙΣΘΟΔΟΤΙΚΗ ΚΑΤΑΣΤΑΣΗ ΥΠΕΡΩΡΙΩΝ "_cp,
+     .list_title = overtime_title,
+     .bonus = false,
+     .overtime_items = true,
+     .xml = KindXml::overtime,
+     .bank_list = true,
+     .posting = KindPosting::add,
+     .register_slot = overtime_slot,
+     .xml_period = period_slot,
+     .from_register = true,
+     .computation = substitute_overtime,
+     .page_layout = overtime_pages},
+    {.kind = ListKind::special_fees,
+     .menu_text = " Ειδικές αμοιβές "_cp,
+     .extension = "eid",
+     .heading_title = "ΚΑΤΑΣΤΑΣΗ ΕΠΙΔΟΜΑΤΟΣ ΕΙΔΙΚΗΣ ΑΠΑΣΧΟΛΗΣΗΣ ΥΠΑΛΛΗΛΩΝ"_cp,
+     .list_title = special_fees_title,
+     .bonus = false,
+     .overtime_items = false,
+     .xml = KindXml::none,
+     .bank_list = true,
+     .posting = KindPosting::add,
+     .register_slot = special_fees_slot,
+     .xml_period = period_slot,
+     .from_register = true,
+     .computation = substitute_local_authority,
      .page_layout = engine_pages},
 }};
 

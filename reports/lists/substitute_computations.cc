@@ -4,6 +4,7 @@
 #include "variants/subpay/subpay_bonus.h"
 #include "variants/subpay/subpay_leave_compensation.h"
 #include "variants/subpay/subpay_monthly.h"
+#include "variants/subpay/subpay_single_earning.h"
 
 namespace payroll {
 
@@ -31,6 +32,20 @@ ComputedPay SubstituteLeaveComputation::results(std::size_t record_no, const Emp
   return substitute_pay(
       compute_subpay_leave_compensation(employees_.substitute(record_no), ctx_, prompts_, rules_),
       0);
+}
+
+ComputedPay SubstituteOvertimeComputation::results(std::size_t record_no,
+                                                   const EmployeeRecord& identity) {
+  return substitute_pay(compute_subpay_overtime(employees_.substitute(record_no), ctx_,
+                                                hours_.hours(identity), rate_, prompts_, rules_),
+                        0);
+}
+
+ComputedPay SubstituteLocalAuthorityComputation::results(std::size_t record_no,
+                                                         const EmployeeRecord&) {
+  return substitute_pay(compute_subpay_local_authority(employees_.substitute(record_no), ctx_,
+                                                       start_amount_, prompts_, rules_),
+                        0);
 }
 
 }  // namespace payroll

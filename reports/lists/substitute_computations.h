@@ -12,6 +12,7 @@
 #include "core/calc/prompts.h"
 #include "reports/lists/list_computation.h"
 #include "reports/lists/list_sources.h"
+#include "reports/lists/overtime_list.h"
 #include "reports/register/substitute_employees.h"
 #include "variants/subpay/subpay_result.h"
 #include "variants/subpay/subpay_rules.h"
@@ -64,6 +65,44 @@ class SubstituteLeaveComputation final : public PayComputation {
  private:
   SubstituteEmployees& employees_;
   CalcContext ctx_;
+  SubpayRules rules_;
+  Prompts& prompts_;
+};
+
+/// " Υπερωρίες " of subpay: each substitute's hours at the rate of the period's end.
+class SubstituteOvertimeComputation final : public PayComputation {
+ public:
+  SubstituteOvertimeComputation(SubstituteEmployees& employees, const CalcContext& ctx,
+                                const OvertimeRate& rate, OvertimeHours& hours,
+                                const SubpayRules& rules, Prompts& prompts)
+      : employees_(employees), ctx_(ctx), rate_(rate), hours_(hours), rules_(rules),
+        prompts_(prompts) {}
+  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
+
+ private:
+  SubstituteEmployees& employees_;
+  CalcContext ctx_;
+  OvertimeRate rate_;
+  OvertimeHours& hours_;
+  SubpayRules rules_;
+  Prompts& prompts_;
+};
+
+/// " Ειδικές αμοιβές " of subpay, the local-authority list: `start_amount` for the days
+/// worked of the month.
+class SubstituteLocalAuthorityComputation final : public PayComputation {
+ public:
+  SubstituteLocalAuthorityComputation(SubstituteEmployees& employees, const CalcContext& ctx,
+                                      double start_amount, const SubpayRules& rules,
+                                      Prompts& prompts)
+      : employees_(employees), ctx_(ctx), start_amount_(start_amount), rules_(rules),
+        prompts_(prompts) {}
+  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
+
+ private:
+  SubstituteEmployees& employees_;
+  CalcContext ctx_;
+  double start_amount_;
   SubpayRules rules_;
   Prompts& prompts_;
 };
