@@ -17,6 +17,7 @@
 #include "reports/certificates/certificate_summary.h"
 #include "reports/certificates/certificate_year.h"
 #include "reports/lists/list_files.h"
+#include "reports/lists/list_run.h"
 #include "reports/register/annual_report_funds.h"
 #include "reports/register/annual_report_register.h"
 #include "reports/register/annual_report_statistics.h"
@@ -25,6 +26,7 @@
 #include "reports/register/substitute_employees.h"
 #include "screens/bank_dialog_screen.h"
 #include "screens/payroll_menu.h"
+#include "screens/picked_employees.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
 #include "shell/choose_service.h"
@@ -75,33 +77,6 @@ std::vector<RegisterPrintout> menu_printouts(Program program) {
 std::string_view printout_label(RegisterPrintout p) {
   return kPrintoutLabels[static_cast<std::size_t>(p) - 1];
 }
-
-// The employee payroll file as the printouts read it, in either program's record.
-std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& records) {
-  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
-  return std::make_unique<RecordEmployeeFile>(records);
-}
-
-// The employees picked one at a time from either program's file.
-class PickedEmployees {
- public:
-  PickedEmployees(Session& s, const StaffScreenContext& context) {
-    if (s.run.program == Program::subpay) {
-      subpay_.emplace(open_subpay_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      picker_ = std::make_unique<BasicSelectionPicker<SubpayRecord>>(s.screen, *subpay_, context,
-                                                                               s.last_selected_employee);
-    } else {
-      permpay_.emplace(open_staff_file(s.data(), s.run.service_code, BinaryFile::Access::read_only));
-      picker_ = std::make_unique<SelectionPicker>(s.screen, *permpay_, context, s.last_selected_employee);
-    }
-  }
-  EmployeePicker& picker() { return *picker_; }
-
- private:
-  std::optional<StaffFile> permpay_;
-  std::optional<SubpayStaffFile> subpay_;
-  std::unique_ptr<EmployeePicker> picker_;
-};
 
 bool is_fund_statement(RegisterPrintout p) {
   return p == RegisterPrintout::teady_statement || p == RegisterPrintout::mtpy_loan_statement ||
@@ -165,7 +140,7 @@ class PrintoutRun {
         printout_(printout),
         options_(options),
         catalogue_(session_catalogue(s)),
-        employees_(printout_employees(s.run.program, employee_records)),
+        employees_(list_employee_file(s.run.program, employee_records)),
         register_(register_records, register_item_count(s.run.program)),
         service_(s.services.at(s.run.current_service)) {}
 
@@ -287,7 +262,7 @@ void agrotiki_file(Session& s, const Clock& clock) {
   RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
                               s.run.pay_year - 1, s.run.pay_year};
   ctx.program = s.run.program;
-  const std::unique_ptr<EmployeeFile> employees = printout_employees(s.run.program, *employee_records);
+  const std::unique_ptr<EmployeeFile> employees = list_employee_file(s.run.program, *employee_records);
   RecordRegisterFile register_file(register_records, register_item_count(s.run.program));
   const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
                          bank_identifiers(s.installation),
