@@ -109,6 +109,15 @@ TEST_F(SubstituteList, TotalsEndAtTheirColumnsAndTheCreditNoteBalancesWithTheIka
   EXPECT_TRUE(has(lines, "ΣΥΝΟΛΟ ΠΙΣΤΩΣΕΩΝ              ΕΥΡΩ        2100.60"));
 }
 
+// The analysis breaks its items after the gross, item 15, as permpay's after its item 14.
+TEST_F(SubstituteList, TheAnalysisStartsTheDeductionsAfterTheGross) {
+  options.mode = ListMode::analysis;
+  const std::vector<std::string> lines = run();
+  EXPECT_TRUE(has(lines, "ΑΚΑΘΑΡΙΣΤΑ       1280.60"));
+  EXPECT_TRUE(has(lines, "ΦΟΡΟΣ ΕΙΣΟΔΗΜΑΤ.   50.00   ΜΤΠΥ               10.00   ΤΕΑΧ                    "));
+  EXPECT_TRUE(has(lines, "Α' ΔΕΚΑΠΕΝΘΗΜΕΡΟ  390.00   Β' ΔΕΚΑΠΕΝΘΗΜΕΡΟ  390.00"));
+}
+
 TEST_F(SubstituteList, AnAmountPaidThatLeavesTheIkaOutStopsAtTheThirdCheck) {
   // 36 = 32: the ΙΚΑ shares withheld are paid out as well.
   pay.pay.at("R1")[36] = 1220.60;
