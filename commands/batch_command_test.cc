@@ -72,7 +72,7 @@ TEST(BatchCommandTest, HelpListsEveryCommandOfTheProgramAsItsUsageShowsIt) {
       {Program::subpay,
        {&init_command(), &settings_command(), &calc_command_spec(), &tax_file_command(),
         &installation_check_command()},
-       {"subpay --payroll", "subpay --employees", "subpay --bank"}},
+       {"subpay --employees", "subpay --bank"}},
   };
   for (const auto& c : cases) {
     const std::string help = help_text(c.program);

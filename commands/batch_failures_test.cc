@@ -225,8 +225,8 @@ TEST_F(BatchFailures, BadArgumentsShowWhatIsWrongAndTheUsage) {
             2);
   EXPECT_EQ(err_.str(), "--calc: --days is a subpay flag of --bonus only\n" + usage_text(calc_command_spec(), Program::subpay));
   // A command of the other program is no command of this one.
-  EXPECT_EQ(run({"--payroll", "--service", "DIM1VOL"}, office(), Program::subpay), 2);
-  EXPECT_TRUE(err_.str().starts_with("subpay: unknown command --payroll\n")) << err_.str();
+  EXPECT_EQ(run({"--loans-ending", "--service", "DIM1VOL"}, office(), Program::subpay), 2);
+  EXPECT_TRUE(err_.str().starts_with("subpay: unknown command --loans-ending\n")) << err_.str();
 }
 
 }  // namespace

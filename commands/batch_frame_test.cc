@@ -22,7 +22,7 @@ TEST(CommandUsage, ContinuationLinesStandUnderTheFirstFlag) {
   // Both programs compute the bonuses; the commands a program lacks have no usage.
   for (const Program p : {Program::permpay, Program::subpay})
     EXPECT_NE(usage_text(calc_command_spec(), p).find("--bonus"), std::string::npos);
-  for (const CommandSpec* c : {&payroll_command(), &employee_export_command(), &bank_command()})
+  for (const CommandSpec* c : {&employee_export_command(), &bank_command()})
     EXPECT_EQ(usage_text(*c, Program::subpay), "");
 }
 

@@ -43,6 +43,8 @@ struct PayrollArgs {
   std::string title = "     ";
   std::optional<Date> start, end;
   double hours = 0;
+  // The days asked of every employee (a bonus's, the leave compensation's); none: the default.
+  std::optional<double> days;
   ListMode mode = ListMode::list;
   // --output: the list's file, the printer, or the file with its PDF beside it.
   enum class Output { file, printer, pdf } output = Output::file;
@@ -62,8 +64,10 @@ ListKind kind_of(const std::string& text) {
   if (text == "special-fees") return ListKind::special_fees;
   if (text == "yearly-increase") return ListKind::yearly_increase;
   if (text == "overtime") return ListKind::overtime;
+  if (text == "leave-compensation") return ListKind::leave_compensation;
   throw BadArguments{"--kind: \"" + text +
-                     "\" is not regular, strike, overtime, special-fees or yearly-increase"};
+                     "\" is not regular, strike, overtime, special-fees, yearly-increase or "
+                     "leave-compensation"};
 }
 
 Date date_of(const std::string& flag, const std::string& text) {
@@ -78,6 +82,14 @@ double hours_of(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 999)
     throw BadArguments{"--hours: \"" + text + "\" is not a number of hours"};
+  return value;
+}
+
+double days_of(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 360)
+    throw BadArguments{"--days: \"" + text + "\" is not a number of days 0..360"};
   return value;
 }
 
@@ -96,10 +108,10 @@ Date overtime_end(const PayrollArgs& a) {
 
 // --from-register prints the list again from the register slot of its run: it never posts,
 // and the differences, whose pieces the register does not keep, cannot be printed so.
-void check_from_register(const PayrollArgs& a) {
+void check_from_register(const PayrollArgs& a, Program program) {
   if (!a.from_register) return;
   if (a.post) throw BadArguments{"--from-register never posts: leave out --post"};
-  if (!a.bonus && !list_kind(a.kind).from_register)
+  if (!a.bonus && !list_kind(a.kind, program).from_register)
     throw BadArguments{"--from-register: the register keeps no list of this kind"};
 }
 
@@ -124,12 +136,13 @@ const Flag<PayrollArgs> kPayrollFlags[] = {
     {{"--year", Takes::value, "Y", true},
      [](A& a, const std::string& v) { a.year = whole_number_argument("--year", v, 1901, 9999); }},
     {{"--bonus", Takes::value, "easter|christmas|leave"}, [](A& a, const std::string& v) { a.bonus = bonus_argument(v); }},
-    {{"--kind", Takes::value, "regular|strike|overtime|special-fees|yearly-increase"},
+    {{"--kind", Takes::value, "regular|strike|overtime|special-fees|yearly-increase|leave-compensation"},
      [](A& a, const std::string& v) { a.kind = kind_of(v); }},
     {{"--title", Takes::value, "TEXT"}, [](A& a, const std::string& v) { a.title = utf8_to_cp737(v).substr(0, 25); }},
     {{"--start", Takes::value, "DD/MM/YYYY"}, [](A& a, const std::string& v) { a.start = date_of("--start", v); }},
     {{"--end", Takes::value, "DD/MM/YYYY"}, [](A& a, const std::string& v) { a.end = date_of("--end", v); }},
     {{"--hours", Takes::value, "H"}, [](A& a, const std::string& v) { a.hours = hours_of(v); }},
+    {{"--days", Takes::value, "D"}, [](A& a, const std::string& v) { a.days = days_of(v); }},
     {{"--mode", Takes::value, "list|analysis"}, [](A& a, const std::string& v) { a.mode = mode_of(v); }},
     {{"--output", Takes::value, "file|printer|pdf"}, [](A& a, const std::string& v) { a.output = output_of(v); }},
     {{"--post"}, [](A& a, const std::string&) { a.post = true; }},
@@ -147,7 +160,10 @@ PayrollArgs parse(const std::vector<std::string>& arguments, Program program) {
   if (a.bonus && a.kind != ListKind::regular) throw BadArguments{"--bonus is a kind of its own"};
   if (days(overtime_end(a), overtime_start(a)) < 1)
     throw BadArguments{"--end: the overtime period ends before it starts"};
-  check_from_register(a);
+  check_from_register(a, program);
+  const auto rows = list_kind_rows(program);
+  if (std::none_of(rows.begin(), rows.end(), [&a](const ListKindRow& row) { return row.kind == a.kind; }))
+    throw BadArguments{"--kind: " + std::string(traits(program).name) + " has no list of this kind"};
   return a;
 }
 
@@ -167,6 +183,7 @@ ListRequest request_of(const PayrollArgs& a) {
   r.from_register = a.from_register;
   r.scope = a.positions.empty() ? ListScope::all : ListScope::picked;
   r.run.quarterly = a.quarterly;  // nothing asked: whole period, whole allowances, no strikes
+  r.run.whole_period = !a.days;   // unless --days answers the days of every employee
   r.overtime_title = a.title;
   r.overtime_start = overtime_start(a);
   r.overtime_end = overtime_end(a);
@@ -205,7 +222,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   const ServicesRecord service = installation.service(a.service);
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
-  FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
+  FixedPrompts answers(a.days, std::nullopt, std::nullopt);
   RecordsAtPositions picker(a.positions);
   FixedOvertimeHours hours(a.hours);
   ListRun list(request,
@@ -229,8 +246,8 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
     list.commit({});
     list.summarise(summary, mapper);
   } else {
-    const std::unique_ptr<ReportFileOutput> out =
-        open_report_file(data, list_output_name(request, service.service_code()), list.model(), paper);
+    const std::unique_ptr<ReportFileOutput> out = open_report_file(
+        data, list_output_name(request, service.service_code(), g.program), list.model(), paper);
     out->name_in(summary, mapper);
     list.print(*out, progress);
     list.summarise(summary, mapper);
@@ -242,7 +259,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
 }  // namespace
 
 const CommandSpec& payroll_command() {
-  static const CommandSpec spec{"--payroll", Programs::permpay,
+  static const CommandSpec spec{"--payroll", Programs::both,
                                 "a payroll list, with its XML and bank list files in list mode",
                                 {rows_of(kPayrollFlags)}};
   return spec;

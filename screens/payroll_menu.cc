@@ -25,6 +25,7 @@
 #include "ui/report_preview.h"
 #include "ui/run_progress.h"
 #include "ui/widgets.h"
+#include "screens/picked_employees.h"
 #include "store/program_catalogue.h"
 #include "store/program_traits.h"
 
@@ -171,7 +172,7 @@ std::unique_ptr<ReportOutput> open_output(Session& s, const ListChoices& c) {
       [&s] { return std::make_unique<TextListOutput>(s.printer_sequences); },
       [&s] { return s.open_printer ? s.open_printer(s) : nullptr; },
       [&s](std::string_view name) -> std::unique_ptr<ReportOutput> { return open_report_file(s, name); }};
-  return open_destination(c.output_choice, openers, list_output_name(c, s.run.service_code));
+  return open_destination(c.output_choice, openers, list_output_name(c, s.run.service_code, s.run.program));
 }
 
 // The list's own output ended before the run is posted: a file (and its PDF) written whole
@@ -186,12 +187,10 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   RunParameters& g = s.run;
   if (c.kind == ListKind::back_pay) c.scope = ListScope::picked;  // always chosen employees
   const ServicesRecord& service = s.services.at(g.current_service);
-  std::optional<StaffFile> staff;
-  if (c.scope == ListScope::picked) staff.emplace(open_staff_file(s.data(), g.service_code));
   PayItemsCatalogue catalogue = program_catalogue(g, s.installation);
   const StaffScreenContext selection{service.title(), g.staff_kind, &catalogue, g.pay_year % 100};
-  std::optional<SelectionPicker> picker;
-  if (staff) picker.emplace(s.screen, *staff, selection, s.last_selected_employee);
+  std::optional<PickedEmployees> picked;
+  if (c.scope == ListScope::picked) picked.emplace(s, selection);
   MessageLinePrompts answers(s.screen);
   MessageLineHours hours(s.screen);
   BackPayScreen back_pay(s.screen, catalogue, g.staff_kind, g.pay_year % 100);
@@ -205,7 +204,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
                 static_cast<PrinterModel>(s.output.printer_model), s.settings.employees_per_page,
                 SystemClock().today()},
                service, employee_records,
-               {answers, confirm, picker ? &*picker : nullptr, &hours, &back_pay});
+               {answers, confirm, picked ? &picked->picker() : nullptr, &hours, &back_pay});
   // A yearly increase in which nobody has an amount says so and opens nothing.
   if (!list.prepare()) {
     s.screen.message_row(1);
@@ -278,7 +277,7 @@ bool ask_list_choices(Session& s, ListChoices& c) {
   // From the register only the kinds whose slot holds one run's list are offered.
   std::vector<ListKind> offered;
   std::vector<std::string_view> kinds;
-  for (const ListKindRow& row : list_kind_rows()) {
+  for (const ListKindRow& row : list_kind_rows(s.run.program)) {
     if (c.from_register && !row.from_register) continue;
     offered.push_back(row.kind);
     kinds.push_back(row.menu_text);

@@ -7,7 +7,9 @@
 #include "pdf/pdf_testing.h"
 #include "platform/keys.h"
 #include "shell/session_testing.h"
+#include "core/records/register_record.h"
 #include "store/staff_file.h"
+#include "variants/subpay/subpay_record.h"
 
 namespace payroll {
 namespace {
@@ -267,6 +269,56 @@ TEST_F(FromRegisterMenuTest, TheMonthPrintedAgainIsTheListOfItsRun) {
   EXPECT_TRUE(read_whole_file(ts.root / "xml" / "SCH1 ΜΑΡΤΙΟΣ 2010.xml") == xml);
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("prints/SCH1.el1")));
   EXPECT_TRUE(read_whole_file(ts.in_folder("mhtr/SCH1.mtr")) == posted);
+}
+
+}  // namespace
+}  // namespace payroll
+
+namespace payroll {
+namespace {
+
+struct SubpayListsMenuTest : ::testing::Test {
+  void SetUp() override {
+    ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+    std::filesystem::create_directories(ts.root / "xml");
+    SubpayRecord s = SubpayRecord::new_record(2010);
+    s.set_list_order(1);
+    s.set_surname("ΓΑΜΜΑ"_cp);
+    s.set_first_name("ΔΕΛΤΑ"_cp);
+    write_whole_file(ts.in_folder("SCH1.eap"), std::string(s.bytes().begin(), s.bytes().end()));
+    write_whole_file(ts.in_folder("mhtr/SCH1.mtr"),
+                     std::string(RegisterRecord::record_size(kSubpayItemCount), '\0'));
+    ts.session.run.pay_month = 11;
+    ts.session.run.pay_year = 2010;
+    ts.session.last_selected_employee = 1;
+  }
+  TestSession ts{Program::subpay};
+};
+
+TEST_F(SubpayListsMenuTest, TheLeaveCompensationIsTheThirdKind) {
+  ts.t.term.press(kEnter);  // list mode
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  const char* kinds[] = {" Κανονική Μισθοδοσία ", " Δώρα ", " Αποζημίωση Αδείας ", " Υπερωρίες ",
+                         " Ειδικές αμοιβές "};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(ts.t.text(31, 9 + i, static_cast<int>(utf8_to_cp737(kinds[i]).size())), kinds[i]) << i;
+}
+
+TEST_F(SubpayListsMenuTest, SomeSubstitutesArePickedFromTheirOwnFile) {
+  auto& term = ts.t.term;
+  term.press({kEnter, kEnter});                       // list mode, regular month
+  term.press(kEnter).press(kEnter);                   // November 2010 as offered
+  term.press({kHome, kEnter});                        // output: printer -> file
+  term.press({kHome, keys::kDown, keys::kDown, kEnter});  // "Κατάσταση": Ολων -> Ορισμένων
+  term.press(kEnter);                                 // Συνέχεια..
+  term.type("1").press(kEnter);                       // the service
+  term.press(kEnter);                                 // the substitute at α/α 1, as offered
+  term.press(kEsc);                                   // no more
+  EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
+  EXPECT_EQ(ts.t.text(23, 9, 20), "Εργαζόμενοι     : 1 ");
+  EXPECT_EQ(ts.t.text(23, 12, 18), "  prints\\SCH1.mis ");
+  const std::string list = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.mis")));
+  EXPECT_NE(list.find("│1  ΓΑΜΜΑ ΔΕΛΤΑ     │"), std::string::npos) << list;
 }
 
 }  // namespace

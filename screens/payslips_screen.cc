@@ -11,7 +11,7 @@
 #include "reports/register/register_printouts.h"
 #include "reports/register/register_utilities_files.h"
 #include "screens/run_summary_screen.h"
-#include "screens/selection_picker.h"
+#include "screens/picked_employees.h"
 #include "shell/choose_service.h"
 #include "shell/session_catalogue.h"
 #include "ui/option_dialog.h"

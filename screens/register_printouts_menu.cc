@@ -17,6 +17,7 @@
 #include "reports/certificates/certificate_summary.h"
 #include "reports/certificates/certificate_year.h"
 #include "reports/lists/list_files.h"
+#include "reports/lists/list_run.h"
 #include "reports/register/annual_report_funds.h"
 #include "reports/register/annual_report_register.h"
 #include "reports/register/annual_report_statistics.h"
@@ -26,6 +27,7 @@
 #include "screens/bank_dialog_screen.h"
 #include "screens/payroll_menu.h"
 #include "screens/payslips_screen.h"
+#include "screens/picked_employees.h"
 #include "screens/run_summary_screen.h"
 #include "screens/selection_picker.h"
 #include "shell/choose_service.h"
@@ -76,12 +78,6 @@ std::vector<RegisterPrintout> menu_printouts(Program program) {
 
 std::string_view printout_label(RegisterPrintout p) {
   return kPrintoutLabels[static_cast<std::size_t>(p) - 1];
-}
-
-// The employee payroll file as the printouts read it, in either program's record.
-std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& records) {
-  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
-  return std::make_unique<RecordEmployeeFile>(records);
 }
 
 bool is_fund_statement(RegisterPrintout p) {
@@ -146,7 +142,7 @@ class PrintoutRun {
         printout_(printout),
         options_(options),
         catalogue_(session_catalogue(s)),
-        employees_(printout_employees(s.run.program, employee_records)),
+        employees_(list_employee_file(s.run.program, employee_records)),
         register_(register_records, register_item_count(s.run.program)),
         service_(s.services.at(s.run.current_service)) {}
 
@@ -269,7 +265,7 @@ void agrotiki_file(Session& s, const Clock& clock) {
   RegisterPrintoutContext ctx{*out, service, s.printer_sequences, catalogue,
                               s.run.pay_year - 1, s.run.pay_year};
   ctx.program = s.run.program;
-  const std::unique_ptr<EmployeeFile> employees = printout_employees(s.run.program, *employee_records);
+  const std::unique_ptr<EmployeeFile> employees = list_employee_file(s.run.program, *employee_records);
   RecordRegisterFile register_file(register_records, register_item_count(s.run.program));
   const BankContext bank{{service.debit_account(), service.customer_code(), service.contract_number()},
                          bank_identifiers(s.installation),

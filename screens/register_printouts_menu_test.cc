@@ -330,12 +330,12 @@ TEST_F(SubpayPrintoutsMenuTest, PayslipsOfPickedSubstitutesInOneFile) {
   EXPECT_TRUE(std::regex_search(text, std::regex("Ημέρες υπηρεσίας +: +30\n"))) << text;
 }
 
-TEST_F(SubpayPrintoutsMenuTest, ThePayrollListsFromTheRegisterAreNotAvailableYet) {
+TEST_F(SubpayPrintoutsMenuTest, ThePayrollListsFromTheRegisterAskTheModeFirst) {
   ts.t.term.press(kEnter);
   EXPECT_THROW(register_printouts(ts.session), OutOfKeys);
-  // A box of 27 columns from column 27: the item's name and the notice, each centred.
-  EXPECT_EQ(ts.t.text(27, 11, 27), " Μισθοδοτικές καταστάσεις  ");
-  EXPECT_EQ(ts.t.text(27, 12, 27), " Δεν είναι ακόμη διαθέσιμο ");
+  // The lists' mode menu, as the payroll menu's own.
+  EXPECT_EQ(ts.t.text(31, 9, 10), " Αναλύσεις");
+  EXPECT_EQ(ts.t.text(31, 10, 12), " Καταστάσεις");
 }
 
 }  // namespace

@@ -3,12 +3,10 @@
 // rather than the run.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "reports/lists/list_sources.h"
 #include "shell/employee_selection.h"
-#include "shell/session.h"
 #include "store/staff_file.h"
 
 namespace payroll {
@@ -34,18 +32,5 @@ class BasicSelectionPicker final : public EmployeePicker {
 extern template class BasicSelectionPicker<EmployeeRecord>;
 extern template class BasicSelectionPicker<SubpayRecord>;
 using SelectionPicker = BasicSelectionPicker<EmployeeRecord>;
-
-/// The employees picked from the current service's staff file in the session's program's
-/// record; opening the file read-only may throw its IoError.
-class PickedEmployees {
- public:
-  PickedEmployees(Session& s, const StaffScreenContext& context);
-  EmployeePicker& picker() { return *picker_; }
-
- private:
-  std::optional<StaffFile> permpay_;
-  std::optional<SubpayStaffFile> subpay_;
-  std::unique_ptr<EmployeePicker> picker_;
-};
 
 }  // namespace payroll

@@ -95,7 +95,7 @@ void DataFiles::create_service_files(std::string_view code) {
 }
 
 std::optional<TextFile> DataFiles::open_bank_list_file(std::string_view code, bool list_mode) {
-  if (!list_mode || !traits_.writes_bank_list_file) return std::nullopt;
+  if (!list_mode) return std::nullopt;
   std::string name = cut("PRINTS\\" + std::string(code) + ".elm", 79);
   // The original searched without end when PRINTS was missing; stop at once instead.
   if (!folder_exists(host_path("PRINTS")))

@@ -74,7 +74,7 @@ class DataFiles {
 
   // --- Text files ----------------------------------------------------------------------
   /// `PRINTS\<code>.el` + the first of "1", "2", ... ":", ";", ... for which no file
-  /// exists, created for writing. Nothing outside list mode and in subpay. A missing
+  /// exists, created for writing. Nothing outside list mode. A missing
   /// PRINTS folder is IoError{3}; no free name up to character 255 is IoError{4}.
   std::optional<TextFile> open_bank_list_file(std::string_view code, bool list_mode);
   /// In list mode `name` without trailing blanks + ".xml" (a long name: blanks and Greek

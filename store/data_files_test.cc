@@ -113,8 +113,6 @@ TEST_F(DataFilesTest, ServiceFilesThatCannotBeWrittenAreReadWhenOpenedReadOnly) 
 
 TEST_F(DataFilesTest, BankListFileNamesCountOnPastNine) {
   EXPECT_FALSE(files_->open_bank_list_file("SCH1", false));  // not in list mode
-  DataFiles subpay(*mapper_, traits(Program::subpay));
-  EXPECT_FALSE(subpay.open_bank_list_file("SCH1", true));
   write_whole_file(root_ / "sxoleia" / "prints" / "SCH1.el1", "");
   write_whole_file(root_ / "sxoleia" / "prints" / "SCH1.el2", "");
   { auto f = files_->open_bank_list_file("SCH1", true); }

@@ -28,7 +28,6 @@ const ProgramTraits& traits(Program program) {
                                       permpay_catalogue,
                                       EmployeeRecord::kSize,
                                       RegisterRecord::record_size(kPermpayItemCount),
-                                      true,
                                       {true, true, true, true, true}};
   static const ProgramTraits kSubpay{Program::subpay,
                                      "subpay",
@@ -39,8 +38,7 @@ const ProgramTraits& traits(Program program) {
                                      substitute_catalogue,
                                      SubpayRecord::kSize,
                                      RegisterRecord::record_size(kSubpayItemCount),
-                                     false,
-                                     {false, false, false, false, false}};
+                                     {true, false, false, false, false}};
   return program == Program::permpay ? kPermpay : kSubpay;
 }
 

@@ -1,7 +1,7 @@
 // What the two programs do differently by data: the program's name, its two working
 // folders, its pay items (count and catalogue), the record sizes of its employee and
-// register files, whether it writes a bank list file and which of the menus' items it has
-// built. Chosen once at start-up from the Program; nothing here fails.
+// register files and which of the menus' items it has built. Chosen once at start-up from
+// the Program; nothing here fails.
 #pragma once
 
 #include <cstddef>
@@ -35,7 +35,6 @@ struct ProgramTraits {
   PayItemsCatalogue (*catalogue)(const CatalogueOptions& options);
   std::size_t employee_record_size;        // 514 / 400
   std::size_t register_record_size;        // 6775 / 5875
-  bool writes_bank_list_file;
   ProgramItems items;
 };
 

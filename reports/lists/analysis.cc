@@ -30,8 +30,8 @@ void employee_analysis(const ListContext& ctx, const EmployeeRecord& record,
   const int grade = record.pay_grade();  // the unsigned byte as stored
   ctx.out.line(pad(list_name(record) + std::string(" (ΜΚ"_cp) + std::to_string(grade) + ")", 78, 'C'));
   ctx.out.line("");
-  item_lines(ctx, amounts, item::first_earning, item::gross);
-  item_lines(ctx, amounts, item::first_deduction, amounts.item_count() - 1);
+  item_lines(ctx, amounts, 0, ctx.items.gross);
+  item_lines(ctx, amounts, ctx.items.gross + 1, amounts.item_count() - 1);
 }
 
 }  // namespace payroll

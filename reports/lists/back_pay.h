@@ -42,7 +42,7 @@ class BackPayDialog {
   virtual void review(const ResultsVector& results, bool refused) = 0;
 };
 
-class BackPayComputation final : public PayComputation {
+class BackPayComputation final : public RecordComputation {
  public:
   /// `ctx` is the payroll month's context; `oxita` the start-up option OXITA.
   BackPayComputation(const CalcContext& ctx, int pay_month, int pay_year, bool oxita,

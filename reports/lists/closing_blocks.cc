@@ -1,5 +1,7 @@
 #include "reports/lists/closing_blocks.h"
 
+#include <span>
+
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/numtext.h"
@@ -20,7 +22,8 @@ std::string cp(std::string_view t) { return std::string(t); }
 
 // One amount line of the totals block: the first total ends at the right edge of its own
 // column, every later one (6 items on) spans its own column and the one before it.
-std::string totals_line(int k, std::string_view label, const ResultsVector& totals) {
+std::string totals_line(const ListItems& items, int k, std::string_view label,
+                        const ResultsVector& totals) {
   std::string text(1, kBar);
   if (k < 3) text += blanks(18);
   else if (k == 3) text += centre(label, 25);
@@ -28,9 +31,10 @@ std::string totals_line(int k, std::string_view label, const ResultsVector& tota
   text += amount_text_or_blank(totals[k], 9, 2);
   for (int i = k + 6; i < totals.item_count(); i += 6) {
     const int c = item_column(i);
-    text += amount_text_or_blank(totals[i], column_width(c - 1) + column_width(c) + 2, 2);
+    text += amount_text_or_blank(totals[i], items.column_width(c - 1) + items.column_width(c) + 2, 2);
   }
-  if (k >= 3) text += blanks(8);
+  // The lines k = 3, 4, 5 end one column short: the last column stays blank.
+  if (k >= 3) text += blanks(items.column_width(items.columns()) + 1);
   text += kBar;
   return text;
 }
@@ -55,16 +59,17 @@ void check(double a, double b, int exit_code) {
   if (round_cents(a) != round_cents(b)) throw ProgramEnd{exit_code};
 }
 
-bool is_deduction_line(int item) {
-  return item != item::mtpy_new && item != item::teady_new && item != item::teady_purchase &&
-         item != item::tsmede_special && item != item::tsmede_lump_sum;
+double sum_of(const ResultsVector& totals, std::span<const int> items) {
+  double sum = 0;
+  for (const int i : items) sum += totals[i];
+  return sum;
 }
 
 }  // namespace
 
 void totals_block(const ListContext& ctx, std::string_view label, const ResultsVector& totals) {
   border_line(ctx, "├"_cp, "┴"_cp, "┤"_cp);
-  for (int k : {0, 3, 1, 4, 2, 5}) ctx.out.line(totals_line(k, label, totals));
+  for (int k : {0, 3, 1, 4, 2, 5}) ctx.out.line(totals_line(ctx.items, k, label, totals));
   closing_line(ctx);
 }
 
@@ -72,14 +77,14 @@ void payment_receipt(const ListContext& ctx, const ResultsVector& totals) {
   const int w = ctx.paper.wide ? 60 : 40;
   const std::string& title = ctx.header.list_title;
   const std::string payee = cp("Ο Λαβών"_cp);
-  if (round_cents(totals[item::second_instalment]) > 0.01) {
+  if (round_cents(totals[ctx.items.second_instalment]) > 0.01) {
     ctx.out.line(left(title + cp(" Α'15ήμερο "_cp), w) + left(title + cp(" Β'15ήμερο "_cp), w));
-    ctx.out.line(settled_amount(totals[item::first_instalment], w) +
-                 settled_amount(totals[item::second_instalment], w));
+    ctx.out.line(settled_amount(totals[ctx.items.first_instalment], w) +
+                 settled_amount(totals[ctx.items.second_instalment], w));
     ctx.out.line(blanks(7) + left(payee, w) + payee);
   } else {
     ctx.out.line(left(title, w));
-    ctx.out.line(settled_amount(totals[item::first_instalment], w));
+    ctx.out.line(settled_amount(totals[ctx.items.first_instalment], w));
     ctx.out.line(blanks(7) + left(payee, w));
   }
   for (int i = 0; i < 3; ++i) ctx.out.line("");
@@ -93,7 +98,7 @@ void attestation_block(const ListContext& ctx, const ResultsVector& totals) {
   ctx.out.line(left("και εξουσιοδοτείται για την είσπραξη ο"_cp, 54) +
                cp("λόγω συμμετοχής τους σε απεργία ή στάση εργασίας κατά τον προηγούμενο μήνα"_cp));
   ctx.out.line(
-      round_cents(totals[item::strike]) != 0
+      round_cents(totals[ctx.items.strike]) != 0
           ? blanks(54) +
                 cp("εκτός των αναφερομένων στην οικεία στήλη της μισθοδοτικής κατάστασης"_cp)
           : std::string());
@@ -106,34 +111,30 @@ void attestation_block(const ListContext& ctx, const ResultsVector& totals) {
 }
 
 void credit_note_page(const ListContext& ctx, ResultsVector& totals) {
+  const ListItems& items = ctx.items;
   ctx.out.line(blanks(30) + ctx.header.list_title);
   ctx.out.line("");
   double sum = 0;
-  for (int i :
-       {item::basic_salary, item::family_allowance, item::postgraduate, item::personal_difference,
-        item::teaching_preparation, item::remote_area, item::innovative_action,
-        item::position_allowance, item::executive, item::special_education, item::extracurricular,
-        item::performance_bonus, item::employer_supplement})
+  for (const int i : items.credit_items)
     credit_line(ctx, "ΑΡΙΘ.ΚΩΔ.ΕΞΟΔΟΥ     "_cp, i, totals[i], sum);
-  check(sum, totals[item::gross], 1);
-  sum_line(ctx, "Σ Υ Ν Ο Λ Ο                   ΕΥΡΩ   "_cp, totals[item::gross]);
+  check(sum, totals[items.gross], 1);
+  sum_line(ctx, "Σ Υ Ν Ο Λ Ο                   ΕΥΡΩ   "_cp, totals[items.gross]);
   ctx.out.line("");
   ctx.out.line("Με βάση την παρούσα έχουμε πιστωθεί στη σελίδα .... του βιβλίου"_cp);
   ctx.out.line("ταμείου με τα παρακάτω ποσά"_cp);
   ctx.out.line("");
-  sum_line(ctx, "ΣΤΟΥΣ ΔΙΚΑΙΟΥΧΟΥΣ             ΕΥΡΩ   "_cp, totals[item::net]);
+  sum_line(ctx, "ΣΤΟΥΣ ΔΙΚΑΙΟΥΧΟΥΣ             ΕΥΡΩ   "_cp, totals[items.paid]);
   ctx.out.line("");
-  totals[item::mtpy] += totals[item::mtpy_new];
-  totals[item::teady] += totals[item::teady_new] + totals[item::teady_purchase];
-  totals[item::tsmede_pension] += totals[item::tsmede_special] + totals[item::tsmede_lump_sum];
+  for (const MergedItems& m : items.merges) totals[m.into] += totals[m.from];
   sum = 0;
-  for (int i = item::first_deduction; i <= item::last_deduction; ++i)
-    if (is_deduction_line(i)) credit_line(ctx, left(ctx.catalogue.item_name(i), 20), i, totals[i], sum);
-  sum_line(ctx, "ΣΥΝΟΛΟ ΚΡΑΤΗΣΕΩΝ              ΕΥΡΩ   "_cp, totals[item::deductions_total]);
-  check(sum, totals[item::deductions_total], 2);
+  for (const int i : items.deduction_lines)
+    credit_line(ctx, left(ctx.catalogue.item_name(i), 20), i, totals[i], sum);
+  const double deductions = sum_of(totals, items.deduction_totals);
+  sum_line(ctx, "ΣΥΝΟΛΟ ΚΡΑΤΗΣΕΩΝ              ΕΥΡΩ   "_cp, deductions);
+  check(sum, deductions, 2);
   ctx.out.line("");
-  check(totals[item::deductions_total] + totals[item::net], totals[item::gross], 3);
-  sum_line(ctx, "ΣΥΝΟΛΟ ΠΙΣΤΩΣΕΩΝ              ΕΥΡΩ   "_cp, totals[item::gross]);
+  check(deductions + totals[items.paid], totals[items.gross], 3);
+  sum_line(ctx, "ΣΥΝΟΛΟ ΠΙΣΤΩΣΕΩΝ              ΕΥΡΩ   "_cp, totals[items.gross]);
   ctx.out.line("");
   ctx.out.line(blanks(40) + credit_note_place(ctx.header.service.public_fund()) + blanks(15) +
                digits(static_cast<std::uint16_t>(ctx.header.year), 4));

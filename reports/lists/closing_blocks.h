@@ -17,17 +17,17 @@ namespace payroll {
 /// line and the closing line; `label` centred in 25 on the line k = 3. Zero totals blank.
 void totals_block(const ListContext& ctx, std::string_view label, const ResultsVector& totals);
 
-/// The payee's receipt of the two half-month instalments (items 43 and 44); one column when
+/// The payee's receipt of the two half-month instalments (permpay's items 43 and 44); one column when
 /// the second instalment, rounded to cents, is not above 0.01. Three empty lines follow.
 void payment_receipt(const ListContext& ctx, const ResultsVector& totals);
 
 /// The clearing officer's attestation that the signatures are genuine and that no pay is to
-/// be cut for strikes (other than the strike column, item 40, when it is not zero).
+/// be cut for strikes (other than the strike column, permpay's item 40, when it is not zero).
 void attestation_block(const ListContext& ctx, const ResultsVector& totals);
 
 /// The credit note page after its page header: credits by budget code, deductions by item
-/// with the fund items merged (17 += 18, 19 += 20 + 21, 25 += 26 + 27), the balance checks,
-/// the place line and a page end. `totals` keeps the merged amounts.
+/// with the fund items merged (the program's ListItems), the balance checks, the place line
+/// and a page end. `totals` keeps the merged amounts.
 void credit_note_page(const ListContext& ctx, ResultsVector& totals);
 
 /// The place of the credit note: the treasury name's characters before its first blank,

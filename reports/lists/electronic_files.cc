@@ -1,5 +1,6 @@
 #include "reports/lists/electronic_files.h"
 
+#include "reports/lists/list_kinds.h"
 #include "reports/lists/list_page.h"
 
 namespace payroll {
@@ -7,13 +8,15 @@ namespace payroll {
 ElectronicFiles::ElectronicFiles(const ElectronicFilesSetup& setup,
                                  const PayItemsCatalogue& catalogue, ReportOutput& xml,
                                  ReportOutput* bank_list)
-    : setup_(setup), xml_(xml, catalogue, setup.addresses, setup.kind) {
+    : setup_(setup),
+      xml_(xml, catalogue, setup.addresses, setup.kind),
+      overtime_sums_(catalogue.item_count()) {
   if (bank_list) bank_list_.emplace(*bank_list, setup.service_name, setup.list_title);
 }
 
 void ElectronicFiles::list_start(bool) {
   if (setup_.overtime) xml_.overtime_header(*setup_.overtime);
-  else xml_.monthly_header(setup_.period, setup_.year, setup_.organisation_id);
+  else xml_.monthly_header(setup_.period, setup_.year, setup_.organisation_id, setup_.month);
 }
 
 void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) {
@@ -22,11 +25,10 @@ void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const Results
                   bank_list_amount(amounts, setup_.kind.program));
 }
 
-void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedPay& pay,
+void ElectronicFiles::xml_employee(const PspPerson& person, const ComputedPay& pay,
                                    std::string_view income_type) {
   const PspEmployerAmounts employer = psp_employer_amounts(pay.employer);
   employer_sums_ += employer;
-  const PspPerson person = psp_person(record);
   if (setup_.overtime) {
     for (int i = 0; i < overtime_sums_.item_count(); ++i) overtime_sums_[i] += pay.items[i];
     xml_.overtime_employee_identification(person);
@@ -39,6 +41,8 @@ void ElectronicFiles::xml_employee(const EmployeeRecord& record, const ComputedP
     return;
   }
   xml_.employee_identification(person);
+  // The leave compensation is income of its own kind, "04".
+  if (setup_.period == kLeaveCompensationPeriod) income_type = "04";
   xml_.income(person, pay.items, employer, "\"" + std::string(income_type) + "\"");
   xml_.net_amounts(pay.items);
 }

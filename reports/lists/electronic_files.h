@@ -19,13 +19,15 @@ namespace payroll {
 struct ElectronicFilesSetup {
   PspAddresses addresses;
   PspListKind kind;
-  int period = 0;  // 1..12, or 13..15 for the bonuses
+  int period = 0;  // 1..12, 13..15 for the bonuses, 16 subpay's leave compensation
   int year = 0;
   std::string organisation_id;  // the service's ΕΑΠ code
   std::string service_name;
   std::string list_title;  // period name and year, bonuses too
   /// The overtime list writes the overtime file (schema 2.2) with this header instead.
   std::optional<PspOvertimeHeader> overtime;
+  /// The month subpay's leave compensation (period 16) is paid with.
+  int month = 0;
 };
 
 class ElectronicFiles final : public ListHooks {
@@ -36,7 +38,7 @@ class ElectronicFiles final : public ListHooks {
 
   void list_start(bool list_mode) override;
   void bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) override;
-  void xml_employee(const EmployeeRecord& record, const ComputedPay& pay,
+  void xml_employee(const PspPerson& person, const ComputedPay& pay,
                     std::string_view income_type) override;
   void list_totals(const ResultsVector& totals, bool list_mode) override;
   void list_end(const ResultsVector& totals) override;

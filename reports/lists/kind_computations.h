@@ -19,7 +19,7 @@
 namespace payroll {
 
 /// "Κρατήσεις Απεργίας": the month under run kind 4, its strike days always asked.
-class StrikeComputation final : public PayComputation {
+class StrikeComputation final : public RecordComputation {
  public:
   StrikeComputation(CalcContext ctx, Prompts& prompts);
   ComputedPay compute(const EmployeeRecord& record) override;
@@ -30,7 +30,7 @@ class StrikeComputation final : public PayComputation {
 };
 
 /// "Ειδικές αμοιβές": the fixed amount `start_amount` for the days worked (run kind 3).
-class SpecialFeesComputation final : public PayComputation {
+class SpecialFeesComputation final : public RecordComputation {
  public:
   SpecialFeesComputation(const CalcContext& ctx, double start_amount, Prompts& prompts)
       : ctx_(ctx), start_amount_(start_amount), prompts_(prompts) {}
@@ -64,7 +64,7 @@ void write_pieces(DifferencesXml* xml, const EmployeeRecord& record, const Yearl
 /// last year's (31 December before), as one piece from 1 January, the employee closed at
 /// once. Each employee's elements go to `xml` (null: no XML file), kept until the list pays
 /// the employee.
-class YearlyIncreaseComputation final : public PayComputation {
+class YearlyIncreaseComputation final : public RecordComputation {
  public:
   YearlyIncreaseComputation(const CalcContext& ctx, const YearlyIncreaseSetup& setup,
                             Prompts& prompts, DifferencesXml* xml)
@@ -88,7 +88,7 @@ class YearlyIncreaseComputation final : public PayComputation {
 /// employees' results again in the order they were added, each handing its pieces to the
 /// XML file as the computation would; next() gives their record numbers again (the
 /// employees picked for "Ορισμένων").
-class PreparedYearlyIncrease final : public PayComputation, public EmployeePicker {
+class PreparedYearlyIncrease final : public RecordComputation, public EmployeePicker {
  public:
   void add(std::size_t record_no, YearlyIncreasePay pay);
   /// Whether anybody's gross (item 14) is above zero.

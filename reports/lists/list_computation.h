@@ -32,7 +32,7 @@ class StrikeDaysRecorder final : public Prompts {
 };
 
 /// "Κανονική Μισθοδοσία": the month's computation under `ctx`.
-class MonthlyComputation final : public PayComputation {
+class MonthlyComputation final : public RecordComputation {
  public:
   MonthlyComputation(const CalcContext& ctx, Prompts& prompts) : ctx_(ctx), prompts_(prompts) {}
   ComputedPay compute(const EmployeeRecord& record) override;
@@ -43,7 +43,7 @@ class MonthlyComputation final : public PayComputation {
 };
 
 /// "Δώρα": the bonus `kind` under a context made by bonus_context().
-class BonusComputation final : public PayComputation {
+class BonusComputation final : public RecordComputation {
  public:
   BonusComputation(BonusKind kind, const CalcContext& ctx, Prompts& prompts)
       : kind_(kind), ctx_(ctx), prompts_(prompts) {}

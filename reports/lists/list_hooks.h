@@ -21,9 +21,9 @@ class ListHooks {
     (void)record, (void)amounts;
   }
   /// A printed employee's XML block; `income_type` is "00", or "02" for quarterly earnings.
-  virtual void xml_employee(const EmployeeRecord& record, const ComputedPay& pay,
+  virtual void xml_employee(const PspPerson& person, const ComputedPay& pay,
                             std::string_view income_type) {
-    (void)record, (void)pay, (void)income_type;
+    (void)person, (void)pay, (void)income_type;
   }
   /// The column totals at the end of the list: the bank list totals line (list mode) and
   /// the five XML totals taken from them.

@@ -7,6 +7,7 @@
 #include "core/calc/special_fees.h"
 #include "reports/lists/kind_computations.h"
 #include "reports/lists/list_computation.h"
+#include "reports/lists/substitute_computations.h"
 #include "store/options.h"
 
 namespace payroll {
@@ -40,6 +41,13 @@ int period_slot(int period) { return period; }
 int special_fees_slot(int) { return kSpecialFeesSlot; }
 int overtime_slot(int) { return kOvertimeSlot; }
 int chosen_by_posting(int) { return 0; }
+int leave_compensation_period(int) { return kLeaveCompensationPeriod; }
+
+// The leave compensation is paid with a month but is no month's pay.
+std::string leave_compensation_title(int, int year, std::string_view) {
+  return std::string(period_name(kLeaveCompensationPeriod, Program::subpay)) + " " +
+         std::to_string(year);
+}
 
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
 
@@ -80,6 +88,33 @@ std::unique_ptr<PayComputation> back_pay(const KindInputs& in) {
   return computation;
 }
 
+std::unique_ptr<PayComputation> substitute_month(const KindInputs& in) {
+  return std::make_unique<SubstituteMonthComputation>(*in.substitutes, in.ctx, in.rules,
+                                                      in.prompts);
+}
+
+std::unique_ptr<PayComputation> substitute_bonus(const KindInputs& in) {
+  return std::make_unique<SubstituteBonusComputation>(*in.substitutes, bonus_kind(in.request.period),
+                                                      in.ctx, in.rules, in.prompts);
+}
+
+std::unique_ptr<PayComputation> substitute_leave_compensation(const KindInputs& in) {
+  return std::make_unique<SubstituteLeaveComputation>(*in.substitutes, in.ctx, in.rules,
+                                                      in.prompts);
+}
+
+std::unique_ptr<PayComputation> substitute_overtime(const KindInputs& in) {
+  return std::make_unique<SubstituteOvertimeComputation>(
+      *in.substitutes, in.ctx, OvertimeRate{in.request.overtime_end, in.g.options.front}, in.hours,
+      in.rules, in.prompts);
+}
+
+std::unique_ptr<PayComputation> substitute_local_authority(const KindInputs& in) {
+  return std::make_unique<SubstituteLocalAuthorityComputation>(
+      *in.substitutes, in.ctx, in.g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount,
+      in.rules, in.prompts);
+}
+
 std::unique_ptr<PayrollList> engine_pages(const ListContext& ctx, const ListOptions& options,
                                           const ListSources& sources, const ListRequest&) {
   return std::make_unique<PayrollList>(ctx, options, sources);
@@ -111,6 +146,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::replace,
      .register_slot = period_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = monthly,
      .page_layout = engine_pages},
@@ -125,6 +161,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::replace,
      .register_slot = period_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = bonus,
      .page_layout = engine_pages},
@@ -139,6 +176,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::replace,
      .register_slot = period_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = strike,
      .page_layout = engine_pages},
@@ -153,6 +191,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::add,
      .register_slot = overtime_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = overtime,
      .page_layout = overtime_pages},
@@ -167,6 +206,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::add,
      .register_slot = special_fees_slot,
+     .xml_period = period_slot,
      .from_register = true,
      .computation = special_fees,
      .page_layout = engine_pages},
@@ -181,6 +221,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::difference,
      .register_slot = chosen_by_posting,
+     .xml_period = period_slot,
      .from_register = false,
      .computation = yearly_increase,
      .page_layout = differences_pages},
@@ -195,9 +236,90 @@ const std::array<ListKindRow, 7> kRows = {{
      .bank_list = true,
      .posting = KindPosting::difference,
      .register_slot = chosen_by_posting,
+     .xml_period = period_slot,
      .from_register = false,
      .computation = back_pay,
      .page_layout = differences_pages},
+}};
+
+// subpay's kinds: its own computations over the substitutes' records, with the engine's
+// pages in its columns.
+const std::array<ListKindRow, 5> kSubpayRows = {{
+    {.kind = ListKind::regular,
+     .menu_text = " Κανονική Μισθοδοσία "_cp,
+     .extension = "mis",
+     .heading_title = kPayrollTitle,
+     .list_title = period_title,
+     .bonus = false,
+     .overtime_items = false,
+     .xml = KindXml::monthly,
+     .bank_list = true,
+     .posting = KindPosting::replace,
+     .register_slot = period_slot,
+     .xml_period = period_slot,
+     .from_register = true,
+     .computation = substitute_month,
+     .page_layout = engine_pages},
+    {.kind = ListKind::bonuses,
+     .menu_text = " Δώρα "_cp,
+     .extension = "dor",
+     .heading_title = kPayrollTitle,
+     .list_title = period_title,
+     .bonus = true,
+     .overtime_items = false,
+     .xml = KindXml::monthly,
+     .bank_list = true,
+     .posting = KindPosting::replace,
+     .register_slot = period_slot,
+     .xml_period = period_slot,
+     .from_register = true,
+     .computation = substitute_bonus,
+     .page_layout = engine_pages},
+    {.kind = ListKind::leave_compensation,
+     .menu_text = " Αποζημίωση Αδείας "_cp,
+     .extension = "apz",
+     .heading_title = kPayrollTitle,
+     .list_title = leave_compensation_title,
+     .bonus = false,
+     .overtime_items = false,
+     .xml = KindXml::monthly,
+     .bank_list = true,
+     .posting = KindPosting::replace,
+     .register_slot = leave_compensation_period,
+     .xml_period = leave_compensation_period,
+     .from_register = true,
+     .computation = substitute_leave_compensation,
+     .page_layout = engine_pages},
+    {.kind = ListKind::overtime,
+     .menu_text = " Υπερωρίες "_cp,
+     .extension = "ype",
+     .heading_title = "ΜΙΣΘΟΔΟΤΙΚΗ ΚΑΤΑΣΤΑΣΗ ΥΠΕΡΩΡΙΩΝ "_cp,
+     .list_title = overtime_title,
+     .bonus = false,
+     .overtime_items = true,
+     .xml = KindXml::overtime,
+     .bank_list = true,
+     .posting = KindPosting::add,
+     .register_slot = overtime_slot,
+     .xml_period = period_slot,
+     .from_register = true,
+     .computation = substitute_overtime,
+     .page_layout = overtime_pages},
+    {.kind = ListKind::special_fees,
+     .menu_text = " Ειδικές αμοιβές "_cp,
+     .extension = "eid",
+     .heading_title = "ΚΑΤΑΣΤΑΣΗ ΕΠΙΔΟΜΑΤΟΣ ΕΙΔΙΚΗΣ ΑΠΑΣΧΟΛΗΣΗΣ ΥΠΑΛΛΗΛΩΝ"_cp,
+     .list_title = special_fees_title,
+     .bonus = false,
+     .overtime_items = false,
+     .xml = KindXml::none,
+     .bank_list = true,
+     .posting = KindPosting::add,
+     .register_slot = special_fees_slot,
+     .xml_period = period_slot,
+     .from_register = true,
+     .computation = substitute_local_authority,
+     .page_layout = engine_pages},
 }};
 
 }  // namespace
@@ -206,12 +328,16 @@ YearlyIncreaseSetup yearly_increase_setup(const ListRequest& r, const RunParamet
   return {r.period, r.year, argument_given(g.arguments, "DORO"), g.options.oxita};
 }
 
-std::span<const ListKindRow> list_kind_rows() { return kRows; }
+std::span<const ListKindRow> list_kind_rows(Program program) {
+  if (program == Program::subpay) return kSubpayRows;
+  return kRows;
+}
 
-const ListKindRow& list_kind(ListKind kind) {
-  for (const ListKindRow& row : kRows)
+const ListKindRow& list_kind(ListKind kind, Program program) {
+  const std::span<const ListKindRow> rows = list_kind_rows(program);
+  for (const ListKindRow& row : rows)
     if (row.kind == kind) return row;
-  return kRows.front();
+  return rows.front();
 }
 
 }  // namespace payroll

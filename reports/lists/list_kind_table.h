@@ -1,4 +1,4 @@
-// The list kinds of the payroll-lists menu as one table: per kind its menu text, file
+// The list kinds of the payroll-lists menu as one table per program: per kind its menu text, file
 // extension, titles, pay computation, page layout, electronic files, register posting and
 // slot, and whether it can be printed again from the register. The list run reads nothing
 // about a kind but its row, so a new kind is a new row. Nothing here fails; the factories'
@@ -19,7 +19,9 @@
 #include "reports/lists/list_kinds.h"
 #include "reports/lists/list_request.h"
 #include "reports/lists/overtime_list.h"
+#include "reports/register/substitute_employees.h"
 #include "store/run_parameters.h"
+#include "variants/subpay/subpay_rules.h"
 
 namespace payroll {
 
@@ -39,6 +41,10 @@ struct KindInputs {
   BackPayDialog* back_pay = nullptr;
   /// The differences lists' analysis of each piece (none: list mode).
   PieceAnalysis analysis;
+  /// subpay's employee file, whose substitutes its computations read (null in permpay).
+  SubstituteEmployees* substitutes = nullptr;
+  /// subpay's option words and settings.
+  SubpayRules rules;
 };
 
 struct ListKindRow {
@@ -61,6 +67,9 @@ struct ListKindRow {
   KindPosting posting;
   /// The register slot the run posts into, from its period; 0: chosen by the posting.
   int (*register_slot)(int period);
+  /// The period the payment-authority file names, from the list's (the leave compensation
+  /// of a month is period 16).
+  int (*xml_period)(int period);
   /// The slot holds what one run listed (every amount it prints), so the list can be
   /// printed again from it; the differences keep their pieces nowhere in the register.
   bool from_register;
@@ -71,11 +80,11 @@ struct ListKindRow {
                                               const ListRequest& request);
 };
 
-/// Every kind, in the order of the menu.
-std::span<const ListKindRow> list_kind_rows();
+/// Every kind of `program`'s lists, in the order of its menu.
+std::span<const ListKindRow> list_kind_rows(Program program);
 
-/// The row of `kind`.
-const ListKindRow& list_kind(ListKind kind);
+/// The row of `kind` in `program`'s lists (its first row when it has no such kind).
+const ListKindRow& list_kind(ListKind kind, Program program);
 
 /// The yearly increase's month and year from the request, DORO and OXITA from the options.
 YearlyIncreaseSetup yearly_increase_setup(const ListRequest& request, const RunParameters& g);

@@ -10,7 +10,7 @@ std::string list_title(int period, int year) {
   return std::string(period_name(period)) + " " + std::to_string(year);
 }
 
-std::string_view payroll_heading_title() { return list_kind(ListKind::regular).heading_title; }
+std::string_view payroll_heading_title() { return list_kind(ListKind::regular, Program::permpay).heading_title; }
 
 void apply_bonus_item(PayItemsCatalogue& catalogue) {
   catalogue.set_item(0, {"ΕΠΙΔΟΜΑ ΕΟΡΤΩΝ"_cp, "0218", "  ΔΩΡΟ "_cp});

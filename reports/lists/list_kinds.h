@@ -26,11 +26,14 @@ enum class ListKind {
   special_fees = 5,
   yearly_increase = 6,
   back_pay = 7,
+  leave_compensation = 8,  // subpay's kind 3
 };
 
 /// The register slots of the add postings.
 inline constexpr int kSpecialFeesSlot = 18;
 inline constexpr int kOvertimeSlot = 19;
+/// subpay's leave compensation: its period and register slot "ΑΠΟΖΗΜ. ΑΔΕΙΑΣ".
+inline constexpr int kLeaveCompensationPeriod = 16;
 
 /// The period name and the year: "ΜΑΡΤΙΟΣ 2010", "ΔΩΡΟ ΠΑΣΧΑ 2010".
 std::string list_title(int period, int year);

@@ -26,10 +26,10 @@ struct MemoryRegister : RegisterFile {
 // The four-employee service printed as one kind of list over the fixed fixture pay.
 struct KindRun {
   explicit KindRun(ListKind kind) : kind(kind) {
-    header.list_title = list_kind(kind).list_title(3, 2010, "");
-    header.heading_title = std::string(list_kind(kind).heading_title);
-    options.posting = list_kind(kind).posting;
-    options.register_slot = list_kind(kind).register_slot(3);
+    header.list_title = list_kind(kind, Program::permpay).list_title(3, 2010, "");
+    header.heading_title = std::string(list_kind(kind, Program::permpay).heading_title);
+    options.posting = list_kind(kind, Program::permpay).posting;
+    options.register_slot = list_kind(kind, Program::permpay).register_slot(3);
     options.pay_month = 3;
   }
   std::unique_ptr<PayrollList> list() {
@@ -37,7 +37,7 @@ struct KindRun {
     ListRequest request;
     request.kind = kind;
     request.period = 3;
-    return list_kind(kind).page_layout(ctx, options, sources, request);
+    return list_kind(kind, Program::permpay).page_layout(ctx, options, sources, request);
   }
 
   ListKind kind;
@@ -148,8 +148,8 @@ TEST(ListKinds, ExtensionsAndTitles) {
       {ListKind::back_pay, 5, "dia", "ΑΝΑΔΡΟΜΙΚΑ ΜΑΙΟΣ 2010"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(list_kind(c.kind).extension, c.extension);
-    EXPECT_EQ(cp737_to_utf8(list_kind(c.kind).list_title(c.period, 2010, cp("ΕΚΤΑΚΤΕΣ ΩΡΕΣ"))),
+    EXPECT_EQ(list_kind(c.kind, Program::permpay).extension, c.extension);
+    EXPECT_EQ(cp737_to_utf8(list_kind(c.kind, Program::permpay).list_title(c.period, 2010, cp("ΕΚΤΑΚΤΕΣ ΩΡΕΣ"))),
               c.title);
   }
   KindRun strike(ListKind::strike), fees(ListKind::special_fees);

@@ -27,10 +27,10 @@ void title_line(const ListContext& ctx, std::string_view title) {
 }
 
 // The pay-item columns 2..16 of one employee line (0, 1 or 2), each closed by "│".
-std::string amount_columns(const ResultsVector& amounts, int line) {
+std::string amount_columns(const ListItems& items, const ResultsVector& amounts, int line) {
   std::string text;
-  for (int c = 2; c <= kListColumns; ++c) {
-    text += amount_text_or_blank(amounts[3 * (c - 2) + line], column_width(c), 2);
+  for (int c = 2; c <= items.columns(); ++c) {
+    text += amount_text_or_blank(amounts[3 * (c - 2) + line], items.column_width(c), 2);
     text += kBar;
   }
   return text;
@@ -73,10 +73,10 @@ void list_heading(const ListContext& ctx) {
   border_line(ctx, "┌"_cp, "┬"_cp, "┐"_cp);
   for (int line = 0; line < 3; ++line) {
     std::string text(1, kBar);
-    text += left(ctx.catalogue.header_row(line), column_width(1));
+    text += left(ctx.catalogue.header_row(line), ctx.items.column_width(1));
     text += kBar;
-    for (int c = 2; c <= kListColumns; ++c) {
-      text += left(ctx.catalogue.header_row(3 * (c - 2) + line + 3), column_width(c));
+    for (int c = 2; c <= ctx.items.columns(); ++c) {
+      text += left(ctx.catalogue.header_row(3 * (c - 2) + line + 3), ctx.items.column_width(c));
       text += kBar;
     }
     ctx.out.line(text);
@@ -89,20 +89,21 @@ void border_line(const ListContext& ctx, std::string_view left_char, std::string
   const bool plain = ctx.paper.plain_borders;
   const char fill = plain ? '_' : kDash;
   std::string text = plain ? "_" : std::string(left_char);
-  for (int c = 1; c <= kListColumns; ++c) {
+  for (int c = 1; c <= ctx.items.columns(); ++c) {
     if (c > 1) text += plain ? "_" : std::string(joint);
-    text.append(static_cast<std::size_t>(column_width(c)), fill);
+    text.append(static_cast<std::size_t>(ctx.items.column_width(c)), fill);
   }
   text += plain ? "_" : std::string(right_char);
   ctx.out.line(text);
 }
 
 void closing_line(const ListContext& ctx) {
+  const std::size_t width = static_cast<std::size_t>(ctx.items.line_width());
   if (ctx.paper.plain_borders) {
-    ctx.out.line(std::string(130, '_'));
+    ctx.out.line(std::string(width, '_'));
     return;
   }
-  ctx.out.line(std::string("└"_cp) + std::string(128, kDash) + std::string("┘"_cp));
+  ctx.out.line(std::string("└"_cp) + std::string(width - 2, kDash) + std::string("┘"_cp));
 }
 
 std::string pay_grade_text(std::uint8_t stored, int width) {
@@ -117,12 +118,12 @@ void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& re
                     const ResultsVector& amounts, double strike_days) {
   const std::string bar(1, kBar);
   ctx.out.line(bar + left(std::to_string(number), 3) + left(list_name(record), 16) + bar +
-               amount_columns(amounts, 0));
+               amount_columns(ctx.items, amounts, 0));
   ctx.out.line(bar + left(record.register_no(), 7) + pay_grade_text(record.pay_grade(), 3) + blanks(4) +
-               amount_text_or_blank(strike_days, 5, 1) + bar + amount_columns(amounts, 1));
+               amount_text_or_blank(strike_days, 5, 1) + bar + amount_columns(ctx.items, amounts, 1));
   const PrinterSequences& s = ctx.paper.sequences;
   ctx.out.line(s.underline_on + bar + branch_before_slash(record.branch()) +
-               right(record.bank_account(), 15) + bar + amount_columns(amounts, 2) + s.underline_off);
+               right(record.bank_account(), 15) + bar + amount_columns(ctx.items, amounts, 2) + s.underline_off);
 }
 
 }  // namespace payroll

@@ -15,15 +15,15 @@ namespace payroll {
 /// The four header lines of every page (an empty line first with KENHGRAM).
 void page_header(const ListContext& ctx, int page);
 
-/// The title line(s), the "ΓΙΑ ΤΗ ΔΟΥ" line and the column heading of the 16 columns.
+/// The title line(s), the "ΓΙΑ ΤΗ ΔΟΥ" line and the column heading of the program's columns.
 void list_heading(const ListContext& ctx);
 
-/// A border line over the 16 columns: left, then each column's fill with `joint` between
+/// A border line over the program's columns: left, then each column's fill with `joint` between
 /// the columns, then right. The "Windows" model draws every character as "_".
 void border_line(const ListContext& ctx, std::string_view left, std::string_view joint,
                  std::string_view right);
 
-/// "└", 128 x "─", "┘" (all "_" for the "Windows" model).
+/// "└", the line's width less 2 (permpay 128) x "─", "┘" (all "_" for the "Windows" model).
 void closing_line(const ListContext& ctx);
 
 /// The pay grade right-aligned in `width`: the unsigned byte as stored (a typed -1 is 255,

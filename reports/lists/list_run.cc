@@ -9,6 +9,7 @@
 #include "core/base/cp737.h"
 #include "reports/lists/differences_analysis.h"
 #include "store/program_catalogue.h"
+#include "store/subpay_rules_settings.h"
 #include "store/program_traits.h"
 
 namespace payroll {
@@ -16,11 +17,11 @@ namespace payroll {
 namespace {
 
 BonusKind bonus_kind(int period) { return static_cast<BonusKind>(period - 12); }
-bool is_bonus(const ListRequest& r) { return list_kind(r.kind).bonus; }
+bool is_bonus(const ListRequest& r, Program p) { return list_kind(r.kind, p).bonus; }
 
 PayItemsCatalogue run_catalogue(const ListRequest& r, const RunParameters& g,
                                 const InstallationSettings& settings) {
-  const ListKindRow& kind = list_kind(r.kind);
+  const ListKindRow& kind = list_kind(r.kind, g.program);
   PayItemsCatalogue catalogue = program_catalogue(g, settings, kind.overtime_items);
   if (kind.bonus) apply_bonus_item(catalogue);
   return catalogue;
@@ -38,9 +39,9 @@ std::optional<RecordFile> open_register(const ListRequest& r, DataFiles& data,
 }
 
 // Checked before any file is opened, so a kind that cannot run leaves nothing behind.
-ListRequest checked(ListRequest r, const ListQuestions& q) {
+ListRequest checked(ListRequest r, const ListQuestions& q, Program program) {
   if (r.from_register) {
-    if (!list_kind(r.kind).from_register)
+    if (!list_kind(r.kind, program).from_register)
       throw std::invalid_argument("the register keeps no list of this kind");
     r.post = false;  // a list printed again from the register never posts
   }
@@ -53,8 +54,13 @@ ListRequest checked(ListRequest r, const ListQuestions& q) {
 
 }  // namespace
 
+std::unique_ptr<EmployeeFile> list_employee_file(Program program, RecordFile& records) {
+  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
+  return std::make_unique<RecordEmployeeFile>(records);
+}
+
 CalcContext list_calc_context(const ListRequest& r, const RunParameters& g) {
-  const int month = is_bonus(r) ? g.pay_month : r.period;
+  const int month = is_bonus(r, g.program) ? g.pay_month : r.period;
   CalcContext ctx = month_context(month >= 1 && month <= 12 ? month : 1, r.year, g.teaching());
   ctx.run = r.run;
   ctx.startup.mish = g.options.mish;
@@ -63,18 +69,19 @@ CalcContext list_calc_context(const ListRequest& r, const RunParameters& g) {
   ctx.startup.eex1 = g.options.eex1;
   ctx.startup.eex2 = g.options.eex2;
   if (g.options.ora) ctx.startup.ora = g.hourly_rate_override;
-  return is_bonus(r) ? bonus_context(bonus_kind(r.period), r.year, ctx) : ctx;
+  return is_bonus(r, g.program) ? bonus_context(bonus_kind(r.period), r.year, ctx) : ctx;
 }
 
-std::string list_output_name(const ListRequest& r, std::string_view service_code) {
-  return list_file_name(service_code, list_kind(r.kind).extension);
+std::string list_output_name(const ListRequest& r, std::string_view service_code,
+                             Program program) {
+  return list_file_name(service_code, list_kind(r.kind, program).extension);
 }
 
 namespace {
 
 std::optional<PspOvertimeHeader> overtime_header(const ListRequest& r,
-                                                 const ServicesRecord& service) {
-  if (list_kind(r.kind).xml != KindXml::overtime) return std::nullopt;
+                                                 const ServicesRecord& service, Program p) {
+  if (list_kind(r.kind, p).xml != KindXml::overtime) return std::nullopt;
   return PspOvertimeHeader{r.period,        r.year,           service.title(),
                            service.city(),  service.clearing_officer(), service.eap_code(),
                            r.overtime_title, r.overtime_start, r.overtime_end};
@@ -89,7 +96,7 @@ std::string_view no_yearly_increase_text() {
 ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
                  const ServicesRecord& service, RecordFile& employee_records,
                  const ListQuestions& questions)
-    : request_(checked(request, questions)),
+    : request_(checked(request, questions, env.g.program)),
       env_(env),
       service_(service),
       lock_(env.data.lock_service(service.service_code())),
@@ -98,12 +105,13 @@ ListRun::ListRun(const ListRequest& request, const ListEnvironment& env,
       paper_(list_paper(env.wide, model_, env.g.options.kenhgram)),
       catalogue_(run_catalogue(request, env.g, env.installation)),
       header_{env.installation.ministry_heading, !env.g.teaching(), request.year, service,
-              list_kind(request.kind).list_title(request.period, request.year,
-                                                 request.overtime_title),
-              std::string(list_kind(request.kind).heading_title), request.run.quarterly},
+              list_kind(request.kind, env.g.program)
+                  .list_title(request.period, request.year, request.overtime_title),
+              std::string(list_kind(request.kind, env.g.program).heading_title),
+              request.run.quarterly},
       employees_per_page_(env.employees_per_page),
       employee_records_(employee_records),
-      employees_(employee_records),
+      employees_(list_employee_file(env.g.program, employee_records)),
       register_records_(open_register(request_, env.data, service)),
       picker_(questions.picker) {
   if (!register_records_) return;
@@ -126,15 +134,21 @@ bool ListRun::prepare() {
                                         yearly_increase_setup(request_, env_.g),
                                         questions_.prompts, nullptr);
   const auto add = [&](std::size_t n) {
-    prepared_->add(n, computation.compute_pieces(employees_.read(n)));
+    prepared_->add(n, computation.compute_pieces(employees_->read(n)));
   };
   if (request_.scope == ListScope::all) {
-    for (const std::size_t n : employees_in_file_order(employees_)) add(n);
+    for (const std::size_t n : employees_in_file_order(*employees_)) add(n);
   } else {
     while (const auto n = picker_ ? picker_->next() : std::nullopt) add(*n);
   }
   return prepared_->has_amounts();
 }
+
+SubstituteEmployees* ListRun::substitutes() {
+  return dynamic_cast<SubstituteEmployees*>(employees_.get());
+}
+
+SubpayRules ListRun::rules() const { return subpay_rules(env_.g.options, env_.installation); }
 
 ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx) {
   if (prepared_) {
@@ -143,13 +157,14 @@ ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx
     return *prepared_;
   }
   const CalcContext calc = list_calc_context(request_, env_.g);
-  const ListKindRow& kind = list_kind(request_.kind);
+  const ListKindRow& kind = list_kind(request_.kind, env_.g.program);
   if (request_.from_register) {
     // The kind's computation gives only the employer shares the register does not keep;
     // nothing is asked for them.
-    const KindInputs inputs{calc, request_, env_.g, fixed_answers_, slot_hours_, nullptr, nullptr, {}};
+    const KindInputs inputs{calc,    request_, env_.g, fixed_answers_, slot_hours_,
+                            nullptr, nullptr,  {},     substitutes(), rules()};
     slot_results_.emplace(*register_file_, kind.register_slot(request_.period), slot_hours_,
-                          kind.computation(inputs));
+                          kind.computation(inputs), list_items(env_.g.program).employer);
     return *slot_results_;
   }
   KindInputs inputs{calc,
@@ -159,7 +174,9 @@ ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx
                     questions_.hours ? *questions_.hours : no_hours_,
                     files.differences(),
                     questions_.back_pay,
-                    {}};
+                    {},
+                    substitutes(),
+                    rules()};
   if (request_.mode == ListMode::analysis) {
     inputs.analysis = [ctx](const EmployeeRecord& entitled, const EmployeeRecord& received,
                             const DifferencePiece& piece, const PieceVectors& v) {
@@ -173,15 +190,19 @@ ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx
 std::size_t ListRun::print(ReportOutput& out,
                           std::function<void(std::size_t, std::size_t)> progress) {
   if (!prepare()) return 0;  // nobody has an amount: nothing is written
-  const ListKindRow& kind = list_kind(request_.kind);
+  const ListKindRow& kind = list_kind(request_.kind, env_.g.program);
   // A list printed again from the register is no payment: it writes no bank list file.
   run_files_.emplace(env_.data, env_.installation, service_, catalogue_,
                      ListRunKind{kind.xml, kind.bank_list && !request_.from_register,
                                  env_.today, request_.mode == ListMode::list, !env_.g.teaching(),
-                                 kind.bonus, request_.run.quarterly, request_.period,
-                                 request_.year, header_.list_title,
-                                 overtime_header(request_, service_)});
-  const ListContext ctx{out, paper_, header_, catalogue_};
+                                 kind.bonus, request_.run.quarterly,
+                                 kind.xml_period(request_.period), request_.year,
+                                 header_.list_title,
+                                 overtime_header(request_, service_, env_.g.program),
+                                 env_.g.program, env_.g.options.samonimoi,
+                                 env_.g.options.eidika, env_.g.options.teady,
+                                 request_.period});
+  const ListContext ctx{out, paper_, header_, catalogue_, list_items(env_.g.program)};
   ResultsSource& results = make_results(*run_files_, ctx);
   const ListOptions options{request_.mode,       request_.scope,
                             request_.run.quarterly, employees_per_page_,
@@ -196,7 +217,7 @@ std::size_t ListRun::print(ReportOutput& out,
       if (std::optional<EmployeeRecord> record = computation_->record_once_paid())
         closed.emplace_back(n, std::move(*record));
   };
-  const ListSources sources{employees_, results, run_files_->hooks(),
+  const ListSources sources{*employees_, results, run_files_->hooks(),
                             posting_ ? &*posting_ : nullptr, picker_, std::move(progress), paid};
   const std::unique_ptr<PayrollList> list = kind.page_layout(ctx, options, sources, request_);
   list->run();
@@ -210,7 +231,7 @@ std::size_t ListRun::print(ReportOutput& out,
     }
   }
   printed_ = static_cast<std::size_t>(list->printed());
-  net_total_ = list->totals()[item::net];
+  net_total_ = list->totals()[list_items(env_.g.program).paid];
   if (printed_ == 0)
     run_files_->abandon();  // nobody listed: no XML or bank list file appears
   else

@@ -35,7 +35,12 @@ namespace payroll {
 CalcContext list_calc_context(const ListRequest& request, const RunParameters& g);
 
 /// "PRINTS\" + code + "." + the kind's extension (".mis", ".dor", ".apr", ".eid", ".die").
-std::string list_output_name(const ListRequest& request, std::string_view service_code);
+std::string list_output_name(const ListRequest& request, std::string_view service_code,
+                             Program program);
+
+/// The employee payroll file as `program`'s lists read it: permpay's records, or the
+/// substitutes' identities beside their own records.
+std::unique_ptr<EmployeeFile> list_employee_file(Program program, RecordFile& records);
 
 /// Where a run reads its settings and files. `wide` is the paper (FARDY or --wide), `model`
 /// the printer model whose control sequences the list prints.
@@ -110,6 +115,9 @@ class ListRun {
   /// The source of the employees' results: computed now by the kind's computation, the
   /// prepared yearly increase, or read from the register slot of the kind's run.
   ResultsSource& make_results(ListRunFiles& files, const ListContext& ctx);
+  /// subpay's substitutes, which its computations read (null in permpay).
+  SubstituteEmployees* substitutes();
+  SubpayRules rules() const;
 
   ListRequest request_;
   ListEnvironment env_;
@@ -125,7 +133,7 @@ class ListRun {
   FixedOvertimeHours no_hours_{0};
   std::unique_ptr<PayComputation> computation_;
   RecordFile& employee_records_;
-  RecordEmployeeFile employees_;
+  std::unique_ptr<EmployeeFile> employees_;
   std::optional<PreparedYearlyIncrease> prepared_;
   // Printed again from the register: the slot's results, their employer shares computed
   // under fixed answers with the slot's overtime hours.

@@ -10,8 +10,13 @@ std::string without_extension(std::string name) {
   return name;
 }
 
+PspListKind psp_kind(const ListRunKind& kind) {
+  return {kind.administrative, kind.bonus, kind.quarterly, kind.program,
+          kind.same_year,      kind.eidika, kind.teady};
+}
+
 std::string xml_name(const ServicesRecord& service, const ListRunKind& kind) {
-  const PspListKind psp{kind.administrative, kind.bonus, kind.quarterly};
+  const PspListKind psp = psp_kind(kind);
   switch (kind.xml) {
     case KindXml::differences:
       return psp_differences_file_name(service.service_code(), kind.today, psp);
@@ -45,13 +50,14 @@ ListRunFiles::ListRunFiles(DataFiles& data, const InstallationSettings& installa
       xml_out_(xml_.file) {
   if (bank_list_) bank_list_out_.emplace(*bank_list_);
   const ElectronicFilesSetup setup{psp_addresses(installation),
-                                   PspListKind{kind.administrative, kind.bonus, kind.quarterly},
+                                   psp_kind(kind),
                                    kind.period,
                                    kind.year,
                                    service.eap_code(),
                                    service.title(),
                                    kind.list_title,
-                                   kind.overtime};
+                                   kind.overtime,
+                                   kind.month};
   files_.emplace(setup, catalogue, xml_out_, bank_list_out_ ? &*bank_list_out_ : nullptr);
   if (kind.xml == KindXml::differences) {
     scratch_.emplace(data, xml_, kind.list_mode);

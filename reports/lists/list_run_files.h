@@ -31,10 +31,18 @@ struct ListRunKind {
   bool administrative = false;
   bool bonus = false;
   bool quarterly = false;
-  int period = 1;  // 1..12, or 13..15 for the bonuses
+  int period = 1;  // 1..12, 13..15 for the bonuses, 16 subpay's leave compensation
   int year = 0;
   std::string list_title;
   std::optional<PspOvertimeHeader> overtime;  // the overtime list's file header
+  /// The program and subpay's option words SAMONIMOI, EIDIKA and TEADY, which the
+  /// payment authority's file follows.
+  Program program = Program::permpay;
+  bool same_year = false;
+  bool eidika = false;
+  bool teady = false;
+  /// The month the leave compensation (period 16) is paid with.
+  int month = 0;
 };
 
 /// The payment authority's addresses as the installation settings give them.

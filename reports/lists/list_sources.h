@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "core/calc/pay_result.h"
 #include "core/records/employee_record.h"
 #include "core/records/results.h"
+#include "exports/psp_person.h"
 
 namespace payroll {
 
@@ -19,8 +21,11 @@ class EmployeeFile {
  public:
   virtual ~EmployeeFile() = default;
   virtual std::size_t record_count() = 0;
-  /// Record n (0-based position in the file).
+  /// Record n (0-based position in the file): the program's record, or for subpay the
+  /// identity of its substitute that the pages print.
   virtual EmployeeRecord read(std::size_t n) = 0;
+  /// What the payment authority's file carries of record n.
+  virtual PspPerson person(std::size_t n) { return psp_person(read(n)); }
 };
 
 /// One employee's pay for the list's period, the strike days the list prints and the
@@ -29,6 +34,9 @@ struct ComputedPay {
   ResultsVector items;
   double strike_days = 0;
   std::array<double, kEmployerShareCount> employer{};
+  /// The mark of the slot a replace posting writes: 1, or subpay's days of service
+  /// (days_mark()).
+  std::uint8_t mark = 1;
 };
 
 /// Where a list takes each employee's results from: computed now, or read from the register.
@@ -39,14 +47,19 @@ class ResultsSource {
   virtual ComputedPay results(std::size_t record_no, const EmployeeRecord& record) = 0;
 };
 
-/// The results computed now by the pay rules of the list's kind.
+/// The results computed now by the pay rules of the list's kind and program.
 class PayComputation : public ResultsSource {
  public:
-  virtual ComputedPay compute(const EmployeeRecord& record) = 0;
-  ComputedPay results(std::size_t, const EmployeeRecord& record) final { return compute(record); }
   /// The record the employee file is to hold once the employee just computed is paid (back
   /// pay closes the entitled data into it); nothing for the kinds that leave it as it is.
   virtual std::optional<EmployeeRecord> record_once_paid() const { return std::nullopt; }
+};
+
+/// A computation from permpay's record alone.
+class RecordComputation : public PayComputation {
+ public:
+  virtual ComputedPay compute(const EmployeeRecord& record) = 0;
+  ComputedPay results(std::size_t, const EmployeeRecord& record) final { return compute(record); }
 };
 
 class EmployeePicker {

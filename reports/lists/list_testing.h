@@ -48,7 +48,7 @@ struct FixtureEmployees : EmployeeFile {
 
 /// The pay of each employee by register number, worked by hand so that every balance of
 /// the credit note holds: gross = earnings, net = gross - deductions, halves of the net.
-struct FixturePay : PayComputation {
+struct FixturePay : RecordComputation {
   std::map<std::string, ComputedPay> pay = {
       {"10234", {fixture_amounts({{0, 1000}, {1, 50}, {3, 20}, {11, 1070}, {12, 100}, {13, 30},
                                   {14, 1200}, {15, 60}, {16, 25.50}, {17, 40}, {18, 5}, {19, 10},
@@ -92,8 +92,8 @@ struct RecordingHooks : ListHooks {
   void bank_list_line(const EmployeeRecord& r, const ResultsVector&) override {
     calls.push_back("bank " + r.register_no());
   }
-  void xml_employee(const EmployeeRecord& r, const ComputedPay&, std::string_view type) override {
-    calls.push_back("xml " + r.register_no() + " " + std::string(type));
+  void xml_employee(const PspPerson& p, const ComputedPay&, std::string_view type) override {
+    calls.push_back("xml " + p.register_no + " " + std::string(type));
   }
   void list_totals(const ResultsVector& t, bool) override {
     calls.push_back("totals " + std::to_string(t[14]));

@@ -30,7 +30,7 @@ class FixedOvertimeHours final : public OvertimeHours {
   double hours_;
 };
 
-class OvertimeComputation final : public PayComputation {
+class OvertimeComputation final : public RecordComputation {
  public:
   OvertimeComputation(const CalcContext& ctx, const OvertimeRate& rate, OvertimeHours& hours,
                       Prompts& prompts)

@@ -17,7 +17,7 @@ std::string cp(std::string_view utf8) { return utf8_to_cp737(utf8); }
 
 // Overtime of the four-employee service, worked by hand: A 10 hours at 9.21, C 5 at 8.55,
 // D 2 at 7.92, B none.
-struct FixtureOvertimePay : PayComputation {
+struct FixtureOvertimePay : RecordComputation {
   std::map<std::string, ComputedPay> pay = {
       {"10234", {fixture_amounts({{0, 10}, {1, 9.21}, {2, 92.10}, {11, 92.10}, {14, 92.10},
                                   {15, 16.78}, {16, 2.35}, {17, 1.84}, {19, 1.84}, {41, 22.81},
@@ -43,7 +43,7 @@ struct MemoryRegister : RegisterFile {
 struct OvertimeRun {
   OvertimeRun() {
     header.list_title = cp("ΕΚΤΑΚΤΕΣ ΩΡΕΣ");
-    header.heading_title = std::string(list_kind(ListKind::overtime).heading_title);
+    header.heading_title = std::string(list_kind(ListKind::overtime, Program::permpay).heading_title);
     apply_overtime_view(catalogue);
   }
   void run(ListHooks& hooks, RegisterPosting* posting = nullptr) {

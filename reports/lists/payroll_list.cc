@@ -101,7 +101,8 @@ void PayrollList::employee_step() {
   print_employee();
   if (list_mode()) sources_.hooks.bank_list_line(record_, pay_.items);
   add_to_totals();
-  sources_.hooks.xml_employee(record_, pay_, options_.quarterly ? "02" : "00");
+  sources_.hooks.xml_employee(sources_.employees.person(record_no_), pay_,
+                              options_.quarterly ? "02" : "00");
   if (on_page_ >= capacity_) on_page_ = 0;
   if (sources_.paid) sources_.paid(record_no_);
 }
@@ -138,7 +139,7 @@ void PayrollList::post_to_register() {
       // The already-written question comes for every picked employee, and in a run over all
       // only at list_order 1, the first one printed.
       const bool may_ask = picked_ || record_.list_order() == 1;
-      posting.post_replace(record_no_, register_slot(), pay_.items, may_ask);
+      posting.post_replace(record_no_, register_slot(), pay_.items, may_ask, pay_.mark);
       return;
     }
     case KindPosting::add:  // never asked about
@@ -155,7 +156,7 @@ void PayrollList::list_employee(std::size_t n, bool picked) {
   picked_ = picked;
   record_ = sources_.employees.read(n);
   compute_employee(record_);
-  const bool paid = pay_.items[item::gross] > 0;
+  const bool paid = pay_.items[ctx_.items.gross] > 0;
   if (sources_.posting != nullptr && (paid || posts_every_employee())) post_to_register();
   if (paid) employee_step();
 }

@@ -4,7 +4,7 @@
 // overridable in a fixed order; a list kind whose pages differ overrides them in a concrete
 // type of its own (list_kinds.h), chosen by its row of the list-kind table.
 //
-// Only employees whose gross (item 14) is above zero are printed, counted in the totals,
+// Only employees whose gross (permpay's item 14, subpay's 15) is above zero are printed, counted in the totals,
 // posted (unless the kind posts every employee it computes) and handed to the electronic
 // files. A negative amount ends the run with ProgramEnd{5} once that employee's lines are
 // written; the balance checks of the credit note end it with ProgramEnd{1..3}; file errors

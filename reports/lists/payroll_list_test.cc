@@ -213,7 +213,7 @@ TEST(PayrollList, BonusListPostsIntoItsSlotAndPrintsItsTitle) {
   ListRun run;
   apply_bonus_item(run.catalogue);
   run.header.list_title = list_title(13, 2010);
-  const ListKindRow& bonus = list_kind(ListKind::bonuses);
+  const ListKindRow& bonus = list_kind(ListKind::bonuses, Program::permpay);
   run.options.register_slot = bonus.register_slot(13);
   const std::unique_ptr<PayrollList> list = bonus.page_layout(run.ctx, run.options, run.sources(), {});
   list->run();

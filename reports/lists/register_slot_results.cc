@@ -14,12 +14,12 @@ ComputedPay RegisterSlotResults::results(std::size_t record_no, const EmployeeRe
   if (!stored.is_slot_written(slot_)) return pay;
   pay.items = stored.slot_amounts(slot_);
   hours_.set(pay.items[item::overtime_hours]);
-  const std::array<double, kEmployerShareCount> shares = shares_->compute(record).employer;
+  const std::array<double, kEmployerShareCount> shares = shares_->results(record_no, record).employer;
   const double sum = std::accumulate(shares.begin(), shares.end(), 0.0);
-  if (round_cents(sum) == round_cents(pay.items[item::employer_supplement]))
+  if (round_cents(sum) == round_cents(pay.items[employer_item_]))
     pay.employer = shares;
   else
-    pay.employer[kTeadyEmployer] = pay.items[item::employer_supplement];
+    pay.employer[kTeadyEmployer] = pay.items[employer_item_];
   return pay;
 }
 

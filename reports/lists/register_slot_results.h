@@ -34,14 +34,17 @@ class SlotOvertimeHours final : public OvertimeHours {
 class RegisterSlotResults final : public ResultsSource {
  public:
   /// `shares` computes the employer shares; it may use `hours`, which follows each slot read.
+  /// `employer_item` holds the employer shares' sum (permpay 13, subpay 14).
   RegisterSlotResults(RegisterFile& file, int slot, SlotOvertimeHours& hours,
-                      std::unique_ptr<PayComputation> shares)
-      : file_(file), slot_(slot), hours_(hours), shares_(std::move(shares)) {}
+                      std::unique_ptr<PayComputation> shares, int employer_item = item::employer_supplement)
+      : file_(file), slot_(slot), employer_item_(employer_item), hours_(hours),
+        shares_(std::move(shares)) {}
   ComputedPay results(std::size_t record_no, const EmployeeRecord& record) override;
 
  private:
   RegisterFile& file_;
   int slot_;
+  int employer_item_;
   SlotOvertimeHours& hours_;
   std::unique_ptr<PayComputation> shares_;
 };

@@ -14,7 +14,7 @@ struct MemoryRegister : RegisterFile {
 };
 
 // Employer shares as the kind's computation gives them now; it hears the overtime hours.
-struct FixedShares : PayComputation {
+struct FixedShares : RecordComputation {
   FixedShares(std::array<double, kEmployerShareCount> shares, SlotOvertimeHours& hours)
       : shares(shares), hours(hours) {}
   ComputedPay compute(const EmployeeRecord& r) override {

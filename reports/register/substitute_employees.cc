@@ -18,13 +18,14 @@ EmployeeRecord substitute_identity(const SubpayRecord& s) {
   e.set_branch(s.branch());
   e.set_pay_grade(s.pay_grade());
   e.set_bank_account(s.bank_account());
+  e.set_register_no(s.register_no().substr(0, 6));
   return e;
 }
 
-EmployeeRecord SubstituteEmployees::read(std::size_t n) {
+SubpayRecord SubstituteEmployees::substitute(std::size_t n) {
   std::vector<std::uint8_t> bytes(SubpayRecord::kSize);
   file_.read(n, bytes);
-  return substitute_identity(SubpayRecord(bytes));
+  return SubpayRecord(bytes);
 }
 
 }  // namespace payroll

@@ -1,10 +1,11 @@
-// subpay's employee payroll file as the register printouts read it: each 400-byte record's
-// identity (list order, names, tax number and office, address, phone, branch, pay grade,
-// bank account) in the permpay record the printouts take, so that one set of printouts
-// serves both programs. The register number, six characters in permpay's record and nine
-// in subpay's, is not carried: the payslip, the one printout of subpay that shows it, takes
-// it from the substitute's record (reports/register/payslip.h). A record past the end is the
-// file's IoError{100}.
+// subpay's employee payroll file as the register printouts and the payroll lists read it:
+// each 400-byte record's identity (list order, names, tax number and office, address,
+// phone, branch, pay grade, bank account, register number) in the permpay record the
+// printouts take, so that one set of printouts serves both programs; the payment
+// authority's file, the payslips and the lists' computations read the substitute's record
+// itself. The register number, six characters in permpay's record and nine in subpay's,
+// keeps its first six, as the lists' column shows. A record past the end is the file's
+// IoError{100}.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +23,10 @@ class SubstituteEmployees final : public EmployeeFile {
  public:
   explicit SubstituteEmployees(RecordFile& file) : file_(file) {}
   std::size_t record_count() override { return static_cast<std::size_t>(file_.count()); }
-  EmployeeRecord read(std::size_t n) override;
+  EmployeeRecord read(std::size_t n) override { return substitute_identity(substitute(n)); }
+  PspPerson person(std::size_t n) override { return psp_person(substitute(n)); }
+  /// Record n as it stands in the file.
+  SubpayRecord substitute(std::size_t n);
 
  private:
   RecordFile& file_;

@@ -135,7 +135,7 @@ TEST(MenuWalk, EverySubpayItemComesBackToTheScreenItWasChosenFrom) {
   const std::vector<Walk> walks = {
       {"parameters", {kMark, kEsc, kEsc}},
       {"employee file, Esc in its menu", {kLeft, kMark, kEnter, '1', kEnter, kEsc}},
-      {"payroll lists", {kMark, kEnter, kEnter}},
+      {"payroll lists, Esc on the mode", {kMark, kEnter, kEsc}},
       {"statements, Esc in the dialog", {kRight, kEnter, kMark, kEnter, kEsc}},
       {"receipts, Esc in the form", {kRight, kEnter, kMark, kDown, kDown, kEnter, '1', kEnter, kEsc}},
       // No bank list file yet: a key for the reason, then Esc at the service prompt.
@@ -144,8 +144,8 @@ TEST(MenuWalk, EverySubpayItemComesBackToTheScreenItWasChosenFrom) {
       {"files overview", {kRight, kRight, kEnter, kDown, kMark, kEnter, kEsc}},
       {"register management", join({kToRegisterMenu, {kMark, kEnter, kEsc}})},
       {"register printouts, Esc in the list", join({kToRegisterMenu, {kRight, kMark, kEnter, kEsc}})},
-      // The payroll lists from the register: the "not available yet" box until a key.
-      {"register printouts, payroll lists", join({kToRegisterMenu, {kRight, kEnter, kMark, kEnter, kEnter}})},
+      {"register printouts, payroll lists, Esc on the mode",
+       join({kToRegisterMenu, {kRight, kEnter, kMark, kEnter, kEsc}})},
       {"register printouts, statistics on the screen",
        join({kToRegisterMenu, {kRight, kEnter, kDown, kDown, kDown, kDown, kDown, kMark, kEnter, kEnter, '1',
                                kEnter, kEsc}})},

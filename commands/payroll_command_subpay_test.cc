@@ -1,0 +1,161 @@
+// subpay's month through the batch payroll command in its demo office, whose substitutes
+// are appointed on 1/9 and released on 21/6: the list to a file with posting, the payment
+// authority's file well formed and adding up to its own totals, the bank list file, the
+// days of service in the register's marks, and the month printed again from the register.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "commands/init_installation.h"
+#include "commands/payroll_command.h"
+#include "core/base/cp737.h"
+#include "core/records/register_record.h"
+#include "exports/xml_testing.h"
+#include "platform/testing_temp_folder.h"
+#include "store/whole_file.h"
+
+namespace payroll {
+namespace fs = std::filesystem;
+namespace {
+
+// The sum of attribute `attribute` over the elements whose tag begins with `tag`.
+double sum_of(const std::string& xml, const std::string& tag, const std::string& attribute) {
+  double sum = 0;
+  for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
+    const std::size_t end = xml.find('>', at);
+    const std::size_t a = xml.find(attribute + "=\"", at);
+    if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
+  }
+  return std::round(sum * 100) / 100;
+}
+
+double total(const std::string& xml, const std::string& attribute) {
+  return sum_of(xml, "<totals ", attribute);
+}
+
+struct SubpayMonth : ::testing::Test {
+  void SetUp() override {
+    std::ostringstream ignored;
+    ASSERT_EQ(init_installation({root.string(), "--demo"}, Program::subpay, ignored, ignored), 0);
+  }
+  int run(std::vector<std::string> args, int month) {
+    out.str("");
+    err.str("");
+    const std::vector<std::string> service = {"--service", "DIM1VOL", "--month",
+                                              std::to_string(month), "--year", "2027"};
+    args.insert(args.begin(), service.begin(), service.end());
+    return run_payroll_command(args, Program::subpay, root, out, err);
+  }
+  fs::path folder() const { return root / "anapl"; }
+  std::string xml(const std::string& month_name) {
+    return read_whole_file(root / "xml" / ("DIM1VOL " + month_name + " 2027.xml"));
+  }
+  testing::TempFolder temp;
+  fs::path root = fs::path(temp.path()) / "office";
+  std::ostringstream out, err;
+};
+
+TEST_F(SubpayMonth, AMonthPostedWritesAFileThatAddsUpAndABankList) {
+  ASSERT_EQ(run({"--post"}, 3), 0) << err.str();
+  EXPECT_NE(out.str().find("prints\\DIM1VOL.mis"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("prints\\DIM1VOL.el1"), std::string::npos) << out.str();
+  const std::string file = xml("ΜΑΡΤΙΟΣ");
+  ASSERT_TRUE(testing::xmllint_accepts(file)) << file;
+  // Each total is the sum of its elements, and what is paid is the gross less what is kept.
+  EXPECT_EQ(total(file, "gross"), sum_of(file, "<gr ", "amount"));
+  EXPECT_EQ(total(file, "employerTax"), sum_of(file, "<et ", "amount"));
+  EXPECT_EQ(total(file, "deduction"), sum_of(file, "<de ", "amount"));
+  EXPECT_EQ(total(file, "netAmount1"), sum_of(file, "<netAmount1 ", "value"));
+  EXPECT_EQ(total(file, "netAmount2"), sum_of(file, "<netAmount2 ", "value"));
+  EXPECT_NEAR(total(file, "gross") - total(file, "deduction"),
+              total(file, "netAmount1") + total(file, "netAmount2"), 0.005);
+  EXPECT_NE(file.find("contractType=\"22\""), std::string::npos);
+  EXPECT_GT(total(file, "gross"), 0);
+  // The bank list pays the first halves, as the file's first net amounts.
+  const std::string bank_list = read_whole_file(folder() / "prints" / "DIM1VOL.el1");
+  std::ostringstream first_halves;
+  first_halves.precision(2);
+  first_halves << std::fixed << total(file, "netAmount1");
+  EXPECT_NE(bank_list.find("Σ Υ Ν Ο Λ Α"_cp), std::string::npos);
+  EXPECT_NE(bank_list.find(first_halves.str()), std::string::npos) << bank_list;
+}
+
+// Every file balances as the month's does: the Christmas bonus of 2027, the leave
+// compensation paid with June 2027 and March's overtime (the file named by today's date).
+TEST_F(SubpayMonth, TheOtherKindsWriteFilesThatAddUp) {
+  struct Case {
+    std::vector<std::string> args;
+    int month;
+  };
+  const Case cases[] = {{{"--bonus", "christmas"}, 12},
+                        {{"--kind", "leave-compensation", "--days", "4.5"}, 6},
+                        {{"--kind", "overtime", "--hours", "7.5"}, 3}};
+  for (const Case& c : cases) {
+    const std::string label = c.args[1];
+    fs::remove_all(root / "xml");
+    fs::create_directory(root / "xml");
+    ASSERT_EQ(run(c.args, c.month), 0) << label << err.str();
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(root / "xml")) written.push_back(entry.path());
+    ASSERT_EQ(written.size(), 1u) << label;
+    const std::string file = read_whole_file(written.front());
+    ASSERT_TRUE(testing::xmllint_accepts(file)) << label;
+    // The overtime file's elements carry the prefix "ns:".
+    const std::string ns = file.find("<ns:psp") != std::string::npos ? "ns:" : "";
+    const auto totals = [&](const std::string& a) { return sum_of(file, "<" + ns + "totals ", a); };
+    const auto sum = [&](const std::string& tag) { return sum_of(file, "<" + ns + tag + " ", "amount"); };
+    EXPECT_GT(totals("gross"), 0) << label;
+    EXPECT_EQ(totals("gross"), sum("gr")) << label;
+    EXPECT_EQ(totals("employerTax"), sum("et")) << label;
+    EXPECT_EQ(totals("deduction"), sum("de")) << label;
+    EXPECT_NEAR(totals("gross") - totals("deduction"), totals("netAmount1") + totals("netAmount2"), 0.005)
+        << label;
+  }
+}
+
+TEST_F(SubpayMonth, TheLeaveCompensationIsIncome04MarkedWithItsDaysInSlot16) {
+  ASSERT_EQ(run({"--kind", "leave-compensation", "--days", "4.5", "--post"}, 6), 0) << err.str();
+  const std::string file = read_whole_file(root / "xml" / "DIM1VOL ΑΠΟΖΗΜ. ΑΔΕΙΑΣ 2027.xml");
+  EXPECT_NE(file.find("<period month=\"6\" year=\"2027\"/>"), std::string::npos) << file;
+  EXPECT_NE(file.find("<income type=\"04\">"), std::string::npos) << file;
+  EXPECT_EQ(file.find("<income type=\"00\">"), std::string::npos) << file;
+  EXPECT_TRUE(fs::exists(folder() / "prints" / "DIM1VOL.apz"));
+  const std::string bytes = read_whole_file(folder() / "mhtr" / "DIM1VOL.mtr");
+  const std::size_t size = RegisterRecord::record_size(kSubpayItemCount);
+  ASSERT_GT(bytes.size(), 0u);
+  for (std::size_t n = 0; n < bytes.size() / size; ++n) {
+    const RegisterRecord r(kSubpayItemCount,
+                           std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + n * size, size));
+    EXPECT_EQ(r.slot_mark(16), 5) << "4.5 days rounded half up: " << n;
+    EXPECT_FALSE(r.is_slot_written(6)) << n;  // no month is paid
+  }
+  // permpay has no leave compensation, subpay no strike list.
+  EXPECT_EQ(run_payroll_command({"--service", "DIM1VOL", "--month", "6", "--year", "2027", "--kind", "strike"},
+                                Program::subpay, root, out, err),
+            2);
+}
+
+TEST_F(SubpayMonth, ThePostingMarksTheDaysOfServiceAndTheReprintIsTheSameList) {
+  ASSERT_EQ(run({"--post"}, 6), 0) << err.str();
+  const std::string list = read_whole_file(folder() / "prints" / "DIM1VOL.mis");
+  const std::string file = xml("ΙΟΥΝΙΟΣ");
+  const std::string bytes = read_whole_file(folder() / "mhtr" / "DIM1VOL.mtr");
+  const std::size_t size = RegisterRecord::record_size(kSubpayItemCount);
+  ASSERT_EQ(bytes.size() % size, 0u);
+  ASSERT_GT(bytes.size(), 0u);
+  for (std::size_t n = 0; n < bytes.size() / size; ++n) {
+    const RegisterRecord r(kSubpayItemCount,
+                           std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + n * size, size));
+    EXPECT_EQ(r.slot_mark(6), 21) << "released on 21/6: " << n;  // 1..21 June
+  }
+  fs::remove(folder() / "prints" / "DIM1VOL.mis");
+  ASSERT_EQ(run({"--from-register"}, 6), 0) << err.str();
+  EXPECT_EQ(read_whole_file(folder() / "prints" / "DIM1VOL.mis"), list);
+  EXPECT_EQ(xml("ΙΟΥΝΙΟΣ"), file);
+  EXPECT_EQ(read_whole_file(folder() / "mhtr" / "DIM1VOL.mtr"), bytes);  // posts nothing
+}
+
+}  // namespace
+}  // namespace payroll
