@@ -44,13 +44,13 @@ const BatchEntry kCommands[] = {
        return calc_command(a, out, err, root, p);
      }},
     {payroll_command, run_payroll_command},
-    {employee_export_command, [](const Words& a, Program, const fs::path& root, std::ostream& out,
-                                 std::ostream& err) { return employee_export(a, out, err, root); }},
-    {bank_command, [](const Words& a, Program, const fs::path& root, std::ostream& out, std::ostream& err) {
+    {employee_export_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out,
+                                 std::ostream& err) { return employee_export(a, p, out, err, root); }},
+    {bank_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        // The converter reads "--bank" among its flags.
        Words with_bank = {"--bank"};
        with_bank.insert(with_bank.end(), a.begin(), a.end());
-       return run_bank_batch(with_bank, root, out, err);
+       return run_bank_batch(with_bank, p, root, out, err);
      }},
     {tax_file_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        return run_tax_command(a, p, root, out, err);
