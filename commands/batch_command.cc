@@ -8,6 +8,7 @@
 #include "commands/installation_check.h"
 #include "commands/loans_ending_command.h"
 #include "commands/payroll_command.h"
+#include "commands/printout_command.h"
 #include "commands/statement_command.h"
 #include "commands/tax_command.h"
 #include "store/program_traits.h"
@@ -54,6 +55,9 @@ const BatchEntry kCommands[] = {
      }},
     {tax_file_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        return run_tax_command(a, p, root, out, err);
+     }},
+    {printout_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
+       return run_printout_command(a, p, root, out, err);
      }},
     {statement_command, run_statement_command},
     {loans_ending_command, run_loans_ending_command},
