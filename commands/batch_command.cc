@@ -3,6 +3,7 @@
 #include "commands/bank_batch.h"
 #include "commands/batch_frame.h"
 #include "commands/calc_command.h"
+#include "commands/check_files_command.h"
 #include "commands/employee_export.h"
 #include "commands/init_installation.h"
 #include "commands/installation_check.h"
@@ -59,6 +60,7 @@ const BatchEntry kCommands[] = {
     {printout_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        return run_printout_command(a, p, root, out, err);
      }},
+    {check_files_command, run_check_files_command},
     {statement_command, run_statement_command},
     {loans_ending_command, run_loans_ending_command},
     {installation_check_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out,
