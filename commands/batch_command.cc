@@ -10,6 +10,7 @@
 #include "commands/loans_ending_command.h"
 #include "commands/payroll_command.h"
 #include "commands/printout_command.h"
+#include "commands/service_check_command.h"
 #include "commands/statement_command.h"
 #include "commands/tax_command.h"
 #include "store/program_traits.h"
@@ -61,6 +62,7 @@ const BatchEntry kCommands[] = {
        return run_printout_command(a, p, root, out, err);
      }},
     {check_files_command, run_check_files_command},
+    {service_check_command, run_service_check_command},
     {statement_command, run_statement_command},
     {loans_ending_command, run_loans_ending_command},
     {installation_check_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out,
