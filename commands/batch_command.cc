@@ -1,5 +1,6 @@
 #include "commands/batch_command.h"
 
+#include "commands/back_pay_command.h"
 #include "commands/bank_batch.h"
 #include "commands/batch_frame.h"
 #include "commands/calc_command.h"
@@ -55,6 +56,7 @@ const BatchEntry kCommands[] = {
        with_bank.insert(with_bank.end(), a.begin(), a.end());
        return run_bank_batch(with_bank, p, root, out, err);
      }},
+    {back_pay_command, run_back_pay_command},
     {tax_file_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        return run_tax_command(a, p, root, out, err);
      }},
