@@ -4,14 +4,11 @@
 
 #include "commands/back_pay_changes.h"
 #include "commands/installation.h"
-#include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "reports/lists/back_pay.h"
 #include "reports/lists/list_files.h"
 #include "reports/lists/list_run.h"
 #include "store/options.h"
-#include "store/settings.h"
-#include "store/settings_file.h"
 #include "store/whole_file.h"
 
 namespace payroll {
@@ -112,12 +109,6 @@ class ChangedEmployees final : public EmployeePicker {
   std::size_t at_ = 0;
 };
 
-int employees_per_page(const fs::path& root) {
-  const fs::path file = root / kSettingsFileName;
-  if (!fs::exists(file)) return kDefaultEmployeesPerPage;
-  return make_settings(decode_settings_file(read_whole_file(file)), "", {}).employees_per_page;
-}
-
 RunSummary run(const BackPayRequest& a, Program program, const fs::path& root, std::ostream& err) {
   std::string json;
   try {
@@ -153,7 +144,7 @@ RunSummary run(const BackPayRequest& a, Program program, const fs::path& root, s
   const PrinterModel model = g.printer_words.model.value_or(PrinterModel::epson);
   ListRun list(request,
                {data, installation.settings(), g, g.printer_words.wide_paper, model,
-                employees_per_page(root), SystemClock().today()},
+                installation.employees_per_page(), SystemClock().today()},
                service, employee_records,
                {answers, [] { return true; }, &picker, nullptr, &dialog});  // batch posts without asking
   RunSummary summary;

@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "commands/installation.h"
-#include "core/base/cp737.h"
-#include "core/base/failure.h"
 #include "platform/printer_models.h"
 #include "reports/lists/list_files.h"
 #include "reports/register/register_printout_run.h"
