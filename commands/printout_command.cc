@@ -8,7 +8,6 @@
 #include "reports/lists/list_files.h"
 #include "reports/register/register_printout_run.h"
 #include "reports/register/register_utilities_files.h"
-#include "reports/register/substitute_employees.h"
 #include "store/options.h"
 #include "store/pay_month.h"
 #include "store/program_catalogue.h"
@@ -105,11 +104,6 @@ class PositionsOrAll final : public EmployeePicker {
   std::size_t at_ = 0;
 };
 
-std::unique_ptr<EmployeeFile> employees_of(Program program, RecordFile& records) {
-  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
-  return std::make_unique<RecordEmployeeFile>(records);
-}
-
 RunSummary print(const PrintoutRequest& r, Program program, const fs::path& root, Date today) {
   const RegisterPrintout printout = printout_of(r.kind, program);
   if (works_on_slots(printout) != (r.slot != 0))
@@ -130,16 +124,15 @@ RunSummary print(const PrintoutRequest& r, Program program, const fs::path& root
     if (position > employee_records.count())
       throw BadArguments{"--positions: the service has " + std::to_string(employee_records.count()) +
                          " employees"};
-  const std::unique_ptr<EmployeeFile> employees = employees_of(program, employee_records);
+  const std::unique_ptr<EmployeeFile> employees = printout_employees(program, employee_records);
   RecordRegisterFile register_file(register_records, register_item_count(program));
   const PayItemsCatalogue catalogue = program_catalogue(g, installation.settings());
   const PrinterModel model = g.printer_words.model.value_or(PrinterModel::epson);
   const PrinterSequences sequences = printer_sequences(model);
   PositionsOrAll picker(r.positions, employees->record_count());
   auto body = [&](ReportOutput& out) {
-    const RegisterPrintoutContext ctx{out,   service,          sequences,
-                                      catalogue, year,         year + 1,
-                                      r.vertical_lines, model == PrinterModel::windows,
+    const RegisterPrintoutContext ctx{out,  service, sequences,        catalogue,
+                                      year, year + 1, r.vertical_lines, model == PrinterModel::windows,
                                       !r.admin, program};
     const PrintoutChoices choices{g.printer_words.wide_paper, !r.positions.empty(),
                                   installation.settings().ministry_abbreviation,

@@ -56,12 +56,6 @@ std::string_view printout_label(RegisterPrintout p) {
   return kPrintoutLabels[static_cast<std::size_t>(p) - 1];
 }
 
-// The employee payroll file as the printouts read it, in either program's record.
-std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& records) {
-  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
-  return std::make_unique<RecordEmployeeFile>(records);
-}
-
 // The employees picked one at a time from either program's file.
 class PickedEmployees {
  public:

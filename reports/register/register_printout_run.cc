@@ -6,6 +6,8 @@
 #include "reports/register/annual_report_funds.h"
 #include "reports/register/annual_report_register.h"
 #include "reports/register/annual_report_statistics.h"
+#include "reports/lists/list_files.h"
+#include "reports/register/substitute_employees.h"
 
 namespace payroll {
 namespace {
@@ -53,6 +55,11 @@ std::string_view printout_extension(RegisterPrintout printout) {
     case RegisterPrintout::payroll_lists: break;
   }
   return {};
+}
+
+std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& records) {
+  if (program == Program::subpay) return std::make_unique<SubstituteEmployees>(records);
+  return std::make_unique<RecordEmployeeFile>(records);
 }
 
 bool works_on_slots(RegisterPrintout printout) {

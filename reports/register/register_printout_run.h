@@ -7,12 +7,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/base/program.h"
+#include "platform/files.h"
 #include "reports/register/register_printouts.h"
 
 namespace payroll {
@@ -38,6 +40,10 @@ std::vector<RegisterPrintout> register_printouts_of(Program program);
 
 /// The extension of the printout's file in PRINTS ("mht", "beb", ...); empty for item 1.
 std::string_view printout_extension(RegisterPrintout printout);
+
+/// The employee payroll file as the printouts read it, in either program's record (a
+/// substitute through the identity of substitute_employees.h).
+std::unique_ptr<EmployeeFile> printout_employees(Program program, RecordFile& records);
 
 /// The one-slot printouts (the slot certificate and the termination request) take a slot
 /// for each employee.
