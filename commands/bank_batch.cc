@@ -10,18 +10,13 @@
 #include "store/pay_month.h"
 
 namespace payroll {
-namespace {
 
 namespace fs = std::filesystem;
 
-// The bank converters are permpay's: its working folders hold the services lists.
-constexpr Program kProgram = Program::permpay;
-
-}  // namespace
-
-BankServiceFolder bank_service_folder(const BankServiceQuery& query, const fs::path& root) {
+BankServiceFolder bank_service_folder(const BankServiceQuery& query, Program program,
+                                      const fs::path& root) {
   if (!query.code.empty()) {
-    Installation installation(root, kProgram, query.admin);
+    Installation installation(root, program, query.admin);
     return {installation.mapper().current_host_folder(), query.code};
   }
   // A list file lives in the "prints" folder of its working folder.
@@ -30,10 +25,11 @@ BankServiceFolder bank_service_folder(const BankServiceQuery& query, const fs::p
   return {list.parent_path().parent_path(), list.stem().string()};
 }
 
-ServiceBankData find_bank_service(const BankServiceQuery& query, const fs::path& root) {
-  const BankServiceFolder source = bank_service_folder(query, root);
+ServiceBankData find_bank_service(const BankServiceQuery& query, Program program,
+                                  const fs::path& root) {
+  const BankServiceFolder source = bank_service_folder(query, program, root);
   DosPathMapper mapper({source.folder.string(), "", {}});
-  DataFiles data(mapper, traits(kProgram));
+  DataFiles data(mapper, traits(program));
   const fs::path list = source.folder / kServicesListFile;
   ServicesTable table;
   try {
@@ -49,28 +45,28 @@ ServiceBankData find_bank_service(const BankServiceQuery& query, const fs::path&
   return {service.debit_account(), service.customer_code(), service.contract_number()};
 }
 
-int run_bank_batch(const std::vector<std::string>& arguments, const fs::path& root,
+int run_bank_batch(const std::vector<std::string>& arguments, Program program, const fs::path& root,
                    std::ostream& out, std::ostream& err, const Clock& clock) {
-  return run_framed(bank_command(), kProgram, err, [&] {
+  return run_framed(bank_command(), program, err, [&] {
     const InstallationSettings settings = load_installation_settings(root);
     const Date today = clock.today();
-    const PayMonth month = starting_pay_month(today, kProgram, false);
+    const PayMonth month = starting_pay_month(today, program, false);
     BankCommandEnvironment environment{
         today, month.month, month.year,
-        [&root](const BankServiceQuery& q) { return find_bank_service(q, root); },
+        [&](const BankServiceQuery& q) { return find_bank_service(q, program, root); },
         bank_identifiers(settings),
-        [&root, &settings](const BankServiceQuery& q) {
-          const BankServiceFolder service = bank_service_folder(q, root);
-          return sepa_sources(service.folder, service.code, settings);
+        [&](const BankServiceQuery& q) {
+          const BankServiceFolder service = bank_service_folder(q, program, root);
+          return sepa_sources(service.folder, service.code, settings, program);
         },
         clock.now()};
-    return bank_job(arguments, out, err, environment);
+    return bank_job(arguments, program, out, err, environment);
   });
 }
 
-int run_bank_batch(const std::vector<std::string>& arguments, const fs::path& root,
+int run_bank_batch(const std::vector<std::string>& arguments, Program program, const fs::path& root,
                    std::ostream& out, std::ostream& err) {
-  return run_bank_batch(arguments, root, out, err, SystemClock());
+  return run_bank_batch(arguments, program, root, out, err, SystemClock());
 }
 
 }  // namespace payroll

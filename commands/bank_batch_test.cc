@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/subpay_office_testing.h"
 #include "core/base/cp737.h"
 #include "core/records/services_record.h"
 #include "exports/bank_test_list.h"
@@ -53,7 +54,7 @@ class BankBatch : public ::testing::Test {
     out_.str("");
     err_.str("");
     arguments.insert(arguments.begin(), "--bank");
-    return run_bank_batch(arguments, dir_.path(), out_, err_, clock_);
+    return run_bank_batch(arguments, Program::permpay, dir_.path(), out_, err_, clock_);
   }
   std::string list() const { return dir_ / "sxoleia/prints/SCH1.el1"; }
 
@@ -275,6 +276,72 @@ TEST_F(SepaBatch, OfficeAccountNotSetAndMissingDate) {
   EXPECT_EQ(err_.str().substr(0, err_.str().find('\n')), "--bank: --debit-date is missing");
   EXPECT_EQ(run({"sepa", "--list", list(), "--debit-date", "16/01/2025", "--charge", "1"}), 2);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "sxoleia/prints/SCH1-el1.xml"));
+}
+
+
+// subpay converts its own bank lists: the card of the service in its working folders
+// (anapl, with --admin danapl), and for SEPA its 400-byte records. The list is the two
+// substitutes' first instalments, 378.01 and 250.00, each less the 0.30 charge.
+class SubstitutesBank : public ::testing::Test {
+ protected:
+  SubstitutesBank() { testing::write_substitutes_office(dir_); }
+  int run(std::vector<std::string> arguments) {
+    out_.str("");
+    err_.str("");
+    arguments.insert(arguments.begin(), "--bank");
+    return run_bank_batch(arguments, Program::subpay, dir_.path(), out_, err_, clock_);
+  }
+  std::string list() const { return dir_ / "anapl/prints/ANA1.el1"; }
+
+  testing::TempFolder dir_;
+  FixedClock clock_{Date{10, 1, 2026}};
+  std::ostringstream out_, err_;
+};
+
+TEST_F(SubstitutesBank, EuroBankFileCarriesTheCardOfSubpaysWorkingFolder) {
+  ASSERT_EQ(run({"eurobank", "--list", list(), "--payroll-number", "12", "--debit-date",
+                 "16/01/2026", "--reason", "ΜΙΣΘΟΔΟΣΙΑ", "--charge", "0.30", "--output",
+                 dir_ / "F0000012.606"}), 0) << err_.str();
+  const std::string kp = "12345  " "000012";
+  std::string expected = kp + "H" + "55555555555555      " + "00002" + "0000000062741" +
+                         "20260116" + "00" + std::string("ΜΙΣΘΟΔΟΣΙΑ"_cp) + spaces(20) +
+                         zeros(18) + "077" + std::string("Α/θμια Εκπ"_cp) + zeros(14) + "\r\n";
+  const std::string tail = "00" + spaces(30) + zeros(18) + spaces(10) + "\r\n";
+  expected += kp + "000001" + "D" + "00260" + "012345678901234" + "000" + "0000037771" + tail;
+  expected += kp + "000002" + "D" + "00260" + "111122223333444" + "000" + "0000024970" + tail;
+  EXPECT_EQ(dir_.read("F0000012.606"), expected);
+  EXPECT_EQ(out_.str(), " Ατομα : 2\n Συνολικό Ποσό : 627.41\n Κρατήσεις : 0.60\nΑρχεία:\n  " +
+                           std::filesystem::path(dir_.path()).filename().string() + "\\F0000012.606\n");
+
+  // The administrative staff's card, by the service's code.
+  ASSERT_EQ(run({"eurobank", "--list", list(), "--service", "ana1", "--admin", "--output",
+                 dir_ / "admin.606"}), 0) << err_.str();
+  EXPECT_EQ(dir_.read("admin.606").substr(0, 7), "99999  ");
+}
+
+TEST_F(SubstitutesBank, SepaTransfersPayTheSubstitutesIbans) {
+  dir_.write("anapl/iban.csv", "222222222;DE89 3704 0044 0532 0130 00\n");
+  dir_.write("installation.conf",
+             "sepa_debtor_iban = GR16 0110 1250 0000 0001 2300 695\nsepa_debtor_bic = ETHNGRAA\n");
+  ASSERT_EQ(run({"sepa", "--list", list(), "--debit-date", "16/01/2026"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), " Ατομα : 2\n Συνολικό Ποσό : 628.01\nΑρχεία:\n  prints\\ANA1-el1.xml\n");
+  const std::string file = dir_.read("anapl/prints/ANA1-el1.xml");
+  EXPECT_NE(file.find("          <InstdAmt Ccy=\"EUR\">378.01</InstdAmt>\n"
+                      "        </Amt>\n"
+                      "        <Cdtr>\n"
+                      "          <Nm>NIKA MARIA</Nm>\n"
+                      "        </Cdtr>\n"
+                      "        <CdtrAcct>\n"
+                      "          <Id>\n"
+                      "            <IBAN>GR1601101250000000012300695</IBAN>\n"),
+            std::string::npos) << file;
+  EXPECT_NE(file.find("          <Nm>KONSTANTINOPOYLOS ELENI</Nm>\n"
+                      "        </Cdtr>\n"
+                      "        <CdtrAcct>\n"
+                      "          <Id>\n"
+                      "            <IBAN>DE89370400440532013000</IBAN>\n"),
+            std::string::npos) << file;
+  EXPECT_TRUE(testing::xmllint_validates(file, PAYROLL_SOURCE_DIR "/tests/schemas/pain.001.001.03.xsd"));
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ const std::vector<FlagRow> kSepaFlags = {
     {"--output", Takes::value, "PATH"},
 };
 
-std::map<std::string, std::string> read_flags(const std::vector<std::string>& args) {
-  const FlagValues values = read_flag_values(kBankFlags, args, Program::permpay);
+std::map<std::string, std::string> read_flags(const std::vector<std::string>& args,
+                                              Program program) {
+  const FlagValues values = read_flag_values(kBankFlags, args, program);
   return {values.flags.begin(), values.flags.end()};
 }
 
@@ -258,15 +259,15 @@ void convert_sepa(const BankFormatRow& choice, const std::map<std::string, std::
 }  // namespace
 
 const CommandSpec& bank_command() {
-  static const CommandSpec spec{"--bank", Programs::permpay,
+  static const CommandSpec spec{"--bank", Programs::both,
                                 "a bank payment file or a SEPA transfer file from a bank list file",
                                 {kBankFlags, kSepaFlags}};
   return spec;
 }
 
-int bank_job(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             const BankCommandEnvironment& environment) {
-  const std::map<std::string, std::string> flags = read_flags(args);
+int bank_job(const std::vector<std::string>& args, Program program, std::ostream& out,
+             std::ostream& err, const BankCommandEnvironment& environment) {
+  const std::map<std::string, std::string> flags = read_flags(args, program);
   const BankFormatRow& choice = choose_bank(flags);
   check_flag_values(choice, flags, environment);
   if (choice.write != nullptr) convert(choice, flags, out, err, environment);
@@ -277,7 +278,7 @@ int bank_job(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int run_bank_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const BankCommandEnvironment& environment) {
   return run_framed(bank_command(), Program::permpay, err,
-                    [&] { return bank_job(args, out, err, environment); });
+                    [&] { return bank_job(args, Program::permpay, out, err, environment); });
 }
 
 }  // namespace payroll

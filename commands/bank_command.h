@@ -68,8 +68,9 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
 /// The command's flags and usage.
 const CommandSpec& bank_command();
 
-/// The job of run_bank_command, which throws what the frame turns into its status.
-int bank_job(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             const BankCommandEnvironment& environment);
+/// The job of run_bank_command for either program (both convert the same bank list file),
+/// which throws what the frame turns into its status.
+int bank_job(const std::vector<std::string>& args, Program program, std::ostream& out,
+             std::ostream& err, const BankCommandEnvironment& environment);
 
 }  // namespace payroll

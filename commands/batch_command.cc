@@ -1,14 +1,18 @@
 #include "commands/batch_command.h"
 
+#include "commands/back_pay_command.h"
 #include "commands/bank_batch.h"
 #include "commands/batch_frame.h"
 #include "commands/calc_command.h"
+#include "commands/check_files_command.h"
 #include "commands/employee_export.h"
 #include "commands/init_installation.h"
 #include "commands/installation_check.h"
 #include "commands/loans_ending_command.h"
 #include "commands/payroll_command.h"
 #include "commands/payslips_command.h"
+#include "commands/printout_command.h"
+#include "commands/service_check_command.h"
 #include "commands/statement_command.h"
 #include "commands/tax_command.h"
 #include "commands/year_end_command.h"
@@ -46,20 +50,26 @@ const BatchEntry kCommands[] = {
        return calc_command(a, out, err, root, p);
      }},
     {payroll_command, run_payroll_command},
-    {employee_export_command, [](const Words& a, Program, const fs::path& root, std::ostream& out,
-                                 std::ostream& err) { return employee_export(a, out, err, root); }},
-    {bank_command, [](const Words& a, Program, const fs::path& root, std::ostream& out, std::ostream& err) {
+    {employee_export_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out,
+                                 std::ostream& err) { return employee_export(a, p, out, err, root); }},
+    {bank_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        // The converter reads "--bank" among its flags.
        Words with_bank = {"--bank"};
        with_bank.insert(with_bank.end(), a.begin(), a.end());
-       return run_bank_batch(with_bank, root, out, err);
+       return run_bank_batch(with_bank, p, root, out, err);
+     }},
+    {back_pay_command, run_back_pay_command},
+    {tax_file_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
+       return run_tax_command(a, p, root, out, err);
+     }},
+    {printout_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
+       return run_printout_command(a, p, root, out, err);
      }},
     {payslips_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        return run_payslips_command(a, p, root, out, err);
      }},
-    {tax_file_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
-       return run_tax_command(a, p, root, out, err);
-     }},
+    {check_files_command, run_check_files_command},
+    {service_check_command, run_service_check_command},
     {statement_command, run_statement_command},
     {year_end_command, [](const Words& a, Program p, const fs::path& root, std::ostream& out, std::ostream& err) {
        return run_year_end_command(a, p, root, out, err);

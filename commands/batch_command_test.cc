@@ -26,10 +26,6 @@ TEST(BatchCommandTest, UnknownCommand) {
   EXPECT_EQ(run_batch_command({"--frobnicate"}, Program::subpay, out, err), 2);
   EXPECT_NE(err.str().find("subpay: unknown command --frobnicate"), std::string::npos);
   EXPECT_NE(err.str().find(help_text(Program::subpay)), std::string::npos);  // every command
-  // subpay's 400-byte records are not what the staff export reads.
-  EXPECT_EQ(run_batch_command({"--employees", "--service", "X", "--format", "csv"}, Program::subpay,
-                              out, err),
-            2);
 }
 
 TEST(BatchCommandTest, HelpListsTheCommandsOnTheStandardOutput) {
@@ -70,9 +66,9 @@ TEST(BatchCommandTest, HelpListsEveryCommandOfTheProgramAsItsUsageShowsIt) {
         &employee_export_command(), &bank_command(), &tax_file_command(), &installation_check_command()},
        {}},
       {Program::subpay,
-       {&init_command(), &settings_command(), &calc_command_spec(), &tax_file_command(),
-        &installation_check_command()},
-       {"subpay --employees", "subpay --bank"}},
+       {&init_command(), &settings_command(), &calc_command_spec(), &payroll_command(),
+        &employee_export_command(), &bank_command(), &tax_file_command(), &installation_check_command()},
+       {"subpay --back-pay"}},
   };
   for (const auto& c : cases) {
     const std::string help = help_text(c.program);

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/bank_command.h"
 #include "commands/calc_command.h"
-#include "commands/employee_export.h"
 #include "commands/init_installation.h"
+#include "commands/back_pay_command.h"
 #include "commands/payroll_command.h"
 #include "commands/tax_command.h"
 
@@ -22,8 +21,7 @@ TEST(CommandUsage, ContinuationLinesStandUnderTheFirstFlag) {
   // Both programs compute the bonuses; the commands a program lacks have no usage.
   for (const Program p : {Program::permpay, Program::subpay})
     EXPECT_NE(usage_text(calc_command_spec(), p).find("--bonus"), std::string::npos);
-  for (const CommandSpec* c : {&employee_export_command(), &bank_command()})
-    EXPECT_EQ(usage_text(*c, Program::subpay), "");
+  EXPECT_EQ(usage_text(back_pay_command(), Program::subpay), "");
 }
 
 }  // namespace

@@ -49,15 +49,17 @@ Value text(std::string t) { return {true, std::move(t)}; }
 Value date(Date d) { return {true, d == Date{} ? std::string() : date_text(d)}; }
 
 using R = EmployeeRecord;
+using S = SubpayRecord;
 
+template <class Record>
 struct Column {
   const char* name;
-  std::function<Value(const R&)> value;
+  std::function<Value(const Record&)> value;
 };
 
-// The fields in record order; the loans come between deduction_kind and special_cases.
-const std::vector<Column>& columns_before_loans() {
-  static const std::vector<Column> c = {
+// permpay's fields in record order; the loans come between deduction_kind and special_cases.
+const std::vector<Column<R>>& columns_before_loans(const R*) {
+  static const std::vector<Column<R>> c = {
       {"list_order", [](const R& r) { return number(r.list_order()); }},
       {"register_no", [](const R& r) { return text(r.register_no()); }},
       {"bank_account", [](const R& r) { return text(r.bank_account()); }},
@@ -90,8 +92,8 @@ const std::vector<Column>& columns_before_loans() {
   return c;
 }
 
-const std::vector<Column>& columns_after_loans() {
-  static const std::vector<Column> c = {
+const std::vector<Column<R>>& columns_after_loans(const R*) {
+  static const std::vector<Column<R>> c = {
       {"special_cases", [](const R& r) { return text(r.special_cases()); }},
       {"special_education_allowance",
        [](const R& r) { return amount(r.special_education_allowance()); }},
@@ -105,6 +107,62 @@ const std::vector<Column>& columns_after_loans() {
   };
   return c;
 }
+
+// subpay's 400-byte record has no loans: every field in record order. The working hours
+// are hours, written with two decimals as the amounts are.
+const std::vector<Column<S>>& columns_before_loans(const S*) {
+  static const std::vector<Column<S>> c = {
+      {"list_order", [](const S& r) { return number(r.list_order()); }},
+      {"register_no", [](const S& r) { return text(r.register_no()); }},
+      {"bank_account", [](const S& r) { return text(r.bank_account()); }},
+      {"record_no", [](const S& r) { return number(r.record_no()); }},
+      {"appointment_date", [](const S& r) { return date(r.appointment_date()); }},
+      {"release_date", [](const S& r) { return date(r.release_date()); }},
+      {"tax_id", [](const S& r) { return text(r.tax_id()); }},
+      {"tax_office", [](const S& r) { return text(r.tax_office()); }},
+      {"surname", [](const S& r) { return text(r.surname()); }},
+      {"first_name", [](const S& r) { return text(r.first_name()); }},
+      {"father_name", [](const S& r) { return text(r.father_name()); }},
+      {"branch", [](const S& r) { return text(r.branch()); }},
+      {"pay_grade", [](const S& r) { return number(r.pay_grade()); }},
+      {"contribution_reduction", [](const S& r) { return flag(r.contribution_reduction()); }},
+      {"deduction_kind", [](const S& r) { return number(r.deduction_kind()); }},
+      {"family_allowance", [](const S& r) { return amount(r.family_allowance()); }},
+      {"personal_difference", [](const S& r) { return amount(r.personal_difference()); }},
+      {"postgraduate_allowance", [](const S& r) { return amount(r.postgraduate_allowance()); }},
+      {"position_allowance", [](const S& r) { return amount(r.position_allowance()); }},
+      {"executive_allowance", [](const S& r) { return amount(r.executive_allowance()); }},
+      {"remote_area_allowance", [](const S& r) { return amount(r.remote_area_allowance()); }},
+      {"hazard_allowance", [](const S& r) { return amount(r.hazard_allowance()); }},
+      {"teach_member", [](const S& r) { return flag(r.teach_member()); }},
+      {"ika_insured", [](const S& r) { return flag(r.ika_insured()); }},
+      {"unpaid_leave", [](const S& r) { return flag(r.unpaid_leave()); }},
+      {"income_tax", [](const S& r) { return amount(r.income_tax()); }},
+      {"pension_fund_amount", [](const S& r) { return amount(r.pension_fund_amount()); }},
+      {"postal_savings_loan", [](const S& r) { return amount(r.postal_savings_loan()); }},
+      {"deposits_loan", [](const S& r) { return amount(r.deposits_loan()); }},
+      {"overpayment_recovery", [](const S& r) { return amount(r.overpayment_recovery()); }},
+      {"special_cases", [](const S& r) { return text(r.special_cases()); }},
+      {"insurance_package", [](const S& r) { return number(r.insurance_package()); }},
+      {"special_education_allowance",
+       [](const S& r) { return amount(r.special_education_allowance()); }},
+      {"address", [](const S& r) { return text(r.address()); }},
+      {"phone", [](const S& r) { return text(r.phone()); }},
+      {"working_hours", [](const S& r) { return amount(r.working_hours()); }},
+      {"iban", [](const S& r) { return text(r.iban()); }},
+      {"id_card_no", [](const S& r) { return text(r.id_card_no()); }},
+      {"amka", [](const S& r) { return text(r.amka()); }},
+  };
+  return c;
+}
+
+const std::vector<Column<S>>& columns_after_loans(const S*) {
+  static const std::vector<Column<S>> none;
+  return none;
+}
+
+template <class Record>
+constexpr bool kHasLoans = requires(const Record& r) { r.loans(); };
 
 struct LoanColumn {
   const char* name;
@@ -134,76 +192,108 @@ std::string csv_value(const Value& v) {
   return out + "\"";
 }
 
-}  // namespace
-
-std::string employee_json(std::uint64_t position, const EmployeeRecord& r) {
+template <class Record>
+std::string json_line(std::uint64_t position, const Record& r) {
   std::string line = "{\"position\":" + std::to_string(position);
   auto add = [&](const char* name, const std::string& json) {
     line += ",\"";
     line += name;
     line += "\":" + json;
   };
-  for (const Column& c : columns_before_loans()) add(c.name, json_value(c.value(r)));
-  std::string loans = "[";
-  for (const Loan& loan : r.loans()) {
-    if (loans.size() > 1) loans += ',';
-    std::string object = "{";
-    for (const LoanColumn& c : kLoanColumns) {
-      if (object.size() > 1) object += ',';
-      object += "\"" + std::string(c.name) + "\":" + json_value(c.value(loan));
+  for (const auto& c : columns_before_loans(&r)) add(c.name, json_value(c.value(r)));
+  if constexpr (kHasLoans<Record>) {
+    std::string loans = "[";
+    for (const Loan& loan : r.loans()) {
+      if (loans.size() > 1) loans += ',';
+      std::string object = "{";
+      for (const LoanColumn& c : kLoanColumns) {
+        if (object.size() > 1) object += ',';
+        object += "\"" + std::string(c.name) + "\":" + json_value(c.value(loan));
+      }
+      loans += object + "}";
     }
-    loans += object + "}";
+    add("loans", loans + "]");
   }
-  add("loans", loans + "]");
-  for (const Column& c : columns_after_loans()) add(c.name, json_value(c.value(r)));
+  for (const auto& c : columns_after_loans(&r)) add(c.name, json_value(c.value(r)));
   return line + "}";
 }
 
-std::string employee_csv_header() {
+template <class Record>
+std::string csv_header() {
+  const Record* none = nullptr;
   std::string line = "position";
-  for (const Column& c : columns_before_loans()) line += std::string(",") + c.name;
-  for (int slot = 1; slot <= kLoanSlotCount; ++slot)
-    for (const LoanColumn& c : kLoanColumns) line += ",loan" + std::to_string(slot) + "_" + c.name;
-  for (const Column& c : columns_after_loans()) line += std::string(",") + c.name;
+  for (const auto& c : columns_before_loans(none)) line += std::string(",") + c.name;
+  if constexpr (kHasLoans<Record>)
+    for (int slot = 1; slot <= kLoanSlotCount; ++slot)
+      for (const LoanColumn& c : kLoanColumns) line += ",loan" + std::to_string(slot) + "_" + c.name;
+  for (const auto& c : columns_after_loans(none)) line += std::string(",") + c.name;
   return line;
 }
 
-std::string employee_csv(std::uint64_t position, const EmployeeRecord& r) {
+template <class Record>
+std::string csv_line(std::uint64_t position, const Record& r) {
   std::string line = std::to_string(position);
-  for (const Column& c : columns_before_loans()) line += "," + csv_value(c.value(r));
-  for (const Loan& loan : r.loans())
-    for (const LoanColumn& c : kLoanColumns) line += "," + csv_value(c.value(loan));
-  for (const Column& c : columns_after_loans()) line += "," + csv_value(c.value(r));
+  for (const auto& c : columns_before_loans(&r)) line += "," + csv_value(c.value(r));
+  if constexpr (kHasLoans<Record>)
+    for (const Loan& loan : r.loans())
+      for (const LoanColumn& c : kLoanColumns) line += "," + csv_value(c.value(loan));
+  for (const auto& c : columns_after_loans(&r)) line += "," + csv_value(c.value(r));
   return line;
 }
+
+/// The listing of the service's whole file and the bytes after its last whole record.
+struct Listing {
+  std::string text;
+  std::uint64_t tail = 0;
+  std::string path;
+};
+
+template <class Record>
+Listing listing_of(RecordFile& eap, Format format) {
+  Listing listing;
+  if (format == Format::csv) listing.text = csv_header<Record>() + "\n";
+  std::vector<std::uint8_t> bytes(Record::kSize);
+  for (std::uint64_t n = 0; n < eap.count(); ++n) {
+    eap.read(n, bytes);
+    const Record r(bytes);
+    listing.text += (format == Format::csv ? csv_line(n + 1, r) : json_line(n + 1, r)) + "\n";
+  }
+  listing.tail = eap.file().size() % Record::kSize;
+  listing.path = eap.file().path();
+  return listing;
+}
+
+}  // namespace
+
+std::string employee_json(std::uint64_t position, const EmployeeRecord& r) { return json_line(position, r); }
+std::string employee_json(std::uint64_t position, const SubpayRecord& r) { return json_line(position, r); }
+
+std::string employee_csv_header(Program program) {
+  return program == Program::subpay ? csv_header<SubpayRecord>() : csv_header<EmployeeRecord>();
+}
+
+std::string employee_csv(std::uint64_t position, const EmployeeRecord& r) { return csv_line(position, r); }
+std::string employee_csv(std::uint64_t position, const SubpayRecord& r) { return csv_line(position, r); }
 
 const CommandSpec& employee_export_command() {
-  // The export reads permpay's 514-byte records in its working folders.
-  static const CommandSpec spec{"--employees", Programs::permpay, "the employee file for a spreadsheet",
+  static const CommandSpec spec{"--employees", Programs::both, "the employee file for a spreadsheet",
                                 {rows_of(kExportFlags)}};
   return spec;
 }
 
-int employee_export(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                    const std::filesystem::path& installation) {
-  return run_framed(employee_export_command(), Program::permpay, err, [&] {
-    const ExportRequest req = read_request(kExportFlags, arguments, Program::permpay);
-    Installation office(installation, Program::permpay, req.admin);
+int employee_export(const std::vector<std::string>& arguments, Program program, std::ostream& out,
+                    std::ostream& err, const std::filesystem::path& installation) {
+  return run_framed(employee_export_command(), program, err, [&] {
+    const ExportRequest req = read_request(kExportFlags, arguments, program);
+    Installation office(installation, program, req.admin);
     RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
                                                      BinaryFile::Access::read_only);
     // Everything is read before anything is written, so a failure writes nothing.
-    std::string listing = req.format == Format::csv ? employee_csv_header() + "\n" : "";
-    std::vector<std::uint8_t> bytes(EmployeeRecord::kSize);
-    for (std::uint64_t n = 0; n < eap.count(); ++n) {
-      eap.read(n, bytes);
-      const EmployeeRecord r(bytes);
-      listing +=
-          (req.format == Format::csv ? employee_csv(n + 1, r) : employee_json(n + 1, r)) + "\n";
-    }
-    out << listing;
-    const std::uint64_t tail = eap.file().size() % EmployeeRecord::kSize;
-    if (tail != 0)
-      err << "--employees: " << eap.file().path() << ": " << tail
+    const Listing listing = program == Program::subpay ? listing_of<SubpayRecord>(eap, req.format)
+                                                       : listing_of<EmployeeRecord>(eap, req.format);
+    out << listing.text;
+    if (listing.tail != 0)
+      err << "--employees: " << listing.path << ": " << listing.tail
           << " bytes after the last whole record were not listed (the file is damaged)\n";
     return 0;
   });

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
+
+#include "store/subpay_office_testing.h"
 
 #include "core/base/cp737.h"
 #include "core/base/json_text.h"
@@ -39,7 +42,7 @@ class EmployeeExportTest : public ::testing::Test {
   int run(const std::vector<std::string>& args) {
     out_.str("");
     err_.str("");
-    return employee_export(args, out_, err_, root_.path());
+    return employee_export(args, Program::permpay, out_, err_, root_.path());
   }
 
   TempWorkingFolder root_;
@@ -85,7 +88,7 @@ TEST(EmployeeExportLine, JsonHasEveryFieldInRecordOrder) {
 }
 
 TEST(EmployeeExportLine, CsvHasTheSameColumnsUnderAHeader) {
-  const std::string header = employee_csv_header();
+  const std::string header = employee_csv_header(Program::permpay);
   EXPECT_TRUE(header.starts_with("position,list_order,register_no,bank_account,record_no,"))
       << header;
   EXPECT_NE(
@@ -157,7 +160,7 @@ TEST_F(EmployeeExportTest, DemoServiceListsEveryRecordWithItsGreekText) {
   ASSERT_EQ(run({"--format", "csv", "--service", "DIM1VOL"}), 0);
   const std::vector<std::string> csv = lines_of(out_.str());
   ASSERT_EQ(csv.size(), staff.size() + 1);
-  EXPECT_EQ(csv[0], employee_csv_header());
+  EXPECT_EQ(csv[0], employee_csv_header(Program::permpay));
   EXPECT_EQ(csv[5], employee_csv(5, staff[4]));
 }
 
@@ -194,6 +197,66 @@ TEST_F(EmployeeExportTest, BadRequestsWriteNothing) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(err_.str().empty());
   }
+}
+
+// subpay's 400-byte records from its own working folder, the office's padded texts as they
+// are stored: every field in record order, the two dates, the ΙΚΑ package and the hours.
+TEST(SubstitutesExport, JsonHasEveryFieldOfTheSubstitutesRecordInRecordOrder) {
+  testing::TempFolder root;
+  testing::write_substitutes_office(root);
+  std::ostringstream out, err;
+  ASSERT_EQ(employee_export({"--service", "ana1", "--format", "json"}, Program::subpay, out, err,
+                            root.path()),
+            0)
+      << err.str();
+  const std::vector<std::string> lines = lines_of(out.str());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0],
+            R"({"position":1,"list_order":1,"register_no":"4711     ","bank_account":"012345678901234",)"
+            R"("record_no":1,"appointment_date":"15/09/2025","release_date":"21/06/2026",)"
+            R"("tax_id":"123456783","tax_office":"Α' ΑΘΗΝΩΝ  ","surname":"ΝΙΚΑ                ",)"
+            R"("first_name":"ΜΑΡΙΑ         ","father_name":"ΓΕΩΡΓΙΟΣ  ","branch":"ΠΕ70  ",)"
+            R"("pay_grade":17,"contribution_reduction":1,"deduction_kind":0,"family_allowance":18.00,)"
+            R"("personal_difference":0.00,"postgraduate_allowance":0.00,"position_allowance":0.00,)"
+            R"("executive_allowance":0.00,"remote_area_allowance":0.00,"hazard_allowance":0.00,)"
+            R"("teach_member":0,"ika_insured":1,"unpaid_leave":0,"income_tax":12.34,)"
+            R"("pension_fund_amount":0.00,"postal_savings_loan":0.00,"deposits_loan":25.00,)"
+            R"("overpayment_recovery":0.00,"special_cases":"  ","insurance_package":103,)"
+            R"("special_education_allowance":0.00,"address":"ΟΔΟΣ 1              ",)"
+            R"("phone":"2101234567","working_hours":16.50,"iban":"1601101250000000012300695",)"
+            R"("id_card_no":"ΑΒ123456  ","amka":"01017012345"})");
+  EXPECT_TRUE(lines[1].starts_with(R"({"position":2,"list_order":0,)")) << lines[1];
+  EXPECT_NE(lines[1].find(R"("release_date":"",)"), std::string::npos) << lines[1];
+  // The permpay record's loans and court orders are not a substitute's.
+  EXPECT_EQ(out.str().find("\"loans\""), std::string::npos);
+  EXPECT_EQ(out.str().find("garnishment"), std::string::npos);
+}
+
+// The CSV as a spreadsheet's reader takes it: Python's csv module, the header's 40 columns
+// on every row.
+TEST(SubstitutesExport, CsvReadsBackInPythonsCsvModule) {
+  if (std::system("python3 -c 'import csv' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  testing::TempFolder root;
+  testing::write_substitutes_office(root);
+  std::ostringstream out, err;
+  ASSERT_EQ(employee_export({"--format", "csv", "--service", "ANA1"}, Program::subpay, out, err,
+                            root.path()),
+            0)
+      << err.str();
+  root.write("staff.csv", out.str());
+  root.write("read.py",
+             "import csv\n"
+             "rows = list(csv.DictReader(open('" + (root / "staff.csv") + "', encoding='utf-8', newline='')))\n"
+             "assert len(rows) == 3, rows\n"
+             "assert all(len(r) == 40 for r in rows), [len(r) for r in rows]\n"
+             "nika, papas, eleni = rows\n"
+             "assert nika['surname'] == 'ΝΙΚΑ' + ' ' * 16, nika\n"
+             "assert nika['appointment_date'] == '15/09/2025' and nika['release_date'] == '21/06/2026', nika\n"
+             "assert nika['working_hours'] == '16.50' and nika['insurance_package'] == '103', nika\n"
+             "assert nika['tax_office'] == \"Α' ΑΘΗΝΩΝ  \" and nika['amka'] == '01017012345', nika\n"
+             "assert papas['list_order'] == '0' and papas['release_date'] == '', papas\n"
+             "assert eleni['position'] == '3' and eleni['ika_insured'] == '1', eleni\n");
+  EXPECT_EQ(std::system(("python3 " + (root / "read.py")).c_str()), 0);
 }
 
 }  // namespace

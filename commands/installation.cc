@@ -4,11 +4,15 @@
 #include "core/base/cp737.h"
 #include "reports/lists/list_files.h"
 #include "shell/printer_output.h"
+#include "store/settings.h"
+#include "store/settings_file.h"
+#include "store/whole_file.h"
 
 namespace payroll {
 
 Installation::Installation(const std::filesystem::path& root, Program program, bool admin)
-    : settings_(load_installation_settings(root)),
+    : root_(root),
+      settings_(load_installation_settings(root)),
       mapper_({root.string(), settings_.diskette_folder, {}}),
       data_(mapper_, traits(program)) {
   mapper_.change_folder(admin ? traits(program).administrative_folder : traits(program).teaching_folder);
@@ -27,6 +31,12 @@ std::filesystem::path Installation::services_list() const {
 ServicesRecord Installation::service(const std::string& code) {
   const ServicesTable table = data_.load_services_list();
   return table.at(service_index(table, code, services_list()));
+}
+
+int Installation::employees_per_page() const {
+  const std::filesystem::path file = root_ / kSettingsFileName;
+  if (!std::filesystem::exists(file)) return kDefaultEmployeesPerPage;
+  return make_settings(decode_settings_file(read_whole_file(file)), "", {}).employees_per_page;
 }
 
 void Installation::print(int port, PrinterModel model, PaperWidth paper,

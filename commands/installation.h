@@ -46,6 +46,10 @@ class Installation {
   /// The host path of the working folder's services list, for messages.
   std::filesystem::path services_list() const;
 
+  /// The employees per page of the settings file main1.dat in the root, the built-in
+  /// number without one; a settings file that does not read throws SettingsError.
+  int employees_per_page() const;
+
   /// Prints on printer port `port` (1..4) by its setting: the model's initialisation, then
   /// what `body` writes (with the model "PDF", the port receives the printout's PDF); the
   /// job ends when the port is closed. A port that fails throws IoError.
@@ -53,6 +57,7 @@ class Installation {
              const std::function<void(ReportOutput&)>& body);
 
  private:
+  std::filesystem::path root_;
   InstallationSettings settings_;
   DosPathMapper mapper_;
   DataFiles data_;

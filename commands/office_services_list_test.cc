@@ -84,7 +84,7 @@ std::string program_name(const ::testing::TestParamInfo<Program>& info) {
   return std::string(traits(info.param).name);
 }
 
-// --payroll, --employees and --bank are permpay's.
+// --payroll is permpay's.
 using PermpayOfficeServicesList = OfficeServicesList;
 
 // The employees of DIM1VOL.EAP that are not deleted: records whose list order, the word
@@ -126,17 +126,10 @@ TEST_P(PermpayOfficeServicesList, PayrollTaxFileAndBankFileNameTheirFilesByTheCo
   // The bank list the run wrote; Πειραιώς names its file after the list's code.
   clear();
   const std::string list = (folder() / "PRINTS/DIM1VOL.el1").string();
-  ASSERT_EQ(run_bank_batch({"--bank", "piraeus", "--list", list}, root, out, err), 0) << err.str();
+  ASSERT_EQ(run_bank_batch({"--bank", "piraeus", "--list", list}, program(), root, out, err), 0) << err.str();
   EXPECT_TRUE(fs::exists(folder() / "PRINTS/DIM1VOL.pir"));
 
   EXPECT_EQ(names_with_a_trailing_blank(root), std::vector<std::string>{});
-}
-
-TEST_P(PermpayOfficeServicesList, TheEmployeesAreListedFromTheCodesFile) {
-  clear();
-  ASSERT_EQ(employee_export({"--service", "DIM1VOL", "--format", "csv"}, out, err, root), 0) << err.str();
-  const std::size_t records = fs::file_size(folder() / "DIM1VOL.EAP") / EmployeeRecord::kSize;
-  EXPECT_EQ(line_count(out.str()), 1 + records);  // the header, then every record
 }
 
 INSTANTIATE_TEST_SUITE_P(Office, PermpayOfficeServicesList, ::testing::Values(Program::permpay),
@@ -157,6 +150,13 @@ TEST_P(OfficeServicesList, CalcAndTheTaxFilesFindTheService) {
   EXPECT_TRUE(out.str().ends_with("\nΑρχεία:\n  C:\\DIM1VOL.fmy\n")) << out.str();
   EXPECT_TRUE(fs::exists(root / "DIM1VOL.fmy"));
   EXPECT_EQ(names_with_a_trailing_blank(root), std::vector<std::string>{});
+}
+
+TEST_P(OfficeServicesList, TheEmployeesAreListedFromTheCodesFile) {
+  clear();
+  ASSERT_EQ(employee_export({"--service", "DIM1VOL", "--format", "csv"}, program(), out, err, root), 0) << err.str();
+  const std::size_t records = fs::file_size(folder() / "DIM1VOL.EAP") / traits(program()).employee_record_size;
+  EXPECT_EQ(line_count(out.str()), 1 + records);  // the header, then every record
 }
 
 INSTANTIATE_TEST_SUITE_P(Office, OfficeServicesList,

@@ -6,6 +6,7 @@
 
 #include "commands/batch_frame.h"
 #include "commands/installation.h"
+#include "commands/list_output.h"
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/failure.h"
@@ -167,12 +168,6 @@ PayrollArgs parse(const std::vector<std::string>& arguments, Program program) {
   return a;
 }
 
-int employees_per_page(const fs::path& root) {
-  const fs::path file = root / kSettingsFileName;
-  if (!fs::exists(file)) return kDefaultEmployeesPerPage;
-  return make_settings(decode_settings_file(read_whole_file(file)), "", {}).employees_per_page;
-}
-
 ListRequest request_of(const PayrollArgs& a) {
   ListRequest r;
   r.mode = a.mode;
@@ -209,16 +204,15 @@ struct PayrollRun {
   }
 
   /// Prints the list; returns what the run took and wrote (an empty run leaves no file).
-  RunSummary run(const fs::path& root, std::ostream& err);
+  RunSummary run(std::ostream& err);
 
   PayrollArgs a;
   RunParameters g;
   Installation installation;
 };
 
-RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
+RunSummary PayrollRun::run(std::ostream& err) {
   DataFiles& data = installation.data();
-  DosPathMapper& mapper = installation.mapper();
   const ServicesRecord service = installation.service(a.service);
   RecordFile employee_records = data.open_payroll_file(service.service_code());
   const ListRequest request = request_of(a);
@@ -227,7 +221,7 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
   FixedOvertimeHours hours(a.hours);
   ListRun list(request,
                {data, installation.settings(), g, a.wide || g.printer_words.wide_paper,
-                g.printer_words.model.value_or(PrinterModel::epson), employees_per_page(root),
+                g.printer_words.model.value_or(PrinterModel::epson), installation.employees_per_page(),
                 SystemClock().today()},
                service, employee_records,
                {answers, [] { return true; }, &picker, &hours});  // batch posts without asking
@@ -238,22 +232,8 @@ RunSummary PayrollRun::run(const fs::path& root, std::ostream& err) {
     return summary;
   }
   auto progress = [&err](std::size_t done, std::size_t total) { report_progress(err, done, total); };
-  const PaperWidth paper = paper_width(list.paper().wide);
-  if (a.output == PayrollArgs::Output::printer) {
-    // A printer that fails posts nothing.
-    installation.print(g.printer_words.port, list.model(), paper,
-                       [&](ReportOutput& out) { list.print(out, progress); });
-    list.commit({});
-    list.summarise(summary, mapper);
-  } else {
-    const std::unique_ptr<ReportFileOutput> out = open_report_file(
-        data, list_output_name(request, service.service_code(), g.program), list.model(), paper);
-    out->name_in(summary, mapper);
-    list.print(*out, progress);
-    list.summarise(summary, mapper);
-    list.commit(out->end_unplaced(summary));  // the list of nobody never appears
-  }
-  return summary;
+  return print_list_run(list, installation, request, service, g.program,
+                        a.output == PayrollArgs::Output::printer, g.printer_words.port, progress);
 }
 
 }  // namespace
@@ -269,7 +249,7 @@ int run_payroll_command(const std::vector<std::string>& arguments, Program progr
                         const fs::path& root, std::ostream& out, std::ostream& err) {
   return run_framed(payroll_command(), program, err, [&] {
     PayrollRun run(parse(arguments, program), program, root);
-    write_run_summary(out, run.run(root, err));
+    write_run_summary(out, run.run(err));
     return 0;
   });
 }

@@ -42,7 +42,7 @@ void show_service(Session& s, BankFileScreenContext& c) {
   // The working folder as it is before the visit to "prints".
   const std::filesystem::path folder = s.data().mapper().current_host_folder();
   c.bank.sepa_sources = [folder, code = cp737_to_utf8(c.service_code), &s] {
-    return sepa_sources(folder, code, s.installation);
+    return sepa_sources(folder, code, s.installation, s.run.program);
   };
   FolderVisit prints(s.data().mapper(), "prints");
   bank_file_screen(s.screen, c);

@@ -13,14 +13,8 @@
 #include "exports/bank_identifiers.h"
 #include "exports/bank_summary.h"
 #include "platform/clock.h"
-#include "reports/certificates/certificate_slot.h"
-#include "reports/certificates/certificate_summary.h"
-#include "reports/certificates/certificate_year.h"
 #include "reports/lists/list_files.h"
 #include "reports/lists/list_run.h"
-#include "reports/register/annual_report_funds.h"
-#include "reports/register/annual_report_register.h"
-#include "reports/register/annual_report_statistics.h"
 #include "reports/register/register_printouts_agrotiki.h"
 #include "reports/register/register_utilities_files.h"
 #include "reports/register/substitute_employees.h"
@@ -55,26 +49,11 @@ constexpr std::array<std::string_view, 12> kPrintoutLabels = {
     " Βεβ. Αποδοχών μήνα    "_cp, " Φύλλο Διακοπής Μισθοδ."_cp, " Καταστάσεις Ταμ.Αρωγής"_cp,
     " Καταστάσεις Δανείου ΜΤ"_cp, " Καταστάσεις ΤΣΜΕΔΕ    "_cp, " Αγροτική Τράπεζα      "_cp,
     " Στατιστικά            "_cp, " Συγκεντρωτ. Βεβ. Αποδ."_cp, " Εκκαθαριστικά (PDF)   "_cp};
-// subpay's register printouts, in the order of its menu: no termination request, no fund
-// statements, no summary of certificates.
-constexpr std::array<RegisterPrintout, 7> kSubpayPrintouts = {
-    RegisterPrintout::payroll_lists,    RegisterPrintout::register_printout,
-    RegisterPrintout::year_certificate, RegisterPrintout::slot_certificate,
-    RegisterPrintout::agrotiki_file,    RegisterPrintout::statistics,
-    RegisterPrintout::payslips};
 constexpr int kMenuX = 28;
 constexpr int kMenuY = 8;
 constexpr int kMenuWidth = 23;
 
 std::string cp(std::string_view t) { return std::string(t); }
-
-std::vector<RegisterPrintout> menu_printouts(Program program) {
-  if (program == Program::subpay) return {kSubpayPrintouts.begin(), kSubpayPrintouts.end()};
-  std::vector<RegisterPrintout> all;
-  for (int p = 1; p <= static_cast<int>(kPrintoutLabels.size()); ++p)
-    all.push_back(static_cast<RegisterPrintout>(p));
-  return all;
-}
 
 std::string_view printout_label(RegisterPrintout p) {
   return kPrintoutLabels[static_cast<std::size_t>(p) - 1];
@@ -85,13 +64,9 @@ bool is_fund_statement(RegisterPrintout p) {
          p == RegisterPrintout::tsmede_statement;
 }
 
-bool works_on_picked(RegisterPrintout p) {
-  return p == RegisterPrintout::slot_certificate || p == RegisterPrintout::termination_request;
-}
-
 // The screen shows the picked employees, except the statements of the whole service.
 bool picks_employees(RegisterPrintout p, const PrintoutOptions& o) {
-  if (works_on_picked(p)) return true;
+  if (works_on_slots(p)) return true;
   if (o.output_choice == kOutputScreen)
     return !is_fund_statement(p) && p != RegisterPrintout::statistics;
   return !o.all_records;
@@ -174,46 +149,13 @@ class PrintoutRun {
                              [&progress](std::size_t done, std::size_t total) {
                                if (progress) (*progress)(done, total);
                              });
-    switch (printout_) {
-      case RegisterPrintout::register_printout:
-        register_printout(ctx, sources, employees, s_.output.wide_paper);
-        break;
-      case RegisterPrintout::year_certificate: year_certificates(ctx, sources, employees); break;
-      case RegisterPrintout::slot_certificate:
-      case RegisterPrintout::termination_request: one_slot_printouts(ctx, sources, employees); break;
-      case RegisterPrintout::teady_statement:
-        fund_statement(ctx, sources, FundStatement::teady, employees, picked);
-        break;
-      case RegisterPrintout::mtpy_loan_statement:
-        fund_statement(ctx, sources, FundStatement::mtpy_loan, employees, picked);
-        break;
-      case RegisterPrintout::tsmede_statement:
-        fund_statement(ctx, sources, FundStatement::tsmede, employees, picked);
-        break;
-      case RegisterPrintout::statistics: statistics(ctx, sources, employees); break;
-      case RegisterPrintout::certificates_summary: certificates_summary(ctx, sources, employees); break;
-      case RegisterPrintout::payroll_lists:
-      case RegisterPrintout::agrotiki_file:
-      case RegisterPrintout::payslips: break;
-    }
+    PrintoutChoices choices{s_.output.wide_paper, picked, s_.installation.ministry_abbreviation,
+                            [this] { return ask_slot(s_.screen, s_.run.pay_month); }};
+    print_register_printout(printout_, ctx, sources, employees, choices);
     return employees.taken();
   }
 
  private:
-  void one_slot_printouts(const RegisterPrintoutContext& ctx, const RegisterSources& sources,
-                          EmployeePicker& employees) {
-    while (const std::optional<std::size_t> n = employees.next()) {
-      const std::optional<int> slot = ask_slot(s_.screen, s_.run.pay_month);
-      if (!slot) continue;  // this employee is left out; the next may be picked
-      const EmployeeRecord employee = sources.employees.read(*n);
-      const RegisterRecord record = sources.register_file.read(*n);
-      if (printout_ == RegisterPrintout::slot_certificate)
-        slot_certificate(ctx, employee, record, *slot);
-      else
-        termination_request(ctx, employee, record, *slot, s_.installation.ministry_abbreviation);
-    }
-  }
-
   Session& s_;
   RegisterPrintout printout_;
   PrintoutOptions options_;
@@ -297,24 +239,6 @@ void agrotiki_file(Session& s, const Clock& clock) {
 
 }  // namespace
 
-std::string_view printout_extension(RegisterPrintout printout) {
-  switch (printout) {
-    case RegisterPrintout::register_printout: return "mht";
-    case RegisterPrintout::year_certificate:
-    case RegisterPrintout::slot_certificate:
-    case RegisterPrintout::termination_request: return "beb";
-    case RegisterPrintout::teady_statement: return "tar";
-    case RegisterPrintout::mtpy_loan_statement: return "dmt";
-    case RegisterPrintout::tsmede_statement: return "tsm";
-    case RegisterPrintout::statistics: return "sta";
-    case RegisterPrintout::certificates_summary: return "bes";
-    case RegisterPrintout::agrotiki_file: return "agr";
-    case RegisterPrintout::payroll_lists:
-    case RegisterPrintout::payslips: break;
-  }
-  return {};
-}
-
 bool ask_printout_options(Screen& screen, PrintoutOptions& o) {
   std::vector<OptionRow> rows;
   rows.push_back(choice_row(cp(" Εξοδος           : "_cp),
@@ -380,7 +304,7 @@ void run_register_printout(Session& s, RegisterPrintout printout, const Clock& c
 void register_printouts(Session& s) { register_printouts(s, SystemClock()); }
 
 void register_printouts(Session& s, const Clock& clock) {
-  const std::vector<RegisterPrintout> printouts = menu_printouts(s.run.program);
+  const std::vector<RegisterPrintout> printouts = register_printouts_of(s.run.program);
   std::vector<std::string_view> labels;
   for (const RegisterPrintout p : printouts) labels.push_back(printout_label(p));
   int item = 1;

@@ -16,29 +16,10 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "reports/register/register_printout_run.h"
 #include "shell/session.h"
 
 namespace payroll {
-
-/// The printouts in the order of the menu.
-enum class RegisterPrintout {
-  payroll_lists = 1,
-  register_printout,
-  year_certificate,
-  slot_certificate,
-  termination_request,
-  teady_statement,
-  mtpy_loan_statement,
-  tsmede_statement,
-  agrotiki_file,
-  statistics,
-  certificates_summary,
-  payslips,
-};
-
-/// The extension of the printout's file in PRINTS ("mht", "beb", ...); empty for items 1
-/// and 12.
-std::string_view printout_extension(RegisterPrintout printout);
 
 /// What the clerk chose in the print options dialog.
 struct PrintoutOptions {

@@ -25,7 +25,6 @@ namespace {
 constexpr int kRegisterMenuItem = 4;  // the utilities are item 4 of the register menu
 constexpr int kMenuX = 49;
 constexpr int kServiceTitleWidth = 21;
-constexpr int kNameWidth = 20;
 
 std::vector<std::string> menu_labels() {
   return {std::string(" Γενικός έλεγχος"_cp),
@@ -34,14 +33,9 @@ std::vector<std::string> menu_labels() {
           std::string(" Απεργίες"_cp)};
 }
 
-std::vector<std::string> heading(std::string_view first_column, int lead) {
-  return {std::string(first_column) + std::string("Μήνες           Δώρα  Υπερ.   Διαφορές"_cp),
-          slot_group_brackets(lead)};
-}
-
 // The 25 cells after the row's first columns, odd and even slots in two colours.
 std::vector<TablePiece> slot_row(const Screen& screen, std::string first_columns,
-                                 const std::array<std::string, RegisterRecord::kSlotCount>& cells) {
+                                 const std::vector<std::string>& cells) {
   std::vector<TablePiece> row{{std::move(first_columns), screen.colours().normal}};
   for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
     row.push_back({cells[static_cast<std::size_t>(slot - 1)],
@@ -55,15 +49,10 @@ bool service_rows(Session& s) {
   const RegisterItems& items = register_items(program);
   const ServiceRegister reg(s.data(), s.run.service_code, program);
   const ServiceStaffNames names(s.data(), s.run.service_code, program);
-  ScreenTable table(s.screen, heading("α/α   Ονοματεπώνυμο                  "_cp, 28));
+  ScreenTable table(s.screen, service_check_heading());
   for (std::uint64_t n = 0; n < reg.count(); ++n) {
-    const RegisterRecord record = reg.read(n);
-    std::array<std::string, RegisterRecord::kSlotCount> cells;
-    for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
-      cells[static_cast<std::size_t>(slot - 1)] = service_check_cell(record, slot, items);
-    const std::string first =
-        int_text(static_cast<long>(n + 1), 3) + "  " + pad(names.name(n), kNameWidth, 'L') + "  ";
-    if (!table.add(slot_row(s.screen, first, cells))) return false;
+    const std::vector<std::string> cells = service_check_cells(reg.read(n), items);
+    if (!table.add(slot_row(s.screen, service_check_lead(n, names.name(n)), cells))) return false;
   }
   // The last page stays in view while the next service is asked for on the message line.
   return true;
@@ -73,7 +62,7 @@ bool service_rows(Session& s) {
 
 void general_check(Session& s) {
   const Program program = s.run.program;
-  ScreenTable table(s.screen, heading("Τίτλος Σχολείου                "_cp, 22));
+  ScreenTable table(s.screen, slot_table_heading("Τίτλος Σχολείου                "_cp, 22));
   for (int i = 1; i <= s.services.count(); ++i) {
     const ServicesRecord& service = s.services.at(i);
     const ServiceRegister reg(s.data(), service.service_code(), program);
@@ -83,10 +72,9 @@ void general_check(Session& s) {
       for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
         if (record.is_slot_written(slot)) ++written[static_cast<std::size_t>(slot - 1)];
     }
-    std::array<std::string, RegisterRecord::kSlotCount> cells;
+    std::vector<std::string> cells;
     for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
-      cells[static_cast<std::size_t>(slot - 1)] =
-          general_check_cell(slot, written[static_cast<std::size_t>(slot - 1)]);
+      cells.push_back(general_check_cell(slot, written[static_cast<std::size_t>(slot - 1)]));
     if (!table.add(slot_row(s.screen, pad(service.title(), kServiceTitleWidth, 'L'), cells)))
       return;
   }

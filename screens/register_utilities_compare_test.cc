@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/register/files_comparison.h"
 #include "core/base/failure.h"
 #include "screens/register_utilities_testing.h"
 

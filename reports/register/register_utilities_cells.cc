@@ -99,4 +99,25 @@ std::string slot_group_brackets(int lead) {
   return blanks(lead) + std::string("┌─────────────────────┐ ┌───┐ ┌─────┐ ┌─────────┐"_cp);
 }
 
+std::vector<std::string> slot_table_heading(std::string_view first_column, int lead) {
+  return {std::string(first_column) + std::string("Μήνες           Δώρα  Υπερ.   Διαφορές"_cp),
+          slot_group_brackets(lead)};
+}
+
+std::string service_check_lead(std::uint64_t n, std::string_view name) {
+  constexpr int kNameWidth = 20;
+  return int_text(static_cast<long>(n + 1), 3) + "  " + pad(name, kNameWidth, 'L') + "  ";
+}
+
+std::vector<std::string> service_check_cells(const RegisterRecord& record, const RegisterItems& items) {
+  std::vector<std::string> cells;
+  for (int slot = 1; slot <= RegisterRecord::kSlotCount; ++slot)
+    cells.push_back(service_check_cell(record, slot, items));
+  return cells;
+}
+
+std::vector<std::string> service_check_heading() {
+  return slot_table_heading("α/α   Ονοματεπώνυμο                  "_cp, 28);
+}
+
 }  // namespace payroll

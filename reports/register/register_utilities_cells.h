@@ -10,7 +10,9 @@
 // shows "****" for its strike days, as there is nothing to divide by.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/program.h"
@@ -56,5 +58,15 @@ std::string strike_cell(const RegisterRecord& record, int month, const RegisterI
 /// The second heading line of the slot overview: `lead` blanks, then the brackets over the
 /// months, the bonuses, slots 16 to 19 and slots 20 to 25.
 std::string slot_group_brackets(int lead);
+
+/// The two heading lines of a slot overview whose first columns are `first_column`, the
+/// brackets `lead` blanks in.
+std::vector<std::string> slot_table_heading(std::string_view first_column, int lead);
+
+/// The service check of one employee: the first columns (record number n + 1 in three, the
+/// name in 20 between two blanks each) and the 25 cells of his register record.
+std::string service_check_lead(std::uint64_t n, std::string_view name);
+std::vector<std::string> service_check_cells(const RegisterRecord& record, const RegisterItems& items);
+std::vector<std::string> service_check_heading();
 
 }  // namespace payroll

@@ -1,7 +1,8 @@
 #!/bin/bash
-# The batch commands' standard output: in a fresh demo office, --calc and --employees written
-# to a full disk (/dev/full) end with status 1 and the Greek disk-full message, and the same
-# commands written to a file end with status 0 and their lines.
+# The batch commands' standard output: in a fresh demo office, --calc, --employees and the
+# register utilities' tables (--check-files, --service-check) written to a full disk
+# (/dev/full) end with status 1 and the Greek disk-full message, and the same commands
+# written to a file end with status 0 and their lines.
 # Usage: batch_output.sh BUILD_DIR
 set -u
 build=${1:?usage: batch_output.sh BUILD_DIR}
@@ -35,6 +36,8 @@ check() {  # NAME ARGUMENTS...
 
 check calc --calc --service DIM1VOL --month 5 --year 2024
 check employees --employees --service DIM1VOL --format csv
+check "check files" --check-files
+check "service check" --service-check --service DIM1VOL
 
 [ "$failures" -eq 0 ] && echo "batch output: all passed"
 exit $((failures > 0))
