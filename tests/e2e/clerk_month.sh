@@ -22,9 +22,7 @@ pay_year=$(( $(date +%Y) + today_month / 12 ))
 month_name=${months[$((pay_month - 1))]}
 office=$work/office
 
-"$program" --init "$office" --demo >/dev/null || { echo "FAIL: --init"; exit 1; }
-tm new-session -d -s office -x 80 -y 25 \
-  "cd $office && env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color $program; echo \$? >$work/status"
+open_office --demo
 wait_for "Μ Ι Σ Θ Ο Δ Ο Σ Ι Α" || exit 1
 
 # A new employee: the employee file of service 1, " Νέα εγγραφή", surname, first name, bank

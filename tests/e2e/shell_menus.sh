@@ -10,9 +10,7 @@ socket=payroll-shell-e2e-$$
 E2E_HISTORY=1
 . "$(dirname "$0")/tmux_harness.bash"
 
-"$program" --init "$work/office" >/dev/null || { echo "FAIL: --init"; exit 1; }
-tm new-session -d -s office -x 80 -y 25 \
-  "cd $work/office && env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color $program; echo \$? >$work/status"
+open_office
 
 wait_for "ΓΡΑΦΕΙΟ ΜΙΣΘΟΔΟΣΙΑΣ" || exit 1           # the top bar of the settings file
 wait_for "Μ Ι Σ Θ Ο Δ Ο Σ Ι Α" || exit 1           # the payroll menu's spaced title

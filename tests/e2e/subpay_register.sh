@@ -16,9 +16,7 @@ amount() { keys C-h C-h C-h C-h C-h C-h C-h; text "$1"; }
 
 office=$work/office
 folder=$office/anapl
-"$program" --init "$office" --demo >/dev/null || { echo "FAIL: --init"; exit 1; }
-tm new-session -d -s office -x 80 -y 25 \
-  "cd $office && env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color $program; echo \$? >$work/status"
+open_office --demo
 wait_for "Μ Ι Σ Θ Ο Δ Ο Σ Ι Α" || exit 1
 keys End Enter
 wait_for " Μητρώο" || exit 1

@@ -28,6 +28,14 @@ wait_on() {
   screen_of "$1"
   return 1
 }
+# open_office [--demo]: a fresh installation in $work/office (the demo office with --demo)
+# and the program started in it on an 80 x 25 terminal, session "office"; its exit status
+# goes to $work/status.
+open_office() {
+  "$program" --init "$work/office" "$@" >/dev/null || { echo "FAIL: --init"; exit 1; }
+  tm new-session -d -s office -x 80 -y 25 \
+    "cd $work/office && env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color $program; echo \$? >$work/status"
+}
 screen() { screen_of office; }
 wait_for() { wait_on office "$1"; }
 keys() { tm send-keys -t office "$@"; }
