@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/base/text.h"
 
@@ -27,6 +28,11 @@ constexpr std::array<double, kMaxScaledDecimals + 1> kPowersOfTen = [] {
   for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10.0;
   return p;
 }();
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 }  // namespace
 
@@ -58,12 +64,22 @@ AmountChars::AmountChars(double x, int decimals) {
   // Below 2^52 the whole number converts exactly. n < 0 means at least 1 in the last
   // decimal, so a value that rounds to zero gets no sign.
   std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(n));
-  char* const end = chars_ + sizeof chars_;
-  char* at = end;
-  for (int i = 0; i <= decimals || whole != 0; ++i, whole /= 10) {
-    if (i == decimals && decimals > 0) *--at = '.';
+  char* at = chars_ + sizeof chars_;
+  // Two digits a division: the decimals, the point, then at least one whole digit.
+  const auto put_pair = [&at](std::uint64_t pair) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * pair, 2);
+  };
+  int decimal = 0;
+  for (; decimal + 2 <= decimals; decimal += 2, whole /= 100) put_pair(whole % 100);
+  if (decimal < decimals) {
     *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
   }
+  if (decimals > 0) *--at = '.';
+  for (; whole >= 100; whole /= 100) put_pair(whole % 100);
+  if (whole >= 10) put_pair(whole);
+  else *--at = static_cast<char>('0' + whole);
   if (n < 0) *--at = '-';
   begin_ = static_cast<std::uint16_t>(at - chars_);
   end_ = static_cast<std::uint16_t>(sizeof chars_);
