@@ -39,6 +39,11 @@ void put(OutputBuffer& out, const Pieces&... pieces) {
 
 std::string date(Date d) { return date_text_iso(d); }
 
+// The overtime income's period as its attributes hold it, between the quotes they open and close.
+std::string income_period(Date start, Date end) {
+  return date(start) + "\" endDate=\"" + date(end);
+}
+
 Xml category(const PspPerson& p) { return {trim_right_view(p.branch).substr(0, 2)}; }
 
 // A loan's reference of ten blanks is sent as 1.
@@ -135,7 +140,11 @@ std::string psp_differences_file_name(std::string_view service_code, Date today,
 
 PspWriter::PspWriter(ReportOutput& out, const PayItemsCatalogue& catalogue,
                      PspAddresses addresses, PspListKind kind)
-    : buf_(out), map_(psp_item_map(kind.program)), addresses_(std::move(addresses)), kind_(kind) {
+    : buf_(out),
+      map_(psp_item_map(kind.program)),
+      addresses_(std::move(addresses)),
+      kind_(kind),
+      overtime_period_(income_period(Date{}, Date{})) {
   // The budget codes follow the catalogue of the run (a bonus list's own names item 0 0218).
   for (int i = 0; i < map_.item_count && i < catalogue.item_count(); ++i)
     catalogue_kae_[static_cast<std::size_t>(i)] = xml_text(catalogue.electronic_code(i));
@@ -425,7 +434,7 @@ void PspWriter::deductions_kae_lines(const ResultsVector& sums, const PspEmploye
 
 void PspWriter::overtime_header(const PspOvertimeHeader& h) {
   overtime_title_ = h.title;
-  overtime_dates_ = date(h.start) + "\" endDate=\"" + date(h.end);
+  overtime_period_ = income_period(h.start, h.end);
   write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ns:psp xmlns:ns=\"" +
         xml_setting_text(addresses_.namespace_2_2) + "\">");
   write("<ns:header><ns:schemaVersion value=\"2.2\"/><ns:transaction>");
@@ -491,7 +500,7 @@ void PspWriter::overtime_employee_identification(const PspPerson& p) {
 
 void PspWriter::overtime_income(const PspPerson& p, const ResultsVector& items,
                                 const PspEmployerAmounts& e) {
-  put(buf_, "<ns:income type=\"0\" startDate=\"", overtime_dates_, "\">");
+  put(buf_, "<ns:income type=\"0\" startDate=\"", overtime_period_, "\">");
   put(buf_, " <ns:gr code=\"155\" kae=\"0511\"  amount=\"", Amount{items[map_.partial_total]}, "\"");
   end_line();
   put(buf_, "description=\"", Xml{overtime_title_}, "\" units=\"");

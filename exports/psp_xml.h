@@ -169,7 +169,8 @@ class PspWriter {
   std::array<std::string, kPermpayItemCount> catalogue_kae_;  ///< the catalogue's, as XML text
   CodeTable kae_{};
   std::string overtime_title_;
-  std::string overtime_dates_;  ///< the income's start date, `" endDate="` and its end date
+  /// The overtime header's start date, `" endDate="` and its end date, formatted once.
+  std::string overtime_period_;
 };
 
 }  // namespace payroll
