@@ -25,6 +25,7 @@ class OutputBuffer {
 
   /// Inline: the files put a hundred pieces per employee, most of them a few bytes long.
   void put(std::string_view bytes) {
+    if (bytes.empty()) return;  // an empty view may have no bytes at all to copy from
     if (bytes.size() > kCapacity - size_) return put_long(bytes);
     std::memcpy(bytes_ + size_, bytes.data(), bytes.size());
     size_ += bytes.size();

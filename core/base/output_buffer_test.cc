@@ -32,6 +32,7 @@ TEST(OutputBuffer, HoldsThePiecesUntilFlushThenWritesThemInOnePiece) {
   OutputBuffer buffer(out);
   buffer.put("<de code=\"");
   buffer.put('5');
+  buffer.put(std::string_view{});  // a view of no bytes, with no pointer behind it
   buffer.put("\"/>");
   EXPECT_TRUE(out.writes.empty());
   buffer.flush();
@@ -73,7 +74,8 @@ TEST(OutputBuffer, LeftAlignedTextsAsPadMakesThem) {
   };
   const Case cases[] = {{"ΠΑΠΑΔΟΠΟΥΛΟΣ ΓΙΩΡΓΟΣ"_cp, 18}, {"ΝΙΚΟΥ"_cp, 18}, {"", 15},
                         {"5000000001", 15},          {"ABC", 3},    {"ABC", 0},
-                        {"ABC", -4},                 {"A", 1}};
+                        {"ABC", -4},                 {"A", 1},
+                        {std::string_view{}, 4}};
   for (const Case& c : cases) {
     StringOutput out;
     OutputBuffer buffer(out);
