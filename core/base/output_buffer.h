@@ -23,8 +23,9 @@ class OutputBuffer {
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-  /// Inline: the files put a hundred pieces per employee, most of them a few bytes long.
-  void put(std::string_view bytes) {
+  /// Always inline: the files put a hundred pieces per employee, most of them literals of a
+  /// few bytes, which then copy as a few moves (the optimising link left it a call).
+  [[gnu::always_inline]] void put(std::string_view bytes) {
     if (bytes.empty()) return;  // an empty view may have no bytes at all to copy from
     if (bytes.size() > kCapacity - size_) return put_long(bytes);
     std::memcpy(bytes_ + size_, bytes.data(), bytes.size());
