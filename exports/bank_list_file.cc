@@ -12,6 +12,18 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 std::string dashes() { return std::string(74, '-'); }
 
+// An employee line into the buffer: the fields straight in place, the charge worked out.
+void put_line(OutputBuffer& out, std::string_view name, std::string_view account, double amount) {
+  const double charge = bank_list_charge(amount);
+  out.put_left(name, 18);
+  out.put_repeated(' ', 6);
+  out.put_left(account, 15);
+  out.put_amount(amount, 12, 2);
+  out.put_amount(charge, 10, 2);
+  out.put_amount(round_cents(amount - charge), 13, 2);
+  out.put(kLineEnd);
+}
+
 }  // namespace
 
 double bank_list_amount(double net, double first_instalment, double second_instalment) {
@@ -46,13 +58,11 @@ std::string bank_list_heading(std::string_view service_name, std::string_view li
 }
 
 std::string bank_list_line(std::string_view name, std::string_view account, double amount) {
-  double charge = bank_list_charge(amount);
-  std::string out = pad(name, 18, 'L') + blanks(6) + pad(account, 15, 'L');
-  out += amount_text(amount, 12, 2);
-  out += amount_text(charge, 10, 2);
-  out += amount_text(round_cents(amount - charge), 13, 2);
-  out += kLineEnd;
-  return out;
+  StringOutput text;
+  OutputBuffer out(text);
+  put_line(out, name, account, amount);
+  out.flush();
+  return text.text();
 }
 
 std::string bank_list_totals(double total_amount, double total_charge) {
@@ -68,11 +78,12 @@ std::string bank_list_totals(double total_amount, double total_charge) {
 
 BankListWriter::BankListWriter(ReportOutput& out, std::string_view service_name,
                                std::string_view list_title)
-    : out_(out), service_name_(service_name), list_title_(list_title) {}
+    : out_(out), buf_(out), service_name_(service_name), list_title_(list_title) {}
 
 void BankListWriter::add(std::string_view name, std::string_view account, double amount) {
   if (employees_ == 0) out_.write(bank_list_heading(service_name_, list_title_));
-  out_.write(bank_list_line(name, account, amount));
+  put_line(buf_, name, account, amount);
+  buf_.flush();
   ++employees_;
   total_amount_ = round_cents(total_amount_ + amount);
   total_charge_ = round_cents(total_charge_ + bank_list_charge(amount));

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/output_buffer.h"
 #include "core/base/program.h"
 #include "core/base/report_output.h"
 #include "core/records/results.h"
@@ -66,6 +67,7 @@ class BankListWriter {
 
  private:
   ReportOutput& out_;
+  OutputBuffer buf_;  ///< an employee line, built in place and written whole
   std::string service_name_;
   std::string list_title_;
   int employees_ = 0;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 
 #include "core/base/cp737.h"
+#include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "exports/bank_test_list.h"
 
 namespace payroll {
@@ -61,6 +65,41 @@ TEST(BankListFile, WriterProducesTheWholeFile) {
   writer.finish();
   EXPECT_EQ(writer.employees(), 3);
   EXPECT_EQ(out.text(), testing::sample_bank_list());
+}
+
+// The employee line as it was first written, a string per field joined: kept as the
+// reference that the line built in place must equal byte for byte.
+std::string reference_line(std::string_view name, std::string_view account, double amount) {
+  const double charge = bank_list_charge(amount);
+  return pad(name, 18, 'L') + blanks(6) + pad(account, 15, 'L') + amount_text(amount, 12, 2) +
+         amount_text(charge, 10, 2) + amount_text(round_cents(amount - charge), 13, 2) + "\r\n";
+}
+
+// Names and accounts short, exact and too long for their columns; amounts of a payroll,
+// zeros, charges' ties, negatives and amounts wider than their column.
+TEST(BankListFile, LinesBuiltInPlaceEqualTheReference) {
+  std::mt19937 random(606);
+  std::uniform_int_distribution<int> length(0, 30);
+  std::uniform_int_distribution<int> letter(0x80, 0x97);  // capitals of code page 737
+  std::uniform_int_distribution<long> cents(-5000000, 500000000);
+  const double amounts[] = {0, -0.0, 0.29, 0.3, 0.305, 0.31, -12.5, 1234.565, 99999999.99,
+                            123456789012.34, -1e15};
+  StringOutput out;
+  BankListWriter writer(out, "ΣΧΟΛΕΙΟ"_cp, "ΙΑΝΟΥΑΡΙΟΣ 2025"_cp);
+  std::string want;
+  for (int i = 0; i < 3000; ++i) {
+    std::string name, account;
+    for (int k = length(random); k > 0; --k) name += static_cast<char>(letter(random));
+    for (int k = length(random); k > 0; --k) account += static_cast<char>('0' + k % 10);
+    const double amount = i < static_cast<int>(std::size(amounts))
+                              ? amounts[i]
+                              : static_cast<double>(cents(random)) / (i % 2 ? 100 : 1000);
+    const std::string line = reference_line(name, account, amount);
+    ASSERT_EQ(bank_list_line(name, account, amount), line) << name << " " << account << " " << amount;
+    writer.add(name, account, amount);
+    want += line;
+  }
+  EXPECT_EQ(out.text().substr(out.text().size() - want.size()), want);
 }
 
 TEST(BankListFile, NobodyPaidLeavesTheFileEmpty) {

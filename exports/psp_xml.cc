@@ -13,37 +13,44 @@ namespace payroll {
 
 namespace {
 
-// The pieces of one element as one write. The employee elements are written tens of times
-// per employee, so the pieces are joined in a buffer on the stack rather than in temporary
-// strings; an element too long for it (a long record text) is written piece by piece.
-template <class... Pieces>
-void put(ReportOutput& out, const Pieces&... pieces) {
-  const std::string_view views[] = {std::string_view(pieces)...};
-  char joined[256];
-  std::size_t size = 0;
-  for (std::string_view v : views) {
-    if (v.size() > sizeof joined - size) {
-      for (std::string_view piece : views) out.write(piece);
-      return;
-    }
-    v.copy(joined + size, v.size());
-    size += v.size();
-  }
-  out.write(std::string_view(joined, size));
-}
+// The pieces of an element, put into the writer's buffer one after the other: texts as
+// they are, record texts converted to the file's (Xml), amounts with two decimals, a point,
+// no padding and a minus sign when negative (Amount), whole numbers.
+struct Xml {
+  std::string_view cp737;
+};
+struct Amount {
+  double value;
+};
 
-// Amounts: two decimals, a point, no padding, a minus sign when negative.
-std::string amount(double x) { return amount_text(x, 0, 2); }
+void put_piece(OutputBuffer& out, std::string_view text) { out.put(text); }
+template <std::size_t N>
+void put_piece(OutputBuffer& out, const char (&literal)[N]) {
+  out.put(std::string_view(literal, N - 1));
+}
+void put_piece(OutputBuffer& out, Xml text) { put_xml_text(out, text.cp737); }
+void put_piece(OutputBuffer& out, Amount a) { out.put_amount(a.value, 0, 2); }
+void put_piece(OutputBuffer& out, int n) { out.put_int(n); }
+
+template <class... Pieces>
+void put(OutputBuffer& out, const Pieces&... pieces) {
+  (put_piece(out, pieces), ...);
+}
 
 std::string date(Date d) { return date_text_iso(d); }
 
-std::string category(const PspPerson& p) { return xml_text(trim_right(p.branch).substr(0, 2)); }
+// The overtime income's period as its attributes hold it, between the quotes they open and close.
+std::string income_period(Date start, Date end) {
+  return date(start) + "\" endDate=\"" + date(end);
+}
+
+Xml category(const PspPerson& p) { return {trim_right_view(p.branch).substr(0, 2)}; }
 
 // A loan's reference of ten blanks is sent as 1.
-std::string loan_number(const PspPerson& p, PspLoan loan) {
+Xml loan_number(const PspPerson& p, PspLoan loan) {
   const std::string& code = loan == PspLoan::teady ? p.teady_loan_code : p.mtpy_loan_code;
-  if (code == std::string(10, ' ')) return "1";
-  return xml_text(code);
+  if (code == std::string_view("          ")) return {"1"};
+  return {code};
 }
 
 double share(PspShare which, const PspEmployerAmounts& e, const ResultsVector& items,
@@ -71,10 +78,11 @@ double total(const PspTotal& terms, const ResultsVector& sums) {
 bool tsmede_lump_sum_kind(int deduction_kind) { return deduction_kind == 4 || deduction_kind == 6; }
 
 // Hours with one decimal, a trailing ".0" removed.
-std::string hours_text(double hours) {
-  std::string text = amount_text(hours, 0, 1);
-  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
-  return text;
+void put_hours(OutputBuffer& out, double hours) {
+  const AmountChars chars(hours, 1);
+  std::string_view text = chars.text();
+  if (text.ends_with(".0")) text.remove_suffix(2);
+  out.put(text);
 }
 
 std::string suffixes(const PspListKind& kind) {
@@ -132,7 +140,11 @@ std::string psp_differences_file_name(std::string_view service_code, Date today,
 
 PspWriter::PspWriter(ReportOutput& out, const PayItemsCatalogue& catalogue,
                      PspAddresses addresses, PspListKind kind)
-    : out_(out), map_(psp_item_map(kind.program)), addresses_(std::move(addresses)), kind_(kind) {
+    : buf_(out),
+      map_(psp_item_map(kind.program)),
+      addresses_(std::move(addresses)),
+      kind_(kind),
+      overtime_period_(income_period(Date{}, Date{})) {
   // The budget codes follow the catalogue of the run (a bonus list's own names item 0 0218).
   for (int i = 0; i < map_.item_count && i < catalogue.item_count(); ++i)
     catalogue_kae_[static_cast<std::size_t>(i)] = xml_text(catalogue.electronic_code(i));
@@ -194,44 +206,47 @@ void PspWriter::monthly_header(int period, int year, std::string_view organisati
   write("<body><organizations><organization id=\"" + xml_text(trim_right(organisation_id)) +
         "\"><employees>");
   end_line();
+  buf_.flush();
 }
 
 void PspWriter::employee_identification(const PspPerson& p) {
   reset_codes(true, &p);
   identification("", p, true);
+  buf_.flush();
 }
 
 // The identification of both flavours; the monthly file adds the identity card, the AMKA
 // and the new-entrant mark.
 void PspWriter::identification(std::string_view ns, const PspPerson& person, bool monthly) {
   const std::string_view p = ns;
-  put(out_, "<", p, "employee><", p, "identification><", p, "lastName>",
-      xml_text(trim_right(person.surname)), "</", p, "lastName>");
-  put(out_, "<", p, "firstName>", xml_text(trim_right(person.first_name)), "</", p, "firstName>");
-  if (monthly)
-    put(out_, "<policeId>", map_.sends_police_id ? xml_text(trim_right(person.id_card_no)) : "",
-        "</policeId>");
-  const std::string tin = xml_text(trim_right(person.tax_id));
-  put(out_, "<", p, "tin>", tin, "</", p, "tin>");
+  put(buf_, "<", p, "employee><", p, "identification><", p, "lastName>",
+      Xml{trim_right_view(person.surname)}, "</", p, "lastName>");
+  put(buf_, "<", p, "firstName>", Xml{trim_right_view(person.first_name)}, "</", p, "firstName>");
+  if (monthly) {
+    write("<policeId>");
+    if (map_.sends_police_id) put_xml_text(buf_, trim_right_view(person.id_card_no));
+    write("</policeId>");
+  }
+  const Xml tin{trim_right_view(person.tax_id)};
+  put(buf_, "<", p, "tin>", tin, "</", p, "tin>");
   end_line();
-  if (monthly) put(out_, "<amka>", xml_text(person.amka), "</amka>");
-  const bool no_register_no = map_.amm_or_tax_id && trim_right(person.register_no).empty();
-  put(out_, "<", p, "amm>", no_register_no ? tin : xml_text(person.register_no), "</", p, "amm>");
-  put(out_, "<", p, "category value=\"", category(person), "\" />");
-  put(out_, "<", p, "scale> <", p, "mk>", std::to_string(person.pay_grade), "</", p, "mk> </", p,
-      "scale>");
+  if (monthly) put(buf_, "<amka>", Xml{person.amka}, "</amka>");
+  const bool no_register_no = map_.amm_or_tax_id && trim_right_view(person.register_no).empty();
+  put(buf_, "<", p, "amm>", no_register_no ? tin : Xml{person.register_no}, "</", p, "amm>");
+  put(buf_, "<", p, "category value=\"", category(person), "\" />");
+  put(buf_, "<", p, "scale> <", p, "mk>", person.pay_grade, "</", p, "mk> </", p, "scale>");
   if (monthly && person.deduction_kind == 2) write("<newInsured/>");
-  put(out_, "<", p, "bankAccount iban=\"GR", xml_text(person.iban), "\" /></", p, "identification>");
-  put(out_, "<", p, "payment contractType=\"", map_.contract_type, "\" >");
+  put(buf_, "<", p, "bankAccount iban=\"GR", Xml{person.iban}, "\" /></", p, "identification>");
+  put(buf_, "<", p, "payment contractType=\"", map_.contract_type, "\" >");
   end_line();
 }
 
 void PspWriter::de_element(std::string_view ns, const PspPerson& person, const PspDeduction& de,
                            double value) {
   if (value <= 0) return;
-  put(out_, "<", ns, "de code=\"", codes_[static_cast<std::size_t>(de.item)], "\"");
-  if (de.loan != PspLoan::none) put(out_, " loanNumber=\"", loan_number(person, de.loan), "\"");
-  put(out_, " amount=\"", amount(value), "\"/>");
+  put(buf_, "<", ns, "de code=\"", codes_[static_cast<std::size_t>(de.item)], "\"");
+  if (de.loan != PspLoan::none) put(buf_, " loanNumber=\"", loan_number(person, de.loan), "\"");
+  put(buf_, " amount=\"", Amount{value}, "\"/>");
   end_line();
 }
 
@@ -244,17 +259,18 @@ void PspWriter::income(const PspPerson& p, const ResultsVector& items,
 
 void PspWriter::income(const PspPerson& p, const ResultsVector& items,
                        const PspEmployerAmounts& e, std::string_view type) {
-  put(out_, "<income type=", type, ">");
+  put(buf_, "<income type=", type, ">");
   for (int item : map_.earnings) {
     if (items[item] <= 0) continue;
-    put(out_, " <gr code=\"", codes_[static_cast<std::size_t>(item)], "\" kae=\"", kae(item),
-        "\"  amount=\"", amount(items[item]), "\"/>");
+    put(buf_, " <gr code=\"", codes_[static_cast<std::size_t>(item)], "\" kae=\"", kae(item),
+        "\"  amount=\"", Amount{items[item]}, "\"/>");
     end_line();
   }
   end_line();
   income_elements("", p, items, e, map_.monthly_employer, map_.monthly_deductions);
   end_line();
   write("</income>");
+  buf_.flush();
 }
 
 // The employer lines and the deductions of an employee's income, in the order of the map.
@@ -268,8 +284,8 @@ void PspWriter::income_elements(std::string_view ns, const PspPerson& p,
     if (value <= 0) continue;
     const std::string_view code =
         line.code.empty() ? codes_[static_cast<std::size_t>(map_.employer_item)] : line.code;
-    put(out_, "<", ns, "et code=\"", code, "\" kae=\"", line.kae.empty() ? kae(line.kae_item) : line.kae,
-        "\" amount=\"", amount(value), "\"/>");
+    put(buf_, "<", ns, "et code=\"", code, "\" kae=\"", line.kae.empty() ? kae(line.kae_item) : line.kae,
+        "\" amount=\"", Amount{value}, "\"/>");
     end_line();
   }
   for (const PspDeduction& de : deductions) {
@@ -278,11 +294,11 @@ void PspWriter::income_elements(std::string_view ns, const PspPerson& p,
       // Court orders are sent as what they are rather than as the item that carries them.
       if (items[de.item] <= 0) continue;
       if (p.garnishment > 0) {
-        put(out_, "<", ns, "de code=\"5000100\" amount=\"", amount(p.garnishment), "\"/>");
+        put(buf_, "<", ns, "de code=\"5000100\" amount=\"", Amount{p.garnishment}, "\"/>");
         end_line();
       }
       if (p.alimony > 0) {
-        put(out_, "<", ns, "de code=\"5000200\" amount=\"", amount(p.alimony), "\"/>");
+        put(buf_, "<", ns, "de code=\"5000200\" amount=\"", Amount{p.alimony}, "\"/>");
         end_line();
       }
       continue;
@@ -292,28 +308,32 @@ void PspWriter::income_elements(std::string_view ns, const PspPerson& p,
 }
 
 void PspWriter::deductions_only_income(const ResultsVector& items, std::string_view type) {
-  put(out_, "<income type=", type, ">");
+  put(buf_, "<income type=", type, ">");
   if (items[map_.income_tax] > 0) {
-    put(out_, "<de code=\"", codes_[static_cast<std::size_t>(map_.income_tax)], "\" amount=\"",
-        amount(items[map_.income_tax]), "\"/>");
+    put(buf_, "<de code=\"", codes_[static_cast<std::size_t>(map_.income_tax)], "\" amount=\"",
+        Amount{items[map_.income_tax]}, "\"/>");
     end_line();
   }
   if (items[map_.teady_purchase] > 0) {
-    put(out_, "<de code=\"4012505\" amount=\"", amount(items[map_.teady_purchase]), "\"/>");
+    put(buf_, "<de code=\"4012505\" amount=\"", Amount{items[map_.teady_purchase]}, "\"/>");
     end_line();
   }
   end_line();
   write("</income>");
+  buf_.flush();
 }
 
-void PspWriter::net_amounts(const ResultsVector& items) { net_amounts_with("", items); }
+void PspWriter::net_amounts(const ResultsVector& items) {
+  net_amounts_with("", items);
+  buf_.flush();
+}
 
 void PspWriter::net_amounts_with(std::string_view ns, const ResultsVector& items) {
   const std::string_view p = ns;
-  put(out_, "<", p, "netAmount1 value=\"", amount(items[map_.first_instalment]), "\"/>");
-  put(out_, "<", p, "netAmount2 value=\"", amount(items[map_.second_instalment]), "\"/>");
-  put(out_, "</", p, "payment>");
-  put(out_, "</", p, "employee>");
+  put(buf_, "<", p, "netAmount1 value=\"", Amount{items[map_.first_instalment]}, "\"/>");
+  put(buf_, "<", p, "netAmount2 value=\"", Amount{items[map_.second_instalment]}, "\"/>");
+  put(buf_, "</", p, "payment>");
+  put(buf_, "</", p, "employee>");
   end_line();
 }
 
@@ -321,12 +341,11 @@ void PspWriter::net_amounts_with(std::string_view ns, const ResultsVector& items
 // monthly file breaks the line right after the employerTax value.
 void PspWriter::totals_attributes(std::string_view prefix, const ResultsVector& s,
                                   bool split_line) {
-  write("<" + std::string(prefix) + "totals gross=\"" + amount(total(map_.gross, s)) +
-        "\" deduction=\"" + amount(total(map_.deduction, s)) + "\" employerTax=\"" +
-        amount(total(map_.employer_tax, s)));
+  put(buf_, "<", prefix, "totals gross=\"", Amount{total(map_.gross, s)}, "\" deduction=\"",
+      Amount{total(map_.deduction, s)}, "\" employerTax=\"", Amount{total(map_.employer_tax, s)});
   if (split_line) end_line();
-  write("\" netAmount1=\"" + amount(s[map_.first_instalment]) + "\" netAmount2=\"" +
-        amount(s[map_.second_instalment]) + "\"/>");
+  put(buf_, "\" netAmount1=\"", Amount{s[map_.first_instalment]}, "\" netAmount2=\"",
+      Amount{s[map_.second_instalment]}, "\"/>");
   end_line();
 }
 
@@ -351,15 +370,16 @@ void PspWriter::monthly_totals(const ResultsVector& list_sums, const PspEmployer
   write("<etKAE>");
   end_line();
   const PspCommitment& employer = map_.employer_commitment;
-  write("<KAE value=\"" + std::string(kae(map_.employer_supplement)) + "\" amount=\"" +
-        amount(total(map_.employer_kae_amount, s)) + "\" Commitment=\"" +
-        std::string(kind_.administrative ? employer.administrative : employer.teaching) + "\"/>");
+  put(buf_, "<KAE value=\"", kae(map_.employer_supplement), "\" amount=\"",
+      Amount{total(map_.employer_kae_amount, s)}, "\" Commitment=\"",
+      kind_.administrative ? employer.administrative : employer.teaching, "\"/>");
   end_line();
   for (std::string_view tag : {"</etKAE>", "</totalsKAE>", "</organization>", "</organizations>",
                                "</body>", "</psp>"}) {
     write(tag);
     end_line();
   }
+  buf_.flush();
 }
 
 void PspWriter::earnings_kae_lines(const ResultsVector& sums) {
@@ -367,9 +387,8 @@ void PspWriter::earnings_kae_lines(const ResultsVector& sums) {
   if (!kind_.administrative && !map_.teaching_earnings_commitment.empty()) {
     const double earnings = s[map_.partial_total] + s[map_.performance_bonus];
     if (earnings > 0) {
-      write("<KAE value=\"" + std::string(kae(map_.partial_total)) + "\" amount=\"" +
-            amount(earnings) + "\" Commitment=\"" + std::string(map_.teaching_earnings_commitment) +
-            "\"/>");
+      put(buf_, "<KAE value=\"", kae(map_.partial_total), "\" amount=\"", Amount{earnings},
+          "\" Commitment=\"", map_.teaching_earnings_commitment, "\"/>");
       end_line();
     }
     return;
@@ -385,9 +404,8 @@ void PspWriter::earnings_kae_lines(const ResultsVector& sums) {
     const int item = map_.earnings[index];
     if (s[item] <= 0) continue;
     const PspCommitment c = psp_earning_commitment(static_cast<int>(index));
-    write("<KAE value=\"" + std::string(kae(item)) + "\" amount=\"" + amount(s[item]) +
-          "\" Commitment=\"" + std::string(kind_.administrative ? c.administrative : c.teaching) +
-          "\"/>");
+    put(buf_, "<KAE value=\"", kae(item), "\" amount=\"", Amount{s[item]}, "\" Commitment=\"",
+        kind_.administrative ? c.administrative : c.teaching, "\"/>");
     end_line();
   }
 }
@@ -406,8 +424,8 @@ void PspWriter::deductions_kae_lines(const ResultsVector& sums, const PspEmploye
   for (int item : map_.kae_zeroed) s[item] = 0;
   for (int i : map_.kae_deductions) {
     if (s[i] <= 0) continue;
-    write("<KAE value=\"" + std::string(codes_[static_cast<std::size_t>(i)].substr(1, 4)) +
-          "\" amount=\"" + amount(s[i]) + "\"/>");
+    put(buf_, "<KAE value=\"", codes_[static_cast<std::size_t>(i)].substr(1, 4), "\" amount=\"",
+        Amount{s[i]}, "\"/>");
     end_line();
   }
 }
@@ -416,8 +434,7 @@ void PspWriter::deductions_kae_lines(const ResultsVector& sums, const PspEmploye
 
 void PspWriter::overtime_header(const PspOvertimeHeader& h) {
   overtime_title_ = h.title;
-  overtime_start_ = h.start;
-  overtime_end_ = h.end;
+  overtime_period_ = income_period(h.start, h.end);
   write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ns:psp xmlns:ns=\"" +
         xml_setting_text(addresses_.namespace_2_2) + "\">");
   write("<ns:header><ns:schemaVersion value=\"2.2\"/><ns:transaction>");
@@ -472,37 +489,40 @@ void PspWriter::overtime_header(const PspOvertimeHeader& h) {
   write("<ns:body><ns:organizations><ns:organization id=\"" + xml_text(trim_right(h.organisation_id)) +
         "\"><ns:employees>");
   end_line();
+  buf_.flush();
 }
 
 void PspWriter::overtime_employee_identification(const PspPerson& p) {
   reset_codes(false, &p);
   identification("ns:", p, false);
+  buf_.flush();
 }
 
 void PspWriter::overtime_income(const PspPerson& p, const ResultsVector& items,
                                 const PspEmployerAmounts& e) {
-  write("<ns:income type=\"0\" startDate=\"" + date(overtime_start_) + "\" endDate=\"" +
-        date(overtime_end_) + "\">");
-  write(" <ns:gr code=\"155\" kae=\"0511\"  amount=\"" + amount(items[map_.partial_total]) + "\"");
+  put(buf_, "<ns:income type=\"0\" startDate=\"", overtime_period_, "\">");
+  put(buf_, " <ns:gr code=\"155\" kae=\"0511\"  amount=\"", Amount{items[map_.partial_total]}, "\"");
   end_line();
-  write("description=\"" + xml_text(overtime_title_) + "\" units=\"" +
-        hours_text(items[item::overtime_hours]) + "\" payPerUnit=\"" +
-        amount(items[item::hourly_rate]) + "\"/>");
+  put(buf_, "description=\"", Xml{overtime_title_}, "\" units=\"");
+  put_hours(buf_, items[item::overtime_hours]);
+  put(buf_, "\" payPerUnit=\"", Amount{items[item::hourly_rate]}, "\"/>");
   end_line();
   const int bonus = map_.performance_bonus;
   if (items[bonus] > 0) {
-    put(out_, " <ns:gr code=\"", codes_[static_cast<std::size_t>(bonus)], "\" kae=\"", kae(bonus),
-        "\"  amount=\"", amount(items[bonus]), "\"/>");
+    put(buf_, " <ns:gr code=\"", codes_[static_cast<std::size_t>(bonus)], "\" kae=\"", kae(bonus),
+        "\"  amount=\"", Amount{items[bonus]}, "\"/>");
     end_line();
   }
   end_line();
   income_elements("ns:", p, items, e, map_.overtime_employer, map_.overtime_deductions);
   end_line();
   write("</ns:income>");
+  buf_.flush();
 }
 
 void PspWriter::overtime_net_amounts(const ResultsVector& items) {
   net_amounts_with("ns:", items);
+  buf_.flush();
 }
 
 void PspWriter::overtime_totals(const ResultsVector& sums) {
@@ -513,6 +533,7 @@ void PspWriter::overtime_totals(const ResultsVector& sums) {
     write(tag);
     end_line();
   }
+  buf_.flush();
 }
 
 }  // namespace payroll

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/base/date.h"
+#include "core/base/output_buffer.h"
 #include "core/base/report_output.h"
 #include "core/records/catalogue.h"
 #include "core/base/program.h"
@@ -143,8 +144,8 @@ class PspWriter {
   /// The working copies of the authority and budget codes, reset at every employee (and
   /// for the totals, with no employee).
   void reset_codes(bool monthly, const PspPerson* person);
-  void write(std::string_view text) { out_.write(text); }
-  void end_line() { out_.write("\r\n"); }
+  void write(std::string_view text) { buf_.put(text); }
+  void end_line() { buf_.put("\r\n"); }
   std::string_view kae(int item) const { return kae_[static_cast<std::size_t>(item)]; }
   void de_element(std::string_view ns, const PspPerson& person, const PspDeduction& de,
                   double amount);
@@ -158,7 +159,8 @@ class PspWriter {
   void earnings_kae_lines(const ResultsVector& sums);
   void deductions_kae_lines(const ResultsVector& sums, const PspEmployerAmounts& employer);
 
-  ReportOutput& out_;
+  /// Each call's elements are built here and written in one piece when the call ends.
+  OutputBuffer buf_;
   const PspItemMap& map_;
   PspAddresses addresses_;
   PspListKind kind_;
@@ -167,8 +169,8 @@ class PspWriter {
   std::array<std::string, kPermpayItemCount> catalogue_kae_;  ///< the catalogue's, as XML text
   CodeTable kae_{};
   std::string overtime_title_;
-  Date overtime_start_;
-  Date overtime_end_;
+  /// The overtime header's start date, `" endDate="` and its end date, formatted once.
+  std::string overtime_period_;
 };
 
 }  // namespace payroll

@@ -1,6 +1,8 @@
 #include "exports/xml_text.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "core/base/cp737.h"
 
@@ -9,25 +11,61 @@ namespace payroll {
 namespace {
 
 // The characters of XML 1.0.
-bool xml_char(char32_t cp) {
+constexpr bool xml_char(char32_t cp) {
   return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
          (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-// An ASCII character of the text; the caller has kept the controls XML cannot hold out.
-void append_ascii(std::string& out, char c) {
-  switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    default: out += c;
-  }
+// The Greek letters of code page 737: capitals, small letters, accented and diaeresis forms.
+constexpr bool converted_letter(std::uint8_t b) {
+  return (b >= 128 && b <= 175) || (b >= 224 && b <= 240) || b == 244 || b == 245;
 }
 
-// The Greek letters of code page 737: capitals, small letters, accented and diaeresis forms.
-bool converted_letter(std::uint8_t b) {
-  return (b >= 128 && b <= 175) || (b >= 224 && b <= 240) || b == 244 || b == 245;
+// What a code-page-737 byte becomes in the file: at most an entity of six bytes.
+struct XmlBytes {
+  char bytes[7];
+  std::uint8_t size;
+};
+
+constexpr XmlBytes xml_bytes(std::uint8_t b) {
+  constexpr auto text = [](std::string_view t) {
+    XmlBytes x{};
+    for (std::size_t i = 0; i < t.size(); ++i) x.bytes[i] = t[i];
+    x.size = static_cast<std::uint8_t>(t.size());
+    return x;
+  };
+  if (b < 128) {
+    switch (b) {
+      case '&': return text("&amp;");
+      case '<': return text("&lt;");
+      case '>': return text("&gt;");
+      case '"': return text("&quot;");
+      default: {
+        const char c = xml_char(b) ? static_cast<char>(b) : ' ';
+        return text(std::string_view(&c, 1));
+      }
+    }
+  }
+  if (!converted_letter(b)) return {};  // box drawing and signs are dropped
+  // Every Greek letter of the code page lies in U+0386..U+03CE: two bytes in UTF-8.
+  const char32_t cp = kCp737ToUnicode[b];
+  XmlBytes x{};
+  x.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+  x.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+  x.size = 2;
+  return x;
+}
+
+constexpr std::array<XmlBytes, 256> kXmlBytes = [] {
+  std::array<XmlBytes, 256> table{};
+  for (std::size_t b = 0; b < table.size(); ++b) table[b] = xml_bytes(static_cast<std::uint8_t>(b));
+  return table;
+}();
+
+// An ASCII character of a setting's text; the caller has kept the controls XML cannot hold out.
+void append_ascii(std::string& out, char c) {
+  const XmlBytes& x = kXmlBytes[static_cast<std::uint8_t>(c)];
+  out.append(x.bytes, x.size);
 }
 
 // The smallest code point of a sequence of each length: a larger sequence for a smaller code
@@ -36,22 +74,29 @@ constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 
 }  // namespace
 
-std::string xml_text(std::string_view cp737) {
-  std::string out;
-  out.reserve(cp737.size() * 2);
-  for (char c : cp737) {
-    const auto b = static_cast<std::uint8_t>(c);
-    if (b < 128) {
-      if (xml_char(b)) append_ascii(out, c);
-      else out += ' ';
-    } else if (converted_letter(b)) {
-      // Every Greek letter of the code page lies in U+0386..U+03CE: two bytes in UTF-8.
-      const char32_t cp = kCp737ToUnicode[b];
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
+void put_xml_text(OutputBuffer& out, std::string_view cp737) {
+  // Each byte takes at most six: the text goes through in pieces that fit the buffer.
+  constexpr std::size_t kPiece = OutputBuffer::kCapacity / 8;
+  while (!cp737.empty()) {
+    const std::string_view piece = cp737.substr(0, kPiece);
+    cp737.remove_prefix(piece.size());
+    char* const start = out.room(piece.size() * 6 + 1);
+    char* at = start;
+    for (char c : piece) {
+      const XmlBytes& x = kXmlBytes[static_cast<std::uint8_t>(c)];
+      std::memcpy(at, x.bytes, sizeof x.bytes);  // the whole entry: one move of the bytes
+      at += x.size;
     }
+    out.commit(static_cast<std::size_t>(at - start));
   }
-  return out;
+}
+
+std::string xml_text(std::string_view cp737) {
+  StringOutput text;
+  OutputBuffer out(text);
+  put_xml_text(out, cp737);
+  out.flush();
+  return text.text();
 }
 
 std::string xml_setting_text(std::string_view utf8) {

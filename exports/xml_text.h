@@ -13,9 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/output_buffer.h"
+
 namespace payroll {
 
-/// A code-page-737 text (records, services list, dialogs, the program's Greek lines).
+/// A code-page-737 text (records, services list, dialogs, the program's Greek lines),
+/// converted by table straight into the buffer.
+void put_xml_text(OutputBuffer& out, std::string_view cp737);
+
+/// The same as a string.
 std::string xml_text(std::string_view cp737);
 
 /// A UTF-8 text of the installation settings (the namespace addresses, the editor's e-mail):

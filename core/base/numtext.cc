@@ -1,8 +1,10 @@
 #include "core/base/numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/base/text.h"
 
@@ -19,52 +21,71 @@ std::string right_align(std::string s, int width) {
   return s;
 }
 
-double power_of_ten(int k) {
-  double p = 1.0;
-  for (int i = 0; i < k; ++i) p *= 10.0;
+// 10^0 .. 10^22, each exact in a double.
+constexpr std::array<double, kMaxScaledDecimals + 1> kPowersOfTen = [] {
+  std::array<double, kMaxScaledDecimals + 1> p{};
+  p[0] = 1.0;
+  for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10.0;
   return p;
-}
+}();
 
-// The exact text of x with `decimals` decimals, for values whose scaled form does not fit
-// the integer path below (too many decimals, or too large for 2^52).
-std::string exact_fixed_text(double x, int decimals) {
-  std::string buf(330 + decimals, '\0');
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, decimals);
-  buf.resize(static_cast<std::size_t>(res.ptr - buf.data()));
-  // A value that rounds to zero is written without a sign.
-  if (buf[0] == '-' && buf.find_first_of("123456789") == std::string::npos) buf.erase(0, 1);
-  return buf;
-}
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-// x with `decimals` decimals right-aligned in `width`: scaled and rounded half away from
-// zero like round_cents(). The list lines and the files write tens of amounts per employee,
-// so the common case formats the scaled whole number as an integer, with no temporaries
-// beside the one string it returns. Values too large for the scaled form carry no fraction at that
-// precision, so their exact text is already the rounded one.
-std::string fixed_text(double x, int width, int decimals) {
-  const double scaled = x * power_of_ten(decimals);
-  if (decimals > kMaxScaledDecimals || std::fabs(scaled) >= 0x1p52)
-    return right_align(exact_fixed_text(x, decimals), width);
+}  // namespace
+
+// Scaled and rounded half away from zero like round_cents(). The lists and the files write
+// tens of amounts per employee, so the common case formats the scaled whole number as an
+// integer, from its last digit leftwards at the end of the buffer. Values too large for the
+// scaled form carry no fraction at that precision, so their exact text is already the
+// rounded one.
+AmountChars::AmountChars(double x, int decimals) {
+  if (!std::isfinite(x)) {
+    chars_[0] = '*';
+    end_ = 1;
+    fill_ = '*';
+    return;
+  }
+  decimals = std::clamp(decimals, 0, kMaxDecimals);
+  const double scaled =
+      decimals <= kMaxScaledDecimals ? x * kPowersOfTen[static_cast<std::size_t>(decimals)] : 0;
+  if (decimals > kMaxScaledDecimals || std::fabs(scaled) >= 0x1p52) {
+    const auto res =
+        std::to_chars(chars_, chars_ + sizeof chars_, x, std::chars_format::fixed, decimals);
+    end_ = static_cast<std::uint16_t>(res.ptr - chars_);
+    // A value that rounds to zero is written without a sign.
+    const std::string_view text(chars_, end_);
+    if (text[0] == '-' && text.find_first_of("123456789") == std::string_view::npos) begin_ = 1;
+    return;
+  }
   const double n = x > 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
   // Below 2^52 the whole number converts exactly. n < 0 means at least 1 in the last
-  // decimal, so a value that rounds to zero gets no sign. The text is built from its last
-  // digit leftwards in a buffer wide enough for 16 digits, 22 decimals, point and sign.
+  // decimal, so a value that rounds to zero gets no sign.
   std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(n));
-  char buf[48];
-  char* const end = buf + sizeof buf;
-  char* at = end;
-  for (int i = 0; i <= decimals || whole != 0; ++i, whole /= 10) {
-    if (i == decimals && decimals > 0) *--at = '.';
+  char* at = chars_ + sizeof chars_;
+  // Two digits a division: the decimals, the point, then at least one whole digit.
+  const auto put_pair = [&at](std::uint64_t pair) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * pair, 2);
+  };
+  int decimal = 0;
+  for (; decimal + 2 <= decimals; decimal += 2, whole /= 100) put_pair(whole % 100);
+  if (decimal < decimals) {
     *--at = static_cast<char>('0' + whole % 10);
+    whole /= 10;
   }
+  if (decimals > 0) *--at = '.';
+  for (; whole >= 100; whole /= 100) put_pair(whole % 100);
+  if (whole >= 10) put_pair(whole);
+  else *--at = static_cast<char>('0' + whole);
   if (n < 0) *--at = '-';
-  const int length = static_cast<int>(end - at);
-  std::string out;
-  out.reserve(static_cast<std::size_t>(std::max(width, length)));
-  if (width > length) out.append(static_cast<std::size_t>(width - length), ' ');
-  out.append(at, end);
-  return out;
+  begin_ = static_cast<std::uint16_t>(at - chars_);
+  end_ = static_cast<std::uint16_t>(sizeof chars_);
 }
+
+namespace {
 
 std::string digits_of(std::uint32_t n, int k) {
   std::string out(std::max(k, 0), '0');
@@ -81,8 +102,14 @@ std::string int_text(long n, int width) {
 }
 
 std::string amount_text(double x, int width, int decimals) {
-  if (!std::isfinite(x)) return std::string(std::max(width, 1), '*');
-  return fixed_text(x, width, std::clamp(decimals, 0, kMaxDecimals));
+  const AmountChars chars(x, decimals);
+  const std::string_view text = chars.text();
+  const int length = static_cast<int>(text.size());
+  std::string out;
+  out.reserve(static_cast<std::size_t>(std::max(width, length)));
+  if (width > length) out.append(static_cast<std::size_t>(width - length), chars.fill());
+  out.append(text);
+  return out;
 }
 
 std::string amount_text_or_blank(double x, int width, int decimals) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace payroll {
 
@@ -26,6 +27,25 @@ inline double round_euro(double x) {
   const double r = x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
   return r + 0.0;
 }
+
+/// The text of an amount before its padding, built in a buffer of its own with no allocation:
+/// the one formatter of amount_text() and of the files that write amounts in place.
+class AmountChars {
+ public:
+  /// x with `decimals` decimals as amount_text() writes it; "*" when x is not finite.
+  AmountChars(double x, int decimals);
+  std::string_view text() const { return {chars_ + begin_, chars_ + end_}; }
+  /// What pads the text to its width: a blank, or '*' for a value that is not finite, whose
+  /// row of stars is as wide as the width.
+  char fill() const { return fill_; }
+
+ private:
+  // A sign, the 309 whole digits of the largest double, the point and 255 decimals.
+  char chars_[568];
+  std::uint16_t begin_ = 0;
+  std::uint16_t end_ = 0;
+  char fill_ = ' ';
+};
 
 /// n in decimal, right-aligned in `width`.
 std::string int_text(long n, int width);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace payroll {
 namespace {
@@ -76,6 +80,75 @@ TEST(NumText, AmountText) {
   for (const Case& c : cases) {
     EXPECT_EQ(amount_text(c.x, c.width, c.decimals), c.expected)
         << c.x << " width " << c.width << " decimals " << c.decimals;
+  }
+}
+
+// The amount formatter as it was first written, plainly, by the standard library's exact
+// conversion: kept as the reference that the in-place formatter must equal byte for byte.
+std::string reference_amount_text(double x, int width, int decimals) {
+  if (!std::isfinite(x)) return std::string(static_cast<std::size_t>(std::max(width, 1)), '*');
+  decimals = std::clamp(decimals, 0, 255);
+  double power = 1.0;
+  for (int i = 0; i < decimals; ++i) power *= 10.0;
+  const double scaled = x * power;
+  std::string out;
+  if (decimals <= 22 && std::fabs(scaled) < 0x1p52) {
+    const double n = x > 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(n), std::chars_format::fixed, 0);
+    const std::string digits_text(buf, res.ptr);
+    const std::size_t size = std::max(digits_text.size(), static_cast<std::size_t>(decimals) + 1);
+    const std::string num = std::string(size - digits_text.size(), '0') + digits_text;
+    const std::size_t whole = num.size() - static_cast<std::size_t>(decimals);
+    if (n < 0) out.push_back('-');
+    out.append(num, 0, whole);
+    if (decimals > 0) out += "." + num.substr(whole);
+  } else {
+    std::string buf(330 + static_cast<std::size_t>(decimals), '\0');
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, decimals);
+    out.assign(buf.data(), res.ptr);
+  }
+  if (out[0] == '-' && out.find_first_of("123456789") == std::string::npos) out.erase(0, 1);
+  if (width > static_cast<int>(out.size())) out.insert(0, static_cast<std::size_t>(width) - out.size(), ' ');
+  return out;
+}
+
+// Amounts of every kind: cents of a payroll, both signs, zeros of both signs, halves of the
+// last decimal (ties, exact in binary or not), values too wide for the scaled form, tiny
+// values and those that are not finite.
+std::vector<double> amounts_of_every_kind() {
+  std::mt19937_64 random(20270101);
+  std::vector<double> values = {0.0, -0.0, 0.005, -0.005, 0.015, 1.005, 2.675, -2.675, 0.125,
+                                -0.125, 0.5, -0.5, 2.5, 1e-300, -1e-300, 4503599627370495.0,
+                                4503599627370496.0, 1e15, -1e15, 1e22, 1e23, -1e300,
+                                std::numeric_limits<double>::max(),
+                                -std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+  std::uniform_int_distribution<long> cents(-100000000, 100000000);
+  std::uniform_int_distribution<int> exponent(-12, 40);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int i = 0; i < 4000; ++i) {
+    values.push_back(static_cast<double>(cents(random)) / 100);          // a payroll's amounts
+    values.push_back(static_cast<double>(cents(random)) / 1000 + 0.0005);  // ties of cents
+    values.push_back(static_cast<double>(cents(random)) / 2 / 100);        // halves of cents
+    values.push_back(unit(random) * std::pow(10.0, exponent(random)));     // every magnitude
+  }
+  return values;
+}
+
+TEST(NumText, AmountTextEqualsTheReferenceFormatter) {
+  const int decimal_counts[] = {0, 1, 2, 3, 4, 8, 15, 22, 23, 30, -1, 300};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> width(-2, 24);
+  for (double x : amounts_of_every_kind()) {
+    for (int decimals : decimal_counts) {
+      const int w = width(random);
+      ASSERT_EQ(amount_text(x, w, decimals), reference_amount_text(x, w, decimals))
+          << std::hexfloat << x << " width " << w << " decimals " << decimals;
+    }
   }
 }
 

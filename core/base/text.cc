@@ -18,11 +18,13 @@ std::string capitalise(std::string_view t) {
   return out;
 }
 
-std::string trim_right(std::string_view t) {
+std::string_view trim_right_view(std::string_view t) {
   t = t.substr(0, kTrimLength);
   std::size_t end = t.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : t.substr(0, end + 1));
+  return end == std::string_view::npos ? std::string_view{} : t.substr(0, end + 1);
 }
+
+std::string trim_right(std::string_view t) { return std::string(trim_right_view(t)); }
 
 std::string trim_left(std::string_view t) {
   t = t.substr(0, kTrimLength);

@@ -19,6 +19,9 @@ std::string upper_text(std::string_view t);
 std::string capitalise(std::string_view t);
 
 /// t cut to 80 characters, then its trailing blanks removed.
+std::string_view trim_right_view(std::string_view t);
+
+/// The same as a string.
 std::string trim_right(std::string_view t);
 
 /// t cut to 80 characters, then its leading blanks removed.
