@@ -29,8 +29,9 @@ namespace payroll {
 namespace fs = std::filesystem;
 namespace {
 
-SubpayRecord substitute(std::uint16_t order, std::string_view surname, bool ika) {
-  SubpayRecord r = SubpayRecord::new_record(2008);
+SubpayRecord substitute(std::uint16_t order, std::string_view surname, bool ika,
+                        int school_year = 2008) {
+  SubpayRecord r = SubpayRecord::new_record(school_year);
   r.set_list_order(order);
   r.set_record_no(order);
   r.set_surname(utf8_to_cp737(surname));
@@ -164,6 +165,55 @@ TEST_F(SubpayYearlyIncrease, ListsPostsAndSendsTheDifferencesOfTwoSubstitutes) {
   EXPECT_FALSE(has(xml, "4012505"));  // no SAMONIMOI
   EXPECT_TRUE(has(xml, "<netAmount1 value=\"87.85\"/><netAmount2 value=\"0.00\"/>"));
   EXPECT_TRUE(has(xml, "<netAmount1 value=\"72.05\"/><netAmount2 value=\"0.00\"/>"));
+}
+
+// SAMONIMOI: March 2008 against 31/12/2007 for a substitute of the school year 2007/08 (A).
+// The basic salary is 966.00 against 892.00, so item 19 withholds half of one month's 74.00;
+// item 4 is 70.00 against 35.00 and item 10 341.56 against 331.93, item 11 1377.56 against
+// 1258.93 (amounts 148.00, 70.00, 19.26 and 237.26); the incentive falls from 150.00 to
+// 100.00, -100.00 for the 60 days. The flat tax is 10 % of 237.26 − 37.00 = 20.03. At closing
+// the -100.00 is carried down from item 10 to item 0: 0 = 11 = 15 = 137.26; ΜΤΠΥ 13.78
+// against 12.59 gives 2.38, so 31 = 20.03 + 2.38 + 37.00 = 59.41 and 36 = 77.85.
+TEST_F(SubpayYearlyIncrease, SamonimoiWithholdsHalfAMonthsBasicSalaryIncrease) {
+  const SubpayRecord a = substitute(1, "ΑΛΦΑ", false, 2007);
+  write_whole_file(folder() / "SCH1.eap", std::string(a.bytes().begin(), a.bytes().end()));
+  write_whole_file(folder() / "mhtr/SCH1.mtr",
+                   std::string(RegisterRecord::record_size(kSubpayItemCount), '\0'));
+  out.str("");
+  err.str("");
+  ASSERT_EQ(run_payroll_command({"--service", "SCH1", "--month", "3", "--year", "2008", "--kind",
+                                 "yearly-increase", "--post", "SAMONIMOI"},
+                                Program::subpay, root, out, err),
+            0)
+      << err.str();
+  const std::string bytes = read_whole_file(folder() / "mhtr/SCH1.mtr");
+  const RegisterRecord r(kSubpayItemCount,
+                         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  EXPECT_NEAR(r.amount(25, 0), 137.26, 0.005);
+  EXPECT_NEAR(r.amount(25, 10), 0, 0.005);
+  EXPECT_NEAR(r.amount(25, 12), 0, 0.005);
+  EXPECT_NEAR(r.amount(25, 15), 137.26, 0.005);
+  EXPECT_NEAR(r.amount(25, 16), 20.03, 0.005);
+  EXPECT_NEAR(r.amount(25, 17), 2.38, 0.005);
+  EXPECT_NEAR(r.amount(25, 19), 37.00, 0.005);
+  EXPECT_NEAR(r.amount(25, 36), 77.85, 0.005);
+
+  std::vector<fs::path> written;
+  for (const auto& entry : fs::directory_iterator(root / "xml")) written.push_back(entry.path());
+  ASSERT_EQ(written.size(), 1u);
+  const std::string xml = read_whole_file(written[0]);
+  ASSERT_TRUE(testing::xmllint_accepts(xml)) << xml;
+  // The piece sends the incentive's fall carried down to the basic salary, as it is paid.
+  EXPECT_TRUE(has(xml, "amount=\"137.26\"/>")) << xml;
+  EXPECT_FALSE(has(xml, "amount=\"148.00\"/>"));
+  EXPECT_TRUE(has(xml, "<de code=\"3011300\" amount=\"20.03\"/>"));
+  EXPECT_TRUE(has(xml, "<de code=\"4012505\" amount=\"37.00\"/>"));
+  const auto total = [&](const std::string& at) { return sum_of(xml, "<totals ", at); };
+  EXPECT_DOUBLE_EQ(total("gross"), 137.26);
+  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
+  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
+  EXPECT_NEAR(total("gross") - total("deduction"), total("netAmount1") + total("netAmount2"),
+              0.005);
 }
 
 std::string analysis_line(const std::string& name, const std::string& code,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/base/numtext.h"
 
@@ -57,6 +58,12 @@ void DifferencesXml::piece(const PspPerson& person, const XmlPiece& x) {
   ResultsVector amounts = x.amounts;
   amounts[map_.income_tax] = amounts[map_.teady_purchase] =
       0;  // sent once, in the deductions-only element
+  // The file sends no amount below zero: a piece's negative differences are carried as the
+  // closing carries the employee's, so that what a piece sends adds up to what is paid.
+  std::vector<double> moved(static_cast<std::size_t>(amounts.item_count()));
+  for (std::size_t i = 0; i < moved.size(); ++i) moved[i] = amounts[static_cast<int>(i)];
+  move_negatives(moved);
+  for (std::size_t i = 0; i < moved.size(); ++i) amounts[static_cast<int>(i)] = moved[i];
   last_type_ = psp_differences_income_type(x.piece.start, x.piece.end, x.piece.start.month,
                                            x.piece.start.year);
   writer_.income(person, amounts, x.employer, last_type_);

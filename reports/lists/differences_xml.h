@@ -71,7 +71,8 @@ class DifferencesXml {
   void begin_employee();
   /// One piece: the identification before the first, then the piece's income element with
   /// its amounts (the bonus share included; the flat tax and the ΤΕΑΔΥ share, subpay's
-  /// "ΕΞΑΓΟΡΑ", wait for the closing) and employer shares.
+  /// "ΕΞΑΓΟΡΑ", wait for the closing; amounts below zero carried into the items before them
+  /// as the closing carries them) and employer shares.
   void piece(const PspPerson& person, const XmlPiece& piece);
   /// Closing with the employee's `results`: deductions-only element, net amounts, the
   /// scratch file appended to the XML file and emptied.
