@@ -299,8 +299,8 @@ TEST_F(SubpayListsMenuTest, TheLeaveCompensationIsTheThirdKind) {
   ts.t.term.press(kEnter);  // list mode
   EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
   const char* kinds[] = {" Κανονική Μισθοδοσία ", " Δώρα ", " Αποζημίωση Αδείας ", " Υπερωρίες ",
-                         " Ειδικές αμοιβές "};
-  for (int i = 0; i < 5; ++i)
+                         " Ειδικές αμοιβές ", " Αύξηση Έτους "};
+  for (int i = 0; i < 6; ++i)
     EXPECT_EQ(ts.t.text(31, 9 + i, static_cast<int>(utf8_to_cp737(kinds[i]).size())), kinds[i]) << i;
 }
 

@@ -30,8 +30,9 @@ void BackPayComputation::compute_period(const BackPayDialog::Entry& e, Differenc
     const DifferenceRules rules = difference_rules(DifferenceKind::back_pay, month.reference,
                                                    e.entitled, oxita_, ctx_.run.quarterly);
     const PieceVectors v = difference_piece(entitled, received, piece, rules, totals);
-    if (xml_) xml_->piece(e.entitled, piece, v);
-    if (analysis_) analysis_(e.entitled, e.received, piece, v);
+    if (xml_)
+      xml_->piece(psp_person(e.entitled), xml_piece(piece, difference_columns(v), v.employer));
+    if (analysis_) analysis_(e.entitled, e.received, piece, difference_columns(v));
   }
 }
 

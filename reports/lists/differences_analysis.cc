@@ -23,9 +23,10 @@ std::string cell(double amount, int width) {
   return round_cents(amount) == 0 ? blanks(width) : amount_text(amount, width, 2);
 }
 
-std::string item_line(const ListContext& ctx, int i, const PieceVectors& v, bool bonuses) {
-  std::string line = pad(ctx.catalogue.item_name(i), 20, 'L') +
-                     pad(ctx.catalogue.item_code(i), 7, 'L') + cell(v.entitled[i], 11) +
+std::string item_line(const ListContext& ctx, int item, const DifferenceColumns& v, bool bonuses) {
+  const auto i = static_cast<std::size_t>(item);
+  std::string line = pad(ctx.catalogue.item_name(item), 20, 'L') +
+                     pad(ctx.catalogue.item_code(item), 7, 'L') + cell(v.entitled[i], 11) +
                      cell(v.received[i], 10) + cell(v.difference[i], 10) + cell(v.amount[i], 10);
   if (bonuses) line += cell(v.bonus_share[i], 9);
   return line;
@@ -35,7 +36,7 @@ std::string item_line(const ListContext& ctx, int i, const PieceVectors& v, bool
 
 void differences_analysis(const ListContext& ctx, const EmployeeRecord& entitled,
                           const EmployeeRecord& received, const DifferencePiece& piece,
-                          const PieceVectors& v) {
+                          const DifferenceColumns& v) {
   ReportOutput& out = ctx.out;
   const PrinterSequences& s = ctx.paper.sequences;
   if (ctx.paper.kenhgram) out.line("");
@@ -58,9 +59,10 @@ void differences_analysis(const ListContext& ctx, const EmployeeRecord& entitled
   const bool bonuses = !piece.bonus_codes.empty();
   out.line(cp("ΑΠΟΛΑΒΕΣ             ΚΩΔΙΚΟΣ  ΔΙΚΑΙΟΥΤΑΙ    ΠΗΡΕ    ΔΙΑΦΟΡΑ     ΠΟΣΟ"_cp) +
            pad(bonus_share_heading(piece.bonus_codes), 9, 'R') + s.underline_off);
-  for (int i = item::first_earning; i <= item::last_deduction; ++i) {
-    if (i == item::income_tax) continue;  // the tax of the differences is set at the closing
-    if (i == item::gross || i == item::health_care) out.line("");
+  const ListItems& items = ctx.items;
+  for (const int i : items.differenced) {
+    if (i == items.income_tax) continue;  // the tax of the differences is set at the closing
+    if (i == items.gross || i == items.income_tax + 1) out.line("");
     out.line(item_line(ctx, i, v, bonuses));
   }
   out.page_end();

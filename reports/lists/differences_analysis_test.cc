@@ -44,7 +44,8 @@ TEST(DifferencesAnalysis, PrinterFormOfOnePiece) {
   v.received[3] = 10;  // a personal difference no longer paid: a negative difference
   v.difference[3] = -10;
   v.amount[3] = -10;
-  differences_analysis(ctx, entitled, received, {on(1, 4, 2009), on(30, 4, 2009), 30, "1"}, v);
+  differences_analysis(ctx, entitled, received, {on(1, 4, 2009), on(30, 4, 2009), 30, "1"},
+                       difference_columns(v));
 
   const PrinterSequences& s = paper.sequences;
   const std::vector<std::string> want = {

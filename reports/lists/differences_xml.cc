@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/base/numtext.h"
 
@@ -37,23 +38,35 @@ void FileXmlScratch::empty() {
 
 DifferencesXml::DifferencesXml(XmlScratch& scratch, const PayItemsCatalogue& catalogue,
                                const PspAddresses& addresses, const PspListKind& kind)
-    : scratch_(scratch), writer_(scratch.out(), catalogue, addresses, kind) {}
+    : scratch_(scratch), map_(psp_item_map(kind.program)),
+      writer_(scratch.out(), catalogue, addresses, kind) {}
 
 void DifferencesXml::begin_employee() { abandon(); }
 
-void DifferencesXml::piece(const EmployeeRecord& record, const DifferencePiece& piece,
-                           const PieceVectors& v) {
-  if (!identified_) writer_.employee_identification(psp_person(record));
+XmlPiece xml_piece(const DifferencePiece& piece, const DifferenceColumns& c,
+                   const std::array<double, kEmployerShareCount>& employer) {
+  XmlPiece x{piece, ResultsVector(static_cast<int>(c.amount.size())),
+             psp_employer_amounts(employer)};
+  for (std::size_t i = 0; i < c.amount.size(); ++i)
+    x.amounts[static_cast<int>(i)] = round_cents(c.amount[i] + c.bonus_share[i]);
+  return x;
+}
+
+void DifferencesXml::piece(const PspPerson& person, const XmlPiece& x) {
+  if (!identified_) writer_.employee_identification(person);
   identified_ = true;
-  ResultsVector amounts;
-  for (int i = item::first_earning; i <= item::last_deduction; ++i)
-    amounts[i] = round_cents(v.amount[i] + v.bonus_share[i]);
-  amounts[item::income_tax] = amounts[item::teady_purchase] =
+  ResultsVector amounts = x.amounts;
+  amounts[map_.income_tax] = amounts[map_.teady_purchase] =
       0;  // sent once, in the deductions-only element
-  const PspEmployerAmounts employer = psp_employer_amounts(v.employer);
-  last_type_ = psp_differences_income_type(piece.start, piece.end, piece.start.month,
-                                           piece.start.year);
-  writer_.income(psp_person(record), amounts, employer, last_type_);
+  // The file sends no amount below zero: a piece's negative differences are carried as the
+  // closing carries the employee's, so that what a piece sends adds up to what is paid.
+  std::vector<double> moved(static_cast<std::size_t>(amounts.item_count()));
+  for (std::size_t i = 0; i < moved.size(); ++i) moved[i] = amounts[static_cast<int>(i)];
+  move_negatives(moved);
+  for (std::size_t i = 0; i < moved.size(); ++i) amounts[static_cast<int>(i)] = moved[i];
+  last_type_ = psp_differences_income_type(x.piece.start, x.piece.end, x.piece.start.month,
+                                           x.piece.start.year);
+  writer_.income(person, amounts, x.employer, last_type_);
 }
 
 void DifferencesXml::close(const ResultsVector& results) {

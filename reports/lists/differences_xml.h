@@ -8,9 +8,13 @@
 // the run ends. Output failures are the files' own (IoError).
 #pragma once
 
+#include <array>
+
 #include "core/calc/differences.h"
 #include "core/records/catalogue.h"
+#include "exports/psp_item_map.h"
 #include "exports/psp_xml.h"
+#include "reports/lists/difference_columns.h"
 #include "store/data_files.h"
 
 namespace payroll {
@@ -47,6 +51,17 @@ class FileXmlScratch final : public XmlScratch, private ReportOutput {
   XmlFile scratch_;
 };
 
+/// What one piece sends: per item of the program its amount with the bonus share, and the
+/// piece's employer shares (in the order of ComputedPay's).
+struct XmlPiece {
+  DifferencePiece piece;
+  ResultsVector amounts;
+  PspEmployerAmounts employer;
+};
+
+XmlPiece xml_piece(const DifferencePiece& piece, const DifferenceColumns& columns,
+                   const std::array<double, kEmployerShareCount>& employer);
+
 class DifferencesXml {
  public:
   DifferencesXml(XmlScratch& scratch, const PayItemsCatalogue& catalogue,
@@ -55,10 +70,10 @@ class DifferencesXml {
   /// A new employee: whatever an unfinished one left in the scratch file is dropped.
   void begin_employee();
   /// One piece: the identification before the first, then the piece's income element with
-  /// its amounts (the bonus share included; the flat tax and the ΤΕΑΔΥ share wait for the
-  /// closing) and employer shares.
-  void piece(const EmployeeRecord& record, const DifferencePiece& piece,
-             const PieceVectors& vectors);
+  /// its amounts (the bonus share included; the flat tax and the ΤΕΑΔΥ share, subpay's
+  /// "ΕΞΑΓΟΡΑ", wait for the closing; amounts below zero carried into the items before them
+  /// as the closing carries them) and employer shares.
+  void piece(const PspPerson& person, const XmlPiece& piece);
   /// Closing with the employee's `results`: deductions-only element, net amounts, the
   /// scratch file appended to the XML file and emptied.
   void close(const ResultsVector& results);
@@ -67,6 +82,7 @@ class DifferencesXml {
 
  private:
   XmlScratch& scratch_;
+  const PspItemMap& map_;
   PspWriter writer_;
   bool identified_ = false;
   std::string last_type_;

@@ -13,20 +13,20 @@
 namespace payroll {
 namespace {
 
-EmployeeRecord employee(std::string_view surname) {
+PspPerson person(std::string_view surname) {
   EmployeeRecord r = EmployeeRecord::new_record();
   r.set_surname(utf8_to_cp737(surname));
   r.set_first_name(utf8_to_cp737("ΝΙΚΟΣ"));
-  return r;
+  return psp_person(r);
 }
 
-PieceVectors piece_amounts(double basic) {
+XmlPiece piece(const DifferencePiece& piece, double basic) {
   PieceVectors v;
   v.amount[0] = basic;
   v.amount[11] = basic;
   v.amount[14] = basic;
   v.amount[15] = 99;  // sent with the closing only
-  return v;
+  return xml_piece(piece, difference_columns(v), v.employer);
 }
 
 ResultsVector closed(double basic, double tax) {
@@ -49,16 +49,16 @@ TEST(DifferencesXml, AnAbandonedEmployeeLeavesNoTraceInTheXmlFile) {
   const DifferencePiece april{on(1, 4, 2009), on(15, 4, 2009), 15, "1"};
 
   writer.begin_employee();
-  writer.piece(employee("ΠΡΩΤΟΣ"), march, piece_amounts(10));
+  writer.piece(person("ΠΡΩΤΟΣ"), piece(march, 10));
   writer.abandon();  // Esc at the continue prompt
 
   writer.begin_employee();
-  writer.piece(employee("ΔΕΥΤΕΡΟΣ"), march, piece_amounts(20));
-  writer.piece(employee("ΔΕΥΤΕΡΟΣ"), april, piece_amounts(5));
+  writer.piece(person("ΔΕΥΤΕΡΟΣ"), piece(march, 20));
+  writer.piece(person("ΔΕΥΤΕΡΟΣ"), piece(april, 5));
   writer.close(closed(25, 3.75));
 
   writer.begin_employee();  // computed, but not paid by the list: dropped at the next one
-  writer.piece(employee("ΤΡΙΤΟΣ"), march, piece_amounts(30));
+  writer.piece(person("ΤΡΙΤΟΣ"), piece(march, 30));
   writer.begin_employee();
   xml.file.close();
 
@@ -98,7 +98,7 @@ TEST(DifferencesXml, TheScratchFileGoesWhenTheRunEnds) {
       FileXmlScratch scratch(ts.files, xml, true);
       DifferencesXml writer(scratch, catalogue, {}, {});
       writer.begin_employee();
-      writer.piece(employee("ΠΡΩΤΟΣ"), march, piece_amounts(10));
+      writer.piece(person("ΠΡΩΤΟΣ"), piece(march, 10));
       ASSERT_TRUE(std::filesystem::exists(scratch_path));
       if (end == End::closed) writer.close(closed(10, 1));
       if (end == End::abandoned) writer.abandon();
@@ -114,7 +114,7 @@ TEST(DifferencesXml, TheScratchFileGoesWhenTheRunEnds) {
     FileXmlScratch scratch(ts.files, xml, false);
     DifferencesXml writer(scratch, catalogue, {}, {});
     writer.begin_employee();
-    writer.piece(employee("ΠΡΩΤΟΣ"), march, piece_amounts(10));
+    writer.piece(person("ΠΡΩΤΟΣ"), piece(march, 10));
     writer.close(closed(10, 1));
   }
   EXPECT_FALSE(std::filesystem::exists(ts.in_folder("temp.tmp.xml")));

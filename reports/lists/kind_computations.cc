@@ -31,20 +31,22 @@ ComputedPay SpecialFeesComputation::compute(const EmployeeRecord& record) {
   return computed(compute_special_fees(record, ctx_, start_amount_, prompts_));
 }
 
-void write_pieces(DifferencesXml* xml, const EmployeeRecord& record, const YearlyIncreasePay& pay) {
+void write_pieces(DifferencesXml* xml, const YearlyIncreasePay& pay) {
   if (!xml) return;
   xml->begin_employee();
-  for (const auto& [piece, v] : pay.pieces) xml->piece(record, piece, v);
+  for (const XmlPiece& piece : pay.pieces) xml->piece(pay.person, piece);
 }
 
 ComputedPay YearlyIncreaseComputation::compute(const EmployeeRecord& record) {
-  YearlyIncreasePay pay = compute_pieces(record);
-  write_pieces(xml_, record, pay);
+  YearlyIncreasePay pay = compute_pieces(0, record);
+  write_pieces(xml_, pay);
   return pay.pay;
 }
 
-YearlyIncreasePay YearlyIncreaseComputation::compute_pieces(const EmployeeRecord& record) {
+YearlyIncreasePay YearlyIncreaseComputation::compute_pieces(std::size_t,
+                                                            const EmployeeRecord& record) {
   YearlyIncreasePay pay;
+  pay.person = psp_person(record);
   const auto pieces = yearly_increase_piece(setup_.pay_month, setup_.pay_year, setup_.doro);
   DifferenceTotals totals;
   for (const DifferencePiece& piece : pieces) {
@@ -57,8 +59,8 @@ YearlyIncreasePay YearlyIncreaseComputation::compute_pieces(const EmployeeRecord
     const DifferenceRules rules = difference_rules(DifferenceKind::yearly_increase, piece.end,
                                                    record, setup_.oxita, ctx_.run.quarterly);
     const PieceVectors v = difference_piece(entitled, received, piece, rules, totals);
-    if (analysis_) analysis_(record, record, piece, v);
-    pay.pieces.emplace_back(piece, v);
+    if (analysis_) analysis_(record, record, piece, difference_columns(v));
+    pay.pieces.push_back(xml_piece(piece, difference_columns(v), v.employer));
   }
   pay.pay = computed(close_differences(totals, record));
   return pay;
@@ -66,20 +68,20 @@ YearlyIncreasePay YearlyIncreaseComputation::compute_pieces(const EmployeeRecord
 
 void PreparedYearlyIncrease::add(std::size_t record_no, YearlyIncreasePay pay) {
   // The pieces go to the XML file only with a gross: the list pays nobody else.
-  if (pay.pay.items[item::gross] <= 0) pay.pieces.clear();
+  if (pay.pay.items[gross_] <= 0) pay.pieces.clear();
   employees_.emplace_back(record_no, std::move(pay));
 }
 
 bool PreparedYearlyIncrease::has_amounts() const {
   for (const auto& [n, pay] : employees_)
-    if (pay.pay.items[item::gross] > 0) return true;
+    if (pay.pay.items[gross_] > 0) return true;
   return false;
 }
 
-ComputedPay PreparedYearlyIncrease::compute(const EmployeeRecord& record) {
+ComputedPay PreparedYearlyIncrease::compute(const EmployeeRecord&) {
   if (computed_ == employees_.size()) return {ResultsVector(), 0, {}};
   const YearlyIncreasePay& pay = employees_[computed_++].second;
-  write_pieces(xml_, record, pay);
+  write_pieces(xml_, pay);
   return pay.pay;
 }
 

@@ -50,28 +50,39 @@ struct YearlyIncreaseSetup {
   bool oxita = false;  // start-up option OXITA: no ΤΕΑΔΥ share
 };
 
-/// One employee's yearly increase: the results, and the pieces the XML file carries.
+/// One employee's yearly increase: the results, and the person and pieces the XML file
+/// carries.
 struct YearlyIncreasePay {
   ComputedPay pay;
-  std::vector<std::pair<DifferencePiece, PieceVectors>> pieces;
+  PspPerson person;
+  std::vector<XmlPiece> pieces;
 };
 
 /// The pieces of `pay` handed to `xml` (null: nothing), kept there until the list pays the
 /// employee.
-void write_pieces(DifferencesXml* xml, const EmployeeRecord& record, const YearlyIncreasePay& pay);
+void write_pieces(DifferencesXml* xml, const YearlyIncreasePay& pay);
+
+/// A yearly increase of either program, computed one employee at a time before its list.
+class YearlyIncreasePieces {
+ public:
+  virtual ~YearlyIncreasePieces() = default;
+  /// The results and pieces of employee `record_no` (`identity` as the list reads him),
+  /// nothing written (the analysis, when set, hears each piece).
+  virtual YearlyIncreasePay compute_pieces(std::size_t record_no,
+                                           const EmployeeRecord& identity) = 0;
+};
 
 /// "Αύξηση Έτους": this year's rules (the end of the period as pay reference date) against
 /// last year's (31 December before), as one piece from 1 January, the employee closed at
 /// once. Each employee's elements go to `xml` (null: no XML file), kept until the list pays
 /// the employee.
-class YearlyIncreaseComputation final : public RecordComputation {
+class YearlyIncreaseComputation final : public RecordComputation, public YearlyIncreasePieces {
  public:
   YearlyIncreaseComputation(const CalcContext& ctx, const YearlyIncreaseSetup& setup,
                             Prompts& prompts, DifferencesXml* xml)
       : ctx_(ctx), setup_(setup), prompts_(prompts), xml_(xml) {}
   ComputedPay compute(const EmployeeRecord& record) override;
-  /// The results and pieces, nothing written (the analysis, when set, hears each piece).
-  YearlyIncreasePay compute_pieces(const EmployeeRecord& record);
+  YearlyIncreasePay compute_pieces(std::size_t record_no, const EmployeeRecord& record) override;
   /// Each piece is handed to `analysis` as it is computed (none: no analysis).
   void set_analysis(PieceAnalysis analysis) { analysis_ = std::move(analysis); }
 
@@ -90,8 +101,10 @@ class YearlyIncreaseComputation final : public RecordComputation {
 /// employees picked for "Ορισμένων").
 class PreparedYearlyIncrease final : public RecordComputation, public EmployeePicker {
  public:
+  /// `gross` is the program's gross item.
+  explicit PreparedYearlyIncrease(int gross) : gross_(gross) {}
   void add(std::size_t record_no, YearlyIncreasePay pay);
-  /// Whether anybody's gross (item 14) is above zero.
+  /// Whether anybody's gross is above zero.
   bool has_amounts() const;
   /// Where compute() writes the pieces (null: nowhere).
   void set_xml(DifferencesXml* xml) { xml_ = xml; }
@@ -99,6 +112,7 @@ class PreparedYearlyIncrease final : public RecordComputation, public EmployeePi
   std::optional<std::size_t> next() override;
 
  private:
+  int gross_;
   std::vector<std::pair<std::size_t, YearlyIncreasePay>> employees_;
   std::size_t computed_ = 0;
   std::size_t picked_ = 0;

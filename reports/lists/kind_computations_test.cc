@@ -81,12 +81,12 @@ TEST(KindComputations, PreparedYearlyIncreaseReplaysTheEmployees) {
                                   prompts, nullptr);
   YearlyIncreaseComputation january(month_context(1, 2009, kTeachingStaff),
                                     {1, 2009, false, false}, prompts, nullptr);
-  PreparedYearlyIncrease nobody;
-  nobody.add(4, january.compute_pieces(teacher()));
+  PreparedYearlyIncrease nobody(item::gross);
+  nobody.add(4, january.compute_pieces(0, teacher()));
   EXPECT_FALSE(nobody.has_amounts());
 
-  PreparedYearlyIncrease prepared;
-  const YearlyIncreasePay paid = march.compute_pieces(teacher());
+  PreparedYearlyIncrease prepared(item::gross);
+  const YearlyIncreasePay paid = march.compute_pieces(0, teacher());
   ASSERT_EQ(paid.pieces.size(), 1u);
   YearlyIncreasePay unpaid = paid;
   unpaid.pay.items = ResultsVector();  // as if nothing had changed

@@ -22,6 +22,11 @@ constexpr std::array<MergedItems, 5> kPermpayMerges = {{
 constexpr std::array<int, 21> kPermpayDeductions = {15, 16, 17, 19, 22, 23, 24, 25, 28, 29, 30,
                                                     31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
 constexpr std::array<int, 1> kPermpayTotals = {item::deductions_total};
+constexpr auto kPermpayDifferenced = [] {
+  std::array<int, item::last_deduction + 1> items{};
+  for (int i = 0; i <= item::last_deduction; ++i) items[static_cast<std::size_t>(i)] = i;
+  return items;
+}();
 
 // subpay: the earnings, the employer's ΙΚΑ and the ΤΣΜΕΔΕ employer shares make the gross;
 // what is withheld is the deductions 16..30 and both ΙΚΑ shares, which the office pays on
@@ -35,6 +40,10 @@ constexpr std::array<MergedItems, 2> kSubpayMerges = {{
 constexpr std::array<int, 15> kSubpayDeductions = {16, 17, 18, 19, 20, 22, 24, 25,
                                                    26, 27, 28, 29, 30, 33, 34};
 constexpr std::array<int, 2> kSubpayTotals = {subpay_item::deductions_total, subpay_item::ika_total};
+// The totals 31 and 32 and the amount paid with its instalments are made again at closing.
+constexpr std::array<int, 34> kSubpayDifferenced = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                    12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                    24, 25, 26, 27, 28, 29, 30, 33, 34, 35};
 
 }  // namespace
 
@@ -46,7 +55,7 @@ const ListItems& permpay_list_items() {
   static const ListItems kItems{kPermpayWidths,   item::gross,  item::employer_supplement,  item::net,
                                 item::first_instalment, item::second_instalment, item::strike,
                                 kPermpayCredits,  kPermpayMerges,     kPermpayDeductions,
-                                kPermpayTotals};
+                                kPermpayTotals,   item::income_tax,  kPermpayDifferenced};
   return kItems;
 }
 
@@ -61,7 +70,9 @@ const ListItems& subpay_list_items() {
                                 kSubpayCredits,
                                 kSubpayMerges,
                                 kSubpayDeductions,
-                                kSubpayTotals};
+                                kSubpayTotals,
+                                subpay_item::income_tax,
+                                kSubpayDifferenced};
   return kItems;
 }
 

@@ -80,6 +80,11 @@ std::unique_ptr<PayComputation> yearly_increase(const KindInputs& in) {
   return computation;
 }
 
+std::unique_ptr<YearlyIncreasePieces> yearly_increase_first(const KindInputs& in) {
+  return std::make_unique<YearlyIncreaseComputation>(
+      in.ctx, yearly_increase_setup(in.request, in.g), in.prompts, nullptr);
+}
+
 std::unique_ptr<PayComputation> back_pay(const KindInputs& in) {
   auto computation = std::make_unique<BackPayComputation>(in.ctx, in.request.period,
                                                           in.request.year, in.g.options.oxita,
@@ -113,6 +118,22 @@ std::unique_ptr<PayComputation> substitute_local_authority(const KindInputs& in)
   return std::make_unique<SubstituteLocalAuthorityComputation>(
       *in.substitutes, in.ctx, in.g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount,
       in.rules, in.prompts);
+}
+
+std::unique_ptr<SubstituteYearlyIncreaseComputation> substitute_yearly_increase_of(
+    const KindInputs& in, DifferencesXml* xml) {
+  return std::make_unique<SubstituteYearlyIncreaseComputation>(
+      *in.substitutes, in.ctx, yearly_increase_setup(in.request, in.g), in.rules, in.prompts, xml);
+}
+
+std::unique_ptr<PayComputation> substitute_yearly_increase(const KindInputs& in) {
+  auto computation = substitute_yearly_increase_of(in, in.xml);
+  computation->set_analysis(in.analysis);
+  return computation;
+}
+
+std::unique_ptr<YearlyIncreasePieces> substitute_yearly_increase_first(const KindInputs& in) {
+  return substitute_yearly_increase_of(in, nullptr);
 }
 
 std::unique_ptr<PayrollList> engine_pages(const ListContext& ctx, const ListOptions& options,
@@ -224,6 +245,7 @@ const std::array<ListKindRow, 7> kRows = {{
      .xml_period = period_slot,
      .from_register = false,
      .computation = yearly_increase,
+     .prepared = yearly_increase_first,
      .page_layout = differences_pages},
     {.kind = ListKind::back_pay,
      .menu_text = " Αναδρομικά "_cp,
@@ -244,7 +266,7 @@ const std::array<ListKindRow, 7> kRows = {{
 
 // subpay's kinds: its own computations over the substitutes' records, with the engine's
 // pages in its columns.
-const std::array<ListKindRow, 5> kSubpayRows = {{
+const std::array<ListKindRow, 6> kSubpayRows = {{
     {.kind = ListKind::regular,
      .menu_text = " Κανονική Μισθοδοσία "_cp,
      .extension = "mis",
@@ -320,6 +342,22 @@ const std::array<ListKindRow, 5> kSubpayRows = {{
      .from_register = true,
      .computation = substitute_local_authority,
      .page_layout = engine_pages},
+    {.kind = ListKind::yearly_increase,
+     .menu_text = " Αύξηση Έτους "_cp,
+     .extension = "die",
+     .heading_title = kPayrollTitle,
+     .list_title = yearly_increase_title,
+     .bonus = false,
+     .overtime_items = false,
+     .xml = KindXml::differences,
+     .bank_list = true,
+     .posting = KindPosting::difference,
+     .register_slot = chosen_by_posting,
+     .xml_period = period_slot,
+     .from_register = false,
+     .computation = substitute_yearly_increase,
+     .prepared = substitute_yearly_increase_first,
+     .page_layout = differences_pages},
 }};
 
 }  // namespace

@@ -74,6 +74,9 @@ struct ListKindRow {
   /// printed again from it; the differences keep their pieces nowhere in the register.
   bool from_register;
   std::unique_ptr<PayComputation> (*computation)(const KindInputs& inputs);
+  /// In list mode the kind is computed whole before its list is printed, so that a list in
+  /// which nobody has an amount writes nothing (null: computed as it is printed).
+  std::unique_ptr<YearlyIncreasePieces> (*prepared)(const KindInputs& inputs) = nullptr;
   /// The concrete list that prints the kind: its columns, closing blocks and posting.
   std::unique_ptr<PayrollList> (*page_layout)(const ListContext& ctx, const ListOptions& options,
                                               const ListSources& sources,

@@ -53,6 +53,9 @@ struct ListItems {
   std::span<const MergedItems> merges;
   std::span<const int> deduction_lines;
   std::span<const int> deduction_totals;
+  /// The income tax, and the items a differences run differences, in their order.
+  int income_tax;
+  std::span<const int> differenced;
 
   int columns() const { return static_cast<int>(column_widths.size()); }
   /// Width of list column c (1..columns()).
@@ -62,11 +65,13 @@ struct ListItems {
 };
 
 /// permpay's 45 items: gross 14, net 42 paid in 43 and 44, strike 40, deductions 15..40
-/// (41) with the funds merged (17 += 18, 19 += 20 + 21, 25 += 26 + 27).
+/// (41) with the funds merged (17 += 18, 19 += 20 + 21, 25 += 26 + 27); differences over
+/// items 0..40, the tax 15.
 const ListItems& permpay_list_items();
 /// subpay's 39 items: gross 15 (credits 0..10, 12, 13, 14), the amount paid 36 in 37 and
 /// 38, strike 27; deductions 16..30 with the ΤΣΜΕΔΕ items merged (20 += 21 + 23) and the
-/// two ΙΚΑ shares 33 and 34, totalling items 31 + 35.
+/// two ΙΚΑ shares 33 and 34, totalling items 31 + 35; differences over items 0..30 and
+/// the ΙΚΑ block 33..35, the tax 16.
 const ListItems& subpay_list_items();
 const ListItems& list_items(Program program);
 

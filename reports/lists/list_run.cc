@@ -27,8 +27,8 @@ PayItemsCatalogue run_catalogue(const ListRequest& r, const RunParameters& g,
   return catalogue;
 }
 
-bool prepared_first(const ListRequest& r) {
-  return r.kind == ListKind::yearly_increase && r.mode == ListMode::list && !r.from_register;
+bool prepared_first(const ListRequest& r, Program p) {
+  return list_kind(r.kind, p).prepared && r.mode == ListMode::list && !r.from_register;
 }
 
 std::optional<RecordFile> open_register(const ListRequest& r, DataFiles& data,
@@ -127,14 +127,23 @@ ListRun::~ListRun() {
 }
 
 bool ListRun::prepare() {
-  if (!prepared_first(request_)) return true;
+  if (!prepared_first(request_, env_.g.program)) return true;
   if (prepared_) return prepared_->has_amounts();
-  prepared_.emplace();
-  YearlyIncreaseComputation computation(list_calc_context(request_, env_.g),
-                                        yearly_increase_setup(request_, env_.g),
-                                        questions_.prompts, nullptr);
+  prepared_.emplace(list_items(env_.g.program).gross);
+  const KindInputs inputs{list_calc_context(request_, env_.g),
+                          request_,
+                          env_.g,
+                          questions_.prompts,
+                          no_hours_,
+                          nullptr,
+                          nullptr,
+                          {},
+                          substitutes(),
+                          rules()};
+  const std::unique_ptr<YearlyIncreasePieces> computation =
+      list_kind(request_.kind, env_.g.program).prepared(inputs);
   const auto add = [&](std::size_t n) {
-    prepared_->add(n, computation.compute_pieces(employees_->read(n)));
+    prepared_->add(n, computation->compute_pieces(n, employees_->read(n)));
   };
   if (request_.scope == ListScope::all) {
     for (const std::size_t n : employees_in_file_order(*employees_)) add(n);
@@ -179,8 +188,8 @@ ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx
                     rules()};
   if (request_.mode == ListMode::analysis) {
     inputs.analysis = [ctx](const EmployeeRecord& entitled, const EmployeeRecord& received,
-                            const DifferencePiece& piece, const PieceVectors& v) {
-      differences_analysis(ctx, entitled, received, piece, v);
+                            const DifferencePiece& piece, const DifferenceColumns& columns) {
+      differences_analysis(ctx, entitled, received, piece, columns);
     };
   }
   computation_ = kind.computation(inputs);

@@ -2,18 +2,25 @@
 
 #include "reports/register/days_mark.h"
 #include "variants/subpay/subpay_bonus.h"
+#include "variants/subpay/subpay_differences.h"
 #include "variants/subpay/subpay_leave_compensation.h"
 #include "variants/subpay/subpay_monthly.h"
 #include "variants/subpay/subpay_single_earning.h"
 
 namespace payroll {
 
+std::array<double, kEmployerShareCount> substitute_employer_shares(
+    const SubpayEmployerShares& shares) {
+  std::array<double, kEmployerShareCount> employer{};
+  employer[kPensionEmployer] = shares[subpay_employer::pension];
+  employer[kSupplementaryEmployer] = shares[subpay_employer::supplementary];
+  employer[kHealthEmployer] = shares[subpay_employer::health];
+  return employer;
+}
+
 ComputedPay substitute_pay(const SubpayResult& result, double strike_days) {
-  ComputedPay pay{result.results_vector(), strike_days, {}, days_mark(result.days_worked)};
-  pay.employer[kPensionEmployer] = result.employer[subpay_employer::pension];
-  pay.employer[kSupplementaryEmployer] = result.employer[subpay_employer::supplementary];
-  pay.employer[kHealthEmployer] = result.employer[subpay_employer::health];
-  return pay;
+  return {result.results_vector(), strike_days, substitute_employer_shares(result.employer),
+          days_mark(result.days_worked)};
 }
 
 ComputedPay SubstituteMonthComputation::results(std::size_t record_no, const EmployeeRecord&) {
@@ -46,6 +53,42 @@ ComputedPay SubstituteLocalAuthorityComputation::results(std::size_t record_no,
   return substitute_pay(compute_subpay_local_authority(employees_.substitute(record_no), ctx_,
                                                        start_amount_, prompts_, rules_),
                         0);
+}
+
+ComputedPay SubstituteYearlyIncreaseComputation::results(std::size_t record_no,
+                                                         const EmployeeRecord& identity) {
+  YearlyIncreasePay pay = compute_pieces(record_no, identity);
+  write_pieces(xml_, pay);
+  return pay.pay;
+}
+
+YearlyIncreasePay SubstituteYearlyIncreaseComputation::compute_pieces(
+    std::size_t record_no, const EmployeeRecord& identity) {
+  const SubpayRecord record = employees_.substitute(record_no);
+  // The analysis shows the substitute's own grade and family allowance.
+  EmployeeRecord shown = identity;
+  shown.set_family_allowance(record.family_allowance());
+  YearlyIncreasePay pay;
+  pay.person = psp_person(record);
+  SubpayDifferenceTotals totals;
+  for (const DifferencePiece& piece :
+       yearly_increase_piece(setup_.pay_month, setup_.pay_year, setup_.doro)) {
+    CalcContext entitled_ctx = ctx_;
+    entitled_ctx.reference = piece.end;
+    CalcContext received_ctx = ctx_;
+    received_ctx.reference = Date{31, 12, static_cast<std::int16_t>(setup_.pay_year - 1)};
+    const SubpayResult entitled = compute_subpay_month(record, entitled_ctx, prompts_, rules_);
+    const SubpayResult received = compute_subpay_month(record, received_ctx, prompts_, rules_);
+    const DifferenceRules rules =
+        subpay_difference_rules(DifferenceKind::yearly_increase, piece.end, record,
+                                rules_.samonimoi, ctx_.run.quarterly);
+    const SubpayPieceVectors v = subpay_difference_piece(entitled, received, piece, rules, totals);
+    if (analysis_) analysis_(shown, shown, piece, difference_columns(v));
+    pay.pieces.push_back(
+        xml_piece(piece, difference_columns(v), substitute_employer_shares(v.employer)));
+  }
+  pay.pay = substitute_pay(close_subpay_differences(totals, record), 0);
+  return pay;
 }
 
 }  // namespace payroll

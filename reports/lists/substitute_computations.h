@@ -10,6 +10,9 @@
 #include "core/calc/bonuses.h"
 #include "core/calc/calc_context.h"
 #include "core/calc/prompts.h"
+#include "reports/lists/differences_analysis.h"
+#include "reports/lists/differences_xml.h"
+#include "reports/lists/kind_computations.h"
 #include "reports/lists/list_computation.h"
 #include "reports/lists/list_sources.h"
 #include "reports/lists/overtime_list.h"
@@ -18,6 +21,10 @@
 #include "variants/subpay/subpay_rules.h"
 
 namespace payroll {
+
+/// E1–E3 where the list and the payment authority's file take permpay's employer shares.
+std::array<double, kEmployerShareCount> substitute_employer_shares(
+    const SubpayEmployerShares& shares);
 
 /// What the list reads of a substitute's computation.
 ComputedPay substitute_pay(const SubpayResult& result, double strike_days);
@@ -105,6 +112,35 @@ class SubstituteLocalAuthorityComputation final : public PayComputation {
   double start_amount_;
   SubpayRules rules_;
   Prompts& prompts_;
+};
+
+/// " Αύξηση Έτους " of subpay: each substitute's month under this year's rules (the end of
+/// the period as pay reference date) against last year's (31 December before), as one
+/// piece from 1 January, closed at once; with SAMONIMOI the half month of the basic-salary
+/// difference is withheld into item 19. Each substitute's elements go to `xml` (null: no
+/// XML file), kept until the list pays him.
+class SubstituteYearlyIncreaseComputation final : public PayComputation,
+                                                  public YearlyIncreasePieces {
+ public:
+  SubstituteYearlyIncreaseComputation(SubstituteEmployees& employees, const CalcContext& ctx,
+                                      const YearlyIncreaseSetup& setup, const SubpayRules& rules,
+                                      Prompts& prompts, DifferencesXml* xml)
+      : employees_(employees), ctx_(ctx), setup_(setup), rules_(rules), prompts_(prompts),
+        xml_(xml) {}
+  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
+  YearlyIncreasePay compute_pieces(std::size_t record_no,
+                                   const EmployeeRecord& identity) override;
+  /// Each piece is handed to `analysis` as it is computed (none: no analysis).
+  void set_analysis(PieceAnalysis analysis) { analysis_ = std::move(analysis); }
+
+ private:
+  SubstituteEmployees& employees_;
+  CalcContext ctx_;
+  YearlyIncreaseSetup setup_;
+  SubpayRules rules_;
+  Prompts& prompts_;
+  DifferencesXml* xml_;
+  PieceAnalysis analysis_;
 };
 
 }  // namespace payroll

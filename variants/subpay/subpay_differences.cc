@@ -51,9 +51,10 @@ SubpayPieceVectors subpay_difference_piece(const SubpayResult& entitled,
     v.bonus_share[i] = difference_bonus_share(v.difference[i], i, piece, rules);
     totals.accumulated[i] += v.amount[i] + v.bonus_share[i];
   }
-  for (int k = 0; k < subpay_employer::count; ++k)
-    totals.employer[k] +=
-        round_cents((entitled.employer[k] - received.employer[k]) * piece.days / 30);
+  for (int k = 0; k < subpay_employer::count; ++k) {
+    v.employer[k] = round_cents((entitled.employer[k] - received.employer[k]) * piece.days / 30);
+    totals.employer[k] += v.employer[k];
+  }
   // Item 19 is set, not summed: half of one month's difference of the basic salary.
   const double half = round_cents(v.difference[si::basic_salary] / 2);
   totals.accumulated[si::union_dues] = rules.teady_share && half > 0 ? half : 0;

@@ -33,6 +33,7 @@ struct SubpayPieceVectors {
   SubpayItems difference{};
   SubpayItems amount{};  // difference × days ÷ 30, rounded
   SubpayItems bonus_share{};
+  SubpayEmployerShares employer{};  // the piece's E1–E3: their difference for its days
 };
 
 /// One piece into `totals`; then item 19 (SAMONIMOI) and item 16 (15 % of items 11 − 19
