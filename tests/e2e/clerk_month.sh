@@ -92,15 +92,7 @@ wait_for "Μ Ι Σ Θ Ο Δ Ο Σ Ι Α" || exit 1
 keys End Enter
 wait_for " Μητρώο" || exit 1
 keys Enter
-wait_for "Μ Η Τ Ρ Ω Ο" || exit 1
-keys Right Enter
-wait_for " Βεβ. Αποδοχών μήνα" || exit 1
-keys Down Down Down Enter
-wait_for " Κατακόρ.γραμμές" || exit 1
-keys Home Enter Home Enter Enter
-wait_for "Δώσε τον α/α της υπηρεσίας" || exit 1
-keys 1 Enter
-wait_for "Δώσε τον α/α του εκπαιδευτικού" || exit 1
+certificate_of_a_month
 keys C-h C-h C-h C-h; text "25"; keys Enter
 wait_for "Μήνας :" || exit 1
 text "$pay_month"; keys Enter

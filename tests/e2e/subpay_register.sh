@@ -48,15 +48,7 @@ wait_for " Αλλαγή υπηρεσίας" || exit 1
 escape
 
 # November's earnings certificate of that substitute into its file.
-wait_for "Μ Η Τ Ρ Ω Ο" || exit 1
-keys Right Enter
-wait_for " Βεβ. Αποδοχών μήνα" || exit 1
-keys Down Down Down Enter
-wait_for " Κατακόρ.γραμμές" || exit 1
-keys Home Enter Home Enter Enter
-wait_for "Δώσε τον α/α της υπηρεσίας" || exit 1
-keys 1 Enter
-wait_for "Δώσε τον α/α του εκπαιδευτικού" || exit 1
+certificate_of_a_month
 keys Enter
 wait_for "Μήνας :" || exit 1
 keys C-h C-h; text 11; keys Enter

@@ -44,6 +44,20 @@ escape() { keys Escape; sleep 0.3; }
 text() { tm send-keys -t office -l "$1"; }
 # The files of the office in UTF-8 (their texts are code page 737).
 greek() { iconv -f CP737 -t UTF-8 -c "$1"; }
+# From the register menu: the certificate of a month (" Βεβ. Αποδοχών μήνα") into a file,
+# of service 1, up to the question of the employee.
+certificate_of_a_month() {
+  wait_for "Μ Η Τ Ρ Ω Ο" || exit 1
+  keys Right Enter
+  wait_for " Βεβ. Αποδοχών μήνα" || exit 1
+  keys Down Down Down Enter
+  wait_for " Κατακόρ.γραμμές" || exit 1
+  keys Home Enter Home Enter Enter
+  wait_for "Δώσε τον α/α της υπηρεσίας" || exit 1
+  keys 1 Enter
+  wait_for "Δώσε τον α/α του εκπαιδευτικού" || exit 1
+}
+
 # The end of the day from the register menu: back to the payroll menu, "end of work", the
 # program's thanks and its exit status 0 (the session's command writes it to $work/status).
 end_of_day() {
