@@ -41,6 +41,9 @@ std::optional<RecordFile> open_register(const ListRequest& r, DataFiles& data,
 
 // Checked before any file is opened, so a kind that cannot run leaves nothing behind.
 ListRequest checked(ListRequest r, const ListQuestions& q, Program program) {
+  // A kind the program has not would otherwise run as its first row, the month's list.
+  if (!has_list_kind(r.kind, program))
+    throw std::invalid_argument("the program's lists have no list of this kind");
   if (r.from_register) {
     if (!list_kind(r.kind, program).from_register)
       throw std::invalid_argument("the register keeps no list of this kind");
