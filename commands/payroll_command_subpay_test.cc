@@ -7,13 +7,17 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "commands/init_installation.h"
+#include "commands/installation.h"
 #include "commands/payroll_command.h"
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
 #include "exports/xml_testing.h"
 #include "platform/testing_temp_folder.h"
+#include "reports/lists/list_run.h"
+#include "store/settings.h"
 #include "store/whole_file.h"
 
 namespace payroll {
@@ -33,6 +37,14 @@ double sum_of(const std::string& xml, const std::string& tag, const std::string&
 
 double total(const std::string& xml, const std::string& attribute) {
   return sum_of(xml, "<totals ", attribute);
+}
+
+// Every file under `root` with its bytes.
+std::map<std::string, std::string> files_under(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) files[e.path().string()] = read_whole_file(e.path());
+  return files;
 }
 
 struct SubpayMonth : ::testing::Test {
@@ -155,6 +167,30 @@ TEST_F(SubpayMonth, ThePostingMarksTheDaysOfServiceAndTheReprintIsTheSameList) {
   EXPECT_EQ(read_whole_file(folder() / "prints" / "DIM1VOL.mis"), list);
   EXPECT_EQ(xml("ΙΟΥΝΙΟΣ"), file);
   EXPECT_EQ(read_whole_file(folder() / "mhtr" / "DIM1VOL.mtr"), bytes);  // posts nothing
+}
+
+// A list kind subpay has not (the strike is permpay's) is refused before the run opens
+// anything, where it would have run as subpay's first row and posted a month.
+TEST_F(SubpayMonth, AListKindOfTheOtherProgramIsRefusedAndWritesNothing) {
+  const std::map<std::string, std::string> before = files_under(root);
+  Installation installation(root, Program::subpay, false);
+  RunParameters g;
+  g.program = Program::subpay;
+  g.pay_month = 3;
+  g.pay_year = 2027;
+  const ServicesRecord service = installation.service("DIM1VOL");
+  RecordFile employees = installation.data().open_payroll_file(service.service_code());
+  ListRequest request;
+  request.kind = ListKind::strike;
+  request.period = 3;
+  request.year = 2027;
+  request.post = true;
+  FixedPrompts prompts(std::nullopt, std::nullopt, std::nullopt);
+  const ListEnvironment env{installation.data(), installation.settings(), g, false,
+                            PrinterModel::epson, kDefaultEmployeesPerPage, Date{1, 3, 2027}};
+  EXPECT_THROW(ListRun(request, env, service, employees, {prompts, [] { return true; }}),
+               std::invalid_argument);
+  EXPECT_EQ(files_under(root), before);
 }
 
 }  // namespace

@@ -371,6 +371,12 @@ std::span<const ListKindRow> list_kind_rows(Program program) {
   return kRows;
 }
 
+bool has_list_kind(ListKind kind, Program program) {
+  for (const ListKindRow& row : list_kind_rows(program))
+    if (row.kind == kind) return true;
+  return false;
+}
+
 const ListKindRow& list_kind(ListKind kind, Program program) {
   const std::span<const ListKindRow> rows = list_kind_rows(program);
   for (const ListKindRow& row : rows)

@@ -86,6 +86,10 @@ struct ListKindRow {
 /// Every kind of `program`'s lists, in the order of its menu.
 std::span<const ListKindRow> list_kind_rows(Program program);
 
+/// Whether `program`'s lists have `kind` (subpay has no strike, permpay no leave
+/// compensation).
+bool has_list_kind(ListKind kind, Program program);
+
 /// The row of `kind` in `program`'s lists (its first row when it has no such kind).
 const ListKindRow& list_kind(ListKind kind, Program program);
 

@@ -157,6 +157,24 @@ TEST(ListKinds, ExtensionsAndTitles) {
   EXPECT_EQ(fees.list()->register_slot(), kSpecialFeesSlot);
 }
 
+TEST(ListKinds, EachProgramHasItsOwnKinds) {
+  const struct {
+    Program program;
+    ListKind kind;
+    bool has;
+  } cases[] = {
+      {Program::permpay, ListKind::strike, true},
+      {Program::permpay, ListKind::back_pay, true},
+      {Program::permpay, ListKind::leave_compensation, false},
+      {Program::subpay, ListKind::strike, false},
+      {Program::subpay, ListKind::leave_compensation, true},
+      {Program::subpay, ListKind::yearly_increase, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(has_list_kind(c.kind, c.program), c.has)
+        << static_cast<int>(c.kind) << " in " << (c.program == Program::subpay ? "subpay" : "permpay");
+}
+
 // Special fees are added into slot 18 at every run, never asked about; the differences go
 // to the first free difference slot, booked to the month before the payroll month.
 TEST(ListKinds, RegisterPostingsByKind) {

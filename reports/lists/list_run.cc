@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/cp737.h"
+#include "reports/lists/closed_record_write.h"
 #include "reports/lists/differences_analysis.h"
 #include "store/program_catalogue.h"
 #include "store/subpay_rules_settings.h"
@@ -40,6 +41,9 @@ std::optional<RecordFile> open_register(const ListRequest& r, DataFiles& data,
 
 // Checked before any file is opened, so a kind that cannot run leaves nothing behind.
 ListRequest checked(ListRequest r, const ListQuestions& q, Program program) {
+  // A kind the program has not would otherwise run as its first row, the month's list.
+  if (!has_list_kind(r.kind, program))
+    throw std::invalid_argument("the program's lists have no list of this kind");
   if (r.from_register) {
     if (!list_kind(r.kind, program).from_register)
       throw std::invalid_argument("the register keeps no list of this kind");
@@ -220,10 +224,10 @@ std::size_t ListRun::print(ReportOutput& out,
   // The employee file takes what a paid employee's computation leaves him with (back pay's
   // entitled data) once the list is through, so an employee picked twice is read as he was
   // when the run began.
-  std::vector<std::pair<std::size_t, EmployeeRecord>> closed;
+  std::vector<std::pair<std::size_t, std::vector<std::uint8_t>>> closed;
   const auto paid = [this, &closed](std::size_t n) {
     if (computation_)
-      if (std::optional<EmployeeRecord> record = computation_->record_once_paid())
+      if (std::optional<std::vector<std::uint8_t>> record = computation_->record_bytes_once_paid())
         closed.emplace_back(n, std::move(*record));
   };
   const ListSources sources{*employees_, results, run_files_->hooks(),
@@ -231,13 +235,12 @@ std::size_t ListRun::print(ReportOutput& out,
   const std::unique_ptr<PayrollList> list = kind.page_layout(ctx, options, sources, request_);
   list->run();
   if (request_.mode == ListMode::list) {
-    const std::size_t size = employee_records_.record_size();
-    for (const auto& [n, record] : closed) {
-      const auto bytes = record.bytes().first(size);
-      employee_writes_.push_back({JournalFile::employee_file, static_cast<std::uint32_t>(n), 0,
-                                  static_cast<std::uint64_t>(n) * size,
-                                  std::string(bytes.begin(), bytes.end())});
-    }
+    // Every record is checked before any is kept: a record that is not the file's own
+    // leaves the employee file as it was.
+    std::vector<JournalEntry> writes;
+    for (const auto& [n, record] : closed)
+      writes.push_back(closed_record_write(n, record, employee_records_.record_size()));
+    employee_writes_.insert(employee_writes_.end(), writes.begin(), writes.end());
   }
   printed_ = static_cast<std::size_t>(list->printed());
   net_total_ = list->totals()[list_items(env_.g.program).paid];

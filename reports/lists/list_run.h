@@ -72,8 +72,9 @@ std::string_view no_yearly_increase_text();
 class ListRun {
  public:
   /// Takes the service's lock (ServiceInUse while another program writes the service) and
-  /// opens the register file (when posting in list mode). Back pay without a dialog throws
-  /// std::invalid_argument; it always runs over picked employees. `env` and `questions`
+  /// opens the register file (when posting in list mode). A kind the program's lists have
+  /// not, and back pay without a dialog, throw std::invalid_argument before anything is
+  /// opened; back pay always runs over picked employees. `env` and `questions`
   /// are kept until the run is printed.
   ListRun(const ListRequest& request, const ListEnvironment& env, const ServicesRecord& service,
           RecordFile& employee_records, const ListQuestions& questions);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/calc/pay_result.h"
 #include "core/records/employee_record.h"
@@ -53,6 +54,13 @@ class PayComputation : public ResultsSource {
   /// The record the employee file is to hold once the employee just computed is paid (back
   /// pay closes the entitled data into it); nothing for the kinds that leave it as it is.
   virtual std::optional<EmployeeRecord> record_once_paid() const { return std::nullopt; }
+  /// The same record as the bytes of the program's own record, which the employee file
+  /// takes whole: permpay's record here; subpay's computations give the substitute's.
+  virtual std::optional<std::vector<std::uint8_t>> record_bytes_once_paid() const {
+    const std::optional<EmployeeRecord> record = record_once_paid();
+    if (!record) return std::nullopt;
+    return std::vector<std::uint8_t>(record->bytes().begin(), record->bytes().end());
+  }
 };
 
 /// A computation from permpay's record alone.

@@ -62,6 +62,12 @@ SubpayPieceVectors subpay_difference_piece(const SubpayResult& entitled,
   return v;
 }
 
+bool subpay_differences_below_zero(const SubpayDifferenceTotals& totals) {
+  SubpayItems moved = totals.accumulated;
+  move_negatives(moved);
+  return moved[si::second_instalment] < 0;
+}
+
 SubpayResult close_subpay_differences(const SubpayDifferenceTotals& totals,
                                       const SubpayRecord& record) {
   SubpayResult pay;
@@ -69,7 +75,7 @@ SubpayResult close_subpay_differences(const SubpayDifferenceTotals& totals,
   it = totals.accumulated;
   pay.employer = totals.employer;
   move_negatives(it);
-  if (it[si::second_instalment] < 0) throw ProgramEnd{5};  // less than nothing to pay
+  if (it[si::second_instalment] < 0) throw ProgramEnd{5};  // as subpay_differences_below_zero
   // The sums are made again from the moved items so that the file's totals balance.
   double partial = 0;
   for (int i = si::basic_salary; i <= si::extracurricular; ++i) partial += it[i];

@@ -45,6 +45,11 @@ SubpayPieceVectors subpay_difference_piece(const SubpayResult& entitled,
                                            const DifferenceRules& rules,
                                            SubpayDifferenceTotals& totals);
 
+/// True when the differences add up to less than nothing: after the moves of closing, item
+/// 38 is still below zero, so nothing can be paid. A run that asks the clerk leaves such a
+/// substitute out before closing him.
+bool subpay_differences_below_zero(const SubpayDifferenceTotals& totals);
+
 /// Closes the employee: negative amounts moved (move_negatives), items 11, 13 (= 33), 14
 /// (= E1 + E2 + E3), 15 and 35 summed again, unpaid leave and "α", the totals and the amount
 /// paid in one instalment. ProgramEnd{5} when item 38 is left below zero.

@@ -82,6 +82,15 @@ TEST_F(SubpayDifferencesTest, WithoutSamonimoiNothingIsHalvedIntoItem19) {
                                        false).teady_share);
 }
 
+TEST_F(SubpayDifferencesTest, LessThanNothingIsToldBeforeClosing) {
+  // Paid on grade 17 and entitled to 18: every difference of the first test turned negative,
+  // moved down into item 0 and up again into item 38, which stays below zero.
+  EXPECT_TRUE(subpay_differences_below_zero(one_piece(received_, entitled_, false)));
+  EXPECT_FALSE(subpay_differences_below_zero(one_piece(entitled_, received_, false)));
+  // Entitled to what was paid: nothing to pay is not less than nothing.
+  EXPECT_FALSE(subpay_differences_below_zero(one_piece(received_, received_, false)));
+}
+
 TEST_F(SubpayDifferencesTest, DifferencesBelowNothingEndTheProgram) {
   const SubpayDifferenceTotals totals = one_piece(received_, entitled_, false);
   try {
