@@ -8,6 +8,7 @@
 #include "reports/lists/list_files.h"
 #include "reports/register/register_printout_run.h"
 #include "reports/register/register_utilities_files.h"
+#include "shell/report_file_output.h"
 #include "store/options.h"
 #include "store/pay_month.h"
 #include "store/program_catalogue.h"
@@ -42,17 +43,19 @@ struct PrintoutRequest {
   std::string service;
   int slot = 0;
   std::vector<std::size_t> positions;  // 1-based
-  bool printer = false;
+  // --output: the printout's file, the printer, or the file with its PDF beside it.
+  enum class Output { file, printer, pdf } output = Output::file;
   std::optional<int> year;
   bool vertical_lines = true;
   bool admin = false;
   std::vector<std::string> words;
 };
 
-bool output_printer(const std::string& text) {
-  if (text != "file" && text != "printer")
-    throw BadArguments{"--output is file or printer, not \"" + text + "\""};
-  return text == "printer";
+PrintoutRequest::Output output_of(const std::string& text) {
+  if (text == "file") return PrintoutRequest::Output::file;
+  if (text == "printer") return PrintoutRequest::Output::printer;
+  if (text == "pdf") return PrintoutRequest::Output::pdf;
+  throw BadArguments{"--output is file, printer or pdf, not \"" + text + "\""};
 }
 
 const Flag<PrintoutRequest> kPrintoutFlags[] = {
@@ -65,8 +68,8 @@ const Flag<PrintoutRequest> kPrintoutFlags[] = {
      }},
     {{"--positions", Takes::value, "3,1,7"},
      [](PrintoutRequest& r, const std::string& v) { r.positions = positions_argument("--positions", v); }},
-    {{"--output", Takes::value, "file|printer"},
-     [](PrintoutRequest& r, const std::string& v) { r.printer = output_printer(v); }},
+    {{"--output", Takes::value, "file|printer|pdf"},
+     [](PrintoutRequest& r, const std::string& v) { r.output = output_of(v); }},
     {{"--year", Takes::value, "Y"},
      [](PrintoutRequest& r, const std::string& v) { r.year = whole_number_argument("--year", v, 1, 9999); }},
     {{"--no-lines"}, [](PrintoutRequest& r, const std::string&) { r.vertical_lines = false; }},
@@ -114,6 +117,8 @@ RunSummary print(const PrintoutRequest& r, Program program, const fs::path& root
   g.program = program;
   g.staff_kind = r.admin ? StaffKind::administrative : StaffKind::teaching;
   read_option_words(r.words, g);
+  // --output pdf prints as the printer model "PDF" does, whatever the option words say.
+  if (r.output == PrintoutRequest::Output::pdf) g.printer_words.model = PrinterModel::pdf;
   const int year = r.year.value_or(starting_pay_month(today, program, g.options.samonimoi).year - 1);
   const ServicesRecord service = installation.service(r.service);
   const std::string code = service.service_code();
@@ -140,16 +145,17 @@ RunSummary print(const PrintoutRequest& r, Program program, const fs::path& root
     print_register_printout(printout, ctx, {*employees, register_file}, picker, choices);
   };
   RunSummary summary;
-  if (r.printer) {
-    installation.print(g.printer_words.port, model, paper_width(g.printer_words.wide_paper), body);
+  const PaperWidth paper = paper_width(g.printer_words.wide_paper);
+  if (r.output == PrintoutRequest::Output::printer) {
+    installation.print(g.printer_words.port, model, paper, body);
     summary.employees = picker.taken();
   } else {
-    TextFile file = data.create_text_file("PRINTS\\" + code + "." + std::string(printout_extension(printout)));
-    summary.add_file(installation.mapper(), file.path());
-    TextFileOutput out(file);
-    body(out);
+    const std::unique_ptr<ReportFileOutput> out = open_report_file(
+        data, "PRINTS\\" + code + "." + std::string(printout_extension(printout)), model, paper);
+    out->name_in(summary, installation.mapper());
+    body(*out);
     summary.employees = picker.taken();
-    end_run_file(summary, file);  // the printout of nobody never appears
+    out->end(summary);  // the printout of nobody never appears
   }
   return summary;
 }

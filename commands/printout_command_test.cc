@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/records/services_record_testing.h"
+#include "pdf/pdf_testing.h"
 #include "platform/printer_models.h"
 #include "reports/register/register_printout_run.h"
 #include "reports/register/register_printouts_testing.h"
@@ -159,6 +160,18 @@ TEST_F(PrintoutCommand, OnThePrinterOfTheOptionWords) {
   EXPECT_EQ(out_.str(), "Εργαζόμενοι     : 2\n");
 }
 
+// --output pdf: the menu's bytes in the file, as the printer model "PDF" prints them (the
+// Epson sequences), and beside it their PDF, one page for each employee's certificate.
+TEST_F(PrintoutCommand, AsPdfBesideItsFile) {
+  ASSERT_EQ(run({"year-certificates", "--service", "SCH1", "--output", "pdf"}), 0) << err_.str();
+  EXPECT_EQ(root_.read("sxoleia/prints/SCH1.beb"), menu_bytes(RegisterPrintout::year_certificate, {0, 1}, 0));
+  EXPECT_NE(out_.str().find("prints\\SCH1.beb.pdf"), std::string::npos) << out_.str();
+  const std::string pdf = (root_ / "sxoleia/prints/SCH1.beb.pdf");
+  EXPECT_EQ(testing::pdf_info(pdf).pages, 2);
+  const std::string text = testing::pdf_text(pdf);
+  for (const char* shown : {"ΠΑΠΑΣ", "ΝΙΚΑ"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
 TEST_F(PrintoutCommand, BadRequestsWriteNothing) {
   const struct {
     std::vector<std::string> arguments;
@@ -176,8 +189,8 @@ TEST_F(PrintoutCommand, BadRequestsWriteNothing) {
        "--slot is taken only by the one-slot printouts"},
       {{"register", "--service", "SCH1", "--positions", "3"}, Program::permpay,
        "--positions: the service has 2 employees"},
-      {{"register", "--service", "SCH1", "--output", "pdf"}, Program::permpay,
-       "--output is file or printer, not \"pdf\""},
+      {{"register", "--service", "SCH1", "--output", "paper"}, Program::permpay,
+       "--output is file, printer or pdf, not \"paper\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
