@@ -36,6 +36,9 @@ class OutputBuffer {
   void put_repeated(char c, int n);
   /// t left-aligned in `width`: cut to it or filled with blanks, as pad(t, width, 'L').
   void put_left(std::string_view t, int width);
+  /// t right-aligned in `width`: blanks first, or its first `width` characters, as
+  /// pad(t, width, 'R').
+  void put_right(std::string_view t, int width);
   /// amount_text(x, width, decimals).
   void put_amount(double x, int width, int decimals);
   /// n in decimal, unpadded.
