@@ -43,10 +43,7 @@ void title_line(const ListContext& ctx, std::string_view title) {
 void put_amount_columns_one_by_one(OutputBuffer& buffer, const ListItems& items,
                                    const ResultsVector& amounts, int line) {
   for (int c = 2; c <= items.columns(); ++c) {
-    const double x = amounts[3 * (c - 2) + line];
-    const int width = items.column_width(c);
-    if (x > 0) buffer.put_amount(x, width, 2);
-    else buffer.put_repeated(' ', width);
+    buffer.put_amount_or_blank(amounts[3 * (c - 2) + line], items.column_width(c), 2);
     buffer.put(kBar);
   }
 }
@@ -130,16 +127,18 @@ void list_heading(const ListContext& ctx) {
                right(h.list_title, ctx.paper.wide ? 101 : 42) +
                (ctx.paper.wide ? std::string() : ctx.paper.sequences.condensed));
   border_line(ctx, "┌"_cp, "┬"_cp, "┐"_cp);
+  OutputBuffer buffer(ctx.out);
   for (int line = 0; line < 3; ++line) {
-    std::string text(1, kBar);
-    text += left(ctx.catalogue.header_row(line), ctx.items.column_width(1));
-    text += kBar;
+    buffer.put(kBar);
+    buffer.put_left(ctx.catalogue.header_row(line), ctx.items.column_width(1));
+    buffer.put(kBar);
     for (int c = 2; c <= ctx.items.columns(); ++c) {
-      text += left(ctx.catalogue.header_row(3 * (c - 2) + line + 3), ctx.items.column_width(c));
-      text += kBar;
+      buffer.put_left(ctx.catalogue.header_row(3 * (c - 2) + line + 3), ctx.items.column_width(c));
+      buffer.put(kBar);
     }
-    ctx.out.line(text);
+    buffer.put("\r\n");
   }
+  buffer.flush();
   border_line(ctx, "├"_cp, "┼"_cp, "┤"_cp);
 }
 
@@ -147,22 +146,29 @@ void border_line(const ListContext& ctx, std::string_view left_char, std::string
                  std::string_view right_char) {
   const bool plain = ctx.paper.plain_borders;
   const char fill = plain ? '_' : kDash;
-  std::string text = plain ? "_" : std::string(left_char);
+  OutputBuffer buffer(ctx.out);
+  buffer.put(plain ? "_" : left_char);
   for (int c = 1; c <= ctx.items.columns(); ++c) {
-    if (c > 1) text += plain ? "_" : std::string(joint);
-    text.append(static_cast<std::size_t>(ctx.items.column_width(c)), fill);
+    if (c > 1) buffer.put(plain ? "_" : joint);
+    buffer.put_repeated(fill, ctx.items.column_width(c));
   }
-  text += plain ? "_" : std::string(right_char);
-  ctx.out.line(text);
+  buffer.put(plain ? "_" : right_char);
+  buffer.put("\r\n");
+  buffer.flush();
 }
 
 void closing_line(const ListContext& ctx) {
-  const std::size_t width = static_cast<std::size_t>(ctx.items.line_width());
+  const int width = ctx.items.line_width();
+  OutputBuffer buffer(ctx.out);
   if (ctx.paper.plain_borders) {
-    ctx.out.line(std::string(width, '_'));
-    return;
+    buffer.put_repeated('_', width);
+  } else {
+    buffer.put("└"_cp);
+    buffer.put_repeated(kDash, width - 2);
+    buffer.put("┘"_cp);
   }
-  ctx.out.line(std::string("└"_cp) + std::string(width - 2, kDash) + std::string("┘"_cp));
+  buffer.put("\r\n");
+  buffer.flush();
 }
 
 std::string pay_grade_text(std::uint8_t stored, int width) {
@@ -189,8 +195,7 @@ void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& re
   if (grade > 0) buffer.put_right(std::to_string(grade), 3);  // 3 digits at most: held in place
   else buffer.put_repeated(' ', 3);
   buffer.put_repeated(' ', 4);
-  if (strike_days > 0) buffer.put_amount(strike_days, 5, 1);
-  else buffer.put_repeated(' ', 5);
+  buffer.put_amount_or_blank(strike_days, 5, 1);
   buffer.put(kBar);
   put_amount_columns(buffer, ctx.items, amounts, 1);
   buffer.put("\r\n");
