@@ -104,6 +104,20 @@ TEST(OutputBuffer, RightAlignedTextsFilledInFrontOrCutAtTheirEnd) {
   }
 }
 
+TEST(OutputBuffer, AmountsOfZeroOrLessLeftBlank) {
+  StringOutput out;
+  OutputBuffer buffer(out);
+  buffer.put_amount_or_blank(12.5, 6, 2);
+  buffer.put('|');
+  buffer.put_amount_or_blank(0.0, 6, 2);
+  buffer.put('|');
+  buffer.put_amount_or_blank(-3.25, 4, 1);
+  buffer.put('|');
+  buffer.put_amount_or_blank(2.5, 5, 1);
+  buffer.flush();
+  EXPECT_EQ(out.text(), " 12.50|      |    |  2.5");
+}
+
 TEST(OutputBuffer, AmountsAndWholeNumbersAsTheirTexts) {
   const double values[] = {0.0, -0.0, 12.345, -12.345, 0.005, -0.004, 1234567.891, 1e20, -1e300,
                            std::numeric_limits<double>::quiet_NaN(),
