@@ -33,6 +33,13 @@ void OutputBuffer::put_left(std::string_view t, int width) {
   put_repeated(' ', width - static_cast<int>(kept));
 }
 
+void OutputBuffer::put_right(std::string_view t, int width) {
+  if (width <= 0) return;
+  const std::size_t kept = std::min(t.size(), static_cast<std::size_t>(width));
+  put_repeated(' ', width - static_cast<int>(kept));
+  put(t.substr(0, kept));
+}
+
 void OutputBuffer::put_amount(double x, int width, int decimals) {
   const AmountChars chars(x, decimals);
   const std::string_view text = chars.text();

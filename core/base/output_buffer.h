@@ -36,8 +36,16 @@ class OutputBuffer {
   void put_repeated(char c, int n);
   /// t left-aligned in `width`: cut to it or filled with blanks, as pad(t, width, 'L').
   void put_left(std::string_view t, int width);
+  /// t right-aligned in `width`: blanks first, or its first `width` characters, as
+  /// pad(t, width, 'R').
+  void put_right(std::string_view t, int width);
   /// amount_text(x, width, decimals).
   void put_amount(double x, int width, int decimals);
+  /// amount_text_or_blank(x, width, decimals): `width` blanks unless x > 0.
+  void put_amount_or_blank(double x, int width, int decimals) {
+    if (x > 0) put_amount(x, width, decimals);
+    else put_repeated(' ', width);
+  }
   /// n in decimal, unpadded.
   void put_int(long n);
 

@@ -86,6 +86,38 @@ TEST(OutputBuffer, LeftAlignedTextsAsPadMakesThem) {
   }
 }
 
+TEST(OutputBuffer, RightAlignedTextsFilledInFrontOrCutAtTheirEnd) {
+  struct Case {
+    std::string_view text;
+    int width;
+    std::string_view expected;
+  };
+  const Case cases[] = {{"5000000001", 15, "     5000000001"}, {"ABCDEF", 4, "ABCD"},
+                        {"ABC", 3, "ABC"}, {"ABC", 0, ""}, {"ABC", -2, ""},
+                        {std::string_view{}, 2, "  "}};
+  for (const Case& c : cases) {
+    StringOutput out;
+    OutputBuffer buffer(out);
+    buffer.put_right(c.text, c.width);
+    buffer.flush();
+    EXPECT_EQ(out.text(), c.expected) << c.text << " width " << c.width;
+  }
+}
+
+TEST(OutputBuffer, AmountsOfZeroOrLessLeftBlank) {
+  StringOutput out;
+  OutputBuffer buffer(out);
+  buffer.put_amount_or_blank(12.5, 6, 2);
+  buffer.put('|');
+  buffer.put_amount_or_blank(0.0, 6, 2);
+  buffer.put('|');
+  buffer.put_amount_or_blank(-3.25, 4, 1);
+  buffer.put('|');
+  buffer.put_amount_or_blank(2.5, 5, 1);
+  buffer.flush();
+  EXPECT_EQ(out.text(), " 12.50|      |    |  2.5");
+}
+
 TEST(OutputBuffer, AmountsAndWholeNumbersAsTheirTexts) {
   const double values[] = {0.0, -0.0, 12.345, -12.345, 0.005, -0.004, 1234567.891, 1e20, -1e300,
                            std::numeric_limits<double>::quiet_NaN(),

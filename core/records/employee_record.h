@@ -129,6 +129,13 @@ class EmployeeRecord {
   std::string branch() const { return read_text(bytes_, kBranch); }
   void set_branch(std::string_view v) { write_text(bytes_, kBranch, v); }
 
+  /// The texts the list lines copy, as views of the record's bytes (valid while it lives).
+  std::string_view register_no_view() const { return read_text_view(bytes_, kRegisterNo); }
+  std::string_view bank_account_view() const { return read_text_view(bytes_, kBankAccount); }
+  std::string_view surname_view() const { return read_text_view(bytes_, kSurname); }
+  std::string_view first_name_view() const { return read_text_view(bytes_, kFirstName); }
+  std::string_view branch_view() const { return read_text_view(bytes_, kBranch); }
+
   std::uint8_t pay_grade() const { return read_byte(bytes_, 103); }
   void set_pay_grade(std::uint8_t v) { write_byte(bytes_, 103, v); }
 

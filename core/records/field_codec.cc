@@ -15,12 +15,16 @@ void field_outside_record(std::size_t size, std::size_t offset, std::size_t widt
                           " bytes");
 }
 
-std::string read_text(std::span<const std::uint8_t> bytes, const TextField& field) {
+std::string_view read_text_view(std::span<const std::uint8_t> bytes, const TextField& field) {
   check_field(bytes.size(), field.offset, field.capacity + 1);
   // A length byte above the capacity is damage, not a longer text: read the full field.
   const std::size_t length = std::min<std::size_t>(bytes[field.offset], field.capacity);
   const auto* first = bytes.data() + field.offset + 1;
-  return std::string(reinterpret_cast<const char*>(first), length);
+  return {reinterpret_cast<const char*>(first), length};
+}
+
+std::string read_text(std::span<const std::uint8_t> bytes, const TextField& field) {
+  return std::string(read_text_view(bytes, field));
 }
 
 void write_text(std::span<std::uint8_t> bytes, const TextField& field, std::string_view text) {

@@ -104,6 +104,8 @@ inline void write_date(std::span<std::uint8_t> bytes, std::size_t offset, Date v
 
 /// The text of a text[N] field (code-page-737 bytes), length byte clamped to the capacity.
 std::string read_text(std::span<const std::uint8_t> bytes, const TextField& field);
+/// read_text() as a view of the record's own bytes, for the lines that copy it in place.
+std::string_view read_text_view(std::span<const std::uint8_t> bytes, const TextField& field);
 /// Writes the length byte and the characters only; throws std::invalid_argument when the
 /// text is longer than the field's capacity.
 void write_text(std::span<std::uint8_t> bytes, const TextField& field, std::string_view text);

@@ -5,6 +5,7 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/numtext.h"
+#include "core/base/output_buffer.h"
 #include "core/base/text.h"
 #include "reports/lists/list_page.h"
 
@@ -22,21 +23,21 @@ std::string cp(std::string_view t) { return std::string(t); }
 
 // One amount line of the totals block: the first total ends at the right edge of its own
 // column, every later one (6 items on) spans its own column and the one before it.
-std::string totals_line(const ListItems& items, int k, std::string_view label,
-                        const ResultsVector& totals) {
-  std::string text(1, kBar);
-  if (k < 3) text += blanks(18);
-  else if (k == 3) text += centre(label, 25);
-  else text += blanks(25);
-  text += amount_text_or_blank(totals[k], 9, 2);
+void put_totals_line(OutputBuffer& buffer, const ListItems& items, int k, std::string_view label,
+                     const ResultsVector& totals) {
+  buffer.put(kBar);
+  if (k < 3) buffer.put_repeated(' ', 18);
+  else if (k == 3) buffer.put(centre(label, 25));
+  else buffer.put_repeated(' ', 25);
+  buffer.put_amount_or_blank(totals[k], 9, 2);
   for (int i = k + 6; i < totals.item_count(); i += 6) {
     const int c = item_column(i);
-    text += amount_text_or_blank(totals[i], items.column_width(c - 1) + items.column_width(c) + 2, 2);
+    buffer.put_amount_or_blank(totals[i], items.column_width(c - 1) + items.column_width(c) + 2, 2);
   }
   // The lines k = 3, 4, 5 end one column short: the last column stays blank.
-  if (k >= 3) text += blanks(items.column_width(items.columns()) + 1);
-  text += kBar;
-  return text;
+  if (k >= 3) buffer.put_repeated(' ', items.column_width(items.columns()) + 1);
+  buffer.put(kBar);
+  buffer.put("\r\n");
 }
 
 std::string settled_amount(double total, int w) {
@@ -69,7 +70,9 @@ double sum_of(const ResultsVector& totals, std::span<const int> items) {
 
 void totals_block(const ListContext& ctx, std::string_view label, const ResultsVector& totals) {
   border_line(ctx, "├"_cp, "┴"_cp, "┤"_cp);
-  for (int k : {0, 3, 1, 4, 2, 5}) ctx.out.line(totals_line(ctx.items, k, label, totals));
+  OutputBuffer buffer(ctx.out);
+  for (int k : {0, 3, 1, 4, 2, 5}) put_totals_line(buffer, ctx.items, k, label, totals);
+  buffer.flush();
   closing_line(ctx);
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <numeric>
 
+#include "core/base/cp737.h"
 #include "core/records/results.h"
 #include "reports/lists/list_layout.h"
 
@@ -47,6 +48,16 @@ constexpr std::array<int, 34> kSubpayDifferenced = {0,  1,  2,  3,  4,  5,  6,  
 
 }  // namespace
 
+AmountLineLayout amount_line_layout(std::span<const int> column_widths) {
+  AmountLineLayout layout;
+  for (std::size_t c = 1; c < column_widths.size(); ++c) {
+    layout.blank.append(static_cast<std::size_t>(column_widths[c]), ' ');
+    layout.ends.push_back(static_cast<int>(layout.blank.size()));
+    layout.blank += "│"_cp;
+  }
+  return layout;
+}
+
 int ListItems::line_width() const {
   return std::accumulate(column_widths.begin(), column_widths.end(), columns() + 1);
 }
@@ -55,7 +66,8 @@ const ListItems& permpay_list_items() {
   static const ListItems kItems{kPermpayWidths,   item::gross,  item::employer_supplement,  item::net,
                                 item::first_instalment, item::second_instalment, item::strike,
                                 kPermpayCredits,  kPermpayMerges,     kPermpayDeductions,
-                                kPermpayTotals,   item::income_tax,  kPermpayDifferenced};
+                                kPermpayTotals,   item::income_tax,  kPermpayDifferenced,
+                                amount_line_layout(kPermpayWidths)};
   return kItems;
 }
 
@@ -72,7 +84,8 @@ const ListItems& subpay_list_items() {
                                 kSubpayDeductions,
                                 kSubpayTotals,
                                 subpay_item::income_tax,
-                                kSubpayDifferenced};
+                                kSubpayDifferenced,
+                                amount_line_layout(kSubpayWidths)};
   return kItems;
 }
 

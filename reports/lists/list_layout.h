@@ -15,6 +15,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/base/program.h"
 #include "core/base/report_output.h"
@@ -32,6 +33,17 @@ struct MergedItems {
   int into;
   int from;
 };
+
+/// The amount columns 2..n of an employee line, laid out once per program: the line with every
+/// column blank and closed by its "│", and for column c the offset of its "│" in it at
+/// ends[c - 2], so that an amount right-aligned in the column ends just before it.
+struct AmountLineLayout {
+  std::string blank;
+  std::vector<int> ends;
+};
+
+/// The layout of the amount columns of `column_widths` (column 1 the identity, left out).
+AmountLineLayout amount_line_layout(std::span<const int> column_widths);
 
 /// What a program's lists read of its pay items. The credit note proves
 ///   sum of credit_items = gross,
@@ -56,6 +68,8 @@ struct ListItems {
   /// The income tax, and the items a differences run differences, in their order.
   int income_tax;
   std::span<const int> differenced;
+  /// amount_line_layout(column_widths), made with the items.
+  AmountLineLayout amount_line;
 
   int columns() const { return static_cast<int>(column_widths.size()); }
   /// Width of list column c (1..columns()).

@@ -1,7 +1,12 @@
 #include "reports/lists/list_page.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "core/base/output_buffer.h"
 #include "core/base/text.h"
 
 namespace payroll {
@@ -17,6 +22,13 @@ int header_gap(const ListContext& ctx) { return ctx.paper.wide ? 40 : 7; }
 std::string left(std::string_view t, int w) { return pad(t, w, 'L'); }
 std::string right(std::string_view t, int w) { return pad(t, w, 'R'); }
 
+// t without its leading and trailing blanks, as trim_right(trim_left(t)) for the record's
+// short fields.
+std::string_view trim_view(std::string_view t) {
+  const std::size_t start = t.find_first_not_of(' ');
+  return start == std::string_view::npos ? std::string_view{} : trim_right_view(t.substr(start));
+}
+
 // A title line: blanks so that the title ends in column 40 (narrow) or 68 (wide), the title
 // between wide_on and wide_off. The column counts characters, not control bytes.
 void title_line(const ListContext& ctx, std::string_view title) {
@@ -26,19 +38,63 @@ void title_line(const ListContext& ctx, std::string_view title) {
                s.wide_off);
 }
 
-// The pay-item columns 2..16 of one employee line (0, 1 or 2), each closed by "│".
-std::string amount_columns(const ListItems& items, const ResultsVector& amounts, int line) {
-  std::string text;
+// The pay-item columns 2..16 of one employee line (0, 1 or 2) put one by one, each closed by
+// "│"; amounts of zero or less are left blank.
+void put_amount_columns_one_by_one(OutputBuffer& buffer, const ListItems& items,
+                                   const ResultsVector& amounts, int line) {
   for (int c = 2; c <= items.columns(); ++c) {
-    text += amount_text_or_blank(amounts[3 * (c - 2) + line], items.column_width(c), 2);
-    text += kBar;
+    buffer.put_amount_or_blank(amounts[3 * (c - 2) + line], items.column_width(c), 2);
+    buffer.put(kBar);
   }
-  return text;
 }
 
+// The same columns: the blank columns of the layout copied, each amount then written to end at
+// its column's "│". An amount wider than its column (or not finite) pushes the rest of the line
+// right, which only the one-by-one way writes.
+void put_amount_columns(OutputBuffer& buffer, const ListItems& items, const ResultsVector& amounts,
+                        int line) {
+  const AmountLineLayout& layout = items.amount_line;
+  char* const at = buffer.room(layout.blank.size());
+  std::memcpy(at, layout.blank.data(), layout.blank.size());
+  int start = 0;
+  for (std::size_t k = 0; k < layout.ends.size(); ++k) {
+    const int end = layout.ends[k];
+    const double x = amounts[3 * static_cast<int>(k) + line];
+    if (x > 0) {
+      const AmountChars chars(x, 2);
+      const std::string_view text = chars.text();
+      if (static_cast<int>(text.size()) > end - start || chars.fill() != ' ')
+        return put_amount_columns_one_by_one(buffer, items, amounts, line);
+      std::memcpy(at + end - text.size(), text.data(), text.size());
+    }
+    start = end + 1;
+  }
+  buffer.commit(layout.blank.size());
+}
 
-std::string branch_before_slash(std::string_view branch) {
-  return left(branch.substr(0, branch.find('/')), 4);
+// list_name(record) left-aligned in `width`, put without building it.
+void put_list_name(OutputBuffer& buffer, const EmployeeRecord& record, int width) {
+  const std::string_view surname = trim_view(record.surname_view());
+  const std::string_view first_name = trim_view(record.first_name_view());
+  const int kept = std::min(static_cast<int>(surname.size()), width);
+  buffer.put_left(surname, kept);
+  int rest = width - kept;
+  if (rest > 0) {
+    buffer.put(' ');
+    --rest;
+  }
+  buffer.put_left(first_name, rest);
+}
+
+// The running number left-aligned in 3: a number of more digits keeps its first three.
+void put_number(OutputBuffer& buffer, int number, int width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  buffer.put_left(std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+}
+
+std::string_view branch_before_slash(std::string_view branch) {
+  return branch.substr(0, branch.find('/'));
 }
 
 }  // namespace
@@ -71,16 +127,18 @@ void list_heading(const ListContext& ctx) {
                right(h.list_title, ctx.paper.wide ? 101 : 42) +
                (ctx.paper.wide ? std::string() : ctx.paper.sequences.condensed));
   border_line(ctx, "┌"_cp, "┬"_cp, "┐"_cp);
+  OutputBuffer buffer(ctx.out);
   for (int line = 0; line < 3; ++line) {
-    std::string text(1, kBar);
-    text += left(ctx.catalogue.header_row(line), ctx.items.column_width(1));
-    text += kBar;
+    buffer.put(kBar);
+    buffer.put_left(ctx.catalogue.header_row(line), ctx.items.column_width(1));
+    buffer.put(kBar);
     for (int c = 2; c <= ctx.items.columns(); ++c) {
-      text += left(ctx.catalogue.header_row(3 * (c - 2) + line + 3), ctx.items.column_width(c));
-      text += kBar;
+      buffer.put_left(ctx.catalogue.header_row(3 * (c - 2) + line + 3), ctx.items.column_width(c));
+      buffer.put(kBar);
     }
-    ctx.out.line(text);
+    buffer.put("\r\n");
   }
+  buffer.flush();
   border_line(ctx, "├"_cp, "┼"_cp, "┤"_cp);
 }
 
@@ -88,22 +146,29 @@ void border_line(const ListContext& ctx, std::string_view left_char, std::string
                  std::string_view right_char) {
   const bool plain = ctx.paper.plain_borders;
   const char fill = plain ? '_' : kDash;
-  std::string text = plain ? "_" : std::string(left_char);
+  OutputBuffer buffer(ctx.out);
+  buffer.put(plain ? "_" : left_char);
   for (int c = 1; c <= ctx.items.columns(); ++c) {
-    if (c > 1) text += plain ? "_" : std::string(joint);
-    text.append(static_cast<std::size_t>(ctx.items.column_width(c)), fill);
+    if (c > 1) buffer.put(plain ? "_" : joint);
+    buffer.put_repeated(fill, ctx.items.column_width(c));
   }
-  text += plain ? "_" : std::string(right_char);
-  ctx.out.line(text);
+  buffer.put(plain ? "_" : right_char);
+  buffer.put("\r\n");
+  buffer.flush();
 }
 
 void closing_line(const ListContext& ctx) {
-  const std::size_t width = static_cast<std::size_t>(ctx.items.line_width());
+  const int width = ctx.items.line_width();
+  OutputBuffer buffer(ctx.out);
   if (ctx.paper.plain_borders) {
-    ctx.out.line(std::string(width, '_'));
-    return;
+    buffer.put_repeated('_', width);
+  } else {
+    buffer.put("└"_cp);
+    buffer.put_repeated(kDash, width - 2);
+    buffer.put("┘"_cp);
   }
-  ctx.out.line(std::string("└"_cp) + std::string(width - 2, kDash) + std::string("┘"_cp));
+  buffer.put("\r\n");
+  buffer.flush();
 }
 
 std::string pay_grade_text(std::uint8_t stored, int width) {
@@ -116,14 +181,35 @@ std::string list_name(const EmployeeRecord& record) {
 
 void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& record,
                     const ResultsVector& amounts, double strike_days) {
-  const std::string bar(1, kBar);
-  ctx.out.line(bar + left(std::to_string(number), 3) + left(list_name(record), 16) + bar +
-               amount_columns(ctx.items, amounts, 0));
-  ctx.out.line(bar + left(record.register_no(), 7) + pay_grade_text(record.pay_grade(), 3) + blanks(4) +
-               amount_text_or_blank(strike_days, 5, 1) + bar + amount_columns(ctx.items, amounts, 1));
+  OutputBuffer buffer(ctx.out);
+  buffer.put(kBar);
+  put_number(buffer, number, 3);
+  put_list_name(buffer, record, 16);
+  buffer.put(kBar);
+  put_amount_columns(buffer, ctx.items, amounts, 0);
+  buffer.put("\r\n");
+
+  buffer.put(kBar);
+  buffer.put_left(record.register_no_view(), 7);
+  const std::uint8_t grade = record.pay_grade();
+  if (grade > 0) buffer.put_right(std::to_string(grade), 3);  // 3 digits at most: held in place
+  else buffer.put_repeated(' ', 3);
+  buffer.put_repeated(' ', 4);
+  buffer.put_amount_or_blank(strike_days, 5, 1);
+  buffer.put(kBar);
+  put_amount_columns(buffer, ctx.items, amounts, 1);
+  buffer.put("\r\n");
+
   const PrinterSequences& s = ctx.paper.sequences;
-  ctx.out.line(s.underline_on + bar + branch_before_slash(record.branch()) +
-               right(record.bank_account(), 15) + bar + amount_columns(ctx.items, amounts, 2) + s.underline_off);
+  buffer.put(s.underline_on);
+  buffer.put(kBar);
+  buffer.put_left(branch_before_slash(record.branch_view()), 4);
+  buffer.put_right(record.bank_account_view(), 15);
+  buffer.put(kBar);
+  put_amount_columns(buffer, ctx.items, amounts, 2);
+  buffer.put(s.underline_off);
+  buffer.put("\r\n");
+  buffer.flush();
 }
 
 }  // namespace payroll

@@ -56,6 +56,30 @@ TEST(ListPage, LongNamesAreCutAndWideAmountsPushTheLineRight) {
   EXPECT_EQ(lines[1].substr(0, 21), utf8_to_cp737("│1        1      2.5│"));
 }
 
+TEST(ListPage, AmountColumnsLaidOutAfterTheIdentityColumn) {
+  const int widths[] = {19, 7, 6};
+  const AmountLineLayout layout = amount_line_layout(widths);
+  EXPECT_EQ(layout.blank, utf8_to_cp737("       │      │"));
+  EXPECT_EQ(layout.ends, (std::vector<int>{7, 14}));
+}
+
+TEST(ListPage, AmountsEndAtTheirColumnsRightEdge) {
+  Page p;
+  EmployeeRecord r = testing::fixture_employee(1, "Α", "Β", "R1", 1, "ΠΕ2", "");
+  ResultsVector v;
+  v[1] = 1234.5;    // column 2, second line: 7 characters, the whole column
+  v[42] = 0.004;    // column 16, first line: rounds to 0.00, still above zero
+  v[44] = 99.999;   // column 16, third line: rounds up to 100.00
+  employee_lines(p.ctx, 1, r, v, 0);
+  const auto lines = p.lines();
+  ASSERT_EQ(lines.size(), 3u);
+  const std::string bar = utf8_to_cp737("│");
+  EXPECT_EQ(lines[0].substr(122), "   0.00" + bar);
+  EXPECT_EQ(lines[1].substr(20, 9), bar + "1234.50" + bar);
+  EXPECT_EQ(lines[2].substr(122), " 100.00" + bar);
+  EXPECT_EQ(lines[1].size(), 130u);
+}
+
 TEST(ListPage, AdministrativeHeaderOnWidePaperWithKenhgram) {
   Page p;
   p.paper = list_paper(true, PrinterModel::windows, true);
