@@ -1,5 +1,6 @@
 #include "reports/lists/list_kind_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/base/cp737.h"
@@ -264,40 +265,22 @@ const std::array<ListKindRow, 7> kRows = {{
      .page_layout = differences_pages},
 }};
 
-// subpay's kinds: its own computations over the substitutes' records, with the engine's
-// pages in its columns.
-const std::array<ListKindRow, 6> kSubpayRows = {{
-    {.kind = ListKind::regular,
-     .menu_text = " Κανονική Μισθοδοσία "_cp,
-     .extension = "mis",
-     .heading_title = kPayrollTitle,
-     .list_title = period_title,
-     .bonus = false,
-     .overtime_items = false,
-     .xml = KindXml::monthly,
-     .bank_list = true,
-     .posting = KindPosting::replace,
-     .register_slot = period_slot,
-     .xml_period = period_slot,
-     .from_register = true,
-     .computation = substitute_month,
-     .page_layout = engine_pages},
-    {.kind = ListKind::bonuses,
-     .menu_text = " Δώρα "_cp,
-     .extension = "dor",
-     .heading_title = kPayrollTitle,
-     .list_title = period_title,
-     .bonus = true,
-     .overtime_items = false,
-     .xml = KindXml::monthly,
-     .bank_list = true,
-     .posting = KindPosting::replace,
-     .register_slot = period_slot,
-     .xml_period = period_slot,
-     .from_register = true,
-     .computation = substitute_bonus,
-     .page_layout = engine_pages},
-    {.kind = ListKind::leave_compensation,
+// subpay's kind of the same name as permpay's: permpay's row with its computation (and, for
+// a kind computed whole first, its preparation) over the substitutes' records.
+ListKindRow substitute_row(ListKind kind, std::unique_ptr<PayComputation> (*computation)(const KindInputs&),
+                           std::unique_ptr<YearlyIncreasePieces> (*prepared)(const KindInputs&) = nullptr) {
+  ListKindRow row = *std::find_if(kRows.begin(), kRows.end(), [kind](const ListKindRow& r) { return r.kind == kind; });
+  row.computation = computation;
+  row.prepared = prepared;
+  return row;
+}
+
+// subpay's kinds, in its menu's order: its own computations over the substitutes' records,
+// with the engine's pages in its columns; the leave compensation is subpay's alone.
+const std::array<ListKindRow, 6> kSubpayRows = {
+    substitute_row(ListKind::regular, substitute_month),
+    substitute_row(ListKind::bonuses, substitute_bonus),
+    ListKindRow{.kind = ListKind::leave_compensation,
      .menu_text = " Αποζημίωση Αδείας "_cp,
      .extension = "apz",
      .heading_title = kPayrollTitle,
@@ -312,53 +295,10 @@ const std::array<ListKindRow, 6> kSubpayRows = {{
      .from_register = true,
      .computation = substitute_leave_compensation,
      .page_layout = engine_pages},
-    {.kind = ListKind::overtime,
-     .menu_text = " Υπερωρίες "_cp,
-     .extension = "ype",
-     .heading_title = "ΜΙΣΘΟΔΟΤΙΚΗ ΚΑΤΑΣΤΑΣΗ ΥΠΕΡΩΡΙΩΝ "_cp,
-     .list_title = overtime_title,
-     .bonus = false,
-     .overtime_items = true,
-     .xml = KindXml::overtime,
-     .bank_list = true,
-     .posting = KindPosting::add,
-     .register_slot = overtime_slot,
-     .xml_period = period_slot,
-     .from_register = true,
-     .computation = substitute_overtime,
-     .page_layout = overtime_pages},
-    {.kind = ListKind::special_fees,
-     .menu_text = " Ειδικές αμοιβές "_cp,
-     .extension = "eid",
-     .heading_title = "ΚΑΤΑΣΤΑΣΗ ΕΠΙΔΟΜΑΤΟΣ ΕΙΔΙΚΗΣ ΑΠΑΣΧΟΛΗΣΗΣ ΥΠΑΛΛΗΛΩΝ"_cp,
-     .list_title = special_fees_title,
-     .bonus = false,
-     .overtime_items = false,
-     .xml = KindXml::none,
-     .bank_list = true,
-     .posting = KindPosting::add,
-     .register_slot = special_fees_slot,
-     .xml_period = period_slot,
-     .from_register = true,
-     .computation = substitute_local_authority,
-     .page_layout = engine_pages},
-    {.kind = ListKind::yearly_increase,
-     .menu_text = " Αύξηση Έτους "_cp,
-     .extension = "die",
-     .heading_title = kPayrollTitle,
-     .list_title = yearly_increase_title,
-     .bonus = false,
-     .overtime_items = false,
-     .xml = KindXml::differences,
-     .bank_list = true,
-     .posting = KindPosting::difference,
-     .register_slot = chosen_by_posting,
-     .xml_period = period_slot,
-     .from_register = false,
-     .computation = substitute_yearly_increase,
-     .prepared = substitute_yearly_increase_first,
-     .page_layout = differences_pages},
-}};
+    substitute_row(ListKind::overtime, substitute_overtime),
+    substitute_row(ListKind::special_fees, substitute_local_authority),
+    substitute_row(ListKind::yearly_increase, substitute_yearly_increase, substitute_yearly_increase_first),
+};
 
 }  // namespace
 
