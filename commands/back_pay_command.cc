@@ -153,12 +153,12 @@ RunSummary run(const BackPayRequest& a, Program program, const fs::path& root, s
 
 }  // namespace
 
-const CommandSpec& back_pay_command() {
+const CommandUsage& back_pay_command() {
   // The back-pay run is permpay's list kind; subpay pays its differences by its own runs.
-  static const CommandSpec spec{"--back-pay", Programs::permpay,
+  static const CommandUsage usage{"--back-pay", Programs::permpay,
                                 "the back-pay list from a file of entitled and received values",
                                 {rows_of(kBackPayFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_back_pay_command(const std::vector<std::string>& arguments, Program program,

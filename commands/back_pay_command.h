@@ -25,7 +25,7 @@
 
 namespace payroll {
 
-const CommandSpec& back_pay_command();
+const CommandUsage& back_pay_command();
 
 /// `arguments` are those after "--back-pay"; `root` is the installation folder.
 int run_back_pay_command(const std::vector<std::string>& arguments, Program program,

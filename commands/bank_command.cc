@@ -258,11 +258,11 @@ void convert_sepa(const BankFormatRow& choice, const std::map<std::string, std::
 
 }  // namespace
 
-const CommandSpec& bank_command() {
-  static const CommandSpec spec{"--bank", Programs::both,
+const CommandUsage& bank_command() {
+  static const CommandUsage usage{"--bank", Programs::both,
                                 "a bank payment file or a SEPA transfer file from a bank list file",
                                 {kBankFlags, kSepaFlags}};
-  return spec;
+  return usage;
 }
 
 int bank_job(const std::vector<std::string>& args, Program program, std::ostream& out,

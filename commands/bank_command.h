@@ -66,7 +66,7 @@ int run_bank_command(const std::vector<std::string>& args, std::ostream& out, st
                      const BankCommandEnvironment& environment);
 
 /// The command's flags and usage.
-const CommandSpec& bank_command();
+const CommandUsage& bank_command();
 
 /// The job of run_bank_command for either program (both convert the same bank list file),
 /// which throws what the frame turns into its status.

@@ -28,14 +28,14 @@ namespace {
 using Words = std::vector<std::string>;
 
 struct BatchEntry {
-  const CommandSpec& (*spec)();
+  const CommandUsage& (*usage)();
   int (*run)(const Words& arguments, Program program, const fs::path& root, std::ostream& out,
              std::ostream& err);
 };
 
-const CommandSpec& help_command() {
-  static const CommandSpec spec{"--help", Programs::both, "this list", {{}}};
-  return spec;
+const CommandUsage& help_command() {
+  static const CommandUsage usage{"--help", Programs::both, "this list", {{}}};
+  return usage;
 }
 
 // In the order --help lists them.
@@ -97,7 +97,7 @@ int run_batch_command(const std::vector<std::string>& arguments, Program program
   const std::string& command = arguments.at(0);
   const Words rest(arguments.begin() + 1, arguments.end());
   for (const BatchEntry& entry : kCommands)
-    if (entry.spec().name == command && has(entry.spec().programs, program))
+    if (entry.usage().name == command && has(entry.usage().programs, program))
       return entry.run(rest, program, root, out, err);
   err << traits(program).name << ": unknown command " << command << "\n\n" << help_text(program);
   return 2;
@@ -111,7 +111,7 @@ std::string help_text(Program program) {
                      "batch commands, run in an installation folder; status 0 done, 1 the job\n"
                      "failed (message on stderr), 2 bad arguments (nothing written):\n";
   for (const BatchEntry& entry : kCommands) {
-    const CommandSpec& command = entry.spec();
+    const CommandUsage& command = entry.usage();
     if (!has(command.programs, program)) continue;
     text += '\n';
     text += usage_block(command, program, "  ");

@@ -39,7 +39,7 @@ TEST(BatchCommandTest, HelpListsTheCommandsOnTheStandardOutput) {
 TEST(BatchCommandTest, BadArgumentsShowTheUsageOfTheCommand) {
   const struct {
     std::vector<std::string> words;
-    const CommandSpec& command;
+    const CommandUsage& command;
   } cases[] = {
       {{"--init"}, init_command()},
       {{"--settings"}, settings_command()},
@@ -58,7 +58,7 @@ TEST(BatchCommandTest, BadArgumentsShowTheUsageOfTheCommand) {
 TEST(BatchCommandTest, HelpListsEveryCommandOfTheProgramAsItsUsageShowsIt) {
   const struct {
     Program program;
-    std::vector<const CommandSpec*> commands;
+    std::vector<const CommandUsage*> commands;
     std::vector<std::string> absent;
   } cases[] = {
       {Program::permpay,
@@ -72,7 +72,7 @@ TEST(BatchCommandTest, HelpListsEveryCommandOfTheProgramAsItsUsageShowsIt) {
   };
   for (const auto& c : cases) {
     const std::string help = help_text(c.program);
-    for (const CommandSpec* command : c.commands) {
+    for (const CommandUsage* command : c.commands) {
       std::string usage = usage_text(*command, c.program);
       SCOPED_TRACE(usage);
       // The usage without "usage: " and with the help's two blanks in front of each line.

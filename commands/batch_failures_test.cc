@@ -169,7 +169,7 @@ TEST_F(BatchFailures, BadArgumentsShowWhatIsWrongAndTheUsage) {
   const Words unknown = {"--frobnicate"};
   struct Case {
     Words words;
-    const CommandSpec& command;
+    const CommandUsage& command;
     std::string message;
   };
   const std::vector<Case> cases = {

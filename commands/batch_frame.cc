@@ -15,7 +15,7 @@ std::string usage_lead(Program program) { return "usage: " + std::string(traits(
 
 }  // namespace
 
-std::vector<std::string> usage_lines(const CommandSpec& command, Program program) {
+std::vector<std::string> usage_lines(const CommandUsage& command, Program program) {
   if (!has(command.programs, program)) return {};
   const std::string lead = usage_lead(program);
   // Further lines stand under the first flag, after the command's name.
@@ -38,7 +38,7 @@ std::vector<std::string> usage_lines(const CommandSpec& command, Program program
   return lines;
 }
 
-std::string usage_block(const CommandSpec& command, Program program, std::string_view lead) {
+std::string usage_block(const CommandUsage& command, Program program, std::string_view lead) {
   const std::string first = std::string(lead) + std::string(traits(program).name) + " ";
   std::string text;
   for (const std::string& line : usage_lines(command, program))
@@ -46,11 +46,11 @@ std::string usage_block(const CommandSpec& command, Program program, std::string
   return text;
 }
 
-std::string usage_text(const CommandSpec& command, Program program) {
+std::string usage_text(const CommandUsage& command, Program program) {
   return usage_block(command, program, "usage: ");
 }
 
-int run_framed(const CommandSpec& command, Program program, std::ostream& err,
+int run_framed(const CommandUsage& command, Program program, std::ostream& err,
                const std::function<int()>& job) {
   const std::string name(command.name);
   try {

@@ -28,7 +28,7 @@ struct CommandFailure {
   std::string message;
 };
 
-struct CommandSpec {
+struct CommandUsage {
   std::string_view name;  ///< "--calc"
   Programs programs = Programs::both;
   std::string_view does;  ///< for --help
@@ -40,19 +40,19 @@ struct CommandSpec {
 /// The usage lines of the command without a lead: the first holds the name and the flags
 /// that fit, further lines the rest, broken so that "usage: PROGRAM " and the lines stay
 /// within 80 columns.
-std::vector<std::string> usage_lines(const CommandSpec& command, Program program);
+std::vector<std::string> usage_lines(const CommandUsage& command, Program program);
 
 /// `lead`, the program's name and the usage lines, the further ones under the first flag,
 /// each ending in a line end; empty for a command the program does not have.
-std::string usage_block(const CommandSpec& command, Program program, std::string_view lead);
+std::string usage_block(const CommandUsage& command, Program program, std::string_view lead);
 
 /// "usage: permpay --calc ..." with the continuation lines under the first flag, ending in
 /// a line end; empty for a command the program does not have.
-std::string usage_text(const CommandSpec& command, Program program);
+std::string usage_text(const CommandUsage& command, Program program);
 
 /// Runs the job of `command` and returns its status (the job's own when it returns); a
 /// command the program does not have is a bad argument.
-int run_framed(const CommandSpec& command, Program program, std::ostream& err,
+int run_framed(const CommandUsage& command, Program program, std::ostream& err,
                const std::function<int()>& job);
 
 }  // namespace payroll

@@ -201,10 +201,10 @@ std::string result_lines(const std::filesystem::path& installation, const CalcRe
 
 }  // namespace
 
-const CommandSpec& calc_command_spec() {
-  static const CommandSpec spec{"--calc", Programs::both, "the month's results vectors as JSON lines",
+const CommandUsage& calc_command_spec() {
+  static const CommandUsage usage{"--calc", Programs::both, "the month's results vectors as JSON lines",
                                 {rows_of(kCalcFlags)}};
-  return spec;
+  return usage;
 }
 
 int calc_command(const std::vector<std::string>& arguments, std::ostream& out,

@@ -38,7 +38,7 @@
 namespace payroll {
 
 /// The command's flags and usage.
-const CommandSpec& calc_command_spec();
+const CommandUsage& calc_command_spec();
 
 /// `arguments` are those after "--calc"; `installation` is the installation root.
 int calc_command(const std::vector<std::string>& arguments, std::ostream& out,

@@ -55,11 +55,11 @@ std::string comparison_table(DataFiles& data, const ServicesTable& services) {
 
 }  // namespace
 
-const CommandSpec& check_files_command() {
-  static const CommandSpec spec{"--check-files", Programs::both,
+const CommandUsage& check_files_command() {
+  static const CommandUsage usage{"--check-files", Programs::both,
                                 "the file comparison of the register utilities",
                                 {rows_of(kCheckFilesFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_check_files_command(const std::vector<std::string>& arguments, Program program,

@@ -17,7 +17,7 @@
 
 namespace payroll {
 
-const CommandSpec& check_files_command();
+const CommandUsage& check_files_command();
 
 /// `arguments` are those after "--check-files"; `root` is the installation folder.
 int run_check_files_command(const std::vector<std::string>& arguments, Program program,

@@ -275,10 +275,10 @@ std::string employee_csv_header(Program program) {
 std::string employee_csv(std::uint64_t position, const EmployeeRecord& r) { return csv_line(position, r); }
 std::string employee_csv(std::uint64_t position, const SubpayRecord& r) { return csv_line(position, r); }
 
-const CommandSpec& employee_export_command() {
-  static const CommandSpec spec{"--employees", Programs::both, "the employee file for a spreadsheet",
+const CommandUsage& employee_export_command() {
+  static const CommandUsage usage{"--employees", Programs::both, "the employee file for a spreadsheet",
                                 {rows_of(kExportFlags)}};
-  return spec;
+  return usage;
 }
 
 int employee_export(const std::vector<std::string>& arguments, Program program, std::ostream& out,

@@ -36,7 +36,7 @@
 namespace payroll {
 
 /// The command's flags and usage.
-const CommandSpec& employee_export_command();
+const CommandUsage& employee_export_command();
 
 /// `arguments` are those after "--employees"; `installation` is the installation root.
 int employee_export(const std::vector<std::string>& arguments, Program program, std::ostream& out,

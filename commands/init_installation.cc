@@ -169,18 +169,18 @@ void change(const SettingsRequest& request) {
 
 }  // namespace
 
-const CommandSpec& init_command() {
-  static const CommandSpec spec{"--init", Programs::both,
+const CommandUsage& init_command() {
+  static const CommandUsage usage{"--init", Programs::both,
                                 "make an installation (N: one large service of the demo office)",
                                 {rows_of(kInitFlags)}};
-  return spec;
+  return usage;
 }
 
-const CommandSpec& settings_command() {
-  static const CommandSpec spec{"--settings", Programs::both,
+const CommandUsage& settings_command() {
+  static const CommandUsage usage{"--settings", Programs::both,
                                 "change the settings file and the year-end codes of an installation",
                                 {rows_of(kSettingsFlags)}};
-  return spec;
+  return usage;
 }
 
 int init_installation(const std::vector<std::string>& arguments, Program program,

@@ -25,8 +25,8 @@
 namespace payroll {
 
 /// The commands' flags and usage.
-const CommandSpec& init_command();
-const CommandSpec& settings_command();
+const CommandUsage& init_command();
+const CommandUsage& settings_command();
 
 /// `arguments` are those after "--init".
 int init_installation(const std::vector<std::string>& arguments, Program program,

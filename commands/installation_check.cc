@@ -207,13 +207,13 @@ const Flag<CheckRequest> kCheckFlags[] = {
      }},
 };
 
-const CommandSpec& installation_check_command() {
-  static const CommandSpec spec{
+const CommandUsage& installation_check_command() {
+  static const CommandUsage usage{
       "--check", Programs::both,
       "check the files of every service of both staff folders; status 1 when a problem is\n"
       "      found; --fix settles a journal left by a stopped run and removes stray *.tmp files",
       {rows_of(kCheckFlags)}};
-  return spec;
+  return usage;
 }
 
 int installation_check(const std::vector<std::string>& arguments, Program program,

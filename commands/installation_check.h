@@ -41,7 +41,7 @@ std::vector<CheckProblem> check_installation(const std::filesystem::path& instal
                                              Program program);
 
 /// The command's flags and usage.
-const CommandSpec& installation_check_command();
+const CommandUsage& installation_check_command();
 
 int installation_check(const std::vector<std::string>& arguments, Program program,
                        const std::filesystem::path& installation, std::ostream& out,

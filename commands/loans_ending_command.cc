@@ -29,11 +29,11 @@ const std::vector<Flag<LoansEndingRequest>>& loans_ending_flags() {
 
 }  // namespace
 
-const CommandSpec& loans_ending_command() {
-  static const CommandSpec spec{"--loans-ending", Programs::permpay,
+const CommandUsage& loans_ending_command() {
+  static const CommandUsage usage{"--loans-ending", Programs::permpay,
                                 "the loans ending by the date, on the printer",
                                 {rows_of(loans_ending_flags())}};
-  return spec;
+  return usage;
 }
 
 int run_loans_ending_command(const std::vector<std::string>& arguments, Program program,

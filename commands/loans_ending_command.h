@@ -21,7 +21,7 @@
 namespace payroll {
 
 /// The command's flags and usage.
-const CommandSpec& loans_ending_command();
+const CommandUsage& loans_ending_command();
 
 /// `arguments` are those after "--loans-ending"; `root` is the installation folder.
 int run_loans_ending_command(const std::vector<std::string>& arguments, Program program,

@@ -238,11 +238,11 @@ RunSummary PayrollRun::run(std::ostream& err) {
 
 }  // namespace
 
-const CommandSpec& payroll_command() {
-  static const CommandSpec spec{"--payroll", Programs::both,
+const CommandUsage& payroll_command() {
+  static const CommandUsage usage{"--payroll", Programs::both,
                                 "a payroll list, with its XML and bank list files in list mode",
                                 {rows_of(kPayrollFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,

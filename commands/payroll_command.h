@@ -50,7 +50,7 @@
 namespace payroll {
 
 /// The command's flags and usage.
-const CommandSpec& payroll_command();
+const CommandUsage& payroll_command();
 
 /// `arguments` are those after "--payroll"; `root` is the installation folder.
 int run_payroll_command(const std::vector<std::string>& arguments, Program program,

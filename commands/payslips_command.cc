@@ -70,11 +70,11 @@ RunSummary write(const PayslipArgs& a, Program program, const fs::path& root, Da
 
 }  // namespace
 
-const CommandSpec& payslips_command() {
-  static const CommandSpec spec{"--payslips", Programs::both,
+const CommandUsage& payslips_command() {
+  static const CommandUsage usage{"--payslips", Programs::both,
                                 "the payslips of a register slot as PDF files, one per employee or one for the service",
                                 {rows_of(kPayslipFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_payslips_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,

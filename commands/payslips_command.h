@@ -25,7 +25,7 @@
 
 namespace payroll {
 
-const CommandSpec& payslips_command();
+const CommandUsage& payslips_command();
 
 /// `arguments` are those after "--payslips"; `root` is the installation folder.
 int run_payslips_command(const std::vector<std::string>& arguments, Program program,

@@ -162,11 +162,11 @@ RunSummary print(const PrintoutRequest& r, Program program, const fs::path& root
 
 }  // namespace
 
-const CommandSpec& printout_command() {
-  static const CommandSpec spec{"--printout", Programs::both,
+const CommandUsage& printout_command() {
+  static const CommandUsage usage{"--printout", Programs::both,
                                 "a printout of the register printouts menu",
                                 {rows_of(kPrintoutFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_printout_command(const std::vector<std::string>& arguments, Program program,

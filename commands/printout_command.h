@@ -30,7 +30,7 @@
 
 namespace payroll {
 
-const CommandSpec& printout_command();
+const CommandUsage& printout_command();
 
 /// `arguments` are those after "--printout"; `root` is the installation folder.
 int run_printout_command(const std::vector<std::string>& arguments, Program program,

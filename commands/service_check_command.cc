@@ -24,11 +24,11 @@ const Flag<ServiceCheckRequest> kServiceCheckFlags[] = {
 
 }  // namespace
 
-const CommandSpec& service_check_command() {
-  static const CommandSpec spec{"--service-check", Programs::both,
+const CommandUsage& service_check_command() {
+  static const CommandUsage usage{"--service-check", Programs::both,
                                 "the service check of the register utilities",
                                 {rows_of(kServiceCheckFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_service_check_command(const std::vector<std::string>& arguments, Program program,

@@ -16,7 +16,7 @@
 
 namespace payroll {
 
-const CommandSpec& service_check_command();
+const CommandUsage& service_check_command();
 
 /// `arguments` are those after "--service-check"; `root` is the installation folder.
 int run_service_check_command(const std::vector<std::string>& arguments, Program program,

@@ -69,11 +69,11 @@ void print(const StatementRequest& r, Program program, const fs::path& root) {
 
 }  // namespace
 
-const CommandSpec& statement_command() {
-  static const CommandSpec spec{"--statement", Programs::both,
+const CommandUsage& statement_command() {
+  static const CommandUsage usage{"--statement", Programs::both,
                                 "the statement of the employees of a criterion, on the printer",
                                 {rows_of(statement_flags())}};
-  return spec;
+  return usage;
 }
 
 int run_statement_command(const std::vector<std::string>& arguments, Program program,

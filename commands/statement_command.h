@@ -26,7 +26,7 @@
 namespace payroll {
 
 /// The command's flags and usage.
-const CommandSpec& statement_command();
+const CommandUsage& statement_command();
 
 /// `arguments` are those after "--statement"; `root` is the installation folder.
 int run_statement_command(const std::vector<std::string>& arguments, Program program,

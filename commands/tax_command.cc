@@ -101,10 +101,10 @@ RunSummary write_file(const TaxArgs& a, Program program, const fs::path& root, c
 
 }  // namespace
 
-const CommandSpec& tax_file_command() {
-  static const CommandSpec spec{"--tax-file", Programs::both, "the tax authority's files from the register",
+const CommandUsage& tax_file_command() {
+  static const CommandUsage usage{"--tax-file", Programs::both, "the tax authority's files from the register",
                                 {rows_of(kTaxFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_tax_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,

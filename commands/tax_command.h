@@ -30,7 +30,7 @@
 namespace payroll {
 
 /// The command's flags and usage.
-const CommandSpec& tax_file_command();
+const CommandUsage& tax_file_command();
 
 /// `arguments` are those after "--tax-file"; `root` is the installation folder.
 int run_tax_command(const std::vector<std::string>& arguments, Program program,

@@ -64,11 +64,11 @@ std::string code_from_terminal() {
 
 }  // namespace
 
-const CommandSpec& year_end_command() {
-  static const CommandSpec spec{"--year-end", Programs::both,
+const CommandUsage& year_end_command() {
+  static const CommandUsage usage{"--year-end", Programs::both,
                                 "close the year of a service, behind the year-end code asked on the terminal",
                                 {rows_of(kYearEndFlags)}};
-  return spec;
+  return usage;
 }
 
 int run_year_end_command(const std::vector<std::string>& arguments, Program program, const fs::path& root,

@@ -29,7 +29,7 @@
 namespace payroll {
 
 /// The command's flags and usage.
-const CommandSpec& year_end_command();
+const CommandUsage& year_end_command();
 
 /// How the year-end code is asked: the terminal's answer (UTF-8) or a test's.
 using AskYearEndCode = std::function<std::string()>;
