@@ -10,6 +10,10 @@
 #include "reports/lists/list_computation.h"
 #include "reports/lists/substitute_computations.h"
 #include "store/options.h"
+#include "variants/subpay/subpay_bonus.h"
+#include "variants/subpay/subpay_leave_compensation.h"
+#include "variants/subpay/subpay_monthly.h"
+#include "variants/subpay/subpay_single_earning.h"
 
 namespace payroll {
 
@@ -95,30 +99,47 @@ std::unique_ptr<PayComputation> back_pay(const KindInputs& in) {
 }
 
 std::unique_ptr<PayComputation> substitute_month(const KindInputs& in) {
-  return std::make_unique<SubstituteMonthComputation>(*in.substitutes, in.ctx, in.rules,
-                                                      in.prompts);
+  return std::make_unique<SubstituteComputation>(
+      *in.substitutes, in.prompts,
+      [ctx = in.ctx, rules = in.rules](const SubpayRecord& r, const EmployeeRecord&, Prompts& p) {
+        return compute_subpay_month(r, ctx, p, rules);
+      });
 }
 
 std::unique_ptr<PayComputation> substitute_bonus(const KindInputs& in) {
-  return std::make_unique<SubstituteBonusComputation>(*in.substitutes, bonus_kind(in.request.period),
-                                                      in.ctx, in.rules, in.prompts);
+  return std::make_unique<SubstituteComputation>(
+      *in.substitutes, in.prompts,
+      [kind = bonus_kind(in.request.period), ctx = in.ctx, rules = in.rules](
+          const SubpayRecord& r, const EmployeeRecord&, Prompts& p) {
+        return compute_subpay_bonus(r, kind, ctx, p, rules);
+      });
 }
 
 std::unique_ptr<PayComputation> substitute_leave_compensation(const KindInputs& in) {
-  return std::make_unique<SubstituteLeaveComputation>(*in.substitutes, in.ctx, in.rules,
-                                                      in.prompts);
+  return std::make_unique<SubstituteComputation>(
+      *in.substitutes, in.prompts,
+      [ctx = in.ctx, rules = in.rules](const SubpayRecord& r, const EmployeeRecord&, Prompts& p) {
+        return compute_subpay_leave_compensation(r, ctx, p, rules);
+      });
 }
 
 std::unique_ptr<PayComputation> substitute_overtime(const KindInputs& in) {
-  return std::make_unique<SubstituteOvertimeComputation>(
-      *in.substitutes, in.ctx, OvertimeRate{in.request.overtime_end, in.g.options.front}, in.hours,
-      in.rules, in.prompts);
+  return std::make_unique<SubstituteComputation>(
+      *in.substitutes, in.prompts,
+      [ctx = in.ctx, rate = OvertimeRate{in.request.overtime_end, in.g.options.front},
+       hours = &in.hours, rules = in.rules](const SubpayRecord& r, const EmployeeRecord& identity,
+                                            Prompts& p) {
+        return compute_subpay_overtime(r, ctx, hours->hours(identity), rate, p, rules);
+      });
 }
 
 std::unique_ptr<PayComputation> substitute_local_authority(const KindInputs& in) {
-  return std::make_unique<SubstituteLocalAuthorityComputation>(
-      *in.substitutes, in.ctx, in.g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount,
-      in.rules, in.prompts);
+  return std::make_unique<SubstituteComputation>(
+      *in.substitutes, in.prompts,
+      [ctx = in.ctx, start = in.g.options.three ? kSpecialFeesAmountThree : kSpecialFeesAmount,
+       rules = in.rules](const SubpayRecord& r, const EmployeeRecord&, Prompts& p) {
+        return compute_subpay_local_authority(r, ctx, start, p, rules);
+      });
 }
 
 std::unique_ptr<SubstituteYearlyIncreaseComputation> substitute_yearly_increase_of(

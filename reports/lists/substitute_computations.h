@@ -7,6 +7,8 @@
 // of the file is its IoError{100}.
 #pragma once
 
+#include <functional>
+
 #include "core/calc/bonuses.h"
 #include "core/calc/calc_context.h"
 #include "core/calc/prompts.h"
@@ -29,89 +31,21 @@ std::array<double, kEmployerShareCount> substitute_employer_shares(
 /// What the list reads of a substitute's computation.
 ComputedPay substitute_pay(const SubpayResult& result, double strike_days);
 
-/// "Κανονική Μισθοδοσία" of subpay: the month of each substitute under `ctx`.
-class SubstituteMonthComputation final : public PayComputation {
+/// One substitute's pay of a list kind ("Κανονική Μισθοδοσία", "Δώρα", " Αποζημίωση Αδείας ",
+/// " Υπερωρίες ", " Ειδικές αμοιβές " of subpay): `compute` over the substitute's record (the
+/// identity is what the overtime hours are asked by), with the strike days answered for him.
+class SubstituteComputation final : public PayComputation {
  public:
-  SubstituteMonthComputation(SubstituteEmployees& employees, const CalcContext& ctx,
-                             const SubpayRules& rules, Prompts& prompts)
-      : employees_(employees), ctx_(ctx), rules_(rules), prompts_(prompts) {}
+  using Compute = std::function<SubpayResult(const SubpayRecord& record,
+                                             const EmployeeRecord& identity, Prompts& prompts)>;
+  SubstituteComputation(SubstituteEmployees& employees, Prompts& prompts, Compute compute)
+      : employees_(employees), prompts_(prompts), compute_(std::move(compute)) {}
   ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
 
  private:
   SubstituteEmployees& employees_;
-  CalcContext ctx_;
-  SubpayRules rules_;
   StrikeDaysRecorder prompts_;
-};
-
-/// "Δώρα" of subpay: the bonus `kind` under a context made by bonus_context().
-class SubstituteBonusComputation final : public PayComputation {
- public:
-  SubstituteBonusComputation(SubstituteEmployees& employees, BonusKind kind,
-                             const CalcContext& ctx, const SubpayRules& rules, Prompts& prompts)
-      : employees_(employees), kind_(kind), ctx_(ctx), rules_(rules), prompts_(prompts) {}
-  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
-
- private:
-  SubstituteEmployees& employees_;
-  BonusKind kind_;
-  CalcContext ctx_;
-  SubpayRules rules_;
-  Prompts& prompts_;
-};
-
-/// " Αποζημίωση Αδείας ": the compensation days of each substitute (asked, or the default
-/// of the leave days per 30 days of service) paid under the month's context.
-class SubstituteLeaveComputation final : public PayComputation {
- public:
-  SubstituteLeaveComputation(SubstituteEmployees& employees, const CalcContext& ctx,
-                             const SubpayRules& rules, Prompts& prompts)
-      : employees_(employees), ctx_(ctx), rules_(rules), prompts_(prompts) {}
-  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
-
- private:
-  SubstituteEmployees& employees_;
-  CalcContext ctx_;
-  SubpayRules rules_;
-  Prompts& prompts_;
-};
-
-/// " Υπερωρίες " of subpay: each substitute's hours at the rate of the period's end.
-class SubstituteOvertimeComputation final : public PayComputation {
- public:
-  SubstituteOvertimeComputation(SubstituteEmployees& employees, const CalcContext& ctx,
-                                const OvertimeRate& rate, OvertimeHours& hours,
-                                const SubpayRules& rules, Prompts& prompts)
-      : employees_(employees), ctx_(ctx), rate_(rate), hours_(hours), rules_(rules),
-        prompts_(prompts) {}
-  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
-
- private:
-  SubstituteEmployees& employees_;
-  CalcContext ctx_;
-  OvertimeRate rate_;
-  OvertimeHours& hours_;
-  SubpayRules rules_;
-  Prompts& prompts_;
-};
-
-/// " Ειδικές αμοιβές " of subpay, the local-authority list: `start_amount` for the days
-/// worked of the month.
-class SubstituteLocalAuthorityComputation final : public PayComputation {
- public:
-  SubstituteLocalAuthorityComputation(SubstituteEmployees& employees, const CalcContext& ctx,
-                                      double start_amount, const SubpayRules& rules,
-                                      Prompts& prompts)
-      : employees_(employees), ctx_(ctx), start_amount_(start_amount), rules_(rules),
-        prompts_(prompts) {}
-  ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
-
- private:
-  SubstituteEmployees& employees_;
-  CalcContext ctx_;
-  double start_amount_;
-  SubpayRules rules_;
-  Prompts& prompts_;
+  Compute compute_;
 };
 
 /// " Αύξηση Έτους " of subpay: each substitute's month under this year's rules (the end of
