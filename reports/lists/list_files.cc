@@ -8,20 +8,18 @@
 
 namespace payroll {
 
-std::size_t RecordEmployeeFile::record_count() {
+std::size_t WholeRecords::count() {
   if (!records_) records_ = file_.read_all();
-  return records_->size() / EmployeeRecord::kSize;
+  return records_->size() / size_;
 }
 
-EmployeeRecord RecordEmployeeFile::read(std::size_t n) {
-  constexpr std::size_t size = EmployeeRecord::kSize;
-  if (n >= record_count()) {
-    // A record past the end is read from the file, so that it fails as the file says.
-    std::vector<std::uint8_t> bytes(size);
-    file_.file().read_at(static_cast<std::uint64_t>(n) * size, bytes);
-    return EmployeeRecord(bytes);
+std::span<const std::uint8_t> WholeRecords::record(std::size_t n) {
+  if (n >= count()) {
+    past_end_.assign(size_, 0);
+    file_.file().read_at(static_cast<std::uint64_t>(n) * size_, past_end_);
+    return past_end_;
   }
-  return EmployeeRecord(std::span(*records_).subspan(n * size, size));
+  return std::span<const std::uint8_t>(*records_).subspan(n * size_, size_);
 }
 
 RegisterRecord RecordRegisterFile::read(std::size_t n) {

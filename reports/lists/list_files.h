@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/base/report_output.h"
@@ -13,18 +14,32 @@
 
 namespace payroll {
 
-/// Reads the whole file once, at the first record asked for: a list reads every record
-/// twice, in file order and then in list order, which may jump anywhere in the file. The
-/// list never writes the employee file, so the bytes read stay true for the run.
-class RecordEmployeeFile final : public EmployeeFile {
+/// An employee file read whole once, at the first record asked for: a list reads every
+/// record twice, in file order and then in list order, which may jump anywhere in the file.
+/// The list never writes the employee file, so the bytes read stay true for the run. A
+/// record past the end is read from the file, so that it fails as the file says.
+class WholeRecords {
  public:
-  explicit RecordEmployeeFile(RecordFile& file) : file_(file) {}
-  std::size_t record_count() override;
-  EmployeeRecord read(std::size_t n) override;
+  WholeRecords(RecordFile& file, std::size_t record_size) : file_(file), size_(record_size) {}
+  std::size_t count();
+  /// Record n's bytes, valid until the next call.
+  std::span<const std::uint8_t> record(std::size_t n);
 
  private:
   RecordFile& file_;
+  std::size_t size_;
   std::optional<std::vector<std::uint8_t>> records_;
+  std::vector<std::uint8_t> past_end_;
+};
+
+class RecordEmployeeFile final : public EmployeeFile {
+ public:
+  explicit RecordEmployeeFile(RecordFile& file) : records_(file, EmployeeRecord::kSize) {}
+  std::size_t record_count() override { return records_.count(); }
+  EmployeeRecord read(std::size_t n) override { return EmployeeRecord(records_.record(n)); }
+
+ private:
+  WholeRecords records_;
 };
 
 class RecordRegisterFile final : public RegisterFile {

@@ -22,10 +22,4 @@ EmployeeRecord substitute_identity(const SubpayRecord& s) {
   return e;
 }
 
-SubpayRecord SubstituteEmployees::substitute(std::size_t n) {
-  std::vector<std::uint8_t> bytes(SubpayRecord::kSize);
-  file_.read(n, bytes);
-  return SubpayRecord(bytes);
-}
-
 }  // namespace payroll

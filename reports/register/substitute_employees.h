@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "platform/files.h"
+#include "reports/lists/list_files.h"
 #include "reports/lists/list_sources.h"
 #include "variants/subpay/subpay_record.h"
 
@@ -21,15 +22,15 @@ EmployeeRecord substitute_identity(const SubpayRecord& record);
 
 class SubstituteEmployees final : public EmployeeFile {
  public:
-  explicit SubstituteEmployees(RecordFile& file) : file_(file) {}
-  std::size_t record_count() override { return static_cast<std::size_t>(file_.count()); }
+  explicit SubstituteEmployees(RecordFile& file) : records_(file, SubpayRecord::kSize) {}
+  std::size_t record_count() override { return records_.count(); }
   EmployeeRecord read(std::size_t n) override { return substitute_identity(substitute(n)); }
   PspPerson person(std::size_t n) override { return psp_person(substitute(n)); }
-  /// Record n as it stands in the file.
-  SubpayRecord substitute(std::size_t n);
+  /// Record n as it stood in the file when the first record was asked for.
+  SubpayRecord substitute(std::size_t n) { return SubpayRecord(records_.record(n)); }
 
  private:
-  RecordFile& file_;
+  WholeRecords records_;
 };
 
 }  // namespace payroll
