@@ -26,7 +26,15 @@ TEST(BackPayScreen, KeysBetweenTheFieldsAndTheColumns) {
       {13, keys::kLeft, false, 2},  {23, keys::kEnter, false, 23},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(back_pay_next(c.field, c.key, c.end_before_start), c.to) << c.field << " " << c.key;
+    EXPECT_EQ(back_pay_next(c.field, c.key, c.end_before_start, 11), c.to)
+        << c.field << " " << c.key;
+  // A substitute's copies hold one allowance fewer: 10 fields each, the last field 21.
+  const struct { int field, key, to; } substitute[] = {
+      {2, keys::kRight, 12}, {11, keys::kRight, 21}, {12, keys::kLeft, 2},
+      {21, keys::kLeft, 11}, {21, keys::kEnter, 21}, {20, keys::kTab, 21},
+  };
+  for (const auto& c : substitute)
+    EXPECT_EQ(back_pay_next(c.field, c.key, false, 10), c.to) << c.field << " " << c.key;
 }
 
 struct BackPayScreenTest : ::testing::Test {
