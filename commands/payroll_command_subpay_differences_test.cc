@@ -29,6 +29,8 @@ namespace payroll {
 namespace fs = std::filesystem;
 namespace {
 
+using testing::sum_of;
+
 SubpayRecord substitute(std::uint16_t order, std::string_view surname, bool ika,
                         int school_year = 2008) {
   SubpayRecord r = SubpayRecord::new_record(school_year);
@@ -72,17 +74,6 @@ struct SubpayYearlyIncrease : ::testing::Test {
   fs::path root = fs::path(temp.path()) / "office";
   std::ostringstream out, err;
 };
-
-// The sum of attribute `attribute` over the elements whose tag begins with `tag`.
-double sum_of(const std::string& xml, const std::string& tag, const std::string& attribute) {
-  double sum = 0;
-  for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
-    const std::size_t end = xml.find('>', at);
-    const std::size_t a = xml.find(attribute + "=\"", at);
-    if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
-  }
-  return std::round(sum * 100) / 100;
-}
 
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -24,16 +24,7 @@ namespace payroll {
 namespace fs = std::filesystem;
 namespace {
 
-// The sum of attribute `attribute` over the elements whose tag begins with `tag`.
-double sum_of(const std::string& xml, const std::string& tag, const std::string& attribute) {
-  double sum = 0;
-  for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
-    const std::size_t end = xml.find('>', at);
-    const std::size_t a = xml.find(attribute + "=\"", at);
-    if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
-  }
-  return std::round(sum * 100) / 100;
-}
+using testing::sum_of;
 
 double total(const std::string& xml, const std::string& attribute) {
   return sum_of(xml, "<totals ", attribute);

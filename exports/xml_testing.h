@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,6 +42,18 @@ inline bool xmllint_accepts(const std::string& xml) { return xmllint_passes(xml,
 /// Valid against the schema at `xsd_path` (a host path).
 inline bool xmllint_validates(const std::string& xml, const std::string& xsd_path) {
   return xmllint_passes(xml, "--schema " + xsd_path + " ");
+}
+
+/// The sum of attribute `attribute` over the elements whose tag begins with `tag`, in cents
+/// (what a file's totals are compared with).
+inline double sum_of(const std::string& xml, const std::string& tag, const std::string& attribute) {
+  double sum = 0;
+  for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
+    const std::size_t end = xml.find('>', at);
+    const std::size_t a = xml.find(attribute + "=\"", at);
+    if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
+  }
+  return std::round(sum * 100) / 100;
 }
 
 }  // namespace payroll::testing

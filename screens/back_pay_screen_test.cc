@@ -11,6 +11,7 @@
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
 #include "store/staff_file.h"
+#include "variants/subpay/subpay_catalogue.h"
 #include "ui/screen_testing.h"
 
 namespace payroll {
@@ -120,6 +121,63 @@ TEST_F(BackPayScreenTest, TheContinueQuestion) {
   EXPECT_EQ(screen.next(), BackPayDialog::Next::close);
   t.term.press(keys::kEsc);
   EXPECT_EQ(screen.next(), BackPayDialog::Next::drop);
+}
+
+// A substitute's screen: his own record's fields, seven allowances a copy in the order of
+// their items (no row for item 9), his nine-character register number whole. The entitled
+// hazard allowance is mended from 30.00 to 45.00 and Right jumps to the received one, which
+// stays; every other byte of both copies is the record's.
+TEST(SubstituteBackPayScreen, TheSubstitutesFieldsAndTheirPlaces) {
+  TestScreen t;
+  const PayItemsCatalogue catalogue = subpay_catalogue(false);
+  SubstituteBackPayScreen screen{t.screen, catalogue, StaffKind::teaching, 11};
+  SubpayRecord record = SubpayRecord::new_record(2011);
+  record.set_list_order(2);
+  record.set_record_no(2);
+  record.set_register_no("123456789");
+  record.set_branch("ΠΕ70"_cp);
+  record.set_family_allowance(50);
+  record.set_hazard_allowance(30);
+  record.set_special_education_allowance(12);
+  SubstituteBackPayDialog::Entry e{Date{}, on(30, 11, 2011), record, record};
+  t.term.type("01/10/2011").press({keys::kEnter, keys::kEnter});  // the end as offered
+  for (int field = 2; field < 9; ++field) t.term.press(keys::kEnter);  // to the hazard allowance
+  t.term.press({keys::kBackspace, keys::kBackspace, keys::kBackspace, keys::kBackspace,
+                keys::kBackspace});
+  t.term.type("45").press(keys::kRight).press(keys::kEnd);  // End from the received one
+  ASSERT_TRUE(screen.edit(e));
+  EXPECT_EQ(t.text(29, 1, 23), "ΔΙΑΦΟΡΕΣ  εκπαιδευτικού");
+  EXPECT_EQ(t.text(16, 4, 1), "2");
+  EXPECT_EQ(t.text(31, 4, 9), "123456789");
+  EXPECT_EQ(t.text(53, 4, 1), "2");
+  EXPECT_EQ(t.text(3, 6, 3), "Από");
+  EXPECT_EQ(t.text(22, 6, 10), "01/10/2011");
+  EXPECT_EQ(t.text(43, 6, 5), "Μέχρι");
+  EXPECT_EQ(t.text(62, 6, 10), "30/11/2011");
+  EXPECT_EQ(t.text(2, 8, 12), " Δικαιούται ");
+  EXPECT_EQ(t.text(42, 8, 6), " Πήρε ");
+  const char* labels[] = {"Κλάδος",          "Μισθ. Κλιμάκιο", "Είδος Κρατήσεων",
+                          "ΟΙΚΟΓΕΝ. ΠΑΡΟΧΗ", "ΜΕΤΑΠΤΥΧΙΑΚΟ",   "ΠΡΟΣΩΠΙΚΗ ΔΙΑΦΟΡΑ",
+                          "ΠΡΟΒΛ & ΠΑΡΑΜΕΘΟΡ", "ΑΝΘΥΓΙΕΙΝΟ",   "ΕΠΙΔΟΜΑ ΘΕΣΗΣ",
+                          "ΣΤΕΛΕΧΩΝ ΕΚΠΑΙΔ."};
+  for (int row = 0; row < 10; ++row) {
+    const int width = static_cast<int>(utf8_to_cp737(labels[row]).size());
+    EXPECT_EQ(t.text(3, 9 + row, width), labels[row]) << row;
+    EXPECT_EQ(t.text(43, 9 + row, width), labels[row]) << row;
+  }
+  EXPECT_EQ(t.text(1, 19, 80), std::string(80, ' '));  // no eighth allowance
+  EXPECT_EQ(t.text(22, 9, 6), "ΠΕ70  ");
+  EXPECT_EQ(t.text(22, 12, 9), "    50.00");
+  EXPECT_EQ(t.text(62, 12, 9), "    50.00");
+  EXPECT_EQ(t.text(22, 16, 9), "    45.00");
+  EXPECT_EQ(t.text(62, 16, 9), "    30.00");
+
+  EXPECT_EQ(e.start, on(1, 10, 2011));
+  EXPECT_EQ(e.end, on(30, 11, 2011));
+  SubpayRecord entitled = record;
+  entitled.set_hazard_allowance(45);
+  EXPECT_EQ(e.entitled, entitled);
+  EXPECT_EQ(e.received, record);
 }
 
 // A back-pay run in list mode to a file over two teachers of grade 10 in March 2010, for
