@@ -148,10 +148,7 @@ TEST_F(SubpayBackPay, ListsPostsSendsAndKeepsTheEntitledRecord) {
   EXPECT_DOUBLE_EQ(total("employerTax"), 22.84);
   EXPECT_DOUBLE_EQ(total("netAmount1"), 53.20);
   EXPECT_DOUBLE_EQ(total("netAmount2"), 0);
-  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
-  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
-  EXPECT_EQ(total("employerTax"), sum_of(xml, "<et ", "amount"));
-  EXPECT_EQ(total("netAmount1"), sum_of(xml, "<netAmount1 ", "value"));
+  testing::expect_totals_add_up(xml);
   // One income element per piece with its dates, month and year, each sending its ΙΚΑ
   // shares; the deductions-only element after the last sends the flat tax alone.
   const std::string october =

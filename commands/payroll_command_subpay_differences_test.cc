@@ -142,10 +142,7 @@ TEST_F(SubpayYearlyIncrease, ListsPostsAndSendsTheDifferencesOfTwoSubstitutes) {
   EXPECT_DOUBLE_EQ(total("employerTax"), 27.70);
   EXPECT_DOUBLE_EQ(total("netAmount1"), 159.90);
   EXPECT_DOUBLE_EQ(total("netAmount2"), 0);
-  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
-  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
-  EXPECT_EQ(total("employerTax"), sum_of(xml, "<et ", "amount"));
-  EXPECT_EQ(total("netAmount1"), sum_of(xml, "<netAmount1 ", "value"));
+  testing::expect_totals_add_up(xml);
   // The piece's income element, then the deductions-only one with the flat tax alone.
   const std::string piece =
       "<income type=\"01\" startDate= \"2009-01-01\" endDate= \"2009-02-28\" month= \"1\" "
@@ -201,10 +198,7 @@ TEST_F(SubpayYearlyIncrease, SamonimoiWithholdsHalfAMonthsBasicSalaryIncrease) {
   EXPECT_TRUE(has(xml, "<de code=\"4012505\" amount=\"37.00\"/>"));
   const auto total = [&](const std::string& at) { return sum_of(xml, "<totals ", at); };
   EXPECT_DOUBLE_EQ(total("gross"), 137.26);
-  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
-  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
-  EXPECT_NEAR(total("gross") - total("deduction"), total("netAmount1") + total("netAmount2"),
-              0.005);
+  testing::expect_totals_add_up(xml);
 }
 
 std::string analysis_line(const std::string& name, const std::string& code,

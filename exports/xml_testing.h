@@ -3,6 +3,7 @@
 // schema.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -54,6 +55,19 @@ inline double sum_of(const std::string& xml, const std::string& tag, const std::
     if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
   }
   return std::round(sum * 100) / 100;
+}
+
+/// The payment authority's file adds up: each total is the sum of its elements, and what is
+/// paid is the gross less what is kept.
+inline void expect_totals_add_up(const std::string& xml) {
+  const auto total = [&](const std::string& a) { return sum_of(xml, "<totals ", a); };
+  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
+  EXPECT_EQ(total("employerTax"), sum_of(xml, "<et ", "amount"));
+  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
+  EXPECT_EQ(total("netAmount1"), sum_of(xml, "<netAmount1 ", "value"));
+  EXPECT_EQ(total("netAmount2"), sum_of(xml, "<netAmount2 ", "value"));
+  EXPECT_NEAR(total("gross") - total("deduction"), total("netAmount1") + total("netAmount2"),
+              0.005);
 }
 
 }  // namespace payroll::testing
