@@ -9,6 +9,7 @@
 #include "core/calc/dated_rules.h"
 #include "core/calc/testing_prompts.h"
 #include "platform/testing_temp_folder.h"
+#include "reports/lists/back_pay_testing.h"
 #include "reports/lists/differences_xml_testing.h"
 #include "variants/subpay/subpay_catalogue.h"
 
@@ -37,32 +38,8 @@ SubpayRecord substitute(std::uint8_t grade) {
   return r;
 }
 
-// The screen as a script: each edit sets the next of `periods` (the entitled grade with the
-// first); the answers to the continue question.
-struct ScriptedDialog : SubstituteBackPayDialog {
-  std::vector<std::pair<Date, Date>> periods;
-  std::uint8_t entitled_grade = 17;
-  std::vector<BackPayNext> answers;
-  std::vector<Entry> shown;
-  std::vector<std::pair<ResultsVector, bool>> reviewed;
-  bool edit(Entry& e) override {
-    shown.push_back(e);
-    if (periods.empty()) return false;
-    if (shown.size() == 1) e.entitled.set_pay_grade(entitled_grade);
-    if (periods.front().first.day != 0) e.start = periods.front().first;
-    e.end = periods.front().second;
-    periods.erase(periods.begin());
-    return true;
-  }
-  BackPayNext next() override {
-    const BackPayNext n = answers.front();
-    answers.erase(answers.begin());
-    return n;
-  }
-  void review(const ResultsVector& results, bool refused) override {
-    reviewed.push_back({results, refused});
-  }
-};
+// The screen as a script, the entitled grade 17 against the grade 18 received.
+using ScriptedDialog = testing::ScriptedBackPayDialog<SubpayRecord>;
 
 struct SubstituteBackPayTest : ::testing::Test {
   // The substitute's file holds him on grade 18.
@@ -128,7 +105,8 @@ TEST_F(SubstituteBackPayTest, TwoMonthsWorkedByHand) {
     SCOPED_TRACE(c.samonimoi ? "SAMONIMOI" : "without SAMONIMOI");
     analysed.clear();
     ScriptedDialog dialog;
-    dialog.periods = {{on(1, 10, 2011), on(30, 11, 2011)}};
+    dialog.start = on(1, 10, 2011);
+    dialog.ends = {on(30, 11, 2011)};
     dialog.answers = {BackPayNext::close};
     SubpayRules rules;
     rules.samonimoi = c.samonimoi;
@@ -153,7 +131,8 @@ TEST_F(SubstituteBackPayTest, TwoMonthsWorkedByHand) {
 // into the same sums: October and then November add up as the two months did.
 TEST_F(SubstituteBackPayTest, AnotherPeriodGoesOnFromTheLastOne) {
   ScriptedDialog dialog;
-  dialog.periods = {{on(1, 10, 2011), on(30, 10, 2011)}, {Date{}, on(30, 11, 2011)}};
+  dialog.start = on(1, 10, 2011);
+  dialog.ends = {on(30, 10, 2011), on(30, 11, 2011)};
   dialog.answers = {BackPayNext::another_period, BackPayNext::close};
   const ComputedPay pay = run(dialog);
   ASSERT_EQ(dialog.shown.size(), 2u);
@@ -172,7 +151,8 @@ TEST_F(SubstituteBackPayTest, DifferencesBelowNothingAreShownAsRefusedAndLeftOut
   file.write(0, paid.bytes());
   SubstituteEmployees fresh(file);
   ScriptedDialog dialog;
-  dialog.periods = {{on(1, 10, 2011), on(30, 10, 2011)}};
+  dialog.start = on(1, 10, 2011);
+  dialog.ends = {on(30, 10, 2011)};
   dialog.entitled_grade = 18;
   dialog.answers = {BackPayNext::close};
   SubstituteBackPayComputation back_pay(fresh, month_context(12, 2011, kTeachingStaff), 12, 2011,
@@ -198,7 +178,8 @@ TEST_F(SubstituteBackPayTest, DifferencesBelowNothingAreShownAsRefusedAndLeftOut
 TEST_F(SubstituteBackPayTest, EscDropsTheSubstituteWithoutResultOrTrace) {
   for (const bool at_screen : {true, false}) {
     ScriptedDialog dialog;
-    if (!at_screen) dialog.periods = {{on(1, 10, 2011), on(30, 10, 2011)}};
+    dialog.start = on(1, 10, 2011);
+    if (!at_screen) dialog.ends = {on(30, 10, 2011)};
     dialog.answers = {BackPayNext::drop};
     EXPECT_EQ(run(dialog).items, ResultsVector(kSubpayItemCount)) << at_screen;
     EXPECT_FALSE(closed) << at_screen;
