@@ -10,9 +10,11 @@
 #include "screens/payroll_menu.h"
 #include "shell/employee_selection.h"
 #include "shell/session_testing.h"
+#include "core/records/register_record.h"
 #include "store/staff_file.h"
-#include "variants/subpay/subpay_catalogue.h"
+#include "store/whole_file.h"
 #include "ui/screen_testing.h"
+#include "variants/subpay/subpay_catalogue.h"
 
 namespace payroll {
 namespace {
@@ -251,6 +253,54 @@ TEST_F(BackPayRunTest, ANegativeDifferenceIsLeftOutAndTheRunGoesOn) {
   StaffFile file = open_host_staff_file(ts.root / "sxoleia", "SCH1");
   EXPECT_EQ(file.read(0).pay_grade(), 10);  // ΑΛΦΑ keeps what he had
   EXPECT_EQ(file.read(1).pay_grade(), 9);   // ΒΗΤΑ holds his entitled data
+}
+
+}  // namespace
+}  // namespace payroll
+
+namespace payroll {
+namespace {
+
+// subpay's menu runs its back pay on the substitute's own screen: a teacher ΠΕ70 of
+// 2011/12 paid grade 18 for October and November, entitled to grade 17 (53.20 paid with
+// December, as the computation's own test works it out). His record then holds grade 17.
+TEST(SubstituteBackPayRun, TheMenusSeventhKindOnTheSubstitutesScreen) {
+  TestSession ts{Program::subpay};
+  ts.write_services({"ΑΝΑΠΛΗΡΩΤΕΣ"_cp});
+  std::filesystem::create_directories(ts.root / "xml");
+  SubpayRecord s = SubpayRecord::new_record(2011);
+  s.set_list_order(1);
+  s.set_record_no(1);
+  s.set_surname("ΓΑΜΜΑ"_cp);
+  s.set_first_name("ΔΕΛΤΑ"_cp);
+  s.set_branch("ΠΕ70"_cp);
+  s.set_insurance_package(101);
+  const std::string before(s.bytes().begin(), s.bytes().end());
+  write_whole_file(ts.in_folder("SCH1.eap"), before);
+  write_whole_file(ts.in_folder("mhtr/SCH1.mtr"),
+                   std::string(RegisterRecord::record_size(kSubpayItemCount), '\0'));
+  ts.session.run.pay_month = 12;
+  ts.session.run.pay_year = 2011;
+  auto& k = ts.t.term;
+  k.press(keys::kEnter);                                    // list mode
+  for (int i = 0; i < 6; ++i) k.press(keys::kDown);
+  k.press(keys::kEnter);                                    // Αναδρομικά
+  k.press({keys::kHome, keys::kEnter, keys::kEnter});       // to the file; Συνέχεια..
+  k.type("1").press(keys::kEnter);                          // the service
+  k.press({keys::kBackspace, keys::kBackspace, keys::kBackspace, keys::kBackspace});
+  k.type("1").press(keys::kEnter);                          // the substitute
+  k.type("01/10/2011").press({keys::kEnter, keys::kEnter, keys::kEnter});  // to the grade
+  k.press({keys::kBackspace, keys::kBackspace, keys::kBackspace}).type("17").press(keys::kEnd);
+  k.type("Ο").press('x');                                   // closed, reviewed
+  k.press(keys::kEsc).press('x');                           // no more; the run's summary
+  payroll_lists(ts.session);
+  EXPECT_EQ(k.keys_left(), 0u);
+  const std::string list = cp737_to_utf8(read_whole_file(ts.in_folder("prints/SCH1.dia")));
+  EXPECT_NE(list.find("│1  ΓΑΜΜΑ ΔΕΛΤΑ     │  80.00│"), std::string::npos) << list;
+  EXPECT_NE(list.find("  53.20│"), std::string::npos) << list;
+  std::string after = before;
+  after[118] = 17;  // pay_grade
+  EXPECT_EQ(read_whole_file(ts.in_folder("SCH1.eap")), after);
 }
 
 }  // namespace
