@@ -1,6 +1,6 @@
 // The back-pay screen ("ΔΙΑΦΟΡΕΣ" + the staff noun) and its continue question: the period
 // and, side by side, the entitled (" Δικαιούται ") and received (" Πήρε ") branch, pay grade,
-// deduction kind and allowances, 24 fields. Enter or Tab goes to the next field (from the end
+// deduction kind and allowances. Enter or Tab goes to the next field (from the end
 // date back to the start when the end lies before it), Up back, Left and Right jump between
 // the columns, End takes the screen, Esc abandons it. Nothing fails: a refused value sounds
 // the error signal and stays to be mended. The screen covers the whole screen from an
