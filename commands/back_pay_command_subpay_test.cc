@@ -166,6 +166,31 @@ TEST_F(SubpayBackPay, ListsPostsSendsAndKeepsTheEntitledRecord) {
   EXPECT_TRUE(has(xml, "<netAmount1 value=\"53.20\"/><netAmount2 value=\"0.00\"/>"));
 }
 
+// In analysis mode each piece is analysed with the grade of each copy, and nothing is paid:
+// no XML file, no posting, the employee file as it was.
+TEST_F(SubpayBackPay, TheAnalysisShowsEachCopysGradeAndKeepsNothing) {
+  ASSERT_EQ(run(kChanges, {"--mode", "analysis", "--post"}), 0) << err.str();
+  const std::string text = cp737_to_utf8(read_whole_file(folder() / "prints/SCH1.dia"));
+  const std::string crlf = "\r\n";
+  const std::string want[] = {
+      std::string(36, ' ') + "ΓΑΜΜΑ A",  // the name centred in 80
+      "Από 01/10/2011 μέχρι 30/10/2011 μέρες 30" + crlf,
+      "Δικαιούται         17             0%             0.00 Ευρώ" + crlf +
+          "Πήρε               18             0%             0.00 Ευρώ" + crlf,
+      "ΜΙΣΘΟΣ ΚΛΙΜΑΚΙΟΥ    0211       1025.00    985.00     40.00     40.00" + crlf,
+      "Από 01/11/2011 μέχρι 30/11/2011 μέρες 30" + crlf,
+  };
+  std::size_t at = 0;
+  for (const std::string& part : want) {
+    at = text.find(part, at);
+    ASSERT_NE(at, std::string::npos) << part << "\n" << text;
+  }
+  EXPECT_EQ(read_whole_file(folder() / "SCH1.eap"), staff);
+  EXPECT_EQ(read_whole_file(folder() / "mhtr/SCH1.mtr"),
+            std::string(2 * RegisterRecord::record_size(kSubpayItemCount), '\0'));
+  EXPECT_TRUE(fs::is_empty(root / "xml"));
+}
+
 // A substitute's changes name his own record's fields: the hazard allowance, not permpay's
 // innovation allowance; a refused changes file writes nothing.
 TEST_F(SubpayBackPay, TheChangesNameTheSubstitutesFields) {
