@@ -9,27 +9,10 @@
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/text.h"
+#include "reports/lists/back_pay_fields.h"
 
 namespace payroll {
 namespace {
-
-using R = EmployeeRecord;
-
-struct AmountField {
-  std::string_view name;
-  void (R::*set)(double);
-};
-
-constexpr AmountField kAmountFields[] = {
-    {"family_allowance", &R::set_family_allowance},
-    {"postgraduate_allowance", &R::set_postgraduate_allowance},
-    {"personal_difference", &R::set_personal_difference},
-    {"remote_area_allowance", &R::set_remote_area_allowance},
-    {"innovation_allowance", &R::set_innovation_allowance},
-    {"position_allowance", &R::set_position_allowance},
-    {"executive_allowance", &R::set_executive_allowance},
-    {"special_education_allowance", &R::set_special_education_allowance},
-};
 
 class Place {
  public:
@@ -85,8 +68,9 @@ void only(const Place& at, const JsonObject& o, std::initializer_list<std::strin
   }
 }
 
-RecordChanges changes_of(const Place& at, const JsonValue& v) {
-  RecordChanges changes;
+template <class R>
+RecordChanges<R> changes_of(const Place& at, const JsonValue& v) {
+  RecordChanges<R> changes;
   for (const auto& [name, value] : at.object(v)) {
     const Place field = at / ("." + name);
     if (name == "branch") {
@@ -100,8 +84,8 @@ RecordChanges changes_of(const Place& at, const JsonValue& v) {
       const auto kind = static_cast<std::uint8_t>(field.whole(value, 0, 255));
       changes.push_back([kind](R& r) { r.set_deduction_kind(kind); });
     } else {
-      const AmountField* amount = nullptr;
-      for (const AmountField& f : kAmountFields)
+      const BackPayAllowance<R>* amount = nullptr;
+      for (const BackPayAllowance<R>& f : back_pay_allowances<R>())
         if (f.name == name) amount = &f;
       if (amount == nullptr) field.fail("is not a field the back-pay screen takes");
       const double x = field.number(value);
@@ -111,21 +95,24 @@ RecordChanges changes_of(const Place& at, const JsonValue& v) {
   return changes;
 }
 
-BackPayPeriod period_of(const Place& at, const JsonValue& v) {
+template <class R>
+BackPayPeriod<R> period_of(const Place& at, const JsonValue& v) {
   const JsonObject& o = at.object(v);
   only(at, o, {"start", "end", "entitled", "received"});
-  BackPayPeriod p;
+  BackPayPeriod<R> p;
   p.start = (at / ".start").date(member(at, o, "start"));
   p.end = (at / ".end").date(member(at, o, "end"));
   if (days(p.end, p.start) < 1) at.fail("the period ends before it starts");
-  if (o.contains("entitled")) p.entitled = changes_of(at / ".entitled", o.at("entitled"));
-  if (o.contains("received")) p.received = changes_of(at / ".received", o.at("received"));
+  if (o.contains("entitled")) p.entitled = changes_of<R>(at / ".entitled", o.at("entitled"));
+  if (o.contains("received")) p.received = changes_of<R>(at / ".received", o.at("received"));
   return p;
 }
 
 }  // namespace
 
-std::vector<BackPayEmployee> read_back_pay_changes(std::string_view json, const std::string& file) {
+template <class R>
+std::vector<BackPayEmployee<R>> read_back_pay_changes(std::string_view json,
+                                                      const std::string& file) {
   JsonValue document;
   try {
     document = read_json(json);
@@ -135,23 +122,28 @@ std::vector<BackPayEmployee> read_back_pay_changes(std::string_view json, const 
   const Place top(file, "the document");
   const JsonObject& o = top.object(document);
   only(top, o, {"employees"});
-  std::vector<BackPayEmployee> employees;
+  std::vector<BackPayEmployee<R>> employees;
   std::set<std::size_t> seen;
   const JsonArray& list = Place(file, "employees").array(member(top, o, "employees"));
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Place at(file, "employees[" + std::to_string(i) + "]");
     const JsonObject& e = at.object(list[i]);
     only(at, e, {"position", "periods"});
-    BackPayEmployee employee;
+    BackPayEmployee<R> employee;
     employee.position = static_cast<std::size_t>((at / ".position").whole(member(at, e, "position"), 1, 65535));
     if (!seen.insert(employee.position).second) at.fail("position " + std::to_string(employee.position) + " given twice");
     const JsonArray& periods = (at / ".periods").array(member(at, e, "periods"));
     if (periods.empty()) (at / ".periods").fail("no period");
     for (std::size_t p = 0; p < periods.size(); ++p)
-      employee.periods.push_back(period_of(at / (".periods[" + std::to_string(p) + "]"), periods[p]));
+      employee.periods.push_back(period_of<R>(at / (".periods[" + std::to_string(p) + "]"), periods[p]));
     employees.push_back(std::move(employee));
   }
   return employees;
 }
+
+template std::vector<BackPayEmployee<EmployeeRecord>> read_back_pay_changes(
+    std::string_view, const std::string&);
+template std::vector<BackPayEmployee<SubpayRecord>> read_back_pay_changes(std::string_view,
+                                                                          const std::string&);
 
 }  // namespace payroll

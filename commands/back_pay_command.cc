@@ -9,6 +9,7 @@
 #include "reports/lists/back_pay.h"
 #include "reports/lists/list_files.h"
 #include "reports/lists/list_run.h"
+#include "reports/lists/substitute_back_pay.h"
 #include "store/options.h"
 #include "store/whole_file.h"
 
@@ -56,9 +57,11 @@ const Flag<A> kBackPayFlags[] = {
 
 /// The back-pay screen's answers from the changes file: the periods of the employee picked
 /// last, each period after the other, closed after the last.
-class ChangesDialog final : public BackPayDialog {
+template <class Record>
+class ChangesDialog final : public BackPayDialogOf<Record> {
  public:
-  ChangesDialog(const std::vector<BackPayEmployee>& employees, std::ostream& err)
+  using Entry = typename BackPayDialogOf<Record>::Entry;
+  ChangesDialog(const std::vector<BackPayEmployee<Record>>& employees, std::ostream& err)
       : employees_(employees), err_(err) {}
   /// The employee whose periods come next: entry `n` of the file.
   void begin(std::size_t n) {
@@ -66,19 +69,19 @@ class ChangesDialog final : public BackPayDialog {
     period_ = 0;
   }
   bool edit(Entry& entry) override {
-    const BackPayPeriod& p = employees_.at(employee_).periods.at(period_);
+    const BackPayPeriod<Record>& p = employees_.at(employee_).periods.at(period_);
     entry.start = p.start;
     entry.end = p.end;
     for (const auto& change : p.entitled) change(entry.entitled);
     for (const auto& change : p.received) change(entry.received);
     return true;
   }
-  Next next() override {
+  BackPayNext next() override {
     if (period_ + 1 < employees_.at(employee_).periods.size()) {
       ++period_;
-      return Next::another_period;
+      return BackPayNext::another_period;
     }
-    return Next::close;
+    return BackPayNext::close;
   }
   void review(const ResultsVector&, bool refused) override {
     if (refused)
@@ -87,16 +90,18 @@ class ChangesDialog final : public BackPayDialog {
   }
 
  private:
-  const std::vector<BackPayEmployee>& employees_;
+  const std::vector<BackPayEmployee<Record>>& employees_;
   std::ostream& err_;
   std::size_t employee_ = 0;
   std::size_t period_ = 0;
 };
 
 /// The employees of the changes file, in its order; each one picked begins his periods.
+template <class Record>
 class ChangedEmployees final : public EmployeePicker {
  public:
-  ChangedEmployees(const std::vector<BackPayEmployee>& employees, ChangesDialog& dialog)
+  ChangedEmployees(const std::vector<BackPayEmployee<Record>>& employees,
+                   ChangesDialog<Record>& dialog)
       : employees_(employees), dialog_(dialog) {}
   std::optional<std::size_t> next() override {
     if (at_ == employees_.size()) return std::nullopt;
@@ -105,19 +110,19 @@ class ChangedEmployees final : public EmployeePicker {
   }
 
  private:
-  const std::vector<BackPayEmployee>& employees_;
-  ChangesDialog& dialog_;
+  const std::vector<BackPayEmployee<Record>>& employees_;
+  ChangesDialog<Record>& dialog_;
   std::size_t at_ = 0;
 };
 
-RunSummary run(const BackPayRequest& a, Program program, const fs::path& root, std::ostream& err) {
-  std::string json;
-  try {
-    json = read_whole_file(a.changes);
-  } catch (const IoError&) {
-    throw BadArguments{a.changes + ": the changes file cannot be read"};
-  }
-  const std::vector<BackPayEmployee> changes = read_back_pay_changes(json, a.changes);
+// The dialog where the run asks the program's record.
+void ask_by(ListQuestions& q, BackPayDialog& dialog) { q.back_pay = &dialog; }
+void ask_by(ListQuestions& q, SubstituteBackPayDialog& dialog) { q.substitute_back_pay = &dialog; }
+
+template <class Record>
+RunSummary run_over(const BackPayRequest& a, Program program, const fs::path& root,
+                    std::ostream& err, std::string_view json) {
+  const std::vector<BackPayEmployee<Record>> changes = read_back_pay_changes<Record>(json, a.changes);
   Installation installation(root, program, a.admin);
   RunParameters g;
   g.program = program;
@@ -128,7 +133,7 @@ RunSummary run(const BackPayRequest& a, Program program, const fs::path& root, s
   DataFiles& data = installation.data();
   const ServicesRecord service = installation.service(a.service);
   RecordFile employee_records = data.open_payroll_file(service.service_code());
-  for (const BackPayEmployee& e : changes)
+  for (const BackPayEmployee<Record>& e : changes)
     if (e.position > employee_records.count())
       throw BadArguments{a.changes + ": position " + std::to_string(e.position) + ": the service has " +
                          std::to_string(employee_records.count()) + " employees"};
@@ -140,22 +145,33 @@ RunSummary run(const BackPayRequest& a, Program program, const fs::path& root, s
   request.post = a.post;
   request.scope = ListScope::picked;
   FixedPrompts answers(std::nullopt, std::nullopt, std::nullopt);
-  ChangesDialog dialog(changes, err);
-  ChangedEmployees picker(changes, dialog);
+  ChangesDialog<Record> dialog(changes, err);
+  ChangedEmployees<Record> picker(changes, dialog);
+  ListQuestions questions{answers, [] { return true; }, &picker};  // batch posts without asking
+  ask_by(questions, dialog);
   const PrinterModel model = g.printer_words.model.value_or(PrinterModel::epson);
   ListRun list(request,
                {data, installation.settings(), g, g.printer_words.wide_paper, model,
                 installation.employees_per_page(), SystemClock().today()},
-               service, employee_records,
-               {answers, [] { return true; }, &picker, nullptr, &dialog});  // batch posts without asking
+               service, employee_records, questions);
   return print_list_run(list, installation, request, service, g.program, a.printer, g.printer_words.port);
+}
+
+RunSummary run(const BackPayRequest& a, Program program, const fs::path& root, std::ostream& err) {
+  std::string json;
+  try {
+    json = read_whole_file(a.changes);
+  } catch (const IoError&) {
+    throw BadArguments{a.changes + ": the changes file cannot be read"};
+  }
+  if (program == Program::subpay) return run_over<SubpayRecord>(a, program, root, err, json);
+  return run_over<EmployeeRecord>(a, program, root, err, json);
 }
 
 }  // namespace
 
 const CommandUsage& back_pay_command() {
-  // The back-pay run is permpay's list kind; subpay pays its differences by its own runs.
-  static const CommandUsage usage{"--back-pay", Programs::permpay,
+  static const CommandUsage usage{"--back-pay", Programs::both,
                                 "the back-pay list from a file of entitled and received values",
                                 {rows_of(kBackPayFlags)}};
   return usage;

@@ -2,12 +2,13 @@
 // without the screen, the back-pay screen's answers read from a changes file
 // (commands/back_pay_changes.h) for the employees it names, in its order.
 //
-//   permpay --back-pay --service CODE --month M --year Y --changes FILE.json
-//                      [--mode list|analysis] [--output file|printer] [--post] [--admin]
-//                      [WORD ...]
+//   permpay|subpay --back-pay --service CODE --month M --year Y --changes FILE.json
+//                  [--mode list|analysis] [--output file|printer] [--post] [--admin]
+//                  [WORD ...]
 //
-// M and Y are the payroll month. Each employee's periods are computed and closed as the
-// screen's "Ν ... Ο" closes them; an employee whose differences add up to less than nothing
+// M and Y are the payroll month; the changes file names the fields of the program's record.
+// Each employee's periods are computed and closed as the screen's "Ν ... Ο" closes them; an
+// employee whose differences add up to less than nothing
 // is told on `err` and left out, as the screen's review leaves him. The list goes into
 // PRINTS\<code>.dia (or to the printer of the option words) with the XML file, the bank
 // list, the postings and, in list mode, each paid employee's entitled record, all or

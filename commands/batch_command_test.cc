@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "commands/back_pay_command.h"
 #include "commands/bank_command.h"
 #include "commands/calc_command.h"
 #include "commands/employee_export.h"
@@ -67,8 +68,9 @@ TEST(BatchCommandTest, HelpListsEveryCommandOfTheProgramAsItsUsageShowsIt) {
        {}},
       {Program::subpay,
        {&init_command(), &settings_command(), &calc_command_spec(), &payroll_command(),
-        &employee_export_command(), &bank_command(), &tax_file_command(), &installation_check_command()},
-       {"subpay --back-pay"}},
+        &employee_export_command(), &bank_command(), &tax_file_command(), &installation_check_command(),
+        &back_pay_command()},
+       {"subpay --loans-ending"}},
   };
   for (const auto& c : cases) {
     const std::string help = help_text(c.program);

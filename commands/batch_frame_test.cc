@@ -4,7 +4,7 @@
 
 #include "commands/calc_command.h"
 #include "commands/init_installation.h"
-#include "commands/back_pay_command.h"
+#include "commands/loans_ending_command.h"
 #include "commands/payroll_command.h"
 #include "commands/tax_command.h"
 
@@ -21,7 +21,7 @@ TEST(CommandUsage, ContinuationLinesStandUnderTheFirstFlag) {
   // Both programs compute the bonuses; the commands a program lacks have no usage.
   for (const Program p : {Program::permpay, Program::subpay})
     EXPECT_NE(usage_text(calc_command_spec(), p).find("--bonus"), std::string::npos);
-  EXPECT_EQ(usage_text(back_pay_command(), Program::subpay), "");
+  EXPECT_EQ(usage_text(loans_ending_command(), Program::subpay), "");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ namespace payroll {
 namespace fs = std::filesystem;
 namespace {
 
+using testing::sum_of;
+
 SubpayRecord substitute(std::uint16_t order, std::string_view surname, bool ika,
                         int school_year = 2008) {
   SubpayRecord r = SubpayRecord::new_record(school_year);
@@ -72,17 +74,6 @@ struct SubpayYearlyIncrease : ::testing::Test {
   fs::path root = fs::path(temp.path()) / "office";
   std::ostringstream out, err;
 };
-
-// The sum of attribute `attribute` over the elements whose tag begins with `tag`.
-double sum_of(const std::string& xml, const std::string& tag, const std::string& attribute) {
-  double sum = 0;
-  for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
-    const std::size_t end = xml.find('>', at);
-    const std::size_t a = xml.find(attribute + "=\"", at);
-    if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
-  }
-  return std::round(sum * 100) / 100;
-}
 
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -151,10 +142,7 @@ TEST_F(SubpayYearlyIncrease, ListsPostsAndSendsTheDifferencesOfTwoSubstitutes) {
   EXPECT_DOUBLE_EQ(total("employerTax"), 27.70);
   EXPECT_DOUBLE_EQ(total("netAmount1"), 159.90);
   EXPECT_DOUBLE_EQ(total("netAmount2"), 0);
-  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
-  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
-  EXPECT_EQ(total("employerTax"), sum_of(xml, "<et ", "amount"));
-  EXPECT_EQ(total("netAmount1"), sum_of(xml, "<netAmount1 ", "value"));
+  testing::expect_totals_add_up(xml);
   // The piece's income element, then the deductions-only one with the flat tax alone.
   const std::string piece =
       "<income type=\"01\" startDate= \"2009-01-01\" endDate= \"2009-02-28\" month= \"1\" "
@@ -210,10 +198,7 @@ TEST_F(SubpayYearlyIncrease, SamonimoiWithholdsHalfAMonthsBasicSalaryIncrease) {
   EXPECT_TRUE(has(xml, "<de code=\"4012505\" amount=\"37.00\"/>"));
   const auto total = [&](const std::string& at) { return sum_of(xml, "<totals ", at); };
   EXPECT_DOUBLE_EQ(total("gross"), 137.26);
-  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
-  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
-  EXPECT_NEAR(total("gross") - total("deduction"), total("netAmount1") + total("netAmount2"),
-              0.005);
+  testing::expect_totals_add_up(xml);
 }
 
 std::string analysis_line(const std::string& name, const std::string& code,

@@ -24,16 +24,7 @@ namespace payroll {
 namespace fs = std::filesystem;
 namespace {
 
-// The sum of attribute `attribute` over the elements whose tag begins with `tag`.
-double sum_of(const std::string& xml, const std::string& tag, const std::string& attribute) {
-  double sum = 0;
-  for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
-    const std::size_t end = xml.find('>', at);
-    const std::size_t a = xml.find(attribute + "=\"", at);
-    if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
-  }
-  return std::round(sum * 100) / 100;
-}
+using testing::sum_of;
 
 double total(const std::string& xml, const std::string& attribute) {
   return sum_of(xml, "<totals ", attribute);
@@ -75,14 +66,7 @@ TEST_F(SubpayMonth, AMonthPostedWritesAFileThatAddsUpAndABankList) {
   EXPECT_NE(out.str().find("prints\\DIM1VOL.el1"), std::string::npos) << out.str();
   const std::string file = xml("ΜΑΡΤΙΟΣ");
   ASSERT_TRUE(testing::xmllint_accepts(file)) << file;
-  // Each total is the sum of its elements, and what is paid is the gross less what is kept.
-  EXPECT_EQ(total(file, "gross"), sum_of(file, "<gr ", "amount"));
-  EXPECT_EQ(total(file, "employerTax"), sum_of(file, "<et ", "amount"));
-  EXPECT_EQ(total(file, "deduction"), sum_of(file, "<de ", "amount"));
-  EXPECT_EQ(total(file, "netAmount1"), sum_of(file, "<netAmount1 ", "value"));
-  EXPECT_EQ(total(file, "netAmount2"), sum_of(file, "<netAmount2 ", "value"));
-  EXPECT_NEAR(total(file, "gross") - total(file, "deduction"),
-              total(file, "netAmount1") + total(file, "netAmount2"), 0.005);
+  testing::expect_totals_add_up(file);
   EXPECT_NE(file.find("contractType=\"22\""), std::string::npos);
   EXPECT_GT(total(file, "gross"), 0);
   // The bank list pays the first halves, as the file's first net amounts.

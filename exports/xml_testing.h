@@ -3,8 +3,10 @@
 // schema.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,6 +43,31 @@ inline bool xmllint_accepts(const std::string& xml) { return xmllint_passes(xml,
 /// Valid against the schema at `xsd_path` (a host path).
 inline bool xmllint_validates(const std::string& xml, const std::string& xsd_path) {
   return xmllint_passes(xml, "--schema " + xsd_path + " ");
+}
+
+/// The sum of attribute `attribute` over the elements whose tag begins with `tag`, in cents
+/// (what a file's totals are compared with).
+inline double sum_of(const std::string& xml, const std::string& tag, const std::string& attribute) {
+  double sum = 0;
+  for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
+    const std::size_t end = xml.find('>', at);
+    const std::size_t a = xml.find(attribute + "=\"", at);
+    if (a < end) sum += std::stod(xml.substr(a + attribute.size() + 2));
+  }
+  return std::round(sum * 100) / 100;
+}
+
+/// The payment authority's file adds up: each total is the sum of its elements, and what is
+/// paid is the gross less what is kept.
+inline void expect_totals_add_up(const std::string& xml) {
+  const auto total = [&](const std::string& a) { return sum_of(xml, "<totals ", a); };
+  EXPECT_EQ(total("gross"), sum_of(xml, "<gr ", "amount"));
+  EXPECT_EQ(total("employerTax"), sum_of(xml, "<et ", "amount"));
+  EXPECT_EQ(total("deduction"), sum_of(xml, "<de ", "amount"));
+  EXPECT_EQ(total("netAmount1"), sum_of(xml, "<netAmount1 ", "value"));
+  EXPECT_EQ(total("netAmount2"), sum_of(xml, "<netAmount2 ", "value"));
+  EXPECT_NEAR(total("gross") - total("deduction"), total("netAmount1") + total("netAmount2"),
+              0.005);
 }
 
 }  // namespace payroll::testing

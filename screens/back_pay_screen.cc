@@ -1,11 +1,10 @@
 #include "screens/back_pay_screen.h"
 
-#include <array>
-
 #include "core/base/cp737.h"
 #include "core/base/dates.h"
 #include "core/base/text.h"
 #include "platform/keys.h"
+#include "reports/lists/back_pay_fields.h"
 #include "shell/employee_form.h"
 #include "shell/form_fields.h"
 #include "shell/pay_amounts_screen.h"
@@ -16,36 +15,11 @@ namespace payroll {
 namespace {
 
 constexpr int kFirstRow = 9;
-constexpr int kColumnFields = 11;  // fields 2..12 entitled, 13..23 received
-constexpr std::array<int, 8> kAllowanceItems = {item::family_allowance,    item::postgraduate,
-                                                item::personal_difference, item::remote_area,
-                                                item::innovative_action,   item::position_allowance,
-                                                item::executive,           item::special_education};
+constexpr int kCopyFields = 3;  // branch, pay grade, deduction kind; then the allowances
 
-double allowance(const EmployeeRecord& r, int item) {
-  switch (item) {
-    case 1: return r.family_allowance();
-    case 2: return r.postgraduate_allowance();
-    case 3: return r.personal_difference();
-    case 5: return r.remote_area_allowance();
-    case 6: return r.innovation_allowance();
-    case 7: return r.position_allowance();
-    case 8: return r.executive_allowance();
-    default: return r.special_education_allowance();
-  }
-}
-
-void set_allowance(EmployeeRecord& r, int item, double v) {
-  switch (item) {
-    case 1: r.set_family_allowance(v); break;
-    case 2: r.set_postgraduate_allowance(v); break;
-    case 3: r.set_personal_difference(v); break;
-    case 5: r.set_remote_area_allowance(v); break;
-    case 6: r.set_innovation_allowance(v); break;
-    case 7: r.set_position_allowance(v); break;
-    case 8: r.set_executive_allowance(v); break;
-    default: r.set_special_education_allowance(v); break;
-  }
+template <class Record>
+int column_fields() {
+  return kCopyFields + static_cast<int>(back_pay_allowances<Record>().size());
 }
 
 FormField field(std::string_view label, int x, int y, int width, FormFieldKind kind) {
@@ -61,7 +35,8 @@ FormField field(std::string_view label, int x, int y, int width, FormFieldKind k
 }
 
 // One column of a copy: branch, grade, deduction kind, the allowances.
-void add_column(Form& form, const EmployeeRecord& r, const PayItemsCatalogue& c, int x) {
+template <class Record>
+void add_column(Form& form, const Record& r, const PayItemsCatalogue& c, int x) {
   form.fields.push_back(field("Κλάδος"_cp, x, kFirstRow, 6, FormFieldKind::text));
   form.values.push_back(r.branch());
   form.fields.push_back(
@@ -69,27 +44,28 @@ void add_column(Form& form, const EmployeeRecord& r, const PayItemsCatalogue& c,
   form.values.push_back(std::to_string(r.pay_grade()));
   form.fields.push_back(field("Είδος Κρατήσεων"_cp, x, kFirstRow + 2, 2, FormFieldKind::code));
   form.values.push_back(std::to_string(r.deduction_kind()));
-  for (std::size_t i = 0; i < kAllowanceItems.size(); ++i) {
-    const int item = kAllowanceItems[i];
-    const int row = kFirstRow + 3 + static_cast<int>(i);
-    form.fields.push_back(field(c.item_name(item).substr(0, 18), x, row, 9, FormFieldKind::money));
-    form.values.push_back(money_value_text(allowance(r, item)));
+  int row = kFirstRow + kCopyFields;
+  for (const BackPayAllowance<Record>& a : back_pay_allowances<Record>()) {
+    form.fields.push_back(field(c.item_name(a.item).substr(0, 18), x, row++, 9, FormFieldKind::money));
+    form.values.push_back(money_value_text((r.*a.get)()));
   }
 }
 
-void store_column(const Form& form, int first, EmployeeRecord& r) {
+template <class Record>
+void store_column(const Form& form, int first, Record& r) {
   const auto value = [&form](int f) { return form.values[static_cast<std::size_t>(f)]; };
   r.set_branch(trim_right(value(first)));
   r.set_pay_grade(static_cast<std::uint8_t>(small_number_from_text(value(first + 1)).value_or(0)));
   r.set_deduction_kind(static_cast<std::uint8_t>(code_from_text(value(first + 2)).value_or(0)));
-  for (std::size_t i = 0; i < kAllowanceItems.size(); ++i)
-    set_allowance(r, kAllowanceItems[i],
-                  money_from_text(value(first + 3 + static_cast<int>(i))).value_or(0));
+  int f = first + kCopyFields;
+  for (const BackPayAllowance<Record>& a : back_pay_allowances<Record>())
+    (r.*a.set)(money_from_text(value(f++)).value_or(0));
 }
 
 std::string date_or_blank(Date d) { return d.day == 0 ? std::string() : date_value_text(d); }
 
-void draw_header(Screen& screen, const EmployeeRecord& r, StaffKind kind) {
+template <class Record>
+void draw_header(Screen& screen, const Record& r, StaffKind kind) {
   screen.clear();
   const std::string title = std::string("ΔΙΑΦΟΡΕΣ "_cp) + std::string(staff_noun_genitive(kind));
   const int x = (80 - static_cast<int>(title.size())) / 2 + 1;
@@ -107,8 +83,8 @@ void draw_header(Screen& screen, const EmployeeRecord& r, StaffKind kind) {
 
 }  // namespace
 
-int back_pay_next(int field, int key, bool end_before_start) {
-  const int last = kBackPayFields - 1;
+int back_pay_next(int field, int key, bool end_before_start, int column_fields) {
+  const int last = 1 + 2 * column_fields;
   switch (key) {
     case keys::kEnter:
     case keys::kTab:
@@ -118,17 +94,19 @@ int back_pay_next(int field, int key, bool end_before_start) {
     case keys::kLeft:
     case keys::kRight:
       if (field <= 1) return 1 - field;
-      return field <= 12 ? field + kColumnFields : field - kColumnFields;
+      return field <= 1 + column_fields ? field + column_fields : field - column_fields;
     default: return field;
   }
 }
 
-void BackPayScreen::uncover() {
+template <class Record>
+void BackPayScreenOf<Record>::uncover() {
   if (covered_) screen_.close_popup(*covered_);
   covered_.reset();
 }
 
-bool BackPayScreen::edit(Entry& e) {
+template <class Record>
+bool BackPayScreenOf<Record>::edit(Entry& e) {
   if (!covered_) covered_ = screen_.save_screen();
   screen_.full_screen();
   draw_header(screen_, e.entitled, kind_);
@@ -145,7 +123,7 @@ bool BackPayScreen::edit(Entry& e) {
   control.next = [&form](int f, int key) {
     const Date start = date_from_text(form.values[0]);
     const Date end = date_from_text(form.values[1]);
-    return back_pay_next(f, key, days(end, start) < 1);
+    return back_pay_next(f, key, days(end, start) < 1, column_fields<Record>());
   };
   if (run_form(screen_, form, control) != FormExit::finished) {
     uncover();
@@ -154,11 +132,12 @@ bool BackPayScreen::edit(Entry& e) {
   e.start = date_from_text(form.values[0]);
   e.end = date_from_text(form.values[1]);
   store_column(form, 2, e.entitled);
-  store_column(form, 2 + kColumnFields, e.received);
+  store_column(form, 2 + column_fields<Record>(), e.received);
   return true;
 }
 
-BackPayDialog::Next BackPayScreen::next() {
+template <class Record>
+BackPayNext BackPayScreenOf<Record>::next() {
   // The yes/no letters of every question, Latin or Greek; here Esc answers too.
   constexpr std::string_view yes = "NnΝν"_cp;
   constexpr std::string_view no = "OoΟο"_cp;
@@ -169,18 +148,19 @@ BackPayDialog::Next BackPayScreen::next() {
   screen_.write(" Θα συνεχίσεις με τον ίδιο; (Ν/Ο)     Esc δεν υπολογίζεται"_cp);
   for (;;) {
     const int key = screen_.read_key();
-    Next answer;
-    if (key == keys::kEsc) answer = Next::drop;  // the employee only, not the run
-    else if (among(key, yes)) answer = Next::another_period;
-    else if (among(key, no)) answer = Next::close;
+    BackPayNext answer;
+    if (key == keys::kEsc) answer = BackPayNext::drop;  // the employee only, not the run
+    else if (among(key, yes)) answer = BackPayNext::another_period;
+    else if (among(key, no)) answer = BackPayNext::close;
     else continue;
     screen_.message_row(1);
-    if (answer != Next::another_period) uncover();
+    if (answer != BackPayNext::another_period) uncover();
     return answer;
   }
 }
 
-void BackPayScreen::review(const ResultsVector& results, bool refused) {
+template <class Record>
+void BackPayScreenOf<Record>::review(const ResultsVector& results, bool refused) {
   show_pay_amounts(screen_, results, catalogue_);
   screen_.message_row(1);
   if (refused)
@@ -190,5 +170,8 @@ void BackPayScreen::review(const ResultsVector& results, bool refused) {
   screen_.help_row();
   screen_.full_screen();
 }
+
+template class BackPayScreenOf<EmployeeRecord>;
+template class BackPayScreenOf<SubpayRecord>;
 
 }  // namespace payroll

@@ -194,6 +194,7 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
   MessageLinePrompts answers(s.screen);
   MessageLineHours hours(s.screen);
   BackPayScreen back_pay(s.screen, catalogue, g.staff_kind, g.pay_year % 100);
+  SubstituteBackPayScreen substitute_back_pay(s.screen, catalogue, g.staff_kind, g.pay_year % 100);
   auto confirm = [&s] {
     s.screen.message_row(1);
     s.screen.write("Το ΜΗΤΡΩΟ είναι ήδη γραμμένο ... Να καταχωρηθεί ;"_cp);
@@ -204,7 +205,8 @@ void run_list(Session& s, ListChoices c, RecordFile& employee_records) {
                 static_cast<PrinterModel>(s.output.printer_model), s.settings.employees_per_page,
                 SystemClock().today()},
                service, employee_records,
-               {answers, confirm, picked ? &picked->picker() : nullptr, &hours, &back_pay});
+               {answers, confirm, picked ? &picked->picker() : nullptr, &hours, &back_pay,
+                &substitute_back_pay});
   // A yearly increase in which nobody has an amount says so and opens nothing.
   if (!list.prepare()) {
     s.screen.message_row(1);

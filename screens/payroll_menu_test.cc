@@ -295,12 +295,12 @@ struct SubpayListsMenuTest : ::testing::Test {
   TestSession ts{Program::subpay};
 };
 
-TEST_F(SubpayListsMenuTest, TheLeaveCompensationIsTheThirdKind) {
+TEST_F(SubpayListsMenuTest, TheLeaveCompensationIsTheThirdKindAndBackPayTheSeventh) {
   ts.t.term.press(kEnter);  // list mode
   EXPECT_THROW(payroll_lists(ts.session), OutOfKeys);
   const char* kinds[] = {" Κανονική Μισθοδοσία ", " Δώρα ", " Αποζημίωση Αδείας ", " Υπερωρίες ",
-                         " Ειδικές αμοιβές ", " Αύξηση Έτους "};
-  for (int i = 0; i < 6; ++i)
+                         " Ειδικές αμοιβές ", " Αύξηση Έτους ", " Αναδρομικά "};
+  for (int i = 0; i < 7; ++i)
     EXPECT_EQ(ts.t.text(31, 9 + i, static_cast<int>(utf8_to_cp737(kinds[i]).size())), kinds[i]) << i;
 }
 

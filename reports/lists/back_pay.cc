@@ -21,7 +21,7 @@ ResultsVector as_they_add_up(const DifferenceTotals& totals) {
 
 }  // namespace
 
-void BackPayComputation::compute_period(const BackPayDialog::Entry& e, DifferenceTotals& totals) {
+void BackPayComputation::add_period(const BackPayDialog::Entry& e, DifferenceTotals& totals) {
   for (const DifferencePiece& piece : period_pieces(e.start, e.end, pay_year_)) {
     CalcContext month = ctx_;
     month.reference = Date{30, piece.start.month, piece.start.year};
@@ -37,31 +37,22 @@ void BackPayComputation::compute_period(const BackPayDialog::Entry& e, Differenc
 }
 
 ComputedPay BackPayComputation::compute(const EmployeeRecord& record) {
-  closed_.reset();
-  if (xml_) xml_->begin_employee();
-  // The period ends by default with the month before the payroll month.
-  const Date first{1, static_cast<std::int16_t>(pay_month_), static_cast<std::int16_t>(pay_year_)};
-  BackPayDialog::Entry entry{Date{}, previous_day(first), record, record};
   DifferenceTotals totals;
-  for (;;) {
-    if (!dialog_.edit(entry)) break;
-    compute_period(entry, totals);
-    const BackPayDialog::Next next = dialog_.next();
-    if (next == BackPayDialog::Next::drop) break;
-    if (next == BackPayDialog::Next::close) {
-      if (differences_below_zero(totals)) {
-        dialog_.review(as_they_add_up(totals), true);
-        break;
-      }
-      closed_ = entry.entitled;
-      const PayResult pay = close_differences(totals, entry.entitled);
-      dialog_.review(pay.results_vector(), false);
-      return {pay.results_vector(), 0, pay.employer};
-    }
-    entry.start = next_day(entry.end);  // another period goes on from the last one
+  const BackPaySteps<EmployeeRecord> steps{
+      [&](const BackPayDialog::Entry& e) { add_period(e, totals); },
+      [&] { return differences_below_zero(totals); },
+      [&] { return as_they_add_up(totals); },
+      [&](const EmployeeRecord& entitled) {
+        const PayResult pay = close_differences(totals, entitled);
+        return ComputedPay{pay.results_vector(), 0, pay.employer};
+      }};
+  auto closed = back_pay_employee(dialog_, record, pay_month_, pay_year_, steps, xml_);
+  if (!closed) {
+    closed_.reset();
+    return ComputedPay{ResultsVector(), 0, {}};  // no result: neither printed nor posted
   }
-  if (xml_) xml_->abandon();
-  return ComputedPay{ResultsVector(), 0, {}};  // no result: neither printed nor posted
+  closed_ = closed->second;
+  return closed->first;
 }
 
 }  // namespace payroll

@@ -15,32 +15,14 @@
 
 #include "core/calc/calc_context.h"
 #include "core/calc/prompts.h"
+#include "reports/lists/back_pay_dialog.h"
 #include "reports/lists/differences_analysis.h"
 #include "reports/lists/differences_xml.h"
 #include "reports/lists/list_sources.h"
 
 namespace payroll {
 
-/// The back-pay screen and the continue question, as the run asks them.
-class BackPayDialog {
- public:
-  struct Entry {
-    Date start{};
-    Date end{};
-    EmployeeRecord entitled;
-    EmployeeRecord received;
-  };
-  enum class Next { another_period, close, drop };
-
-  virtual ~BackPayDialog() = default;
-  /// Edits `entry` (the period defaults filled in); false on Esc.
-  virtual bool edit(Entry& entry) = 0;
-  /// " Θα συνεχίσεις με τον ίδιο; (Ν/Ο)     Esc δεν υπολογίζεται".
-  virtual Next next() = 0;
-  /// The results of the employee closed, for review until the clerk goes on; `refused`:
-  /// the differences add up to less than nothing and the employee is left out of the run.
-  virtual void review(const ResultsVector& results, bool refused) = 0;
-};
+using BackPayDialog = BackPayDialogOf<EmployeeRecord>;
 
 class BackPayComputation final : public RecordComputation {
  public:
@@ -57,7 +39,7 @@ class BackPayComputation final : public RecordComputation {
   std::optional<EmployeeRecord> record_once_paid() const override { return closed_; }
 
  private:
-  void compute_period(const BackPayDialog::Entry& entry, DifferenceTotals& totals);
+  void add_period(const BackPayDialog::Entry& entry, DifferenceTotals& totals);
 
   CalcContext ctx_;
   int pay_month_;

@@ -8,6 +8,7 @@
 #include "core/base/numtext.h"
 #include "core/calc/dated_rules.h"
 #include "core/calc/testing_prompts.h"
+#include "reports/lists/back_pay_testing.h"
 #include "reports/lists/differences_xml_testing.h"
 
 namespace payroll {
@@ -22,36 +23,8 @@ EmployeeRecord teacher(std::uint8_t grade) {
   return r;
 }
 
-// The screen as a script: each edit sets the given end date (and, first, the start and the
-// entitled grade 17 against the grade 18 received); the answers to the continue question.
-struct ScriptedDialog : BackPayDialog {
-  std::vector<Date> ends;
-  Date start{};
-  std::vector<Next> answers;
-  std::vector<Date> starts_shown;
-  std::uint8_t entitled_grade = 17;
-  bool edit(Entry& e) override {
-    starts_shown.push_back(e.start);
-    if (ends.empty()) return false;
-    if (starts_shown.size() == 1) {
-      e.start = start;
-      e.entitled.set_pay_grade(entitled_grade);
-    }
-    e.end = ends.front();
-    ends.erase(ends.begin());
-    return true;
-  }
-  Next next() override {
-    const Next n = answers.front();
-    answers.erase(answers.begin());
-    return n;
-  }
-  void review(const ResultsVector& results, bool refused) override {
-    reviewed.push_back({results, refused});
-  }
-  std::vector<std::pair<ResultsVector, bool>> reviewed;
-};
-
+// The screen as a script, the entitled grade 17 against the grade 18 received.
+using ScriptedDialog = testing::ScriptedBackPayDialog<EmployeeRecord>;
 using testing::MemoryScratch;
 
 // Grade 17 against 18 in 2009: basic salary 1025.00 against 985.00, 40.00 a month.
@@ -65,7 +38,7 @@ TEST(BackPay, PeriodCutIntoMonthsWithTheEasterShare) {
   BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
                               prompts, nullptr);
   const ComputedPay pay = back_pay.compute(teacher(18));
-  EXPECT_EQ(dialog.starts_shown[0], Date{});  // no start until the clerk types one
+  EXPECT_EQ(dialog.shown[0].start, Date{});  // no start until the clerk types one
   const ResultsVector& it = pay.items;
   EXPECT_DOUBLE_EQ(it[0], 120);
   EXPECT_DOUBLE_EQ(it[11], 120);  // the earnings of the results, the Easter share in them
@@ -90,8 +63,8 @@ TEST(BackPay, AnotherPeriodGoesOnFromTheLastOne) {
   BackPayComputation back_pay(month_context(6, 2009, kTeachingStaff), 6, 2009, false, dialog,
                               prompts, nullptr);
   const ComputedPay pay = back_pay.compute(teacher(18));
-  ASSERT_EQ(dialog.starts_shown.size(), 2u);
-  EXPECT_EQ(dialog.starts_shown[1], on(1, 4, 2009));
+  ASSERT_EQ(dialog.shown.size(), 2u);
+  EXPECT_EQ(dialog.shown[1].start, on(1, 4, 2009));
   EXPECT_DOUBLE_EQ(pay.items[0], 100);  // 40 + 40 + 20 for Easter
 }
 

@@ -142,6 +142,14 @@ std::unique_ptr<PayComputation> substitute_local_authority(const KindInputs& in)
       });
 }
 
+std::unique_ptr<PayComputation> substitute_back_pay(const KindInputs& in) {
+  auto computation = std::make_unique<SubstituteBackPayComputation>(
+      *in.substitutes, in.ctx, in.request.period, in.request.year, in.rules,
+      *in.substitute_back_pay, in.prompts, in.xml);
+  computation->set_analysis(in.analysis);
+  return computation;
+}
+
 std::unique_ptr<SubstituteYearlyIncreaseComputation> substitute_yearly_increase_of(
     const KindInputs& in, DifferencesXml* xml) {
   return std::make_unique<SubstituteYearlyIncreaseComputation>(
@@ -298,7 +306,7 @@ ListKindRow substitute_row(ListKind kind, std::unique_ptr<PayComputation> (*comp
 
 // subpay's kinds, in its menu's order: its own computations over the substitutes' records,
 // with the engine's pages in its columns; the leave compensation is subpay's alone.
-const std::array<ListKindRow, 6> kSubpayRows = {
+const std::array<ListKindRow, 7> kSubpayRows = {
     substitute_row(ListKind::regular, substitute_month),
     substitute_row(ListKind::bonuses, substitute_bonus),
     ListKindRow{.kind = ListKind::leave_compensation,
@@ -319,6 +327,7 @@ const std::array<ListKindRow, 6> kSubpayRows = {
     substitute_row(ListKind::overtime, substitute_overtime),
     substitute_row(ListKind::special_fees, substitute_local_authority),
     substitute_row(ListKind::yearly_increase, substitute_yearly_increase, substitute_yearly_increase_first),
+    substitute_row(ListKind::back_pay, substitute_back_pay),
 };
 
 }  // namespace

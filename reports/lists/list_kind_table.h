@@ -19,6 +19,7 @@
 #include "reports/lists/list_kinds.h"
 #include "reports/lists/list_request.h"
 #include "reports/lists/overtime_list.h"
+#include "reports/lists/substitute_back_pay.h"
 #include "reports/register/substitute_employees.h"
 #include "store/run_parameters.h"
 #include "variants/subpay/subpay_rules.h"
@@ -45,6 +46,8 @@ struct KindInputs {
   SubstituteEmployees* substitutes = nullptr;
   /// subpay's option words and settings.
   SubpayRules rules;
+  /// subpay's back-pay screen (null: none; back pay is refused before without it).
+  SubstituteBackPayDialog* substitute_back_pay = nullptr;
 };
 
 struct ListKindRow {

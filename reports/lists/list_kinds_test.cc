@@ -169,6 +169,7 @@ TEST(ListKinds, EachProgramHasItsOwnKinds) {
       {Program::subpay, ListKind::strike, false},
       {Program::subpay, ListKind::leave_compensation, true},
       {Program::subpay, ListKind::yearly_increase, true},
+      {Program::subpay, ListKind::back_pay, true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(has_list_kind(c.kind, c.program), c.has)

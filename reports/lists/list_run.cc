@@ -50,7 +50,8 @@ ListRequest checked(ListRequest r, const ListQuestions& q, Program program) {
     r.post = false;  // a list printed again from the register never posts
   }
   if (r.kind == ListKind::back_pay) {
-    if (q.back_pay == nullptr) throw std::invalid_argument("back pay needs its screen");
+    if (program == Program::subpay ? q.substitute_back_pay == nullptr : q.back_pay == nullptr)
+      throw std::invalid_argument("back pay needs its screen");
     r.scope = ListScope::picked;  // back pay is always for chosen employees
   }
   return r;
@@ -143,7 +144,8 @@ bool ListRun::prepare() {
                           nullptr,
                           {},
                           substitutes(),
-                          rules()};
+                          rules(),
+                          nullptr};
   const std::unique_ptr<YearlyIncreasePieces> computation =
       list_kind(request_.kind, env_.g.program).prepared(inputs);
   const auto add = [&](std::size_t n) {
@@ -175,7 +177,7 @@ ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx
     // The kind's computation gives only the employer shares the register does not keep;
     // nothing is asked for them.
     const KindInputs inputs{calc,    request_, env_.g, fixed_answers_, slot_hours_,
-                            nullptr, nullptr,  {},     substitutes(), rules()};
+                            nullptr, nullptr,  {},     substitutes(), rules(), nullptr};
     slot_results_.emplace(*register_file_, kind.register_slot(request_.period), slot_hours_,
                           kind.computation(inputs), list_items(env_.g.program).employer);
     return *slot_results_;
@@ -189,7 +191,8 @@ ResultsSource& ListRun::make_results(ListRunFiles& files, const ListContext& ctx
                     questions_.back_pay,
                     {},
                     substitutes(),
-                    rules()};
+                    rules(),
+                    questions_.substitute_back_pay};
   if (request_.mode == ListMode::analysis) {
     inputs.analysis = [ctx](const EmployeeRecord& entitled, const EmployeeRecord& received,
                             const DifferencePiece& piece, const DifferenceColumns& columns) {

@@ -13,6 +13,7 @@
 #include "core/calc/calc_context.h"
 #include "core/calc/prompts.h"
 #include "reports/lists/back_pay.h"
+#include "reports/lists/substitute_back_pay.h"
 #include "reports/lists/kind_computations.h"
 #include "reports/lists/list_files.h"
 #include "reports/lists/list_kind_table.h"
@@ -62,8 +63,9 @@ struct ListQuestions {
   std::function<bool()> confirm_overwrite;
   EmployeePicker* picker = nullptr;
   OvertimeHours* hours = nullptr;
-  /// The back-pay screen; back pay runs only with one.
+  /// The back-pay screen of the program's record; back pay runs only with one.
   BackPayDialog* back_pay = nullptr;
+  SubstituteBackPayDialog* substitute_back_pay = nullptr;
 };
 
 /// The message of a yearly increase in which nobody has an amount (cp737).

@@ -33,12 +33,32 @@ ComputedPay SubstituteYearlyIncreaseComputation::results(std::size_t record_no,
   return pay.pay;
 }
 
+XmlPiece SubstitutePieces::piece(DifferenceKind kind, const DifferencePiece& piece,
+                                 const Month& entitled, const Month& received,
+                                 const EmployeeRecord& identity,
+                                 SubpayDifferenceTotals& totals) const {
+  const SubpayResult e = compute_subpay_month(entitled.record, entitled.ctx, prompts_, rules_);
+  const SubpayResult r = compute_subpay_month(received.record, received.ctx, prompts_, rules_);
+  const DifferenceRules rules =
+      subpay_difference_rules(kind, entitled.ctx.reference, entitled.record, rules_.samonimoi,
+                              entitled.ctx.run.quarterly);
+  const SubpayPieceVectors v = subpay_difference_piece(e, r, piece, rules, totals);
+  if (analysis_) {
+    // The analysis shows the substitute's own grade and family allowance of each copy.
+    const auto shown = [&identity](const SubpayRecord& copy) {
+      EmployeeRecord s = identity;
+      s.set_pay_grade(copy.pay_grade());
+      s.set_family_allowance(copy.family_allowance());
+      return s;
+    };
+    analysis_(shown(entitled.record), shown(received.record), piece, difference_columns(v));
+  }
+  return xml_piece(piece, difference_columns(v), substitute_employer_shares(v.employer));
+}
+
 YearlyIncreasePay SubstituteYearlyIncreaseComputation::compute_pieces(
     std::size_t record_no, const EmployeeRecord& identity) {
   const SubpayRecord record = employees_.substitute(record_no);
-  // The analysis shows the substitute's own grade and family allowance.
-  EmployeeRecord shown = identity;
-  shown.set_family_allowance(record.family_allowance());
   YearlyIncreasePay pay;
   pay.person = psp_person(record);
   SubpayDifferenceTotals totals;
@@ -48,15 +68,9 @@ YearlyIncreasePay SubstituteYearlyIncreaseComputation::compute_pieces(
     entitled_ctx.reference = piece.end;
     CalcContext received_ctx = ctx_;
     received_ctx.reference = Date{31, 12, static_cast<std::int16_t>(setup_.pay_year - 1)};
-    const SubpayResult entitled = compute_subpay_month(record, entitled_ctx, prompts_, rules_);
-    const SubpayResult received = compute_subpay_month(record, received_ctx, prompts_, rules_);
-    const DifferenceRules rules =
-        subpay_difference_rules(DifferenceKind::yearly_increase, piece.end, record,
-                                rules_.samonimoi, ctx_.run.quarterly);
-    const SubpayPieceVectors v = subpay_difference_piece(entitled, received, piece, rules, totals);
-    if (analysis_) analysis_(shown, shown, piece, difference_columns(v));
-    pay.pieces.push_back(
-        xml_piece(piece, difference_columns(v), substitute_employer_shares(v.employer)));
+    pay.pieces.push_back(pieces_.piece(DifferenceKind::yearly_increase, piece,
+                                       {record, entitled_ctx}, {record, received_ctx}, identity,
+                                       totals));
   }
   pay.pay = substitute_pay(close_subpay_differences(totals, record), 0);
   return pay;

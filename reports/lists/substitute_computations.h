@@ -19,6 +19,7 @@
 #include "reports/lists/list_sources.h"
 #include "reports/lists/overtime_list.h"
 #include "reports/register/substitute_employees.h"
+#include "variants/subpay/subpay_differences.h"
 #include "variants/subpay/subpay_result.h"
 #include "variants/subpay/subpay_rules.h"
 
@@ -48,6 +49,31 @@ class SubstituteComputation final : public PayComputation {
   Compute compute_;
 };
 
+/// What subpay's differences runs share: one piece of a substitute's differences, his
+/// month with the entitled record under `entitled.ctx` against the received under
+/// `received.ctx`, differenced into `totals` under the rules of `kind` at the entitled
+/// month's reference date (SAMONIMOI's half month, "Τρίμηνες Αποδοχές" of that context).
+/// The analysis, when set, hears the piece with `identity` showing each copy's grade and
+/// family allowance. Returns what the XML file sends of the piece.
+class SubstitutePieces {
+ public:
+  struct Month {
+    const SubpayRecord& record;
+    const CalcContext& ctx;
+  };
+  SubstitutePieces(Prompts& prompts, const SubpayRules& rules)
+      : prompts_(prompts), rules_(rules) {}
+  void set_analysis(PieceAnalysis analysis) { analysis_ = std::move(analysis); }
+  XmlPiece piece(DifferenceKind kind, const DifferencePiece& piece, const Month& entitled,
+                 const Month& received, const EmployeeRecord& identity,
+                 SubpayDifferenceTotals& totals) const;
+
+ private:
+  Prompts& prompts_;
+  SubpayRules rules_;
+  PieceAnalysis analysis_;
+};
+
 /// " Αύξηση Έτους " of subpay: each substitute's month under this year's rules (the end of
 /// the period as pay reference date) against last year's (31 December before), as one
 /// piece from 1 January, closed at once; with SAMONIMOI the half month of the basic-salary
@@ -59,22 +85,19 @@ class SubstituteYearlyIncreaseComputation final : public PayComputation,
   SubstituteYearlyIncreaseComputation(SubstituteEmployees& employees, const CalcContext& ctx,
                                       const YearlyIncreaseSetup& setup, const SubpayRules& rules,
                                       Prompts& prompts, DifferencesXml* xml)
-      : employees_(employees), ctx_(ctx), setup_(setup), rules_(rules), prompts_(prompts),
-        xml_(xml) {}
+      : employees_(employees), ctx_(ctx), setup_(setup), pieces_(prompts, rules), xml_(xml) {}
   ComputedPay results(std::size_t record_no, const EmployeeRecord& identity) override;
   YearlyIncreasePay compute_pieces(std::size_t record_no,
                                    const EmployeeRecord& identity) override;
   /// Each piece is handed to `analysis` as it is computed (none: no analysis).
-  void set_analysis(PieceAnalysis analysis) { analysis_ = std::move(analysis); }
+  void set_analysis(PieceAnalysis analysis) { pieces_.set_analysis(std::move(analysis)); }
 
  private:
   SubstituteEmployees& employees_;
   CalcContext ctx_;
   YearlyIncreaseSetup setup_;
-  SubpayRules rules_;
-  Prompts& prompts_;
+  SubstitutePieces pieces_;
   DifferencesXml* xml_;
-  PieceAnalysis analysis_;
 };
 
 }  // namespace payroll
