@@ -127,6 +127,34 @@ TEST_F(SubstituteBackPayTest, TwoMonthsWorkedByHand) {
   }
 }
 
+// A substitute released on 15/11 is paid the part of the period that he served, whether the
+// clerk's period ends on the 30th or on the release date: October's 30 days and November's
+// 1st to 15th, each month computed whole and cut once by the days served. Item 0: 40.00 +
+// round(40.00 × 15 ÷ 30) = 60.00, item 11 the same; ΙΚΑ's employer share 11.42 + 5.71 =
+// 17.13; the flat tax 15 % of 60.00 = 9.00. November's income element ends on the release.
+TEST_F(SubstituteBackPayTest, APartMonthOfServiceIsCutOnceByTheDaysServed) {
+  SubpayRecord released = substitute(18);
+  released.set_release_date(on(15, 11, 2011));
+  file.write(0, released.bytes());
+  for (const Date end : {on(30, 11, 2011), on(15, 11, 2011)}) {
+    SCOPED_TRACE(end.day);
+    analysed.clear();
+    scratch.scratch.clear();
+    ScriptedDialog dialog;
+    dialog.start = on(1, 10, 2011);
+    dialog.ends = {end};
+    dialog.answers = {BackPayNext::close};
+    const ComputedPay pay = run(dialog);
+    EXPECT_EQ(analysed, (std::vector<Analysed>{{17, 18, 30}, {17, 18, 15}}));
+    EXPECT_DOUBLE_EQ(pay.items[0], 60.00);
+    EXPECT_DOUBLE_EQ(pay.items[11], 60.00);
+    EXPECT_DOUBLE_EQ(pay.items[13], 17.13);
+    EXPECT_DOUBLE_EQ(pay.items[16], 9.00);
+    EXPECT_NE(scratch.scratch.find("endDate= \"2011-11-15\""), std::string::npos)
+        << scratch.scratch;
+  }
+}
+
 // "Ν" takes the same substitute through another period, from the day after the last one,
 // into the same sums: October and then November add up as the two months did.
 TEST_F(SubstituteBackPayTest, AnotherPeriodGoesOnFromTheLastOne) {

@@ -37,12 +37,15 @@ XmlPiece SubstitutePieces::piece(DifferenceKind kind, const DifferencePiece& pie
                                  const Month& entitled, const Month& received,
                                  const EmployeeRecord& identity,
                                  SubpayDifferenceTotals& totals) const {
-  const SubpayResult e = compute_subpay_month(entitled.record, entitled.ctx, prompts_, rules_);
-  const SubpayResult r = compute_subpay_month(received.record, received.ctx, prompts_, rules_);
+  const DifferencePiece served = served_piece(piece, entitled.record);
+  const SubpayResult e =
+      compute_subpay_month(whole_month_record(entitled.record), entitled.ctx, prompts_, rules_);
+  const SubpayResult r =
+      compute_subpay_month(whole_month_record(received.record), received.ctx, prompts_, rules_);
   const DifferenceRules rules =
       subpay_difference_rules(kind, entitled.ctx.reference, entitled.record, rules_.samonimoi,
                               entitled.ctx.run.quarterly);
-  const SubpayPieceVectors v = subpay_difference_piece(e, r, piece, rules, totals);
+  const SubpayPieceVectors v = subpay_difference_piece(e, r, served, rules, totals);
   if (analysis_) {
     // The analysis shows the substitute's own grade and family allowance of each copy.
     const auto shown = [&identity](const SubpayRecord& copy) {
@@ -51,9 +54,9 @@ XmlPiece SubstitutePieces::piece(DifferenceKind kind, const DifferencePiece& pie
       s.set_family_allowance(copy.family_allowance());
       return s;
     };
-    analysis_(shown(entitled.record), shown(received.record), piece, difference_columns(v));
+    analysis_(shown(entitled.record), shown(received.record), served, difference_columns(v));
   }
-  return xml_piece(piece, difference_columns(v), substitute_employer_shares(v.employer));
+  return xml_piece(served, difference_columns(v), substitute_employer_shares(v.employer));
 }
 
 YearlyIncreasePay SubstituteYearlyIncreaseComputation::compute_pieces(

@@ -5,6 +5,8 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/numtext.h"
+#include "core/base/dates.h"
+#include "variants/subpay/service_days.h"
 #include "variants/subpay/subpay_pay_steps.h"
 
 namespace payroll {
@@ -24,6 +26,23 @@ double flat_tax(const SubpayItems& a, DifferenceKind kind) {
 }
 
 }  // namespace
+
+DifferencePiece served_piece(const DifferencePiece& piece, const SubpayRecord& record) {
+  const Date appointment = record.appointment_date();
+  const Date release = record.release_date();
+  DifferencePiece served = piece;
+  served.days = service_days_within(appointment, release, piece.start, piece.end);
+  if (served.days == 0) return served;
+  if (date_set(appointment) && days(appointment, piece.start) > 1) served.start = appointment;
+  if (date_set(release) && days(piece.end, release) > 1) served.end = release;
+  return served;
+}
+
+SubpayRecord whole_month_record(SubpayRecord record) {
+  record.set_appointment_date({});
+  record.set_release_date({});
+  return record;
+}
 
 DifferenceRules subpay_difference_rules(DifferenceKind kind, Date reference,
                                         const SubpayRecord& record, bool same_year,

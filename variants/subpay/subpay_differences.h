@@ -13,6 +13,15 @@
 
 namespace payroll {
 
+/// The part of `piece` that the substitute served: its days and dates clipped to the record's
+/// appointment and release (a date not set leaves its side open). A piece outside the service
+/// keeps its dates and has 0 days. Each piece's month is then computed whole, so that a part
+/// month of service is cut once, by these days, and not again by the month's own days.
+DifferencePiece served_piece(const DifferencePiece& piece, const SubpayRecord& record);
+
+/// `record` with its dates of service cleared: the whole month that a piece prorates.
+SubpayRecord whole_month_record(SubpayRecord record);
+
 /// The rules for `record`: "Δ" in `special_cases`; the half month into item 19 only with
 /// SAMONIMOI (`same_year`), for no ΤΕΑΧ member, a deduction kind other than 2, 4, 6, 8, 10,
 /// 11 and without "Τρίμηνες Αποδοχές".
