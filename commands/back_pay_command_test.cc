@@ -144,6 +144,32 @@ TEST(BackPayCommand, WritesWhatTheMenusRunWritesWithTheSameAnswers) {
   EXPECT_TRUE(out.str().starts_with("Εργαζόμενοι     : 2\n")) << out.str();
 }
 
+// The list shows an employee with the entitled data his record holds once he is closed: a
+// grade raised by the back pay is the grade of his list line, after his register number.
+TEST(BackPayCommand, TheListShowsTheEntitledGrade) {
+  testing::TempFolder folder;
+  const fs::path root = demo_office(folder);
+  const EmployeeRecord before = open_host_staff_file(root / "sxoleia", "DIM1VOL").read(0);
+  ASSERT_EQ(before.list_order(), 1);
+  const int entitled = before.pay_grade() - 1;  // a lower grade number pays more
+  folder.write("changes.json", R"({"employees": [{"position": 1, "periods": [
+    {"start": "01/01/2026", "end": "28/02/2026", "entitled": {"pay_grade": )" +
+                                   std::to_string(entitled) + "}}]}]}");
+  std::ostringstream out, err;
+  ASSERT_EQ(run_back_pay_command({"--service", "DIM1VOL", "--month", "3", "--year", "2026",
+                                  "--changes", folder / "changes.json"},
+                                 Program::permpay, root, out, err),
+            0)
+      << err.str();
+  const std::string list = read_whole_file(root / "sxoleia/prints/DIM1VOL.dia");
+  std::string register_no(before.register_no_view());
+  register_no.resize(7, ' ');
+  const std::string grade_column = std::string(3 - std::to_string(entitled).size(), ' ') +
+                                   std::to_string(entitled);
+  EXPECT_NE(list.find("\xb3" + register_no + grade_column + "    "), std::string::npos)
+      << cp737_to_utf8(list);
+}
+
 TEST(BackPayCommand, AChangesFileThatDoesNotReadWritesNothing) {
   testing::TempFolder folder;
   const fs::path root = demo_office(folder);

@@ -46,14 +46,15 @@ class ResultsSource {
   virtual ~ResultsSource() = default;
   /// The results of `record`, record `record_no` of the employee file.
   virtual ComputedPay results(std::size_t record_no, const EmployeeRecord& record) = 0;
+  /// The record the employee file is to hold once the employee just computed is paid, and
+  /// that the list shows him with (back pay closes the entitled data into it); nothing for
+  /// the kinds that leave it as it is.
+  virtual std::optional<EmployeeRecord> record_once_paid() const { return std::nullopt; }
 };
 
 /// The results computed now by the pay rules of the list's kind and program.
 class PayComputation : public ResultsSource {
  public:
-  /// The record the employee file is to hold once the employee just computed is paid (back
-  /// pay closes the entitled data into it); nothing for the kinds that leave it as it is.
-  virtual std::optional<EmployeeRecord> record_once_paid() const { return std::nullopt; }
   /// The same record as the bytes of the program's own record, which the employee file
   /// takes whole: permpay's record here; subpay's computations give the substitute's.
   virtual std::optional<std::vector<std::uint8_t>> record_bytes_once_paid() const {

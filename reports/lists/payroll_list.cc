@@ -156,6 +156,9 @@ void PayrollList::list_employee(std::size_t n, bool picked) {
   picked_ = picked;
   record_ = sources_.employees.read(n);
   compute_employee(record_);
+  // A closed difference is listed with the entitled data its record now holds.
+  if (std::optional<EmployeeRecord> entitled = sources_.results.record_once_paid())
+    record_ = std::move(*entitled);
   const bool paid = pay_.items[ctx_.items.gross] > 0;
   if (sources_.posting != nullptr && (paid || posts_every_employee())) post_to_register();
   if (paid) employee_step();

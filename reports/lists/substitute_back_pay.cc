@@ -51,6 +51,11 @@ ComputedPay SubstituteBackPayComputation::results(std::size_t record_no,
   return closed->first;
 }
 
+std::optional<EmployeeRecord> SubstituteBackPayComputation::record_once_paid() const {
+  if (!closed_) return std::nullopt;
+  return substitute_identity(*closed_);
+}
+
 std::optional<std::vector<std::uint8_t>> SubstituteBackPayComputation::record_bytes_once_paid()
     const {
   if (!closed_) return std::nullopt;

@@ -32,7 +32,9 @@ class SubstituteBackPayComputation final : public PayComputation {
   /// Each piece is handed to `analysis` as it is computed (none: no analysis).
   void set_analysis(PieceAnalysis analysis) { pieces_.set_analysis(std::move(analysis)); }
 
-  /// The entitled copy of the substitute closed last, his 400 bytes; nothing after a drop.
+  /// The entitled copy of the substitute closed last, as the list shows him and as his 400
+  /// bytes; nothing after a drop.
+  std::optional<EmployeeRecord> record_once_paid() const override;
   std::optional<std::vector<std::uint8_t>> record_bytes_once_paid() const override;
 
  private:
