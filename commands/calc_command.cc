@@ -7,13 +7,15 @@
 #include <optional>
 
 #include "commands/batch_frame.h"
+#include "commands/held_output.h"
 #include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/json_text.h"
-#include "core/base/numtext.h"
+#include "core/base/output_buffer.h"
 #include "core/calc/bonuses.h"
 #include "core/calc/monthly.h"
+#include "core/records/field_codec.h"
 #include "store/data_files.h"
 #include "store/failure_message.h"
 #include "store/options.h"
@@ -99,33 +101,50 @@ CalcContext calc_context(const CalcRequest& req, Program program) {
   return ctx;
 }
 
+// The results lines are put in place, field after field, into one output buffer.
+// Most of a vector's amounts are zero, put as the "0.00" they format to.
 template <typename Amounts>
-std::string json_amounts(const Amounts& amounts) {
-  std::string out = "[";
+void put_amounts(OutputBuffer& out, const Amounts& amounts) {
+  out.put('[');
   for (std::size_t i = 0; i < amounts.size(); ++i) {
-    if (i > 0) out += ',';
-    out += amount_text(amounts[i], 0, 2);
+    if (i > 0) out.put(',');
+    if (amounts[i] == 0) out.put("0.00");
+    else out.put_amount(amounts[i], 0, 2);
   }
-  return out + "]";
+  out.put(']');
 }
 
 template <class Record>
-std::string json_head(std::uint64_t position, const Record& r) {
-  return "{\"position\":" + std::to_string(position) +
-         ",\"list_order\":" + std::to_string(r.list_order()) +
-         ",\"surname\":" + json_text(r.surname());
+void put_head(OutputBuffer& out, std::uint64_t position, const Record& r) {
+  out.put("{\"position\":");
+  out.put_int(static_cast<long>(position));
+  out.put(",\"list_order\":");
+  out.put_int(r.list_order());
+  out.put(",\"surname\":");
+  put_json_text(out, read_text_view(r.bytes(), Record::kSurname));
 }
 
-std::string json_line(std::uint64_t position, const EmployeeRecord& r, const PayResult& pay) {
-  return json_head(position, r) + ",\"items\":" + json_amounts(pay.items) +
-         ",\"employer\":" + json_amounts(pay.employer) + "}\n";
+void put_line(OutputBuffer& out, std::uint64_t position, const EmployeeRecord& r,
+              const PayResult& pay) {
+  put_head(out, position, r);
+  out.put(",\"items\":");
+  put_amounts(out, pay.items);
+  out.put(",\"employer\":");
+  put_amounts(out, pay.employer);
+  out.put("}\n");
 }
 
 // subpay's ΙΚΑ employer share is item 33 of its vector; E1–E3 the ΤΣΜΕΔΕ ones.
-std::string json_line(std::uint64_t position, const SubpayRecord& r, const SubpayResult& pay) {
-  return json_head(position, r) + ",\"days\":" + amount_text(pay.days_worked, 0, 2) +
-         ",\"items\":" + json_amounts(pay.items) + ",\"employer\":" +
-         json_amounts(pay.employer) + "}\n";
+void put_line(OutputBuffer& out, std::uint64_t position, const SubpayRecord& r,
+              const SubpayResult& pay) {
+  put_head(out, position, r);
+  out.put(",\"days\":");
+  out.put_amount(pay.days_worked, 0, 2);
+  out.put(",\"items\":");
+  put_amounts(out, pay.items);
+  out.put(",\"employer\":");
+  put_amounts(out, pay.employer);
+  out.put("}\n");
 }
 
 /// The service's employee file, read once, and the 1-based positions in it of the employees
@@ -174,10 +193,11 @@ PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcCon
   return compute(r, req, ctx, prompts);
 }
 
-// Everything is computed before anything is written, so a failure writes nothing.
+// Everything is computed before anything is written, so a failure writes nothing: the lines
+// are held until the last employee is computed, then written whole.
 template <class Record>
-std::string result_lines(const std::filesystem::path& installation, const CalcRequest& req,
-                         Program program) {
+void write_results(std::ostream& out, const std::filesystem::path& installation,
+                   const CalcRequest& req, Program program) {
   const CalcContext ctx = calc_context(req, program);
   FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
   Installation office(installation, program, req.admin);
@@ -185,18 +205,20 @@ std::string result_lines(const std::filesystem::path& installation, const CalcRe
                                 ? subpay_rules(option_words(req.words, program).options,
                                                office.settings())
                                 : SubpayRules{};
-  std::string lines;
   const ServiceStaff<Record> staff = service_staff<Record>(office, req);
+  HeldOutput held;
+  OutputBuffer lines(held);
   for (const std::uint64_t at : staff.positions) {
     const Record r = staff.record(at);
     try {
-      lines += json_line(at, r, compute(r, req, ctx, prompts, rules));
+      put_line(lines, at, r, compute(r, req, ctx, prompts, rules));
     } catch (const ProgramEnd&) {
       // A check of the computation that ends the job names the record it stopped at.
       throw CommandFailure{"employee record " + std::to_string(at) + ": " + failure_message()};
     }
   }
-  return lines;
+  lines.flush();
+  held.write_to(out);
 }
 
 }  // namespace
@@ -214,8 +236,8 @@ int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
     // subpay pays a month's days of service; only its bonus asks the days.
     if (program == Program::subpay && req.days && !req.bonus)
       throw BadArguments{"--days is a subpay flag of --bonus only"};
-    out << (program == Program::permpay ? result_lines<EmployeeRecord>(installation, req, program)
-                                        : result_lines<SubpayRecord>(installation, req, program));
+    if (program == Program::permpay) write_results<EmployeeRecord>(out, installation, req, program);
+    else write_results<SubpayRecord>(out, installation, req, program);
     return 0;
   });
 }

@@ -112,6 +112,32 @@ TEST_F(CalcCommandTest, OneLinePerEmployeeInListOrder) {
   EXPECT_EQ(err_.str(), "");
 }
 
+// What the office's files may hold in a surname (a quote, a backslash, box drawing, a
+// control byte) still gives lines that a JSON reader we did not write takes as they are.
+TEST_F(CalcCommandTest, TheLinesAreJsonThatAParserReads) {
+  EmployeeRecord odd = teacher_a();
+  odd.set_surname(std::string("Α\"Β\\Γ╔"_cp) + "\x01");
+  write_file(root_ / "sxoleia" / "SCH1.eap",
+             std::string(reinterpret_cast<const char*>(odd.bytes().data()), odd.bytes().size()));
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2009"}), 0) << err_.str();
+  if (std::system("python3 -c '' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  write_file(root_ / "lines.json", out_.str());
+  // Teacher A's December 2009: a net of 1202.00 (item 42) and the employer's 29.55.
+  write_file(root_ / "check.py",
+             "import json,sys\n"
+             "lines = open(sys.argv[1], encoding='utf-8').read().split('\\n')\n"
+             "assert len(lines) == 2 and lines[1] == '', lines\n"
+             "d = json.loads(lines[0])\n"
+             "assert d['surname'] == 'Α\"Β\\\\Γ╔\\x01', d['surname']\n"
+             "assert (d['position'], d['list_order']) == (1, 2), d\n"
+             "assert len(d['items']) == 45 and d['items'][42] == 1202.0, d['items']\n"
+             "assert d['employer'] == [29.55, 0, 0, 0, 0, 0], d['employer']\n");
+  EXPECT_EQ(std::system(("python3 " + (root_ / "check.py").string() + " " +
+                         (root_ / "lines.json").string())
+                            .c_str()),
+            0);
+}
+
 TEST_F(CalcCommandTest, ReadsAnEmployeeFileThatCannotBeWritten) {
   const std::vector<std::string> args = {"--service", "SCH1", "--month", "12", "--year", "2009"};
   ASSERT_EQ(run(args), 0);
