@@ -73,11 +73,7 @@ void put_xml_text(OutputBuffer& out, std::string_view cp737) {
 }
 
 std::string xml_text(std::string_view cp737) {
-  StringOutput text;
-  OutputBuffer out(text);
-  put_xml_text(out, cp737);
-  out.flush();
-  return text.text();
+  return buffered_text([cp737](OutputBuffer& out) { put_xml_text(out, cp737); });
 }
 
 std::string xml_setting_text(std::string_view utf8) {

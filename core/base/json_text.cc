@@ -49,11 +49,7 @@ void put_json_text(OutputBuffer& out, std::string_view cp737) {
 }
 
 std::string json_text(std::string_view cp737) {
-  StringOutput text;
-  OutputBuffer out(text);
-  put_json_text(out, cp737);
-  out.flush();
-  return text.text();
+  return buffered_text([cp737](OutputBuffer& out) { put_json_text(out, cp737); });
 }
 
 }  // namespace payroll
