@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "commands/batch_frame.h"
 #include "commands/held_output.h"
@@ -147,34 +150,22 @@ void put_line(OutputBuffer& out, std::uint64_t position, const SubpayRecord& r,
   out.put("}\n");
 }
 
-/// The service's employee file, read once, and the 1-based positions in it of the employees
-/// that are not deleted, in list order. The records stay in the file's bytes: sorting their
-/// places rather than the records moves a few bytes per employee instead of a whole record.
-template <class Record>
-struct ServiceStaff {
-  std::vector<std::uint8_t> bytes;
-  std::vector<std::uint64_t> positions;
-  Record record(std::uint64_t position) const {
-    return Record{std::span(bytes).subspan((position - 1) * Record::kSize, Record::kSize)};
+/// Calls `each(position, record)` for every record of the employee file in file order, with
+/// its 1-based position. The file is read once, a mebibyte of records at a time into one
+/// buffer used again, so that the memory the job takes does not grow with the file (the
+/// fresh memory of a whole file's copy costs more than reading it).
+template <class Record, class Each>
+void for_each_record(RecordFile& eap, Each&& each) {
+  constexpr std::uint64_t kRecordsPerRead = std::max<std::uint64_t>(1, (1 << 20) / Record::kSize);
+  const std::uint64_t count = eap.count();
+  std::vector<std::uint8_t> bytes(std::min(count, kRecordsPerRead) * Record::kSize);
+  for (std::uint64_t first = 0; first < count; first += kRecordsPerRead) {
+    const std::uint64_t n = std::min(kRecordsPerRead, count - first);
+    const std::span<std::uint8_t> read = std::span(bytes).first(n * Record::kSize);
+    eap.file().read_at(first * Record::kSize, read);
+    for (std::uint64_t i = 0; i < n; ++i)
+      each(first + i + 1, Record{read.subspan(i * Record::kSize, Record::kSize)});
   }
-};
-
-template <class Record>
-ServiceStaff<Record> service_staff(Installation& office, const CalcRequest& req) {
-  RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
-                                                   BinaryFile::Access::read_only);
-  ServiceStaff<Record> staff{eap.read_all(), {}};
-  std::vector<std::pair<std::uint16_t, std::uint64_t>> orders;  // list order, position
-  orders.reserve(staff.bytes.size() / Record::kSize);
-  for (std::uint64_t n = 1; n <= staff.bytes.size() / Record::kSize; ++n) {
-    const Record r = staff.record(n);
-    if (!r.is_deleted()) orders.emplace_back(r.list_order(), n);
-  }
-  std::stable_sort(orders.begin(), orders.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  staff.positions.reserve(orders.size());
-  for (const auto& [order, position] : orders) staff.positions.push_back(position);
-  return staff;
 }
 
 PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcContext& ctx,
@@ -193,8 +184,24 @@ PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcCon
   return compute(r, req, ctx, prompts);
 }
 
-// Everything is computed before anything is written, so a failure writes nothing: the lines
-// are held until the last employee is computed, then written whole.
+// An employee's line among the held ones: his list order and where the line is held.
+struct HeldLine {
+  std::uint16_t list_order;
+  std::size_t offset;
+  std::size_t size;
+};
+
+// The record at which a computation's check ended the job.
+struct StoppedAt {
+  std::uint16_t list_order;
+  std::uint64_t position;
+  std::string message;
+};
+
+// Each employee is computed and his line made as his record is read, in file order. The lines
+// are held until the last employee is computed, so that a failure writes nothing, and then
+// written in list order (file order among equal orders). A failure names the record that
+// comes first in list order among those that fail, the one a run in list order stops at.
 template <class Record>
 void write_results(std::ostream& out, const std::filesystem::path& installation,
                    const CalcRequest& req, Program program) {
@@ -205,20 +212,31 @@ void write_results(std::ostream& out, const std::filesystem::path& installation,
                                 ? subpay_rules(option_words(req.words, program).options,
                                                office.settings())
                                 : SubpayRules{};
-  const ServiceStaff<Record> staff = service_staff<Record>(office, req);
+  RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
+                                                   BinaryFile::Access::read_only);
   HeldOutput held;
-  OutputBuffer lines(held);
-  for (const std::uint64_t at : staff.positions) {
-    const Record r = staff.record(at);
+  std::vector<HeldLine> lines;
+  std::optional<StoppedAt> stopped;
+  for_each_record<Record>(eap, [&](std::uint64_t position, const Record& r) {
+    if (r.is_deleted()) return;
     try {
-      put_line(lines, at, r, compute(r, req, ctx, prompts, rules));
+      const auto pay = compute(r, req, ctx, prompts, rules);
+      const std::size_t offset = held.size();
+      OutputBuffer line(held);
+      put_line(line, position, r, pay);
+      line.flush();
+      lines.push_back({r.list_order(), offset, held.size() - offset});
     } catch (const ProgramEnd&) {
-      // A check of the computation that ends the job names the record it stopped at.
-      throw CommandFailure{"employee record " + std::to_string(at) + ": " + failure_message()};
+      if (!stopped || r.list_order() < stopped->list_order)
+        stopped = StoppedAt{r.list_order(), position, failure_message()};
     }
-  }
-  lines.flush();
-  held.write_to(out);
+  });
+  if (stopped)
+    throw CommandFailure{"employee record " + std::to_string(stopped->position) + ": " +
+                         stopped->message};
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const HeldLine& a, const HeldLine& b) { return a.list_order < b.list_order; });
+  for (const HeldLine& line : lines) held.write_to(out, line.offset, line.size);
 }
 
 }  // namespace
