@@ -15,8 +15,12 @@ BatchOutput::Buffer::Buffer(int fd) : fd_(fd) { setp(bytes_.data(), bytes_.data(
 
 bool BatchOutput::Buffer::write_out() {
   const char* data = pbase();
-  std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+  const auto size = static_cast<std::size_t>(pptr() - pbase());
   setp(bytes_.data(), bytes_.data() + bytes_.size());
+  return write_all(data, size);
+}
+
+bool BatchOutput::Buffer::write_all(const char* data, std::size_t size) {
   if (error_ != 0) return false;  // once failed, nothing more goes out
   // A reader that has gone (a closed pipe) is a failed write like any other.
   const HeldPipeSignal held;
@@ -40,6 +44,12 @@ int BatchOutput::Buffer::overflow(int c) {
     pbump(1);
   }
   return traits_type::not_eof(c);
+}
+
+std::streamsize BatchOutput::Buffer::xsputn(const char* s, std::streamsize n) {
+  if (n < static_cast<std::streamsize>(bytes_.size())) return std::streambuf::xsputn(s, n);
+  if (!write_out() || !write_all(s, static_cast<std::size_t>(n))) return 0;
+  return n;
 }
 
 int BatchOutput::Buffer::sync() { return write_out() ? 0 : -1; }

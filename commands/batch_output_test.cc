@@ -19,13 +19,16 @@ TEST(BatchOutput, WhatIsWrittenReachesTheDescriptorAndTheStatusStays) {
   std::ostringstream err;
   {
     BatchOutput out(fd);
-    // More than the buffer holds, so that it is written out on the way as well as at the end.
+    // More than the buffer holds, so that it is written out on the way as well as at the end;
+    // a piece larger than the buffer goes out after what is held before it.
     const std::string block(100 * 1024, 'x');
     out.stream() << block << "end\n";
+    out.stream() << std::string(70 * 1024, 'y') << "last\n";
     EXPECT_EQ(out.finish(0, err, "permpay --calc"), 0);
   }
   ::close(fd);
-  EXPECT_EQ(dir.read("out.txt"), std::string(100 * 1024, 'x') + "end\n");
+  EXPECT_EQ(dir.read("out.txt"), std::string(100 * 1024, 'x') + "end\n" +
+                                     std::string(70 * 1024, 'y') + "last\n");
   EXPECT_EQ(err.str(), "");
 }
 

@@ -5,15 +5,20 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "commands/batch_frame.h"
+#include "commands/held_output.h"
 #include "commands/installation.h"
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/json_text.h"
-#include "core/base/numtext.h"
+#include "core/base/output_buffer.h"
 #include "core/calc/bonuses.h"
 #include "core/calc/monthly.h"
+#include "core/records/field_codec.h"
 #include "store/data_files.h"
 #include "store/failure_message.h"
 #include "store/options.h"
@@ -99,63 +104,68 @@ CalcContext calc_context(const CalcRequest& req, Program program) {
   return ctx;
 }
 
+// The results lines are put in place, field after field, into one output buffer.
+// Most of a vector's amounts are zero, put as the "0.00" they format to.
 template <typename Amounts>
-std::string json_amounts(const Amounts& amounts) {
-  std::string out = "[";
+void put_amounts(OutputBuffer& out, const Amounts& amounts) {
+  out.put('[');
   for (std::size_t i = 0; i < amounts.size(); ++i) {
-    if (i > 0) out += ',';
-    out += amount_text(amounts[i], 0, 2);
+    if (i > 0) out.put(',');
+    if (amounts[i] == 0) out.put("0.00");
+    else out.put_amount(amounts[i], 0, 2);
   }
-  return out + "]";
+  out.put(']');
 }
 
 template <class Record>
-std::string json_head(std::uint64_t position, const Record& r) {
-  return "{\"position\":" + std::to_string(position) +
-         ",\"list_order\":" + std::to_string(r.list_order()) +
-         ",\"surname\":" + json_text(r.surname());
+void put_head(OutputBuffer& out, std::uint64_t position, const Record& r) {
+  out.put("{\"position\":");
+  out.put_int(static_cast<long>(position));
+  out.put(",\"list_order\":");
+  out.put_int(r.list_order());
+  out.put(",\"surname\":");
+  put_json_text(out, read_text_view(r.bytes(), Record::kSurname));
 }
 
-std::string json_line(std::uint64_t position, const EmployeeRecord& r, const PayResult& pay) {
-  return json_head(position, r) + ",\"items\":" + json_amounts(pay.items) +
-         ",\"employer\":" + json_amounts(pay.employer) + "}\n";
+void put_line(OutputBuffer& out, std::uint64_t position, const EmployeeRecord& r,
+              const PayResult& pay) {
+  put_head(out, position, r);
+  out.put(",\"items\":");
+  put_amounts(out, pay.items);
+  out.put(",\"employer\":");
+  put_amounts(out, pay.employer);
+  out.put("}\n");
 }
 
 // subpay's ΙΚΑ employer share is item 33 of its vector; E1–E3 the ΤΣΜΕΔΕ ones.
-std::string json_line(std::uint64_t position, const SubpayRecord& r, const SubpayResult& pay) {
-  return json_head(position, r) + ",\"days\":" + amount_text(pay.days_worked, 0, 2) +
-         ",\"items\":" + json_amounts(pay.items) + ",\"employer\":" +
-         json_amounts(pay.employer) + "}\n";
+void put_line(OutputBuffer& out, std::uint64_t position, const SubpayRecord& r,
+              const SubpayResult& pay) {
+  put_head(out, position, r);
+  out.put(",\"days\":");
+  out.put_amount(pay.days_worked, 0, 2);
+  out.put(",\"items\":");
+  put_amounts(out, pay.items);
+  out.put(",\"employer\":");
+  put_amounts(out, pay.employer);
+  out.put("}\n");
 }
 
-/// The service's employee file, read once, and the 1-based positions in it of the employees
-/// that are not deleted, in list order. The records stay in the file's bytes: sorting their
-/// places rather than the records moves a few bytes per employee instead of a whole record.
-template <class Record>
-struct ServiceStaff {
-  std::vector<std::uint8_t> bytes;
-  std::vector<std::uint64_t> positions;
-  Record record(std::uint64_t position) const {
-    return Record{std::span(bytes).subspan((position - 1) * Record::kSize, Record::kSize)};
+/// Calls `each(position, record)` for every record of the employee file in file order, with
+/// its 1-based position. The file is read once, a mebibyte of records at a time into one
+/// buffer used again, so that the memory the job takes does not grow with the file (the
+/// fresh memory of a whole file's copy costs more than reading it).
+template <class Record, class Each>
+void for_each_record(RecordFile& eap, Each&& each) {
+  constexpr std::uint64_t kRecordsPerRead = std::max<std::uint64_t>(1, (1 << 20) / Record::kSize);
+  const std::uint64_t count = eap.count();
+  std::vector<std::uint8_t> bytes(std::min(count, kRecordsPerRead) * Record::kSize);
+  for (std::uint64_t first = 0; first < count; first += kRecordsPerRead) {
+    const std::uint64_t n = std::min(kRecordsPerRead, count - first);
+    const std::span<std::uint8_t> read = std::span(bytes).first(n * Record::kSize);
+    eap.file().read_at(first * Record::kSize, read);
+    for (std::uint64_t i = 0; i < n; ++i)
+      each(first + i + 1, Record{read.subspan(i * Record::kSize, Record::kSize)});
   }
-};
-
-template <class Record>
-ServiceStaff<Record> service_staff(Installation& office, const CalcRequest& req) {
-  RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
-                                                   BinaryFile::Access::read_only);
-  ServiceStaff<Record> staff{eap.read_all(), {}};
-  std::vector<std::pair<std::uint16_t, std::uint64_t>> orders;  // list order, position
-  orders.reserve(staff.bytes.size() / Record::kSize);
-  for (std::uint64_t n = 1; n <= staff.bytes.size() / Record::kSize; ++n) {
-    const Record r = staff.record(n);
-    if (!r.is_deleted()) orders.emplace_back(r.list_order(), n);
-  }
-  std::stable_sort(orders.begin(), orders.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  staff.positions.reserve(orders.size());
-  for (const auto& [order, position] : orders) staff.positions.push_back(position);
-  return staff;
 }
 
 PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcContext& ctx,
@@ -174,10 +184,27 @@ PayResult compute(const EmployeeRecord& r, const CalcRequest& req, const CalcCon
   return compute(r, req, ctx, prompts);
 }
 
-// Everything is computed before anything is written, so a failure writes nothing.
+// An employee's line among the held ones: his list order and where the line is held.
+struct HeldLine {
+  std::uint16_t list_order;
+  std::size_t offset;
+  std::size_t size;
+};
+
+// The record at which a computation's check ended the job.
+struct StoppedAt {
+  std::uint16_t list_order;
+  std::uint64_t position;
+  std::string message;
+};
+
+// Each employee is computed and his line made as his record is read, in file order. The lines
+// are held until the last employee is computed, so that a failure writes nothing, and then
+// written in list order (file order among equal orders). A failure names the record that
+// comes first in list order among those that fail, the one a run in list order stops at.
 template <class Record>
-std::string result_lines(const std::filesystem::path& installation, const CalcRequest& req,
-                         Program program) {
+void write_results(std::ostream& out, const std::filesystem::path& installation,
+                   const CalcRequest& req, Program program) {
   const CalcContext ctx = calc_context(req, program);
   FixedPrompts prompts(req.days, req.allowance_days, req.strike_days);
   Installation office(installation, program, req.admin);
@@ -185,18 +212,31 @@ std::string result_lines(const std::filesystem::path& installation, const CalcRe
                                 ? subpay_rules(option_words(req.words, program).options,
                                                office.settings())
                                 : SubpayRules{};
-  std::string lines;
-  const ServiceStaff<Record> staff = service_staff<Record>(office, req);
-  for (const std::uint64_t at : staff.positions) {
-    const Record r = staff.record(at);
+  RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
+                                                   BinaryFile::Access::read_only);
+  HeldOutput held;
+  std::vector<HeldLine> lines;
+  std::optional<StoppedAt> stopped;
+  for_each_record<Record>(eap, [&](std::uint64_t position, const Record& r) {
+    if (r.is_deleted()) return;
     try {
-      lines += json_line(at, r, compute(r, req, ctx, prompts, rules));
+      const auto pay = compute(r, req, ctx, prompts, rules);
+      const std::size_t offset = held.size();
+      OutputBuffer line(held);
+      put_line(line, position, r, pay);
+      line.flush();
+      lines.push_back({r.list_order(), offset, held.size() - offset});
     } catch (const ProgramEnd&) {
-      // A check of the computation that ends the job names the record it stopped at.
-      throw CommandFailure{"employee record " + std::to_string(at) + ": " + failure_message()};
+      if (!stopped || r.list_order() < stopped->list_order)
+        stopped = StoppedAt{r.list_order(), position, failure_message()};
     }
-  }
-  return lines;
+  });
+  if (stopped)
+    throw CommandFailure{"employee record " + std::to_string(stopped->position) + ": " +
+                         stopped->message};
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const HeldLine& a, const HeldLine& b) { return a.list_order < b.list_order; });
+  for (const HeldLine& line : lines) held.write_to(out, line.offset, line.size);
 }
 
 }  // namespace
@@ -214,8 +254,8 @@ int calc_command(const std::vector<std::string>& arguments, std::ostream& out,
     // subpay pays a month's days of service; only its bonus asks the days.
     if (program == Program::subpay && req.days && !req.bonus)
       throw BadArguments{"--days is a subpay flag of --bonus only"};
-    out << (program == Program::permpay ? result_lines<EmployeeRecord>(installation, req, program)
-                                        : result_lines<SubpayRecord>(installation, req, program));
+    if (program == Program::permpay) write_results<EmployeeRecord>(out, installation, req, program);
+    else write_results<SubpayRecord>(out, installation, req, program);
     return 0;
   });
 }

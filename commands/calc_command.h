@@ -6,7 +6,7 @@
 //           [--bonus easter|christmas|leave] [WORD ...]
 //
 // Run in an installation folder. Every record of the service that is not deleted is
-// computed, in `list_order` order (file order among equal orders), and printed as
+// computed, and printed in `list_order` order (file order among equal orders) as
 //   {"position":P,"list_order":L,"surname":"…","items":[45 numbers],"employer":[E0,…,E5]}
 // with `position` 1-based in the file, amounts with two decimals, text in UTF-8. WORD are
 // start-up option words (TSAY, OLA0, EEX1, EEX2, MISH, ORA<amount>). Without --days the
@@ -23,8 +23,8 @@
 //
 // Status: 0 done; 2 a bad flag, a month outside 1..12 or an unknown service code (a message
 // on err, nothing on out); 1 the job failed (a file missing or unreadable, an installation
-// settings file that does not read, a record whose branch is not valid: message on err,
-// nothing on out).
+// settings file that does not read, a record whose branch is not valid, of several the first
+// in list order: message on err, nothing on out).
 #pragma once
 
 #include <filesystem>

@@ -51,6 +51,15 @@ EmployeeRecord teacher_b() {
   return r;
 }
 
+// A's line for December 2009 after its surname: the December 2009 teacher of the monthly
+// computation, a net of 1202.00.
+constexpr std::string_view kTeacherADecember2009 =
+    ",\"items\":[985.00,50.00,"
+    "0.00,0.00,105.00,0.00,0.00,0.00,0.00,0.00,355.91,1495.91,100.00,29.55,1625.46,100.36,"
+    "38.15,51.14,0.00,69.32,0.00,0.00,39.40,75.09,0.00,0.00,0.00,0.00,0.00,0.00,30.00,0.00,"
+    "0.00,0.00,0.00,0.00,0.00,0.00,0.00,20.00,0.00,423.46,1202.00,601.00,601.00],"
+    "\"employer\":[29.55,0.00,0.00,0.00,0.00,0.00]}\n";
+
 class CalcCommandTest : public ::testing::Test {
  protected:
   CalcCommandTest() {
@@ -103,13 +112,36 @@ TEST_F(CalcCommandTest, OneLinePerEmployeeInListOrder) {
       "0.00,50.64,0.00,0.00,0.00,0.00,0.00,0.00,0.00,241.03,83.20,57.84,93.26,65.07,0.00,0.00,"
       "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,640.20,1204.00,602.00,602.00],"
       "\"employer\":[0.00,0.00,192.74,43.38,62.17,0.00]}\n"
-      "{\"position\":1,\"list_order\":2,\"surname\":\"ΠΑΠΑΔΟΠΟΥΛΟΣ\",\"items\":[985.00,50.00,"
-      "0.00,0.00,105.00,0.00,0.00,0.00,0.00,0.00,355.91,1495.91,100.00,29.55,1625.46,100.36,"
-      "38.15,51.14,0.00,69.32,0.00,0.00,39.40,75.09,0.00,0.00,0.00,0.00,0.00,0.00,30.00,0.00,"
-      "0.00,0.00,0.00,0.00,0.00,0.00,0.00,20.00,0.00,423.46,1202.00,601.00,601.00],"
-      "\"employer\":[29.55,0.00,0.00,0.00,0.00,0.00]}\n";
+      "{\"position\":1,\"list_order\":2,\"surname\":\"ΠΑΠΑΔΟΠΟΥΛΟΣ\"" +
+      std::string(kTeacherADecember2009);
   EXPECT_EQ(out_.str(), expected);
   EXPECT_EQ(err_.str(), "");
+}
+
+// What the office's files may hold in a surname (a quote, a backslash, box drawing, a
+// control byte) still gives lines that a JSON reader we did not write takes as they are.
+TEST_F(CalcCommandTest, TheLinesAreJsonThatAParserReads) {
+  EmployeeRecord odd = teacher_a();
+  odd.set_surname(std::string("Α\"Β\\Γ╔"_cp) + "\x01");
+  write_file(root_ / "sxoleia" / "SCH1.eap",
+             std::string(reinterpret_cast<const char*>(odd.bytes().data()), odd.bytes().size()));
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2009"}), 0) << err_.str();
+  if (std::system("python3 -c '' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+  write_file(root_ / "lines.json", out_.str());
+  // Teacher A's December 2009: a net of 1202.00 (item 42) and the employer's 29.55.
+  write_file(root_ / "check.py",
+             "import json,sys\n"
+             "lines = open(sys.argv[1], encoding='utf-8').read().split('\\n')\n"
+             "assert len(lines) == 2 and lines[1] == '', lines\n"
+             "d = json.loads(lines[0])\n"
+             "assert d['surname'] == 'Α\"Β\\\\Γ╔\\x01', d['surname']\n"
+             "assert (d['position'], d['list_order']) == (1, 2), d\n"
+             "assert len(d['items']) == 45 and d['items'][42] == 1202.0, d['items']\n"
+             "assert d['employer'] == [29.55, 0, 0, 0, 0, 0], d['employer']\n");
+  EXPECT_EQ(std::system(("python3 " + (root_ / "check.py").string() + " " +
+                         (root_ / "lines.json").string())
+                            .c_str()),
+            0);
 }
 
 TEST_F(CalcCommandTest, ReadsAnEmployeeFileThatCannotBeWritten) {
@@ -177,6 +209,57 @@ TEST_F(CalcCommandTest, MissingFilesAndBadBranchesFailTheJob) {
   EXPECT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2009"}), 1);
   EXPECT_EQ(out_.str(), "");  // the good employee is not written either
   EXPECT_NE(err_.str().find("record 2"), std::string::npos) << err_.str();
+}
+
+// A file larger than one read of the file (a mebibyte of records) goes through whole: every
+// record once, at its place, its line in list order, here the reverse of the file's.
+TEST_F(CalcCommandTest, AFileOfManyReadsGoesThroughWholeInListOrder) {
+  constexpr int kRecords = 2 * (1 << 20) / EmployeeRecord::kSize + 3;
+  std::string eap;
+  for (int n = 1; n <= kRecords; ++n) {
+    EmployeeRecord r = teacher_a();
+    r.set_list_order(static_cast<std::uint16_t>(kRecords + 1 - n));
+    r.set_surname("A" + std::to_string(n));
+    eap.append(reinterpret_cast<const char*>(r.bytes().data()), r.bytes().size());
+  }
+  write_file(root_ / "sxoleia" / "SCH1.eap", eap);
+  ASSERT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2009"}), 0) << err_.str();
+  std::string expected;
+  for (int order = 1; order <= kRecords; ++order) {
+    const std::string position = std::to_string(kRecords + 1 - order);
+    expected += "{\"position\":" + position + ",\"list_order\":" + std::to_string(order) +
+                ",\"surname\":\"A" + position + "\"" + std::string(kTeacherADecember2009);
+  }
+  EXPECT_EQ(out_.str(), expected);
+}
+
+// Of several records that fail, the job names the one that comes first in list order (the
+// first in the file among equal orders), wherever it stands in the file.
+TEST_F(CalcCommandTest, AFailureNamesTheFirstBadRecordInListOrder) {
+  const auto with = [](std::uint16_t list_order, bool bad) {
+    EmployeeRecord r = teacher_a();
+    r.set_list_order(list_order);
+    if (bad) r.set_branch("ΠΕ7Χ"_cp);
+    return r;
+  };
+  struct Case {
+    std::vector<EmployeeRecord> staff;
+    std::string named;
+  };
+  const Case cases[] = {
+      {{with(3, true), with(1, false), with(2, true)}, "employee record 3: "},
+      {{with(2, false), with(1, true), with(1, true)}, "employee record 2: "},
+      {{with(1, false), with(2, false), with(3, true)}, "employee record 3: "},
+  };
+  for (const Case& c : cases) {
+    std::string eap;
+    for (const EmployeeRecord& r : c.staff)
+      eap.append(reinterpret_cast<const char*>(r.bytes().data()), r.bytes().size());
+    write_file(root_ / "sxoleia" / "SCH1.eap", eap);
+    EXPECT_EQ(run({"--service", "SCH1", "--month", "12", "--year", "2009"}), 1) << c.named;
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_NE(err_.str().find(c.named), std::string::npos) << err_.str();
+  }
 }
 
 // subpay's month over its 400-byte records in its own folder "anapl": a teacher ΠΕ70 grade

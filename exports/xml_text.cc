@@ -1,10 +1,9 @@
 #include "exports/xml_text.h"
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "core/base/cp737.h"
+#include "core/base/table_text.h"
 
 namespace payroll {
 
@@ -22,14 +21,9 @@ constexpr bool converted_letter(std::uint8_t b) {
 }
 
 // What a code-page-737 byte becomes in the file: at most an entity of six bytes.
-struct XmlBytes {
-  char bytes[7];
-  std::uint8_t size;
-};
-
-constexpr XmlBytes xml_bytes(std::uint8_t b) {
+constexpr ByteText xml_bytes(std::uint8_t b) {
   constexpr auto text = [](std::string_view t) {
-    XmlBytes x{};
+    ByteText x{};
     for (std::size_t i = 0; i < t.size(); ++i) x.bytes[i] = t[i];
     x.size = static_cast<std::uint8_t>(t.size());
     return x;
@@ -49,22 +43,22 @@ constexpr XmlBytes xml_bytes(std::uint8_t b) {
   if (!converted_letter(b)) return {};  // box drawing and signs are dropped
   // Every Greek letter of the code page lies in U+0386..U+03CE: two bytes in UTF-8.
   const char32_t cp = kCp737ToUnicode[b];
-  XmlBytes x{};
+  ByteText x{};
   x.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
   x.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
   x.size = 2;
   return x;
 }
 
-constexpr std::array<XmlBytes, 256> kXmlBytes = [] {
-  std::array<XmlBytes, 256> table{};
+constexpr ByteTable kXmlBytes = [] {
+  ByteTable table{};
   for (std::size_t b = 0; b < table.size(); ++b) table[b] = xml_bytes(static_cast<std::uint8_t>(b));
   return table;
 }();
 
 // An ASCII character of a setting's text; the caller has kept the controls XML cannot hold out.
 void append_ascii(std::string& out, char c) {
-  const XmlBytes& x = kXmlBytes[static_cast<std::uint8_t>(c)];
+  const ByteText& x = kXmlBytes[static_cast<std::uint8_t>(c)];
   out.append(x.bytes, x.size);
 }
 
@@ -75,28 +69,11 @@ constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 }  // namespace
 
 void put_xml_text(OutputBuffer& out, std::string_view cp737) {
-  // Each byte takes at most six: the text goes through in pieces that fit the buffer.
-  constexpr std::size_t kPiece = OutputBuffer::kCapacity / 8;
-  while (!cp737.empty()) {
-    const std::string_view piece = cp737.substr(0, kPiece);
-    cp737.remove_prefix(piece.size());
-    char* const start = out.room(piece.size() * 6 + 1);
-    char* at = start;
-    for (char c : piece) {
-      const XmlBytes& x = kXmlBytes[static_cast<std::uint8_t>(c)];
-      std::memcpy(at, x.bytes, sizeof x.bytes);  // the whole entry: one move of the bytes
-      at += x.size;
-    }
-    out.commit(static_cast<std::size_t>(at - start));
-  }
+  put_by_table(out, cp737, kXmlBytes);
 }
 
 std::string xml_text(std::string_view cp737) {
-  StringOutput text;
-  OutputBuffer out(text);
-  put_xml_text(out, cp737);
-  out.flush();
-  return text.text();
+  return buffered_text([cp737](OutputBuffer& out) { put_xml_text(out, cp737); });
 }
 
 std::string xml_setting_text(std::string_view utf8) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "core/base/report_output.h"
@@ -67,5 +68,15 @@ class OutputBuffer {
   std::size_t size_ = 0;
   char bytes_[kCapacity];
 };
+
+/// What `put` puts into a buffer, as a string: the string form of a writer in place.
+template <class Put>
+std::string buffered_text(Put&& put) {
+  StringOutput text;
+  OutputBuffer out(text);
+  put(out);
+  out.flush();
+  return text.text();
+}
 
 }  // namespace payroll
