@@ -176,7 +176,15 @@ std::string pay_grade_text(std::uint8_t stored, int width) {
 }
 
 std::string list_name(const EmployeeRecord& record) {
-  return trim_right(trim_left(record.surname())) + " " + trim_right(trim_left(record.first_name()));
+  std::string name;
+  read_list_name(record, name);
+  return name;
+}
+
+void read_list_name(const EmployeeRecord& record, std::string& into) {
+  into.assign(trim_view(record.surname_view()));
+  into += ' ';
+  into += trim_view(record.first_name_view());
 }
 
 void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& record,

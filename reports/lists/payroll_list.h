@@ -138,6 +138,7 @@ class PayrollList {
   std::size_t record_no_ = 0;
   bool picked_ = false;
   EmployeeRecord record_;
+  PspPerson person_;  ///< the printed employee's, for the payment authority's file
   ComputedPay pay_;
 };
 
