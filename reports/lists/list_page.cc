@@ -105,17 +105,36 @@ ListPaper list_paper(bool wide, PrinterModel model, bool kenhgram) {
 
 void page_header(const ListContext& ctx, int page) {
   const int w = header_width(ctx);
-  const std::string gap = blanks(header_gap(ctx));
+  const int gap = header_gap(ctx);
   const ListHeader& h = ctx.header;
-  if (ctx.paper.kenhgram) ctx.out.line("");
-  ctx.out.line(left(h.ministry_heading, w) + std::string("ΑΡΙΘ.ΚΩΔ. "_cp) + right("19", 3) + gap +
-               std::string("Ετος "_cp) + std::to_string(h.year) + std::string("  Αρ."_cp));
-  ctx.out.line(left(h.administrative ? "ΚΕΝΤΡΙΚΗ ΥΠΗΡΕΣΙΑ"_cp : "ΠΡΩΤΟΒΑΘΜΙΑ ΕΚΠΑΙΔΕΥΣΗ"_cp, w) +
-               "     >>   " + right(h.administrative ? "110" : "210", 3) + gap +
-               std::string("Εκκ.: "_cp) + h.service.clearing_officer().substr(0, 26));
-  ctx.out.line(left(h.service.title(), w) + std::string("  Σελίδα  "_cp) + int_text(page, 3) + gap +
-               std::string("Αρ.Λογ. "_cp) + h.service.debit_account());
-  ctx.out.line(h.service.eap_code());
+  OutputBuffer buffer(ctx.out);
+  if (ctx.paper.kenhgram) buffer.put("\r\n");
+  buffer.put_left(h.ministry_heading, w);
+  buffer.put("ΑΡΙΘ.ΚΩΔ.  19"_cp);
+  buffer.put_repeated(' ', gap);
+  buffer.put("Ετος "_cp);
+  buffer.put_int(h.year);
+  buffer.put("  Αρ.\r\n"_cp);
+  buffer.put_left(h.administrative ? "ΚΕΝΤΡΙΚΗ ΥΠΗΡΕΣΙΑ"_cp : "ΠΡΩΤΟΒΑΘΜΙΑ ΕΚΠΑΙΔΕΥΣΗ"_cp, w);
+  buffer.put(h.administrative ? "     >>   110" : "     >>   210");
+  buffer.put_repeated(' ', gap);
+  buffer.put("Εκκ.: "_cp);
+  buffer.put(std::string_view(h.service.clearing_officer()).substr(0, 26));
+  buffer.put("\r\n");
+  buffer.put_left(h.service.title(), w);
+  buffer.put("  Σελίδα  "_cp);
+  // The page number right-aligned in 3, in full when it has more digits.
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, page).ptr;
+  buffer.put_repeated(' ', 3 - static_cast<int>(end - digits));
+  buffer.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  buffer.put_repeated(' ', gap);
+  buffer.put("Αρ.Λογ. "_cp);
+  buffer.put(h.service.debit_account());
+  buffer.put("\r\n");
+  buffer.put(h.service.eap_code());
+  buffer.put("\r\n");
+  buffer.flush();
 }
 
 void list_heading(const ListContext& ctx) {

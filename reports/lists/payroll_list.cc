@@ -63,7 +63,12 @@ PayrollList::PayrollList(const ListContext& ctx, const ListOptions& options, Lis
 void PayrollList::page_header() { payroll::page_header(ctx_, page_); }
 
 void PayrollList::list_heading() {
-  payroll::list_heading(ctx_);
+  if (!heading_) {
+    StringOutput text;
+    payroll::list_heading({text, ctx_.paper, ctx_.header, ctx_.catalogue, ctx_.items});
+    heading_ = text.text();
+  }
+  ctx_.out.write(*heading_);
   if (page_ == 1) sources_.hooks.list_start(list_mode());
 }
 
