@@ -86,6 +86,14 @@ void put_list_name(OutputBuffer& buffer, const EmployeeRecord& record, int width
   buffer.put_left(first_name, rest);
 }
 
+// n right-aligned in `width`, in full when it has more digits, as int_text(n, width).
+void put_int_right(OutputBuffer& buffer, int n, int width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  buffer.put_repeated(' ', width - static_cast<int>(end - digits));
+  buffer.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
 // The running number left-aligned in 3: a number of more digits keeps its first three.
 void put_number(OutputBuffer& buffer, int number, int width) {
   char digits[16];
@@ -123,11 +131,7 @@ void page_header(const ListContext& ctx, int page) {
   buffer.put("\r\n");
   buffer.put_left(h.service.title(), w);
   buffer.put("  Σελίδα  "_cp);
-  // The page number right-aligned in 3, in full when it has more digits.
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, page).ptr;
-  buffer.put_repeated(' ', 3 - static_cast<int>(end - digits));
-  buffer.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  put_int_right(buffer, page, 3);
   buffer.put_repeated(' ', gap);
   buffer.put("Αρ.Λογ. "_cp);
   buffer.put(h.service.debit_account());
@@ -219,7 +223,7 @@ void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& re
   buffer.put(kBar);
   buffer.put_left(record.register_no_view(), 7);
   const std::uint8_t grade = record.pay_grade();
-  if (grade > 0) buffer.put_right(std::to_string(grade), 3);  // 3 digits at most: held in place
+  if (grade > 0) put_int_right(buffer, grade, 3);
   else buffer.put_repeated(' ', 3);
   buffer.put_repeated(' ', 4);
   buffer.put_amount_or_blank(strike_days, 5, 1);
