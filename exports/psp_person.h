@@ -34,4 +34,10 @@ PspPerson psp_person(const EmployeeRecord& record);
 /// A substitute's record has no loans and no court orders: they stay empty and zero.
 PspPerson psp_person(const SubpayRecord& record);
 
+/// The same into a person kept from one employee to the next: its texts are assigned in
+/// place, so a run that fills one person per employee allocates none once they are long
+/// enough.
+void read_psp_person(const EmployeeRecord& record, PspPerson& into);
+void read_psp_person(const SubpayRecord& record, PspPerson& into);
+
 }  // namespace payroll

@@ -152,6 +152,10 @@ PspWriter::PspWriter(ReportOutput& out, const PayItemsCatalogue& catalogue,
 }
 
 void PspWriter::reset_codes(bool monthly, const PspPerson* person) {
+  const bool lump_sum = person && tsmede_lump_sum_kind(person->deduction_kind);
+  const CodesKey key{monthly, lump_sum};
+  if (codes_key_ == key) return;
+  codes_key_ = key;
   codes_ = {};
   std::copy(map_.codes.begin(), map_.codes.end(), codes_.begin());
   for (std::size_t i = 0; i < kae_.size(); ++i) kae_[i] = catalogue_kae_[i];
@@ -171,8 +175,7 @@ void PspWriter::reset_codes(bool monthly, const PspPerson* person) {
   }
   if (kind_.eidika || kind_.teady) {
     for (const PspOptionCode& c : map_.option_codes) {
-      if (c.not_for_tsmede_lump_sum && person && tsmede_lump_sum_kind(person->deduction_kind))
-        continue;
+      if (c.not_for_tsmede_lump_sum && lump_sum) continue;
       codes_[static_cast<std::size_t>(c.item)] = c.code;
     }
   }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -142,7 +143,9 @@ class PspWriter {
   using CodeTable = std::array<std::string_view, kPermpayItemCount>;
 
   /// The working copies of the authority and budget codes, reset at every employee (and
-  /// for the totals, with no employee).
+  /// for the totals, with no employee). They follow from the file's flavour and whether the
+  /// person's deduction kind is one of ΤΣΜΕΔΕ's lump sum alone, so they are set again only
+  /// when one of these differs from the last reset's.
   void reset_codes(bool monthly, const PspPerson* person);
   void write(std::string_view text) { buf_.put(text); }
   void end_line() { buf_.put("\r\n"); }
@@ -168,6 +171,12 @@ class PspWriter {
   CodeTable codes_{};
   std::array<std::string, kPermpayItemCount> catalogue_kae_;  ///< the catalogue's, as XML text
   CodeTable kae_{};
+  struct CodesKey {
+    bool monthly;
+    bool tsmede_lump_sum;
+    friend bool operator==(const CodesKey&, const CodesKey&) = default;
+  };
+  std::optional<CodesKey> codes_key_;  ///< what codes_ and kae_ were last set for
   std::string overtime_title_;
   /// The overtime header's start date, `" endDate="` and its end date, formatted once.
   std::string overtime_period_;

@@ -344,6 +344,25 @@ TEST(PspXmlSubpay, EidikaAndTeadySendTheirFundsWithTheirOwnCodes) {
   }
 }
 
+// The codes follow each employee's deduction kind in a file of several: a ΤΣΜΕΔΕ lump-sum
+// kind between two others sends item 23 as the fund's, the next one the provident fund's again.
+TEST(PspXmlSubpay, EachEmployeeOfAFileGetsTheCodesOfHisDeductionKind) {
+  std::vector<Substitute> staff;
+  for (const int deduction_kind : {0, 4, 0}) {
+    Substitute x = reduced_hours();
+    x.record.set_deduction_kind(static_cast<std::uint8_t>(deduction_kind));
+    x.items[s::oaed] = 19.5;
+    x.items[s::tsmede_lump_sum] = 26;
+    staff.push_back(x);
+  }
+  const std::string file = september_file(staff, {.teady = true});
+  std::vector<std::string> item_23;
+  const std::regex code("<de code=\"4012501\" amount=\"19.50\"/>\r\n<de code=\"([0-9]+)\" amount=\"26.00\"/>");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), code); it != std::sregex_iterator(); ++it)
+    item_23.push_back((*it)[1]);
+  EXPECT_EQ(item_23, (std::vector<std::string>{"4013601", "4033900", "4013601"})) << file;
+}
+
 // Administrative staff keep the table's codes and the catalogue's budget codes, one grKAE
 // line per item with the administrative commitments.
 TEST(PspXmlSubpay, AdministrativeStaffKeepTheTableCodes) {

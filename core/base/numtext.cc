@@ -60,10 +60,12 @@ AmountChars::AmountChars(double x, int decimals) {
     if (text[0] == '-' && text.find_first_of("123456789") == std::string_view::npos) begin_ = 1;
     return;
   }
-  const double n = x > 0 ? std::trunc(scaled + 0.5) : std::trunc(scaled - 0.5);
-  // Below 2^52 the whole number converts exactly. n < 0 means at least 1 in the last
-  // decimal, so a value that rounds to zero gets no sign.
-  std::uint64_t whole = static_cast<std::uint64_t>(std::fabs(n));
+  // Halves away from zero: below 2^52 the conversion to an integer truncates exactly as
+  // std::trunc would, with no call. n < 0 means at least 1 in the last decimal, so a value
+  // that rounds to zero gets no sign.
+  const std::int64_t n = x > 0 ? static_cast<std::int64_t>(scaled + 0.5)
+                               : static_cast<std::int64_t>(scaled - 0.5);
+  std::uint64_t whole = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
   char* at = chars_ + sizeof chars_;
   // Two digits a division: the decimals, the point, then at least one whole digit.
   const auto put_pair = [&at](std::uint64_t pair) {

@@ -17,7 +17,8 @@ void OutputBuffer::put_long(std::string_view bytes) {
   size_ = bytes.size();
 }
 
-void OutputBuffer::put_repeated(char c, int n) {
+// More than the room left: in pieces of at most a buffer, each after what is held.
+void OutputBuffer::put_repeated_long(char c, int n) {
   while (n > 0) {
     const std::size_t chunk = std::min<std::size_t>(static_cast<std::size_t>(n), kCapacity);
     std::memset(room(chunk), c, chunk);

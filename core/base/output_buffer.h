@@ -33,8 +33,16 @@ class OutputBuffer {
     size_ += bytes.size();
   }
   void put(char c) { *room(1) = c; ++size_; }
-  /// `n` times `c`; nothing when n <= 0.
-  void put_repeated(char c, int n);
+  /// `n` times `c`; nothing when n <= 0. Inline, as put(): most calls pad a field by a few
+  /// blanks, or by none (an amount of no width).
+  void put_repeated(char c, int n) {
+    if (n <= 0) return;
+    const std::size_t count = static_cast<std::size_t>(n);
+    // The first test tells the compiler what the second implies: no more than a buffer.
+    if (count > kCapacity || count > kCapacity - size_) return put_repeated_long(c, n);
+    std::memset(bytes_ + size_, c, count);
+    size_ += count;
+  }
   /// t left-aligned in `width`: cut to it or filled with blanks, as pad(t, width, 'L').
   void put_left(std::string_view t, int width);
   /// t right-aligned in `width`: blanks first, or its first `width` characters, as
@@ -63,6 +71,7 @@ class OutputBuffer {
 
  private:
   void put_long(std::string_view bytes);
+  void put_repeated_long(char c, int n);
 
   ReportOutput& out_;
   std::size_t size_ = 0;

@@ -21,8 +21,8 @@ void ElectronicFiles::list_start(bool) {
 
 void ElectronicFiles::bank_list_line(const EmployeeRecord& record, const ResultsVector& amounts) {
   if (!bank_list_) return;
-  bank_list_->add(list_name(record), record.bank_account(),
-                  bank_list_amount(amounts, setup_.kind.program));
+  read_list_name(record, name_);
+  bank_list_->add(name_, record.bank_account_view(), bank_list_amount(amounts, setup_.kind.program));
 }
 
 void ElectronicFiles::xml_employee(const PspPerson& person, const ComputedPay& pay,
@@ -43,7 +43,8 @@ void ElectronicFiles::xml_employee(const PspPerson& person, const ComputedPay& p
   xml_.employee_identification(person);
   // The leave compensation is income of its own kind, "04".
   if (setup_.period == kLeaveCompensationPeriod) income_type = "04";
-  xml_.income(person, pay.items, employer, "\"" + std::string(income_type) + "\"");
+  quoted_income_type_.assign(1, '"').append(income_type) += '"';
+  xml_.income(person, pay.items, employer, quoted_income_type_);
   xml_.net_amounts(pay.items);
 }
 

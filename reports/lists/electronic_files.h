@@ -54,6 +54,9 @@ class ElectronicFiles final : public ListHooks {
   PspEmployerAmounts employer_sums_;
   ResultsVector overtime_sums_;  // the overtime file's totals, summed as it is written
   DifferencesXml* differences_ = nullptr;
+  // Kept from one employee to the next, so that their texts are assigned in place.
+  std::string name_;                ///< the bank list line's name
+  std::string quoted_income_type_;  ///< the income element's type, with its quotes
 };
 
 }  // namespace payroll

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/report_output.h"
+#include "core/records/field_codec.h"
 #include "platform/files.h"
 #include "reports/lists/list_sources.h"
 #include "reports/register/register_posting.h"
@@ -24,6 +25,8 @@ class WholeRecords {
   std::size_t count();
   /// Record n's bytes, valid until the next call.
   std::span<const std::uint8_t> record(std::size_t n);
+  /// Record n's list_order: both programs' records begin with it.
+  std::uint16_t list_order(std::size_t n) { return read_word(record(n), 0); }
 
  private:
   RecordFile& file_;
@@ -37,6 +40,7 @@ class RecordEmployeeFile final : public EmployeeFile {
   explicit RecordEmployeeFile(RecordFile& file) : records_(file, EmployeeRecord::kSize) {}
   std::size_t record_count() override { return records_.count(); }
   EmployeeRecord read(std::size_t n) override { return EmployeeRecord(records_.record(n)); }
+  std::uint16_t list_order(std::size_t n) override { return records_.list_order(n); }
 
  private:
   WholeRecords records_;

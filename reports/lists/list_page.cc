@@ -86,6 +86,14 @@ void put_list_name(OutputBuffer& buffer, const EmployeeRecord& record, int width
   buffer.put_left(first_name, rest);
 }
 
+// n right-aligned in `width`, in full when it has more digits, as int_text(n, width).
+void put_int_right(OutputBuffer& buffer, int n, int width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  buffer.put_repeated(' ', width - static_cast<int>(end - digits));
+  buffer.put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
 // The running number left-aligned in 3: a number of more digits keeps its first three.
 void put_number(OutputBuffer& buffer, int number, int width) {
   char digits[16];
@@ -105,17 +113,32 @@ ListPaper list_paper(bool wide, PrinterModel model, bool kenhgram) {
 
 void page_header(const ListContext& ctx, int page) {
   const int w = header_width(ctx);
-  const std::string gap = blanks(header_gap(ctx));
+  const int gap = header_gap(ctx);
   const ListHeader& h = ctx.header;
-  if (ctx.paper.kenhgram) ctx.out.line("");
-  ctx.out.line(left(h.ministry_heading, w) + std::string("ΑΡΙΘ.ΚΩΔ. "_cp) + right("19", 3) + gap +
-               std::string("Ετος "_cp) + std::to_string(h.year) + std::string("  Αρ."_cp));
-  ctx.out.line(left(h.administrative ? "ΚΕΝΤΡΙΚΗ ΥΠΗΡΕΣΙΑ"_cp : "ΠΡΩΤΟΒΑΘΜΙΑ ΕΚΠΑΙΔΕΥΣΗ"_cp, w) +
-               "     >>   " + right(h.administrative ? "110" : "210", 3) + gap +
-               std::string("Εκκ.: "_cp) + h.service.clearing_officer().substr(0, 26));
-  ctx.out.line(left(h.service.title(), w) + std::string("  Σελίδα  "_cp) + int_text(page, 3) + gap +
-               std::string("Αρ.Λογ. "_cp) + h.service.debit_account());
-  ctx.out.line(h.service.eap_code());
+  OutputBuffer buffer(ctx.out);
+  if (ctx.paper.kenhgram) buffer.put("\r\n");
+  buffer.put_left(h.ministry_heading, w);
+  buffer.put("ΑΡΙΘ.ΚΩΔ.  19"_cp);
+  buffer.put_repeated(' ', gap);
+  buffer.put("Ετος "_cp);
+  buffer.put_int(h.year);
+  buffer.put("  Αρ.\r\n"_cp);
+  buffer.put_left(h.administrative ? "ΚΕΝΤΡΙΚΗ ΥΠΗΡΕΣΙΑ"_cp : "ΠΡΩΤΟΒΑΘΜΙΑ ΕΚΠΑΙΔΕΥΣΗ"_cp, w);
+  buffer.put(h.administrative ? "     >>   110" : "     >>   210");
+  buffer.put_repeated(' ', gap);
+  buffer.put("Εκκ.: "_cp);
+  buffer.put(std::string_view(h.service.clearing_officer()).substr(0, 26));
+  buffer.put("\r\n");
+  buffer.put_left(h.service.title(), w);
+  buffer.put("  Σελίδα  "_cp);
+  put_int_right(buffer, page, 3);
+  buffer.put_repeated(' ', gap);
+  buffer.put("Αρ.Λογ. "_cp);
+  buffer.put(h.service.debit_account());
+  buffer.put("\r\n");
+  buffer.put(h.service.eap_code());
+  buffer.put("\r\n");
+  buffer.flush();
 }
 
 void list_heading(const ListContext& ctx) {
@@ -176,7 +199,15 @@ std::string pay_grade_text(std::uint8_t stored, int width) {
 }
 
 std::string list_name(const EmployeeRecord& record) {
-  return trim_right(trim_left(record.surname())) + " " + trim_right(trim_left(record.first_name()));
+  std::string name;
+  read_list_name(record, name);
+  return name;
+}
+
+void read_list_name(const EmployeeRecord& record, std::string& into) {
+  into.assign(trim_view(record.surname_view()));
+  into += ' ';
+  into += trim_view(record.first_name_view());
 }
 
 void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& record,
@@ -192,7 +223,7 @@ void employee_lines(const ListContext& ctx, int number, const EmployeeRecord& re
   buffer.put(kBar);
   buffer.put_left(record.register_no_view(), 7);
   const std::uint8_t grade = record.pay_grade();
-  if (grade > 0) buffer.put_right(std::to_string(grade), 3);  // 3 digits at most: held in place
+  if (grade > 0) put_int_right(buffer, grade, 3);
   else buffer.put_repeated(' ', 3);
   buffer.put_repeated(' ', 4);
   buffer.put_amount_or_blank(strike_days, 5, 1);

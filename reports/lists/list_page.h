@@ -32,6 +32,8 @@ std::string pay_grade_text(std::uint8_t stored, int width);
 
 /// The employee's name as the lists print it: trim(surname) + " " + trim(first_name).
 std::string list_name(const EmployeeRecord& record);
+/// The same into a text kept from one employee to the next, assigned in place.
+void read_list_name(const EmployeeRecord& record, std::string& into);
 
 /// The three lines of an employee: `number` is the running number over the whole list,
 /// `strike_days` the strike days of the month. Amounts of zero or less are left blank.

@@ -94,5 +94,18 @@ TEST(ListPage, AdministrativeHeaderOnWidePaperWithKenhgram) {
   EXPECT_EQ(lines[4], "12345678");
 }
 
+// The page number is right-aligned in 3 and never cut: a list of 50,000 employees runs past
+// page 999, and the account number moves one column right.
+TEST(ListPage, PageNumbersOfFourDigitsAreWrittenInFull) {
+  Page p;
+  p.paper = list_paper(true, PrinterModel::windows, true);
+  for (const auto& [page, printed] : {std::pair{7, "  Σελίδα    7" + std::string(40, ' ') + "Αρ"},
+                                      std::pair{1234, "  Σελίδα  1234" + std::string(40, ' ') + "Αρ"}}) {
+    StringOutput out;
+    page_header({out, p.paper, p.header, p.catalogue}, page);
+    EXPECT_NE(out.text().find(utf8_to_cp737(printed)), std::string::npos) << page;
+  }
+}
+
 }  // namespace
 }  // namespace payroll

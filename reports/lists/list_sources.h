@@ -25,8 +25,11 @@ class EmployeeFile {
   /// Record n (0-based position in the file): the program's record, or for subpay the
   /// identity of its substitute that the pages print.
   virtual EmployeeRecord read(std::size_t n) = 0;
-  /// What the payment authority's file carries of record n.
-  virtual PspPerson person(std::size_t n) { return psp_person(read(n)); }
+  /// Record n's list_order (0 for a deleted record), which orders a list over all.
+  virtual std::uint16_t list_order(std::size_t n) { return read(n).list_order(); }
+  /// What the payment authority's file carries of record n, into a person the caller keeps
+  /// from one employee to the next.
+  virtual void read_person(std::size_t n, PspPerson& into) { read_psp_person(read(n), into); }
 };
 
 /// One employee's pay for the list's period, the strike days the list prints and the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <utility>
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
@@ -32,18 +32,20 @@ void check_amounts_fit(const ComputedPay& pay, std::size_t record_no, const Empl
 }
 
 // "Ολων": every record not deleted, by list_order. Records sharing a list_order are all
-// listed, the later ones right after the first in file order (a multimap keeps equal keys
-// in insertion order), so nobody is left unpaid by a numbering slip.
+// listed, the later ones right after the first in file order (sorted by order, then by
+// record number), so nobody is left unpaid by a numbering slip.
 std::vector<std::size_t> ordered_employees(EmployeeFile& file) {
-  std::multimap<std::uint16_t, std::size_t> tree;
+  std::vector<std::pair<std::uint16_t, std::size_t>> live;
   const std::size_t count = file.record_count();
+  live.reserve(count);
   for (std::size_t n = 0; n < count; ++n) {
-    const std::uint16_t order = file.read(n).list_order();
-    if (order != 0) tree.emplace(order, n);
+    const std::uint16_t order = file.list_order(n);
+    if (order != 0) live.emplace_back(order, n);
   }
+  std::sort(live.begin(), live.end());
   std::vector<std::size_t> ordered;
-  ordered.reserve(tree.size());
-  for (const auto& [order, n] : tree) ordered.push_back(n);
+  ordered.reserve(live.size());
+  for (const auto& [order, n] : live) ordered.push_back(n);
   return ordered;
 }
 
@@ -61,7 +63,12 @@ PayrollList::PayrollList(const ListContext& ctx, const ListOptions& options, Lis
 void PayrollList::page_header() { payroll::page_header(ctx_, page_); }
 
 void PayrollList::list_heading() {
-  payroll::list_heading(ctx_);
+  if (!heading_) {
+    StringOutput text;
+    payroll::list_heading({text, ctx_.paper, ctx_.header, ctx_.catalogue, ctx_.items});
+    heading_ = text.text();
+  }
+  ctx_.out.write(*heading_);
   if (page_ == 1) sources_.hooks.list_start(list_mode());
 }
 
@@ -101,8 +108,8 @@ void PayrollList::employee_step() {
   print_employee();
   if (list_mode()) sources_.hooks.bank_list_line(record_, pay_.items);
   add_to_totals();
-  sources_.hooks.xml_employee(sources_.employees.person(record_no_), pay_,
-                              options_.quarterly ? "02" : "00");
+  sources_.employees.read_person(record_no_, person_);
+  sources_.hooks.xml_employee(person_, pay_, options_.quarterly ? "02" : "00");
   if (on_page_ >= capacity_) on_page_ = 0;
   if (sources_.paid) sources_.paid(record_no_);
 }

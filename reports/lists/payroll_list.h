@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,7 +139,10 @@ class PayrollList {
   std::size_t record_no_ = 0;
   bool picked_ = false;
   EmployeeRecord record_;
+  PspPerson person_;  ///< the printed employee's, for the payment authority's file
   ComputedPay pay_;
+  /// The column heading's bytes, the same on every page: built at the first page.
+  std::optional<std::string> heading_;
 };
 
 }  // namespace payroll

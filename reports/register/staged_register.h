@@ -6,10 +6,11 @@
 
 #include <array>
 #include <cstddef>
-#include <map>
+#include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "reports/register/register_posting.h"
@@ -35,19 +36,31 @@ class StagedRegisterFile final : public RegisterFile {
   std::vector<JournalEntry> writes();
 
  private:
-  // A staged slot's new bytes, in its first slot_size_ bytes: one allocation per slot, the
-  // map's node.
-  using SlotBytes = std::array<std::uint8_t, RegisterRecord::slot_size(ResultsVector::kMaxItems)>;
+  // A staged slot: its place (record and slot, see place()) and its new bytes, in the first
+  // slot_size_ bytes.
+  struct StagedSlot {
+    std::uint64_t place;
+    std::array<std::uint8_t, RegisterRecord::slot_size(ResultsVector::kMaxItems)> bytes;
+  };
 
+  /// Record n's slot as one number that orders places as the file does: record, then slot
+  /// (1..25, in the five low bits).
+  static std::uint64_t place(std::size_t n, int slot) {
+    return (static_cast<std::uint64_t>(n) << 5) | static_cast<std::uint64_t>(slot);
+  }
   std::size_t slot_offset(int slot) const;
-  std::span<const std::uint8_t> staged_bytes(const SlotBytes& slot) const {
-    return std::span(slot).first(slot_size_);
+  std::span<const std::uint8_t> staged_bytes(const StagedSlot& slot) const {
+    return std::span(slot.bytes).first(slot_size_);
   }
 
   RegisterFile& file_;
   int item_count_;
   std::size_t slot_size_;
-  std::map<std::pair<std::size_t, int>, SlotBytes> staged_;  // record and slot: its new bytes
+  // The slots in the order first staged (a deque grows without moving them), and where each
+  // place is among them: a run posting its employees in list order, which may jump anywhere
+  // in the file, stages each in constant time; writes() puts them in file order once.
+  std::deque<StagedSlot> staged_;
+  std::unordered_map<std::uint64_t, std::size_t> index_;
 };
 
 }  // namespace payroll

@@ -25,7 +25,10 @@ class SubstituteEmployees final : public EmployeeFile {
   explicit SubstituteEmployees(RecordFile& file) : records_(file, SubpayRecord::kSize) {}
   std::size_t record_count() override { return records_.count(); }
   EmployeeRecord read(std::size_t n) override { return substitute_identity(substitute(n)); }
-  PspPerson person(std::size_t n) override { return psp_person(substitute(n)); }
+  std::uint16_t list_order(std::size_t n) override { return records_.list_order(n); }
+  void read_person(std::size_t n, PspPerson& into) override {
+    read_psp_person(substitute(n), into);
+  }
   /// Record n as it stood in the file when the first record was asked for.
   SubpayRecord substitute(std::size_t n) { return SubpayRecord(records_.record(n)); }
 
