@@ -16,16 +16,17 @@ namespace payroll {
 /// x > 0: trunc(x * 100 + 0.5) / 100, otherwise trunc(x * 100 - 0.5) / 100.
 /// A result of zero is +0 (never -0, so it prints and stores as a plain zero).
 /// Inline: the monthly computation rounds some sixty amounts per employee, and the
-/// division of independent roundings can then overlap.
+/// division of independent roundings can then overlap. A positive amount scales to at
+/// least 0.5, so its result is never -0 and skips the addition that clears the sign.
 inline double round_cents(double x) {
-  const double r = x > 0 ? std::trunc(x * 100 + 0.5) / 100 : std::trunc(x * 100 - 0.5) / 100;
-  return r + 0.0;  // -0 becomes +0
+  if (x > 0) return std::trunc(x * 100 + 0.5) / 100;
+  return std::trunc(x * 100 - 0.5) / 100 + 0.0;  // -0 becomes +0
 }
 
 /// Amount rounded to whole euro, halves away from zero for negative amounts too.
 inline double round_euro(double x) {
-  const double r = x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
-  return r + 0.0;
+  if (x > 0) return std::trunc(x + 0.5);
+  return std::trunc(x - 0.5) + 0.0;
 }
 
 /// The text of an amount before its padding, built in a buffer of its own with no allocation:
