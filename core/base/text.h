@@ -3,6 +3,7 @@
 // counts give empty or unpadded results as stated per function.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,7 +25,16 @@ std::string_view trim_right_view(std::string_view t);
 /// The same as a string.
 std::string trim_right(std::string_view t);
 
+/// True when `t` holds `part`. Inline and without the library's search call: the texts the
+/// pay computation searches (a record's marker letters) are a few characters long.
+inline bool contains(std::string_view t, std::string_view part) {
+  return std::search(t.begin(), t.end(), part.begin(), part.end()) != t.end();
+}
+
 /// t cut to 80 characters, then its leading blanks removed.
+std::string_view trim_left_view(std::string_view t);
+
+/// The same as a string.
 std::string trim_left(std::string_view t);
 
 /// n blanks; none when n <= 0.

@@ -26,6 +26,15 @@ TEST(Text, TrimCutsTo80First) {
   EXPECT_EQ(trim_left("  " + std::string(85, 'z')), std::string(78, 'z'));
 }
 
+TEST(Text, Contains) {
+  EXPECT_TRUE(contains("ΤΚ"_cp, "Κ"_cp));
+  EXPECT_TRUE(contains("1Δα"_cp, "Δα"_cp));
+  EXPECT_TRUE(contains("ab", ""));
+  EXPECT_FALSE(contains("", "a"));
+  EXPECT_FALSE(contains("ab", "abc"));
+  EXPECT_FALSE(contains("Τ"_cp, "τ"_cp));  // letters are compared as they are
+}
+
 TEST(Text, Blanks) {
   EXPECT_EQ(blanks(3), "   ");
   EXPECT_EQ(blanks(0), "");
