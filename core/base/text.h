@@ -19,8 +19,13 @@ std::string upper_text(std::string_view t);
 /// upper() on the first character only.
 std::string capitalise(std::string_view t);
 
-/// t cut to 80 characters, then its trailing blanks removed.
-std::string_view trim_right_view(std::string_view t);
+/// t cut to 80 characters, then its trailing blanks removed. Inline, like the left trim:
+/// the pay computation trims every employee's branch.
+inline std::string_view trim_right_view(std::string_view t) {
+  t = t.substr(0, kTrimLength);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
 
 /// The same as a string.
 std::string trim_right(std::string_view t);
@@ -32,7 +37,11 @@ inline bool contains(std::string_view t, std::string_view part) {
 }
 
 /// t cut to 80 characters, then its leading blanks removed.
-std::string_view trim_left_view(std::string_view t);
+inline std::string_view trim_left_view(std::string_view t) {
+  t = t.substr(0, kTrimLength);
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  return t;
+}
 
 /// The same as a string.
 std::string trim_left(std::string_view t);
