@@ -30,12 +30,6 @@ inline std::string_view trim_right_view(std::string_view t) {
 /// The same as a string.
 std::string trim_right(std::string_view t);
 
-/// True when `t` holds `part`. Inline and without the library's search call: the texts the
-/// pay computation searches (a record's marker letters) are a few characters long.
-inline bool contains(std::string_view t, std::string_view part) {
-  return std::search(t.begin(), t.end(), part.begin(), part.end()) != t.end();
-}
-
 /// t cut to 80 characters, then its leading blanks removed.
 inline std::string_view trim_left_view(std::string_view t) {
   t = t.substr(0, kTrimLength);
@@ -45,6 +39,12 @@ inline std::string_view trim_left_view(std::string_view t) {
 
 /// The same as a string.
 std::string trim_left(std::string_view t);
+
+/// True when `t` holds `part`. Inline and without the library's search call: the texts the
+/// pay computation searches (a record's marker letters) are a few characters long.
+inline bool contains(std::string_view t, std::string_view part) {
+  return std::search(t.begin(), t.end(), part.begin(), part.end()) != t.end();
+}
 
 /// n blanks; none when n <= 0.
 std::string blanks(int n);

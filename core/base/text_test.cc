@@ -24,6 +24,9 @@ TEST(Text, TrimCutsTo80First) {
   EXPECT_EQ(trim_left("  ab "), "ab ");
   EXPECT_EQ(trim_left(""), "");
   EXPECT_EQ(trim_left("  " + std::string(85, 'z')), std::string(78, 'z'));
+  EXPECT_EQ(trim_left("    "), "");
+  EXPECT_EQ(trim_left(" a b"), "a b");  // only the blanks before the first character go
+  EXPECT_EQ(trim_right("a b "), "a b");
 }
 
 TEST(Text, Contains) {
