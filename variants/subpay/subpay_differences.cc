@@ -5,7 +5,6 @@
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
 #include "core/base/numtext.h"
-#include "core/base/text.h"
 #include "variants/subpay/subpay_pay_steps.h"
 
 namespace payroll {
@@ -30,7 +29,7 @@ DifferenceRules subpay_difference_rules(DifferenceKind kind, Date reference,
                                         const SubpayRecord& record, bool same_year,
                                         bool quarterly) {
   DifferenceRules rules{kind, reference, false, false};
-  rules.no_bonus = contains(record.special_cases_view(), "Δ"_cp);
+  rules.no_bonus = record.special_cases().find("Δ"_cp) != std::string::npos;
   const int k = record.deduction_kind();
   const bool kind_without_share = k == 2 || k == 4 || k == 6 || k == 8 || k == 10 || k == 11;
   rules.teady_share = same_year && !record.teach_member() && !kind_without_share && !quarterly;
