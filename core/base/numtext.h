@@ -12,21 +12,26 @@
 
 namespace payroll {
 
+/// trunc(v) of the roundings below, but +0 for a zero of either sign. Below 2^52 the
+/// conversion to a whole number truncates as trunc() does and gives no -0; from 2^52 on
+/// every double is whole, and NaN fails the test and stays NaN. The roundings' chains
+/// are long, so this is the conversion's two steps and no sign work beside them.
+inline double whole_part(double v) {
+  return std::fabs(v) < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(v)) : v;
+}
+
 /// Amount rounded to cents, halves away from zero, in binary doubles:
 /// x > 0: trunc(x * 100 + 0.5) / 100, otherwise trunc(x * 100 - 0.5) / 100.
 /// A result of zero is +0 (never -0, so it prints and stores as a plain zero).
 /// Inline: the monthly computation rounds some sixty amounts per employee, and the
-/// division of independent roundings can then overlap.
+/// division of independent roundings can then overlap. (For x = +0 the half taken is
+/// +0.5, not -0.5: both give the whole part 0.)
 inline double round_cents(double x) {
-  const double r = x > 0 ? std::trunc(x * 100 + 0.5) / 100 : std::trunc(x * 100 - 0.5) / 100;
-  return r + 0.0;  // -0 becomes +0
+  return whole_part(x * 100 + std::copysign(0.5, x)) / 100;
 }
 
 /// Amount rounded to whole euro, halves away from zero for negative amounts too.
-inline double round_euro(double x) {
-  const double r = x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
-  return r + 0.0;
-}
+inline double round_euro(double x) { return whole_part(x + std::copysign(0.5, x)); }
 
 /// The text of an amount before its padding, built in a buffer of its own with no allocation:
 /// the one formatter of amount_text() and of the files that write amounts in place.

@@ -22,23 +22,34 @@ TEST(NumText, RoundCentsHalvesAwayFromZero) {
       {0.125, 0.13},   {-0.125, -0.13},  // exact binary halves
       {1.005, 1.00},                     // 1.00499999... scales to just below 100.5
       {12.344, 12.34}, {-12.344, -12.34}, {7.0, 7.0}, {0.0, 0.0}, {-0.004, 0.0},
+      {0.005, 0.01},   {-0.005, -0.01},  // 0.005000000000000000104: scales to 0.5
+      {-0.0, 0.0},     {1e-300, 0.0},    {-1e-300, 0.0},
+      // Just below 2^52 cents the cents are converted to a whole number; from 2^52 on
+      // every double is whole already.
+      {45000000000000.5, 45000000000000.5}, {-45000000000000.5, -45000000000000.5},
+      {1e15, 1e15}, {-1e15, -1e15},
+      {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(round_cents(c.x), c.expected) << c.x;
   }
-  EXPECT_FALSE(std::signbit(round_cents(0.0)));
-  EXPECT_FALSE(std::signbit(round_cents(-0.004)));
+  for (double zero : {0.0, -0.0, -0.004, 1e-300, -1e-300})
+    EXPECT_FALSE(std::signbit(round_cents(zero))) << zero;
+  EXPECT_TRUE(std::isnan(round_cents(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(NumText, RoundEuroHalvesAwayFromZero) {
   struct Case {
     double x, expected;
   };
-  const Case cases[] = {{2.5, 3}, {-2.5, -3}, {2.49, 2}, {-2.49, -2}, {-0.4, 0}, {0, 0}};
+  const Case cases[] = {{2.5, 3},    {-2.5, -3},  {2.49, 2},   {-2.49, -2}, {-0.4, 0},
+                        {0, 0},      {-0.0, 0},   {0.4, 0},
+                        {4503599627370495.5, 4503599627370496},  // the last halves below 2^52
+                        {-4503599627370495.5, -4503599627370496}, {1e17, 1e17}};
   for (const Case& c : cases) {
     EXPECT_EQ(round_euro(c.x), c.expected) << c.x;
   }
-  EXPECT_FALSE(std::signbit(round_euro(-0.4)));
+  for (double zero : {-0.4, -0.0, 0.0}) EXPECT_FALSE(std::signbit(round_euro(zero))) << zero;
 }
 
 TEST(NumText, IntText) {
@@ -137,6 +148,21 @@ std::vector<double> amounts_of_every_kind() {
     values.push_back(unit(random) * std::pow(10.0, exponent(random)));     // every magnitude
   }
   return values;
+}
+
+// The roundings bit for bit against their rule as it reads, with trunc() and the addition
+// of +0 that clears the sign of a zero.
+TEST(NumText, RoundingsEqualTheirRule) {
+  const auto same = [](double a, double b) {
+    return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
+  };
+  for (double x : amounts_of_every_kind()) {
+    const double cents =
+        (x > 0 ? std::trunc(x * 100 + 0.5) / 100 : std::trunc(x * 100 - 0.5) / 100) + 0.0;
+    const double euro = (x > 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5)) + 0.0;
+    ASSERT_PRED2(same, round_cents(x), cents) << x;
+    ASSERT_PRED2(same, round_euro(x), euro) << x;
+  }
 }
 
 TEST(NumText, AmountTextEqualsTheReferenceFormatter) {

@@ -18,19 +18,9 @@ std::string capitalise(std::string_view t) {
   return out;
 }
 
-std::string_view trim_right_view(std::string_view t) {
-  t = t.substr(0, kTrimLength);
-  std::size_t end = t.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : t.substr(0, end + 1);
-}
-
 std::string trim_right(std::string_view t) { return std::string(trim_right_view(t)); }
 
-std::string trim_left(std::string_view t) {
-  t = t.substr(0, kTrimLength);
-  std::size_t start = t.find_first_not_of(' ');
-  return std::string(start == std::string_view::npos ? std::string_view{} : t.substr(start));
-}
+std::string trim_left(std::string_view t) { return std::string(trim_left_view(t)); }
 
 std::string blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
 

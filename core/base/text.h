@@ -3,6 +3,7 @@
 // counts give empty or unpadded results as stated per function.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,14 +19,32 @@ std::string upper_text(std::string_view t);
 /// upper() on the first character only.
 std::string capitalise(std::string_view t);
 
-/// t cut to 80 characters, then its trailing blanks removed.
-std::string_view trim_right_view(std::string_view t);
+/// t cut to 80 characters, then its trailing blanks removed. Inline, like the left trim:
+/// the pay computation trims every employee's branch.
+inline std::string_view trim_right_view(std::string_view t) {
+  t = t.substr(0, kTrimLength);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
 
 /// The same as a string.
 std::string trim_right(std::string_view t);
 
 /// t cut to 80 characters, then its leading blanks removed.
+inline std::string_view trim_left_view(std::string_view t) {
+  t = t.substr(0, kTrimLength);
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  return t;
+}
+
+/// The same as a string.
 std::string trim_left(std::string_view t);
+
+/// True when `t` holds `part`. Inline and without the library's search call: the texts the
+/// pay computation searches (a record's marker letters) are a few characters long.
+inline bool contains(std::string_view t, std::string_view part) {
+  return std::search(t.begin(), t.end(), part.begin(), part.end()) != t.end();
+}
 
 /// n blanks; none when n <= 0.
 std::string blanks(int n);

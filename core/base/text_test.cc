@@ -24,6 +24,18 @@ TEST(Text, TrimCutsTo80First) {
   EXPECT_EQ(trim_left("  ab "), "ab ");
   EXPECT_EQ(trim_left(""), "");
   EXPECT_EQ(trim_left("  " + std::string(85, 'z')), std::string(78, 'z'));
+  EXPECT_EQ(trim_left("    "), "");
+  EXPECT_EQ(trim_left(" a b"), "a b");  // only the blanks before the first character go
+  EXPECT_EQ(trim_right("a b "), "a b");
+}
+
+TEST(Text, Contains) {
+  EXPECT_TRUE(contains("ΤΚ"_cp, "Κ"_cp));
+  EXPECT_TRUE(contains("1Δα"_cp, "Δα"_cp));
+  EXPECT_TRUE(contains("ab", ""));
+  EXPECT_FALSE(contains("", "a"));
+  EXPECT_FALSE(contains("ab", "abc"));
+  EXPECT_FALSE(contains("Τ"_cp, "τ"_cp));  // letters are compared as they are
 }
 
 TEST(Text, Blanks) {

@@ -2,6 +2,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "core/calc/contributions.h"
 #include "core/calc/dated_rules.h"
 #include "core/calc/deductions.h"
@@ -50,14 +51,14 @@ PayResult compute_bonus(const EmployeeRecord& record, BonusKind kind, const Calc
   double a = ctx.dated().allowance_a;
   // 2.–7. Only the basic salary counts (the other earning items are not paid, so their
   // questions are not asked); then the days worked of the divisor.
-  pay.branch = parse_branch(record.branch());
+  pay.branch = parse_branch(record.branch_view());
   const double salary =
       basic_salary(record.pay_grade(), pay.branch, ctx.teaching_staff, ctx.dated());
   if (kind != BonusKind::christmas) a = round_cents(a / 2);
   pay.days_worked = ask_days_worked(ctx, prompts);
   it[item::basic_salary] = bonus_amount(salary, kind, pay.days_worked, ctx);
   // 8. No holiday bonus for the marked employees.
-  if (record.special_cases().find("Δ"_cp) != std::string::npos) {
+  if (contains(record.special_cases_view(), "Δ"_cp)) {
     it[item::basic_salary] = 0;
     a = 0;
   }

@@ -1,6 +1,6 @@
 #include "core/calc/branch.h"
 
-#include <string>
+#include <algorithm>
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBadBranchExit = 7;
 
-std::string trim_blanks(std::string_view t) { return trim_left(trim_right(t)); }
+std::string_view trim_blanks(std::string_view t) { return trim_left_view(trim_right_view(t)); }
 
 // The branch number: an optional sign and decimal digits, "2" when empty.
 int branch_number(std::string_view t) {
@@ -35,13 +35,14 @@ int branch_number(std::string_view t) {
 Branch parse_branch(std::string_view text) {
   std::string_view branch = text;
   std::string_view suffix;
-  if (auto slash = text.find('/'); slash != std::string_view::npos) {
-    branch = text.substr(0, slash);
-    suffix = text.substr(slash + 1, 1);
+  // Searched by hand: a library search is a call for the few characters of a branch.
+  if (auto slash = std::find(text.begin(), text.end(), '/'); slash != text.end()) {
+    branch = std::string_view(text.begin(), slash);
+    suffix = std::string_view(slash + 1, text.end()).substr(0, 1);
   }
-  const std::string trimmed = trim_blanks(branch);
-  const std::string_view letters = std::string_view(trimmed).substr(0, 2);
-  const int number = branch_number(trim_blanks(std::string_view(trimmed).substr(letters.size())));
+  const std::string_view trimmed = trim_blanks(branch);
+  const std::string_view letters = trimmed.substr(0, 2);
+  const int number = branch_number(trim_blanks(trimmed.substr(letters.size())));
 
   Branch b;
   if (letters == "ΥΕ"_cp) {

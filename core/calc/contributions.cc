@@ -12,10 +12,6 @@
 namespace payroll {
 namespace {
 
-bool one_of(int code, std::initializer_list<int> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 double percent(double base, double rate) { return base * rate / 100; }
 
 constexpr std::array<DatedAmount, 5> kWelfareCeiling = {{
@@ -39,13 +35,9 @@ constexpr std::array<DatedAmount, 6> kTeachCapDrachmas = {{
 
 }  // namespace
 
-bool in_group1(int code) { return one_of(code, {0, 1, 3, 5, 7, 9, 12, 13}); }
-bool in_group2(int code) { return one_of(code, {2, 8, 10}); }
-bool in_group3(int code) { return one_of(code, {4, 6, 11}); }
-
 void health_care(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay) {
   const bool charged = ctx.run_kind != RunKind::bonus &&
-                       one_of(r.deduction_kind(), {0, 1, 2, 3, 7, 13});
+                       one_of(r.deduction_kind(), deduction_kinds({0, 1, 2, 3, 7, 13}));
   pay.items[item::health_care] = charged ? round_cents(percent(pay.bases.partial, 2.55)) : 0;
 }
 
@@ -93,7 +85,7 @@ TeadyParts teady_parts(int code, const CalcContext& ctx, const Bases& bases) {
       p = from_2004 ? round_cents(percent(bases.partial, 2)) : 0;
       break;
     case RunKind::overtime:
-      if (one_of(code, {0, 1, 2, 3, 5, 7, 8, 9, 10, 12, 13}))
+      if (one_of(code, deduction_kinds({0, 1, 2, 3, 5, 7, 8, 9, 10, 12, 13})))
         p = round_cents(percent(bases.partial, from_2004 ? 2 : 5));
       break;
   }

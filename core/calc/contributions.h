@@ -5,6 +5,9 @@
 // and income tax. Reads the prorated earnings and the bases in `pay`; nothing here fails.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "core/calc/calc_context.h"
 #include "core/calc/pay_result.h"
 #include "core/calc/prompts.h"
@@ -12,10 +15,25 @@
 
 namespace payroll {
 
+/// The set of deduction kinds `codes`, bit k for kind k.
+consteval std::uint32_t deduction_kinds(std::initializer_list<int> codes) {
+  std::uint32_t set = 0;
+  for (int code : codes) set |= std::uint32_t{1} << code;
+  return set;
+}
+
+/// True when `code` is one of the kinds in `set`. A test of one bit: the rules ask it of
+/// every employee several times.
+constexpr bool one_of(int code, std::uint32_t set) {
+  return code >= 0 && code < 32 && ((set >> code) & 1) != 0;
+}
+
 /// Deduction-kind groups of the contribution rules (`deduction_kind` 0..15).
-bool in_group1(int code);  // 0, 1, 3, 5, 7, 9, 12, 13
-bool in_group2(int code);  // 2, 8, 10
-bool in_group3(int code);  // 4, 6, 11
+constexpr bool in_group1(int code) {
+  return one_of(code, deduction_kinds({0, 1, 3, 5, 7, 9, 12, 13}));
+}
+constexpr bool in_group2(int code) { return one_of(code, deduction_kinds({2, 8, 10})); }
+constexpr bool in_group3(int code) { return one_of(code, deduction_kinds({4, 6, 11})); }
 
 /// Steps 1 to 7, one function each; each writes its item (and employer share).
 void health_care(const EmployeeRecord& r, const CalcContext& ctx, PayResult& pay);      // 16

@@ -47,6 +47,9 @@ TEST(ContributionsTest, Groups) {
   EXPECT_TRUE(in_group1(13));
   EXPECT_TRUE(in_group2(10));
   EXPECT_TRUE(in_group3(11));
+  // A damaged record's kind byte above 15 (the sets are bits 0..31) is in no group.
+  for (int code : {-1, 16, 31, 32, 33, 255})
+    EXPECT_FALSE(in_group1(code) || in_group2(code) || in_group3(code)) << "code " << code;
 }
 
 TEST(ContributionsTest, HealthCareItem16) {

@@ -24,7 +24,7 @@ void clear_items(Items& items, int first, int last) {
 
 // The EEX marker must be the whole text: "1" or the Greek capital "Κ".
 bool eex_marked(const EmployeeRecord& r) {
-  const std::string marker = r.special_cases();
+  const std::string_view marker = r.special_cases_view();
   return marker == "1" || marker == "Κ"_cp;
 }
 
@@ -107,7 +107,7 @@ void unpaid_leave_rules(const EmployeeRecord& r, PayResult& pay) {
     pay.employer.fill(0);
     pay.tsay_extra_employer = 0;  // no employer share at all for a month not paid
   }
-  if (r.special_cases().find("α"_cp) != std::string::npos) {
+  if (contains(r.special_cases_view(), "α"_cp)) {
     clear_items(it, item::first_deduction, item::last_deduction);
     it[item::teady] = it[item::employer_supplement];
     it[item::gross] = round_cents(it[item::partial_total] + it[item::performance_bonus] +

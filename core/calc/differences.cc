@@ -4,6 +4,7 @@
 #include "core/base/dates.h"
 #include "core/base/failure.h"
 #include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "core/calc/dated_rules.h"
 #include "core/calc/deductions.h"
 #include "core/calc/net.h"
@@ -87,7 +88,7 @@ std::string bonus_share_heading(std::string_view codes) {
 DifferenceRules difference_rules(DifferenceKind kind, Date reference,
                                  const EmployeeRecord& record, bool oxita, bool quarterly) {
   DifferenceRules rules{kind, reference, false, true};
-  rules.no_bonus = record.special_cases().find("Δ"_cp) != std::string::npos;
+  rules.no_bonus = contains(record.special_cases_view(), "Δ"_cp);
   const int k = record.deduction_kind();
   const bool kind_without_teady = k == 2 || k == 4 || k == 6 || k == 8 || k == 10 || k == 11;
   rules.teady_share = !record.teach_member() && record.teady_member() && !kind_without_teady &&

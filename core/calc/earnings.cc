@@ -5,6 +5,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "core/calc/dated_rules.h"
 
 namespace payroll {
@@ -146,7 +147,7 @@ void earning_items(const EmployeeRecord& record, const Branch& branch, const Cal
 void apply_allowance_days(std::string_view special_cases, const CalcContext& ctx,
                           Prompts& prompts, std::span<double> items) {
   if (ctx.run.allowances_whole) return;
-  if (special_cases.find("κ"_cp) == std::string_view::npos) return;
+  if (!contains(special_cases, "κ"_cp)) return;
   const double d = prompts.allowance_days(allowance_days_prompt(), kAllowanceDaysBase);
   // Not rounded here: the proration rounds.
   for (int i : {item::performance_bonus, item::remote_area, item::special_education,

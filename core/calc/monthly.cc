@@ -10,9 +10,9 @@ namespace payroll {
 PayResult compute_month(const EmployeeRecord& record, const CalcContext& ctx, Prompts& prompts) {
   PayResult pay;  // 1. every item starts at 0
   // 2. Earnings and the days worked.
-  pay.branch = parse_branch(record.branch());
+  pay.branch = parse_branch(record.branch_view());
   earning_items(record, pay.branch, ctx, pay.items);
-  apply_allowance_days(record.special_cases(), ctx, prompts, pay.items);
+  apply_allowance_days(record.special_cases_view(), ctx, prompts, pay.items);
   apply_basic_pay_only(ctx, pay.items);
   pay.days_worked = ask_days_worked(ctx, prompts);
   // 3.–4. Proration, once, and item 11.

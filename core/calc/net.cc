@@ -1,6 +1,8 @@
 #include "core/calc/net.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/base/numtext.h"
 
@@ -25,9 +27,25 @@ void totals(Items& items) {
   items[item::net] = round_cents(items[item::gross] - items[item::deductions_total]);
 }
 
+namespace {
+
+// The fractional part of net ÷ unit times the unit, truncated toward zero: fmod's exact
+// remainder. For a unit that is a power of two of at least 1 (the runs' 2.00 and 1.00) the
+// reciprocal, the quotient, its whole part and the product back are exact and the
+// difference is the exact remainder, without the library call or a division on the net's
+// path; a remainder of zero may differ only in its sign, which the rounding to cents drops.
+double remainder_toward_zero(double net, double unit) {
+  const auto bits = std::bit_cast<std::uint64_t>(unit);
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
+  const std::uint64_t exponent = bits >> 52;  // the sign bit included: a negative unit fails
+  if ((bits & kFraction) != 0 || exponent < 1023 || exponent >= 2047) return std::fmod(net, unit);
+  return net - unit * whole_part(net * (1 / unit));
+}
+
+}  // namespace
+
 double net_rounding_tax(double net, double tax, double unit) {
-  // fmod is the fractional part of net ÷ unit times the unit, truncated toward zero.
-  const double r = round_cents(std::fmod(net, unit));
+  const double r = round_cents(remainder_toward_zero(net, unit));
   tax += r;
   if (unit / 2 <= r) {
     tax -= unit;

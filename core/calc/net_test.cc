@@ -50,6 +50,22 @@ TEST(NetTest, RoundingToAUnitMovesItem15) {
   }
 }
 
+// The remainder of the net by the unit, worked for units of the runs and for others.
+TEST(NetTest, NetRoundingTaxOnTheRemainderTowardZero) {
+  struct Case { double net, tax, unit, expected; } cases[] = {
+      {-1003.00, 10.00, 2.00, 9.00},  // r = −1.00: below 1.00, onto the tax
+      {-1004.00, 10.00, 2.00, 10.00},  // a negative multiple: r = 0
+      {-0.00, 10.00, 2.00, 10.00},
+      {3.0e17, 10.00, 2.00, 10.00},   // every double this large is even: r = 0
+      {1003.00, 10.00, 5.00, 8.00},   // r = 3.00 not below 2.50: 10 + 3 − 5
+      {1002.00, 10.00, 5.00, 12.00},  // r = 2.00: onto the tax
+      {10.30, 1.00, 0.50, 0.80},      // r = 0.30 not below 0.25: 1 + 0.30 − 0.50
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(net_rounding_tax(c.net, c.tax, c.unit), c.expected)
+        << c.net << " by " << c.unit << " with tax " << c.tax;
+}
+
 TEST(NetTest, Fortnights) {
   Items items{};
   items[42] = 1203.00;

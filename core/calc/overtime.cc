@@ -13,7 +13,7 @@ PayResult compute_overtime(const EmployeeRecord& record, CalcContext ctx, double
   ctx.run.strikes = false;
   PayResult pay;
   Items& it = pay.items;
-  pay.branch = parse_branch(record.branch());
+  pay.branch = parse_branch(record.branch_view());
   const Date rate_date = with_payroll_year(rate.period_end, ctx.reference.year);
   it[item::overtime_hours] = hours;
   it[item::hourly_rate] =

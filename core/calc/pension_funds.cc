@@ -2,6 +2,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "core/base/text.h"
 
 namespace payroll {
 namespace {
@@ -122,7 +123,7 @@ void pension_fund_scheme(const EmployeeRecord& r, const CalcContext& ctx, PayRes
   WorkingAmounts w = ctx.startup.tsay
                          ? tsay_amounts(code, fund_amount, ctx, partial, pay.tsay_extra_employer)
                          : tsmede_amounts(code, fund_amount, ctx, partial);
-  if (r.special_cases().find("Τ"_cp) != std::string::npos) w[3] = 0;
+  if (contains(r.special_cases_view(), "Τ"_cp)) w[3] = 0;
 
   pay.items[item::tsmede_pension] = round_cents(w[1] + w[2]);
   pay.items[item::tsmede_special] = round_cents(w[3]);

@@ -11,7 +11,7 @@ PayResult compute_special_fees(const EmployeeRecord& record, CalcContext ctx,
   ctx.run_kind = RunKind::local_authority;
   PayResult pay;
   Items& it = pay.items;
-  pay.branch = parse_branch(record.branch());
+  pay.branch = parse_branch(record.branch_view());
   pay.days_worked = ask_days_worked(ctx, prompts);
   // The register keeps the fees in its overtime group, where items 0 and 1 are hours and
   // rate: the fee stands where the overtime amount does, items 0 and 1 stay 0. It is the

@@ -135,6 +135,8 @@ class EmployeeRecord {
   std::string_view surname_view() const { return read_text_view(bytes_, kSurname); }
   std::string_view first_name_view() const { return read_text_view(bytes_, kFirstName); }
   std::string_view branch_view() const { return read_text_view(bytes_, kBranch); }
+  /// The marker letters as a view, for the computation's tests of one letter.
+  std::string_view special_cases_view() const { return read_text_view(bytes_, kSpecialCases); }
 
   std::uint8_t pay_grade() const { return read_byte(bytes_, 103); }
   void set_pay_grade(std::uint8_t v) { write_byte(bytes_, 103, v); }

@@ -4,6 +4,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "core/calc/earnings.h"
 #include "variants/subpay/service_days.h"
 #include "variants/subpay/subpay_funds.h"
@@ -31,13 +32,13 @@ SubpayResult compute_subpay_bonus(const SubpayRecord& record, BonusKind kind,
   SubpayItems& it = pay.items;
   // Only the basic salary counts: the other earnings are not paid, so nothing is asked of
   // them. The bonus is then paid for the days of service and the hours.
-  pay.branch = parse_branch(record.branch());
+  pay.branch = parse_branch(record.branch_view());
   it[si::basic_salary] = bonus_full_amount(
       basic_salary(record.pay_grade(), pay.branch, ctx.teaching_staff, ctx.reference), kind,
       ctx.reference);
   const double days = bonus_days(record, kind, ctx, prompts);
   // No holiday bonus for the marked employees; their days are still those served.
-  if (record.special_cases().find("Δ"_cp) != std::string::npos) it[si::basic_salary] = 0;
+  if (contains(record.special_cases_view(), "Δ"_cp)) it[si::basic_salary] = 0;
   prorate_service(days, ctx.period_days, timetable(record, ctx, rules), pay);
   pay.bases.basic = 0;  // the bonus run's funds read the partial base alone
   fund_contributions(record, ctx, rules, pay);

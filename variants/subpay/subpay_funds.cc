@@ -5,6 +5,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "core/calc/contributions.h"
 #include "core/calc/dated_rules.h"
 #include "core/calc/pension_funds.h"
@@ -28,7 +29,7 @@ void pension_funds(const SubpayRecord& r, const CalcContext& ctx, SubpayResult& 
                                                      ctx, partial, housing_employer)
                                       : tsmede_amounts(r.deduction_kind(),
                                                        r.pension_fund_amount(), ctx, partial);
-  if (r.special_cases().find("Τ"_cp) != std::string::npos) w[3] = 0;
+  if (contains(r.special_cases_view(), "Τ"_cp)) w[3] = 0;
   it[si::tsmede_pension] = round_cents(w[1] + w[2]);
   it[si::tsmede_special] = round_cents(w[3]);
   it[si::tsmede_lump_sum] = round_cents(w[6]);

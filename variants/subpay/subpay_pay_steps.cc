@@ -4,6 +4,7 @@
 
 #include "core/base/cp737.h"
 #include "core/base/numtext.h"
+#include "core/base/text.h"
 #include "core/calc/earnings.h"
 #include "core/calc/net.h"
 
@@ -13,7 +14,7 @@ namespace {
 namespace si = subpay_item;
 
 bool marked(const SubpayRecord& r, std::string_view letter) {
-  return r.special_cases().find(letter) != std::string::npos;
+  return contains(r.special_cases_view(), letter);
 }
 
 void clear(SubpayItems& it, int first, int last) {
@@ -34,13 +35,13 @@ Timetable timetable(const SubpayRecord& r, const CalcContext& ctx, const SubpayR
 
 void subpay_earnings(const SubpayRecord& r, const CalcContext& ctx, Prompts& prompts,
                      SubpayResult& pay) {
-  pay.branch = parse_branch(r.branch());
+  pay.branch = parse_branch(r.branch_view());
   earning_items(EnteredAllowances{r.pay_grade(), r.family_allowance(), r.postgraduate_allowance(),
                                   r.personal_difference(), r.remote_area_allowance(),
                                   r.hazard_allowance(), r.position_allowance(),
                                   r.executive_allowance(), r.special_education_allowance()},
                 pay.branch, ctx, pay.items);
-  apply_allowance_days(r.special_cases(), ctx, prompts, pay.items);
+  apply_allowance_days(r.special_cases_view(), ctx, prompts, pay.items);
   apply_basic_pay_only(ctx, pay.items);
 }
 

@@ -104,6 +104,9 @@ class SubpayRecord {
   std::string father_name() const { return read_text(bytes_, kFatherName); }
   void set_father_name(std::string_view v) { write_text(bytes_, kFatherName, v); }
   std::string branch() const { return read_text(bytes_, kBranch); }
+  /// The branch and the marker letters as views of the record's bytes, for the computation.
+  std::string_view branch_view() const { return read_text_view(bytes_, kBranch); }
+  std::string_view special_cases_view() const { return read_text_view(bytes_, kSpecialCases); }
   void set_branch(std::string_view v) { write_text(bytes_, kBranch, v); }
 
   std::uint8_t pay_grade() const { return read_byte(bytes_, 118); }

@@ -44,7 +44,7 @@ SubpayResult compute_subpay_overtime(const SubpayRecord& record, CalcContext ctx
   ctx.run.strikes = false;
   SubpayResult pay;
   SubpayItems& it = pay.items;
-  pay.branch = parse_branch(record.branch());
+  pay.branch = parse_branch(record.branch_view());
   const Date rate_date = with_payroll_year(rate.period_end, ctx.reference.year);
   // The overtime view of items 0 to 2, both programs' (items 0 and 1 are no money here).
   it[item::overtime_hours] = hours;
@@ -62,7 +62,7 @@ SubpayResult compute_subpay_local_authority(const SubpayRecord& record, CalcCont
   ctx.run_kind = RunKind::local_authority;
   SubpayResult pay;
   SubpayItems& it = pay.items;
-  pay.branch = parse_branch(record.branch());
+  pay.branch = parse_branch(record.branch_view());
   pay.days_worked = ask_days_worked(ctx, prompts);
   // The fee stands where the overtime amount does, as the register's overtime slots keep it.
   it[item::overtime_amount] = round_cents(start_amount * pay.days_worked / ctx.period_days);
