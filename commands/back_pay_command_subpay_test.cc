@@ -27,7 +27,6 @@ namespace payroll {
 namespace fs = std::filesystem;
 namespace {
 
-using testing::sum_of;
 
 // As the office's program leaves a record: the reserved bytes at its end not all zero.
 SubpayRecord substitute(std::uint16_t order, std::string_view surname, std::uint8_t grade) {
@@ -140,15 +139,10 @@ TEST_F(SubpayBackPay, ListsPostsSendsAndKeepsTheEntitledRecord) {
   ASSERT_TRUE(testing::xmllint_accepts(xml)) << xml;
   EXPECT_FALSE(has(xml, "ΑΛΦΑ"));
   EXPECT_TRUE(has(xml, "ΓΑΜΜΑ"));
-  const auto total = [&](const std::string& a) { return sum_of(xml, "<totals ", a); };
   // gross: item 0; deduction: ΜΤΠΥ, ΤΠΔΥ and the employee's ΙΚΑ of each piece and the flat
   // tax of the closing, 0.80 + 0.80 + 13.20 + 12.00; the employer's ΙΚΑ.
-  EXPECT_DOUBLE_EQ(total("gross"), 80.00);
-  EXPECT_DOUBLE_EQ(total("deduction"), 26.80);
-  EXPECT_DOUBLE_EQ(total("employerTax"), 22.84);
-  EXPECT_DOUBLE_EQ(total("netAmount1"), 53.20);
-  EXPECT_DOUBLE_EQ(total("netAmount2"), 0);
-  testing::expect_totals_add_up(xml);
+  testing::expect_totals(xml, {.gross = 80.00, .deduction = 26.80, .employer_tax = 22.84,
+                               .net1 = 53.20});
   // One income element per piece with its dates, month and year, each sending its ΙΚΑ
   // shares; the deductions-only element after the last sends the flat tax alone.
   const std::string october =

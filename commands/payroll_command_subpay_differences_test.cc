@@ -135,14 +135,9 @@ TEST_F(SubpayYearlyIncrease, ListsPostsAndSendsTheDifferencesOfTwoSubstitutes) {
   EXPECT_TRUE(has(written[0].filename().string(), "Διαφορές"));
   const std::string xml = read_whole_file(written[0]);
   ASSERT_TRUE(testing::xmllint_accepts(xml)) << xml;
-  const auto total = [&](const std::string& a) { return sum_of(xml, "<totals ", a); };
   // gross: items 4 and 10 of both; deduction: ΜΤΠΥ and the flat tax of both, B's ΙΚΑ share.
-  EXPECT_DOUBLE_EQ(total("gross"), 197.40);
-  EXPECT_DOUBLE_EQ(total("deduction"), 37.50);
-  EXPECT_DOUBLE_EQ(total("employerTax"), 27.70);
-  EXPECT_DOUBLE_EQ(total("netAmount1"), 159.90);
-  EXPECT_DOUBLE_EQ(total("netAmount2"), 0);
-  testing::expect_totals_add_up(xml);
+  testing::expect_totals(xml, {.gross = 197.40, .deduction = 37.50, .employer_tax = 27.70,
+                               .net1 = 159.90});
   // The piece's income element, then the deductions-only one with the flat tax alone.
   const std::string piece =
       "<income type=\"01\" startDate= \"2009-01-01\" endDate= \"2009-02-28\" month= \"1\" "

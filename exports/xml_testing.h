@@ -70,4 +70,24 @@ inline void expect_totals_add_up(const std::string& xml) {
               0.005);
 }
 
+/// The file's totals, worked by hand.
+struct XmlTotals {
+  double gross = 0;
+  double deduction = 0;
+  double employer_tax = 0;
+  double net1 = 0;
+  double net2 = 0;
+};
+
+/// The totals of the file are `want`, and they add up.
+inline void expect_totals(const std::string& xml, const XmlTotals& want) {
+  const auto total = [&](const std::string& a) { return sum_of(xml, "<totals ", a); };
+  EXPECT_DOUBLE_EQ(total("gross"), want.gross);
+  EXPECT_DOUBLE_EQ(total("deduction"), want.deduction);
+  EXPECT_DOUBLE_EQ(total("employerTax"), want.employer_tax);
+  EXPECT_DOUBLE_EQ(total("netAmount1"), want.net1);
+  EXPECT_DOUBLE_EQ(total("netAmount2"), want.net2);
+  expect_totals_add_up(xml);
+}
+
 }  // namespace payroll::testing
