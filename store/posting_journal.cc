@@ -157,7 +157,7 @@ JournalOutcome settle_journal(const std::string& path, const JournalTargets& tar
   const std::optional<PostingJournal> journal = decode_journal(read_whole_file(path));
   JournalOutcome outcome = JournalOutcome::dropped;
   if (journal && journal->committed) {
-    for (const WrittenFile& f : journal->outputs) put_in_place(f);
+    put_in_place(journal->outputs);
     outcome = JournalOutcome::finished;
   } else if (journal) {
     write_back(targets.register_file, journal->entries, JournalFile::register_file);

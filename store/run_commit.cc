@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -36,11 +38,15 @@ std::vector<JournalEntry> old_bytes(const RunWrites& run, BinaryFile* register_f
                                     BinaryFile* employee_file) {
   std::vector<JournalEntry> entries;
   entries.reserve(run.writes.size());
+  // The sizes are taken once: the service is locked, nothing else changes them.
+  const std::uint64_t register_size = register_file ? register_file->size() : 0;
+  const std::uint64_t employee_size = employee_file ? employee_file->size() : 0;
   for (const JournalEntry& write : run.writes) {
-    BinaryFile& file =
-        *(write.file == JournalFile::register_file ? register_file : employee_file);
+    const bool in_register = write.file == JournalFile::register_file;
+    BinaryFile& file = *(in_register ? register_file : employee_file);
     // A place past the end would grow the file: the run's record is not there.
-    if (write.offset + write.bytes.size() > file.size()) throw IoError{100, file.path()};
+    if (write.offset + write.bytes.size() > (in_register ? register_size : employee_size))
+      throw IoError{100, file.path()};
     JournalEntry old = write;
     file.read_at(old.offset, std::span(reinterpret_cast<std::uint8_t*>(old.bytes.data()),
                                        old.bytes.size()));
@@ -49,12 +55,38 @@ std::vector<JournalEntry> old_bytes(const RunWrites& run, BinaryFile* register_f
   return entries;
 }
 
+// The places written since the disk was last asked to write a file's bytes back.
+class WrittenSpan {
+ public:
+  void add(std::uint64_t offset, std::uint64_t length) {
+    from_ = std::min(from_, offset);
+    to_ = std::max(to_, offset + length);
+    ++places_;
+  }
+  // Every so many places the disk starts writing them while the rest are written, so that
+  // the flush at the end waits for the last of them only.
+  void start_write_back(BinaryFile& file, std::size_t every) {
+    if (places_ < every) return;
+    file.start_write_back(from_, to_ - from_);
+    *this = {};
+  }
+
+ private:
+  std::uint64_t from_ = UINT64_MAX, to_ = 0;
+  std::size_t places_ = 0;
+};
+
 void write_all(const RunWrites& run, BinaryFile* register_file, BinaryFile* employee_file) {
+  constexpr std::size_t kPlacesPerWriteBack = 1024;
+  WrittenSpan register_span, employee_span;
   for (const JournalEntry& write : run.writes) {
-    BinaryFile& file =
-        *(write.file == JournalFile::register_file ? register_file : employee_file);
+    const bool in_register = write.file == JournalFile::register_file;
+    BinaryFile& file = *(in_register ? register_file : employee_file);
+    WrittenSpan& span = in_register ? register_span : employee_span;
     file.write_at(write.offset, std::span(reinterpret_cast<const std::uint8_t*>(write.bytes.data()),
                                           write.bytes.size()));
+    span.add(write.offset, write.bytes.size());
+    span.start_write_back(file, kPlacesPerWriteBack);
   }
   if (register_file) register_file->flush();
   if (employee_file) employee_file->flush();
@@ -108,7 +140,7 @@ void commit_run(DataFiles& data, std::string_view code, const RunWrites& run) {
     throw;
   }
   // Committed: an output that cannot be put in place now is put there by the next open.
-  for (const WrittenFile& output : run.outputs) put_in_place(output);
+  put_in_place(run.outputs);
   if (!run.writes.empty()) delete_file(host_path(data, journal_name(code)));
 }
 
