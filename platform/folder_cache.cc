@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
-#include <set>
 #include <unordered_map>
 
 #include "core/base/cp737.h"
@@ -43,7 +41,7 @@ struct Stamp {
 struct Listing {
   Stamp stamp;
   bool settled = false;  // read long enough after the folder's last change to be trusted
-  std::map<std::string, std::set<std::string>> by_capitals;  // capitals to host names
+  std::unordered_map<std::string, std::string> by_capitals;  // capitals to the first host name
 };
 
 std::unordered_map<std::string, Listing>& listings() {
@@ -58,7 +56,10 @@ std::optional<Stamp> stamp_of(const std::string& folder) {
 }
 
 std::optional<std::string> capitals_of(const std::string& host_name) {
-  std::string cp = utf8_to_cp737(host_name, '\0');
+  // Most names are plain ASCII, which is its own code-page-737 spelling.
+  const bool ascii = std::all_of(host_name.begin(), host_name.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::string cp = ascii ? host_name : utf8_to_cp737(host_name, '\0');
   if (cp.find('\0') != std::string::npos) return std::nullopt;
   for (char& c : cp) c = upper(c);
   return cp;
@@ -72,7 +73,10 @@ bool read_listing(const std::string& folder, Listing& listing) {
   listing.by_capitals.clear();
   while (dirent* e = ::readdir(dir)) {
     std::string name = e->d_name;
-    if (std::optional<std::string> key = capitals_of(name)) listing.by_capitals[*key].insert(name);
+    std::optional<std::string> key = capitals_of(name);
+    if (!key) continue;
+    auto [entry, added] = listing.by_capitals.try_emplace(std::move(*key), name);
+    if (!added && name < entry->second) entry->second = std::move(name);
   }
   ::closedir(dir);
   const long long latest =
@@ -110,8 +114,8 @@ std::optional<std::string> folder_entry_by_capitals(const std::string& folder, c
     }
   }
   auto it = listing.by_capitals.find(capitals);
-  if (it == listing.by_capitals.end() || it->second.empty()) return std::nullopt;
-  return *it->second.begin();
+  if (it == listing.by_capitals.end()) return std::nullopt;
+  return it->second;
 }
 
 void note_entry_added(const std::string& path) { forget_folder_of(path); }
