@@ -201,8 +201,8 @@ TEST_F(RunCommitTest, PostsThePlacesAndPutsTheOutputsInPlace) {
   EXPECT_FALSE(fs::exists(in_folder("mhtr/S.jrn")));
 }
 
-// A month of many employees: the disk is asked to write the places back in batches as they
-// are written, and every place holds its new bytes, those of both files.
+// A month of many employees, its places in both files checked against each file's size
+// once: every place holds its new bytes.
 TEST_F(RunCommitTest, EveryPlaceOfALargeRunIsPosted) {
   RunWrites run;
   std::string register_bytes(2 * 6775, '\0');

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,38 +58,16 @@ void write_run_journal(const std::string& journal, const RunWrites& run, BinaryF
   writer.finish();
 }
 
-// The places written since the disk was last asked to write a file's bytes back.
-class WrittenSpan {
- public:
-  void add(std::uint64_t offset, std::uint64_t length) {
-    from_ = std::min(from_, offset);
-    to_ = std::max(to_, offset + length);
-    ++places_;
-  }
-  // Every so many places the disk starts writing them while the rest are written, so that
-  // the flush at the end waits for the last of them only.
-  void start_write_back(BinaryFile& file, std::size_t every) {
-    if (places_ < every) return;
-    file.start_write_back(from_, to_ - from_);
-    *this = {};
-  }
-
- private:
-  std::uint64_t from_ = UINT64_MAX, to_ = 0;
-  std::size_t places_ = 0;
-};
-
+// The register's places are written once the journal is durable and made durable at once:
+// the disk cannot write them sooner, and their write-back, page by page, is what the flush
+// waits for (handing it over in batches as they are written gains nothing: the writes are
+// much faster than the disk).
 void write_all(const RunWrites& run, BinaryFile* register_file, BinaryFile* employee_file) {
-  constexpr std::size_t kPlacesPerWriteBack = 1024;
-  WrittenSpan register_span, employee_span;
   for (const JournalEntry& write : run.writes) {
-    const bool in_register = write.file == JournalFile::register_file;
-    BinaryFile& file = *(in_register ? register_file : employee_file);
-    WrittenSpan& span = in_register ? register_span : employee_span;
+    BinaryFile& file =
+        *(write.file == JournalFile::register_file ? register_file : employee_file);
     file.write_at(write.offset, std::span(reinterpret_cast<const std::uint8_t*>(write.bytes.data()),
                                           write.bytes.size()));
-    span.add(write.offset, write.bytes.size());
-    span.start_write_back(file, kPlacesPerWriteBack);
   }
   if (register_file) register_file->flush();
   if (employee_file) employee_file->flush();
