@@ -75,6 +75,17 @@ TEST(FolderCache, ANameIsMatchedAlikeSpellingBySpellingOrFromTheListing) {
       {"PRINTS\\LONGNAMES.TX", "LONGNAMES.TX"},
   };
   for (const auto& c : cases) EXPECT_EQ(names.map(c.dos_name).path, dir / ("prints/" + c.host_name)) << c.host_name;
+
+  // The answers looked up spelling by spelling are kept while the folder stays as it was, and
+  // a change by another process, a clock tick later, is seen.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(names.map("PRINTS\\S1.EL3").path, dir / "prints/S1.EL3");
+  EXPECT_EQ(names.map("PRINTS\\S1.EL2").path, dir / "prints/S1.el2");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  dir.write("prints/s1.el3", "x");
+  std::filesystem::remove(dir / "prints/S1.el2");
+  EXPECT_EQ(names.map("PRINTS\\S1.EL3").path, dir / "prints/s1.el3");
+  EXPECT_EQ(names.map("PRINTS\\S1.EL2").path, dir / "prints/s1.EL2");
 }
 
 TEST_F(FolderCacheTest, ChangesByAnotherProcessAreSeen) {
