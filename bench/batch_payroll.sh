@@ -4,7 +4,8 @@
 # list with its XML and bank list files and the register posting (--payroll --post), each
 # payroll run paired with runs of the floor (bench/payroll_floor.c: the same file bytes
 # read and written by plain buffered I/O, then again made durable on the disk as the
-# programs make their files), so that the ratios show the programs' own cost.
+# programs make their files), so that the ratios show the programs' own cost; the time the
+# durable floor spends over the plain one is printed as the durability.
 # Two offices: the employees listed in file order, and one as a file in long use looks
 # (bench/shuffle_office.py: 5 % deleted, the list order shuffled against the file order).
 # Then the payroll list of a fifth of the employees, for the time per employee as the
@@ -70,9 +71,13 @@ payroll_runs() {
   f=$(printf '%s\n' "${floor[@]}" | median)
   d=$(printf '%s\n' "${durable[@]}" | median)
   per_employee=$(awk -v t="$p" -v n="$count" 'BEGIN { print t / n }')
+  # The durability is what making the files durable adds to the floor (its fsyncs); the run
+  # less that time, against the plain floor, is the programs' own cost.
   awk -v l="$label" -v p="$p" -v f="$f" -v d="$d" -v n="$count" -v m="$memory" 'BEGIN {
     printf "%-30s %6.3f s %8.0f employees/s %6.1f MB  floor %5.3f s %5.2f x  durable %5.3f s %5.2f x\n",
-           l, p, n / p, m / 1024, f, p / f, d, p / d }'
+           l, p, n / p, m / 1024, f, p / f, d, p / d
+    printf "%-30s durability %5.3f s (%2.0f %% of the durable floor), the run without it %5.2f x the floor\n",
+           "", d - f, 100 * (d - f) / d, (p - (d - f)) / f }'
   cd "$work"
 }
 

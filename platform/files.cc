@@ -22,6 +22,9 @@ constexpr std::size_t kReadChunk = 4096;
 // blocks of 64 KiB, so the system call per block costs little beside the copying.
 constexpr std::size_t kWriteBlock = 64 * 1024;
 constexpr char kCtrlZ = 0x1A;
+// A created file's bytes are handed to the disk's write-back each time this many more are
+// written: the disk writes while the run goes on.
+constexpr std::uint64_t kWriteBackStep = 1024 * 1024;
 
 std::string folder_of(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
@@ -42,6 +45,22 @@ int open_or_throw(const std::string& path, int flags) {
     throw_io_error(EISDIR, path);
   }
   return fd;
+}
+
+// Starts the write-back of [offset, offset + length) of the file. A file that cannot start
+// one (a device, a file system without it) is written back when it is flushed, as before.
+void start_write_back_or_throw(int fd, const std::string& path, std::uint64_t offset,
+                               std::uint64_t length) {
+  if (::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length),
+                        SYNC_FILE_RANGE_WRITE) != 0 &&
+      errno != EINVAL && errno != ESPIPE && errno != ENOSYS && errno != EINTR)
+    throw_io_error(errno, path);
+}
+
+// Makes the file's bytes and size durable; its times need not be.
+void sync_data_or_throw(int fd, const std::string& path) {
+  // Devices such as the null device cannot be synchronised; that loses nothing.
+  if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) throw_io_error(errno, path);
 }
 
 void note_renamed(const std::string& from, const std::string& to) {
@@ -149,10 +168,11 @@ void BinaryFile::truncate(std::uint64_t size) {
   if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) throw_io_error(errno, path_);
 }
 
-void BinaryFile::flush() {
-  // Devices such as the null device cannot be synchronised; that loses nothing.
-  if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) throw_io_error(errno, path_);
+void BinaryFile::start_write_back(std::uint64_t offset, std::uint64_t length) {
+  start_write_back_or_throw(fd_, path_, offset, length);
 }
+
+void BinaryFile::flush() { sync_data_or_throw(fd_, path_); }
 
 void BinaryFile::close() {
   if (fd_ >= 0) ::close(fd_);
@@ -220,7 +240,9 @@ TextFile::TextFile(TextFile&& other) noexcept
       path_(std::move(other.path_)),
       temporary_(std::exchange(other.temporary_, {})),
       exceptions_at_create_(other.exceptions_at_create_),
-      write_failed_(other.write_failed_),
+      write_failure_(other.write_failure_),
+      written_(other.written_),
+      written_back_(other.written_back_),
       buffer_(std::move(other.buffer_)),
       read_pos_(other.read_pos_),
       at_end_(other.at_end_),
@@ -233,7 +255,9 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
     path_ = std::move(other.path_);
     temporary_ = std::exchange(other.temporary_, {});
     exceptions_at_create_ = other.exceptions_at_create_;
-    write_failed_ = other.write_failed_;
+    write_failure_ = other.write_failure_;
+    written_ = other.written_;
+    written_back_ = other.written_back_;
     buffer_ = std::move(other.buffer_);
     read_pos_ = other.read_pos_;
     at_end_ = other.at_end_;
@@ -331,10 +355,17 @@ void TextFile::flush() {
   } emptied{buffer_};
   try {
     write_all(fd_, path_, reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size(), 0, false);
-  } catch (const IoError&) {
-    write_failed_ = true;
+    written_ += buffer_.size();
+    if (!temporary_.empty() && written_ - written_back_ >= kWriteBackStep) start_write_back();
+  } catch (const IoError& e) {
+    write_failure_ = e.code;
     throw;
   }
+}
+
+void TextFile::start_write_back() {
+  start_write_back_or_throw(fd_, path_, written_back_, written_ - written_back_);
+  written_back_ = written_;
 }
 
 void TextFile::close() {
@@ -351,7 +382,7 @@ void TextFile::close() {
   const int error = errno;
   fd_ = -1;
   if (temporary_.empty()) return;
-  if (write_failed_) {
+  if (write_failure_ != 0) {
     // Bytes are missing from it: the failure was reported when the write failed.
     remove_temporary();
     return;
@@ -376,8 +407,9 @@ std::optional<WrittenFile> TextFile::close_unplaced() {
     return std::nullopt;
   }
   try {
+    if (write_failure_ != 0) throw IoError{write_failure_, path_};
     flush();
-    if (::fsync(fd_) != 0) throw_io_error(errno, path_);
+    sync_data_or_throw(fd_, path_);
   } catch (const IoError&) {
     abandon();
     throw;
@@ -392,14 +424,34 @@ std::optional<WrittenFile> TextFile::close_unplaced() {
   return WrittenFile{std::exchange(temporary_, {}), path_};
 }
 
-void put_in_place(const WrittenFile& file) {
-  if (::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
-    if (errno == ENOENT && !file_exists(file.temporary)) return;
-    throw_io_error(errno, file.path);
+void put_in_place(std::span<const WrittenFile> files) {
+  std::vector<std::string> renamed_in;  // the folders whose entries changed, each once
+  try {
+    for (const WrittenFile& file : files) {
+      if (::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+        if (errno == ENOENT && !file_exists(file.temporary)) continue;
+        throw_io_error(errno, file.path);
+      }
+      note_renamed(file.temporary, file.path);
+      std::string folder = folder_of(file.path);
+      if (std::find(renamed_in.begin(), renamed_in.end(), folder) == renamed_in.end())
+        renamed_in.push_back(std::move(folder));
+    }
+  } catch (const IoError&) {
+    // The files put in place before the failure stay there: their renames are made durable.
+    for (const std::string& folder : renamed_in) {
+      try {
+        sync_folder(folder);
+      } catch (const IoError&) {
+        // The rename's own failure is the one reported.
+      }
+    }
+    throw;
   }
-  note_renamed(file.temporary, file.path);
-  sync_folder(folder_of(file.path));
+  for (const std::string& folder : renamed_in) sync_folder(folder);
 }
+
+void put_in_place(const WrittenFile& file) { put_in_place(std::span(&file, 1)); }
 
 // --- Folders ---
 

@@ -58,7 +58,11 @@ class BinaryFile {
   void write_at(std::uint64_t offset, std::span<const std::uint8_t> data);
   std::uint64_t size() const;
   void truncate(std::uint64_t size);
-  /// Makes what was written durable on the disk.
+  /// Starts writing the bytes written at [offset, offset + length) to the disk without
+  /// waiting for them, so that a flush() later waits less. Durable only after flush().
+  void start_write_back(std::uint64_t offset, std::uint64_t length);
+  /// Makes what was written durable on the disk: the bytes and the file's size, not its
+  /// times (a run that stops loses at most a modification time).
   void flush();
   void close();
   /// Closes the file without putting a created one in place: its bytes are dropped and a
@@ -114,6 +118,9 @@ struct WrittenFile {
 /// up while an exception passes (a run that stops), or a write to it has failed, the
 /// temporary file is removed and a file of that name that was there before stays as it was. A device (the null device, a printer
 /// port) or a symbolic link is written in place.
+///
+/// The disk starts writing a created file's bytes each megabyte as they are written, so that
+/// making a large file durable (close_unplaced) waits for its last megabyte only.
 class TextFile {
  public:
   static TextFile open_read(const std::string& path);
@@ -137,7 +144,8 @@ class TextFile {
   /// Writes out what is buffered, makes a created file durable under its temporary name and
   /// closes it without putting it in place: the caller renames it (put_in_place) once the
   /// rest of its run is safe, or removes it. Nothing for a file written in place (a device,
-  /// a link, one opened for appending), which close() ends as usual. Throws as close().
+  /// a link, one opened for appending), which close() ends as usual. Throws as close(), and
+  /// again the failure of an earlier write: a file that lost bytes is never handed over.
   std::optional<WrittenFile> close_unplaced();
   bool is_open() const { return fd_ >= 0; }
   /// The file's name, as messages name it.
@@ -148,6 +156,7 @@ class TextFile {
  private:
   TextFile(int fd, std::string path, bool writing) : fd_(fd), path_(std::move(path)), writing_(writing) {}
   bool fill();
+  void start_write_back();
   void discard();
   void remove_temporary();
 
@@ -155,15 +164,19 @@ class TextFile {
   std::string path_;
   std::string temporary_;  // a created file's bytes until close() renames it to path_
   int exceptions_at_create_ = 0;  // std::uncaught_exceptions() when it was created
-  bool write_failed_ = false;     // a created file that lost bytes is never put in place
+  int write_failure_ = 0;  // the DOS code of a failed write: a file that lost bytes is never put in place
+  std::uint64_t written_ = 0;     // bytes written to a created file's temporary so far
+  std::uint64_t written_back_ = 0;  // of which their write-back to the disk has been started
   std::string buffer_;  // bytes read ahead, or bytes not yet written
   std::size_t read_pos_ = 0;
   bool at_end_ = false;
   bool writing_ = false;
 };
 
-/// Renames the temporary file over its name (replacing a file there) and makes the rename
-/// durable; a temporary that is gone was put in place before, and nothing is done.
+/// Renames each temporary file over its name (replacing a file there) and makes the renames
+/// durable, each folder synchronised once for all its files; a temporary that is gone was
+/// put in place before, and nothing is done for it.
+void put_in_place(std::span<const WrittenFile> files);
 void put_in_place(const WrittenFile& file);
 
 /// True for an existing regular file, hidden (dot) and read-only ones included; a folder

@@ -254,6 +254,68 @@ TEST(Files, ACreatedTextFileClosedUnplacedWaitsForPutInPlace) {
                           std::filesystem::directory_iterator()), 1);
 }
 
+// A large file is handed to the disk megabyte by megabyte as it is written: its bytes are
+// the ones written, in order, and a disk that fills up after the first megabytes still
+// fails the file and leaves no temporary behind.
+TEST(Files, ALargeCreatedFileHoldsEveryByteWrittenOrNone) {
+  TempFolder t;
+  std::string text;
+  for (int line = 0; text.size() < 3 * 1024 * 1024 + 123; ++line)
+    text += "line " + std::to_string(line) + "\r\n";
+  TextFile file = TextFile::create(t / "big.xml");
+  for (std::size_t at = 0; at < text.size(); at += 1000) file.write(std::string_view(text).substr(at, 1000));
+  const std::optional<WrittenFile> written = file.close_unplaced();
+  ASSERT_TRUE(written);
+  put_in_place(*written);
+  EXPECT_EQ(t.read("big.xml"), text);
+
+  {
+    testing::FileSizeLimit full_disk(2 * 1024 * 1024 + 10);
+    TextFile cut = TextFile::create(t / "cut.xml");
+    EXPECT_EQ(dos_code_of_failure([&] { cut.write(text); }), 101);
+    // Never handed over to be put in place with bytes missing.
+    EXPECT_EQ(dos_code_of_failure([&] { cut.close_unplaced(); }), 101);
+  }
+  EXPECT_EQ(list_folder(t.path()), (std::vector<FolderEntry>{{"big.xml", false}}));
+}
+
+// The outputs of one run are put in place together, each folder synchronised once; one put
+// in place before is passed over. When a rename fails, the files put in place before it stay.
+TEST(Files, SeveralFilesArePutInPlaceTogether) {
+  TempFolder t;
+  make_folder(t / "prints");
+  make_folder(t / "xml");
+  t.write("prints/S.mis.1-0.tmp", "list");
+  t.write("xml/S.xml.1-0.tmp", "xml");
+  t.write("prints/S.el1", "old bank list");
+  const std::vector<WrittenFile> outputs = {{t / "prints/S.mis.1-0.tmp", t / "prints/S.mis"},
+                                            {t / "prints/S.el2.1-0.tmp", t / "prints/S.el2"},  // gone
+                                            {t / "xml/S.xml.1-0.tmp", t / "xml/S.xml"}};
+  put_in_place(outputs);
+  EXPECT_EQ(list_folder(t / "prints"), (std::vector<FolderEntry>{{"S.el1", false}, {"S.mis", false}}));
+  EXPECT_EQ(t.read("prints/S.mis"), "list");
+  EXPECT_EQ(list_folder(t / "xml"), (std::vector<FolderEntry>{{"S.xml", false}}));
+
+  t.write("prints/S.mis.2-0.tmp", "second list");
+  t.write("prints/S.el3.2-0.tmp", "bank list");
+  make_folder(t / "xml/S2.xml");  // a folder of the name cannot be replaced
+  t.write("xml/S2.xml/inside", "x");
+  t.write("xml/S2.xml.2-0.tmp", "second xml");
+  const std::vector<WrittenFile> second = {{t / "prints/S.mis.2-0.tmp", t / "prints/S.mis"},
+                                           {t / "xml/S2.xml.2-0.tmp", t / "xml/S2.xml"},
+                                           {t / "prints/S.el3.2-0.tmp", t / "prints/S.el3"}};
+  try {
+    put_in_place(second);
+    FAIL() << "a folder was replaced";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code, 5);
+    EXPECT_EQ(e.detail, t / "xml/S2.xml");
+  }
+  EXPECT_EQ(t.read("prints/S.mis"), "second list");
+  EXPECT_EQ(t.read("xml/S2.xml.2-0.tmp"), "second xml");
+  EXPECT_EQ(t.read("prints/S.el3.2-0.tmp"), "bank list");  // not reached
+}
+
 TEST(Files, AFullDiskIsReportedWhenTheTextIsClosed) {
   TextFile full = TextFile::create("/dev/full");
   full.write("a line\r\n");

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
-#include <map>
-#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "core/base/cp737.h"
 
@@ -33,6 +33,7 @@ struct Stamp {
   ino_t inode = 0;
   timespec modified{};
   timespec changed{};
+  off_t bytes = 0;  // the folder's own size, which grows with its entries; not compared
   friend bool operator==(const Stamp& a, const Stamp& b) {
     return a.device == b.device && a.inode == b.inode && a.modified.tv_sec == b.modified.tv_sec &&
            a.modified.tv_nsec == b.modified.tv_nsec && a.changed.tv_sec == b.changed.tv_sec &&
@@ -40,11 +41,24 @@ struct Stamp {
   }
 };
 
+// What is known of a folder's entries: all of them once it has been read, or the names
+// looked up spelling by spelling so far.
 struct Listing {
   Stamp stamp;
   bool settled = false;  // read long enough after the folder's last change to be trusted
-  std::map<std::string, std::set<std::string>> by_capitals;  // capitals to host names
+  bool whole = false;    // every entry read, not only the names looked up
+  // Capitals to the first host name; "" for capitals looked up and not there.
+  std::unordered_map<std::string, std::string> by_capitals;
 };
+
+// Whether what is read of a folder now, whose last change is stamped `stamp`, can be trusted
+// at later uses.
+bool settled_now(const Stamp& stamp) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long latest = std::max(nanoseconds(stamp.modified), nanoseconds(stamp.changed));
+  return nanoseconds(now) - latest >= settle_nanoseconds();
+}
 
 std::unordered_map<std::string, Listing>& listings() {
   static std::unordered_map<std::string, Listing> cache;
@@ -54,31 +68,87 @@ std::unordered_map<std::string, Listing>& listings() {
 std::optional<Stamp> stamp_of(const std::string& folder) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-  return Stamp{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
+  return Stamp{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, st.st_size};
 }
 
 std::optional<std::string> capitals_of(const std::string& host_name) {
-  std::string cp = utf8_to_cp737(host_name, '\0');
+  // Most names are plain ASCII, which is its own code-page-737 spelling.
+  const bool ascii = std::all_of(host_name.begin(), host_name.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::string cp = ascii ? host_name : utf8_to_cp737(host_name, '\0');
   if (cp.find('\0') != std::string::npos) return std::nullopt;
   for (char& c : cp) c = upper(c);
   return cp;
 }
 
 bool read_listing(const std::string& folder, Listing& listing) {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
+  const bool settled = settled_now(listing.stamp);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return false;
   listing.by_capitals.clear();
   while (dirent* e = ::readdir(dir)) {
     std::string name = e->d_name;
-    if (std::optional<std::string> key = capitals_of(name)) listing.by_capitals[*key].insert(name);
+    std::optional<std::string> key = capitals_of(name);
+    if (!key) continue;
+    auto [entry, added] = listing.by_capitals.try_emplace(std::move(*key), name);
+    if (!added && name < entry->second) entry->second = std::move(name);
   }
   ::closedir(dir);
-  const long long latest =
-      std::max(nanoseconds(listing.stamp.modified), nanoseconds(listing.stamp.changed));
-  listing.settled = nanoseconds(now) - latest >= settle_nanoseconds();
+  listing.settled = settled;
+  listing.whole = true;
   return true;
+}
+
+// The host spellings of each code-page-737 capital: every name character whose capital it
+// is (as capitals_of takes them), in UTF-8.
+using Spellings = std::array<std::vector<std::string>, 256>;
+const Spellings& spellings_of_capitals() {
+  static const Spellings table = [] {
+    Spellings t;
+    for (int b = 1; b < 256; ++b) {
+      const char byte = static_cast<char>(b);
+      const std::string spelling = b < 0x80 ? std::string(1, byte) : cp737_to_utf8(std::string_view(&byte, 1));
+      const std::optional<std::string> capital = capitals_of(spelling);
+      if (!capital || capital->size() != 1) continue;
+      std::vector<std::string>& of = t[static_cast<unsigned char>((*capital)[0])];
+      if (std::find(of.begin(), of.end(), spelling) == of.end()) of.push_back(spelling);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Every host name whose capitals are `capitals`, when there are at most `limit` of them.
+std::optional<std::vector<std::string>> names_spelt(const std::string& capitals, std::size_t limit) {
+  std::vector<std::string> names{""};
+  for (const char c : capitals) {
+    const std::vector<std::string>& spellings = spellings_of_capitals()[static_cast<unsigned char>(c)];
+    if (names.size() * spellings.size() > limit) return std::nullopt;
+    std::vector<std::string> longer;
+    longer.reserve(names.size() * spellings.size());
+    for (const std::string& name : names)
+      for (const std::string& spelling : spellings) longer.push_back(name + spelling);
+    names = std::move(longer);
+  }
+  return names;
+}
+
+// Looking up each spelling of a name costs about as much as reading two entries of a
+// listing, and a folder's entries take some 40 bytes of its size each: a name of fewer
+// spellings than that is looked up spelling by spelling, which costs the same in a folder
+// of any size, and saves reading a large folder that grows month after month.
+std::size_t spellings_worth_looking_up(const Stamp& stamp) {
+  constexpr std::size_t kMostSpellings = 1024;
+  return std::min<std::size_t>(kMostSpellings, static_cast<std::size_t>(stamp.bytes) / 40 / 2);
+}
+
+// The first by byte order of the names that exist in `folder`.
+std::optional<std::string> first_existing(const std::string& folder, const std::vector<std::string>& names) {
+  std::optional<std::string> first;
+  struct stat st {};
+  for (const std::string& name : names)
+    if ((!first || name < *first) && ::lstat((folder + "/" + name).c_str(), &st) == 0) first = name;
+  return first;
 }
 
 std::pair<std::string, std::string> folder_and_name(const std::string& path) {
@@ -95,6 +165,7 @@ void forget_folder_of(const std::string& path) { listings().erase(folder_and_nam
 }  // namespace
 
 std::optional<std::string> folder_entry_by_capitals(const std::string& folder, const std::string& capitals) {
+  if (capitals.empty()) return std::nullopt;
   std::optional<Stamp> stamp = stamp_of(folder);
   if (!stamp) {
     listings().erase(folder);
@@ -102,16 +173,27 @@ std::optional<std::string> folder_entry_by_capitals(const std::string& folder, c
   }
   auto [entry, fresh] = listings().try_emplace(folder);
   Listing& listing = entry->second;
-  if (fresh || !listing.settled || !(listing.stamp == *stamp)) {
-    listing.stamp = *stamp;
-    if (!read_listing(folder, listing)) {
-      listings().erase(folder);
-      return std::nullopt;
-    }
+  const bool trusted = !fresh && listing.settled && listing.stamp == *stamp;
+  if (trusted) {
+    auto it = listing.by_capitals.find(capitals);
+    if (it != listing.by_capitals.end())
+      return it->second.empty() ? std::nullopt : std::optional<std::string>(it->second);
+    if (listing.whole) return std::nullopt;
+  }
+  if (std::optional<std::vector<std::string>> names = names_spelt(capitals, spellings_worth_looking_up(*stamp))) {
+    if (!trusted) listing = {*stamp, settled_now(*stamp), false, {}};
+    std::optional<std::string> first = first_existing(folder, *names);
+    listing.by_capitals[capitals] = first.value_or("");
+    return first;
+  }
+  listing.stamp = *stamp;
+  if (!read_listing(folder, listing)) {
+    listings().erase(folder);
+    return std::nullopt;
   }
   auto it = listing.by_capitals.find(capitals);
-  if (it == listing.by_capitals.end() || it->second.empty()) return std::nullopt;
-  return *it->second.begin();
+  if (it == listing.by_capitals.end()) return std::nullopt;
+  return it->second;
 }
 
 void note_entry_added(const std::string& path) { forget_folder_of(path); }

@@ -9,6 +9,11 @@
 // and is read again at its next use. So a listing is used only while the folder has not
 // changed since it was read, whoever changed it; lookups in between (the probes for a free
 // name, names asked in another case) read nothing.
+//
+// A name of few spellings in a large folder, when no listing can be trusted, is looked up
+// spelling by spelling (SCH1.EL2: eight of them) instead: that costs the same however many
+// files the folder holds, where a listing of a folder that gains files every month costs
+// more every month. Either way the answer is the same.
 #pragma once
 
 #include <optional>

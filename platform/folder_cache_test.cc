@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/base/cp737.h"
 #include "platform/dos_path.h"
 #include "platform/files.h"
 #include "platform/testing_temp_folder.h"
@@ -53,6 +54,38 @@ TEST_F(FolderCacheTest, TheProgramsOwnChangesAreMatchedAtOnce) {
   // A folder made through the files layer.
   make_folder(dir_ / "prints/Sub");
   EXPECT_EQ(mapper_.map("PRINTS\\SUB\\x").path, dir_ / "prints/Sub/x");
+}
+
+// A name of few spellings is looked up spelling by spelling, one of many in the folder's
+// listing: both find the same host entry, the first by byte order of those spelt alike.
+TEST(FolderCache, ANameIsMatchedAlikeSpellingBySpellingOrFromTheListing) {
+  TempFolder dir;
+  for (const char* name : {"s1.EL2", "S1.el2", "άς.t", "Longnames.TXT", "LONGNAMES.txt", "Μάιος.txt"})
+    dir.write(std::string("prints/") + name, "x");
+  DosPathMapper names{DosPathSettings{dir.path(), "", {}}};
+  const struct {
+    std::string_view dos_name;  // code page 737
+    std::string host_name;
+  } cases[] = {
+      {"PRINTS\\S1.EL2", "S1.el2"},                // 8 spellings: looked up one by one
+      {"PRINTS\\ΑΣ.T"_cp, "άς.t"},                  // 18 spellings, Greek ones among them
+      {"PRINTS\\S1.EL3", "S1.EL3"},                // none there: the name as given
+      {"PRINTS\\LONGNAMES.TXT", "LONGNAMES.txt"},  // 4,096 spellings: from the listing
+      {"PRINTS\\ΜΑΙΟΣ.TXT"_cp, "Μάιος.txt"},
+      {"PRINTS\\LONGNAMES.TX", "LONGNAMES.TX"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(names.map(c.dos_name).path, dir / ("prints/" + c.host_name)) << c.host_name;
+
+  // The answers looked up spelling by spelling are kept while the folder stays as it was, and
+  // a change by another process, a clock tick later, is seen.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(names.map("PRINTS\\S1.EL3").path, dir / "prints/S1.EL3");
+  EXPECT_EQ(names.map("PRINTS\\S1.EL2").path, dir / "prints/S1.el2");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  dir.write("prints/s1.el3", "x");
+  std::filesystem::remove(dir / "prints/S1.el2");
+  EXPECT_EQ(names.map("PRINTS\\S1.EL3").path, dir / "prints/s1.el3");
+  EXPECT_EQ(names.map("PRINTS\\S1.EL2").path, dir / "prints/s1.EL2");
 }
 
 TEST_F(FolderCacheTest, ChangesByAnotherProcessAreSeen) {

@@ -103,9 +103,11 @@ std::optional<TextFile> DataFiles::open_bank_list_file(std::string_view code, bo
   for (int c = '1'; c <= 255; ++c) {
     if (c == '\\') continue;  // a folder separator, never part of a name
     name.back() = static_cast<char>(c);
-    if (file_exists(name)) continue;
     try {
-      return TextFile::create(host_path(name));
+      // Mapped once for the probe and the file: a name not there costs one look at PRINTS.
+      const HostName host = mapper_.map(name);
+      if (host.kind == HostName::Kind::file && payroll::file_exists(host.path)) continue;
+      return TextFile::create(host.path);
     } catch (const IoError&) {
       // the name cannot be created: try the next character, as the original did
     }

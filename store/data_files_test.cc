@@ -201,6 +201,30 @@ TEST_F(RunCommitTest, PostsThePlacesAndPutsTheOutputsInPlace) {
   EXPECT_FALSE(fs::exists(in_folder("mhtr/S.jrn")));
 }
 
+// A month of many employees, its places in both files checked against each file's size
+// once: every place holds its new bytes.
+TEST_F(RunCommitTest, EveryPlaceOfALargeRunIsPosted) {
+  RunWrites run;
+  std::string register_bytes(2 * 6775, '\0');
+  std::string employee_bytes(2 * 514, 'e');
+  for (std::uint32_t i = 0; i < 2500; ++i) {
+    const std::string mark(1, static_cast<char>('a' + i % 26));
+    run.writes.push_back({JournalFile::register_file, i / 1355, 0, i * 5ull, mark});
+    register_bytes[i * 5] = mark[0];
+    if (i % 3 == 0) {
+      const std::string upper(1, static_cast<char>('A' + i % 26));
+      run.writes.push_back({JournalFile::employee_file, 0, 0, i / 3ull, upper});
+      employee_bytes[i / 3] = upper[0];
+    }
+  }
+  run.outputs.push_back(list_);
+  commit_run(*files_, "S", run);
+  EXPECT_EQ(read_whole_file(in_folder("mhtr/S.mtr")), register_bytes);
+  EXPECT_EQ(read_whole_file(in_folder("S.eap")), employee_bytes);
+  EXPECT_EQ(read_whole_file(in_folder("prints/S.mis")), "the list");
+  EXPECT_FALSE(fs::exists(in_folder("mhtr/S.jrn")));
+}
+
 TEST_F(RunCommitTest, ARunThatCannotPostAllPostsNothingAndLeavesNoOutput) {
   RunWrites run = overtime_of_record_1();
   run.writes.push_back({JournalFile::register_file, 2, 19, 2 * 6775 + 18 * 271, "\x01"});  // no record 2

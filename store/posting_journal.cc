@@ -22,8 +22,12 @@ void put_text(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-std::uint32_t fnv1a(std::string_view bytes) {
-  std::uint32_t hash = 2166136261u;
+constexpr std::uint32_t kFnvBasis = 2166136261u;
+// A journal's bytes are written in blocks of this size, each handed to the disk at once.
+constexpr std::size_t kJournalBlock = 1024 * 1024;
+
+// The checksum of bytes that follow those whose checksum is `hash`.
+std::uint32_t fnv1a(std::string_view bytes, std::uint32_t hash = kFnvBasis) {
   for (const char c : bytes) {
     hash ^= static_cast<std::uint8_t>(c);
     hash *= 16777619u;
@@ -86,24 +90,33 @@ void remove_if_there(const std::string& path) {
   if (file_exists(path)) delete_file(path);
 }
 
+void put_header(std::string& out, std::size_t entries, std::size_t outputs) {
+  out.append(kMagic);
+  put(out, entries, 4);
+  put(out, outputs, 4);
+}
+
+void put_entry(std::string& out, const JournalEntry& place, std::string_view bytes) {
+  put(out, static_cast<std::uint8_t>(place.file), 1);
+  put(out, place.record, 4);
+  put(out, place.slot, 1);
+  put(out, place.offset, 8);
+  put(out, bytes.size(), 4);
+  out.append(bytes);
+}
+
+void put_output(std::string& out, const WrittenFile& output) {
+  put_text(out, output.temporary);
+  put_text(out, output.path);
+}
+
 }  // namespace
 
 std::string encode_journal(const PostingJournal& journal) {
-  std::string out(kMagic);
-  put(out, journal.entries.size(), 4);
-  put(out, journal.outputs.size(), 4);
-  for (const JournalEntry& e : journal.entries) {
-    put(out, static_cast<std::uint8_t>(e.file), 1);
-    put(out, e.record, 4);
-    put(out, e.slot, 1);
-    put(out, e.offset, 8);
-    put(out, e.bytes.size(), 4);
-    out.append(e.bytes);
-  }
-  for (const WrittenFile& f : journal.outputs) {
-    put_text(out, f.temporary);
-    put_text(out, f.path);
-  }
+  std::string out;
+  put_header(out, journal.entries.size(), journal.outputs.size());
+  for (const JournalEntry& e : journal.entries) put_entry(out, e, e.bytes);
+  for (const WrittenFile& f : journal.outputs) put_output(out, f);
   put(out, fnv1a(out), 4);
   return out;
 }
@@ -138,11 +151,43 @@ std::optional<PostingJournal> decode_journal(std::string_view bytes) {
 }
 
 void write_journal(const std::string& path, const PostingJournal& journal) {
-  const std::string bytes = encode_journal(journal);
-  BinaryFile file = BinaryFile::create(path);
-  file.write_at(0, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  file.flush();
-  sync_folder(folder_of(path));
+  JournalWriter writer(path, journal.entries.size(), journal.outputs.size());
+  for (const JournalEntry& e : journal.entries) writer.add(e, e.bytes);
+  for (const WrittenFile& f : journal.outputs) writer.add(f);
+  writer.finish();
+}
+
+JournalWriter::JournalWriter(const std::string& path, std::size_t entries, std::size_t outputs)
+    : path_(path), file_(BinaryFile::create(path)), checksum_(kFnvBasis) {
+  buffer_.reserve(kJournalBlock + 1024);
+  put_header(buffer_, entries, outputs);
+}
+
+void JournalWriter::add(const JournalEntry& place, std::string_view old_bytes) {
+  put_entry(buffer_, place, old_bytes);
+  if (buffer_.size() >= kJournalBlock) write_buffer();
+}
+
+void JournalWriter::add(const WrittenFile& output) {
+  put_output(buffer_, output);
+  if (buffer_.size() >= kJournalBlock) write_buffer();
+}
+
+void JournalWriter::write_buffer() {
+  checksum_ = fnv1a(buffer_, checksum_);
+  file_.write_at(written_, std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
+  file_.start_write_back(written_, buffer_.size());
+  written_ += buffer_.size();
+  buffer_.clear();
+}
+
+void JournalWriter::finish() {
+  put(buffer_, fnv1a(buffer_, checksum_), 4);
+  file_.write_at(written_, std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
+  written_ += buffer_.size();
+  buffer_.clear();
+  file_.flush();
+  sync_folder(folder_of(path_));
 }
 
 void mark_journal_committed(const std::string& path) {
@@ -157,7 +202,7 @@ JournalOutcome settle_journal(const std::string& path, const JournalTargets& tar
   const std::optional<PostingJournal> journal = decode_journal(read_whole_file(path));
   JournalOutcome outcome = JournalOutcome::dropped;
   if (journal && journal->committed) {
-    for (const WrittenFile& f : journal->outputs) put_in_place(f);
+    put_in_place(journal->outputs);
     outcome = JournalOutcome::finished;
   } else if (journal) {
     write_back(targets.register_file, journal->entries, JournalFile::register_file);

@@ -59,6 +59,30 @@ std::optional<PostingJournal> decode_journal(std::string_view bytes);
 
 /// Creates the journal at `path` and makes it and its folder entry durable.
 void write_journal(const std::string& path, const PostingJournal& journal);
+
+/// Writes the journal at `path` entry by entry, so that the old bytes of a large run are
+/// never all held in memory, and the disk writes each megabyte while the next are read. Its
+/// bytes are those of encode_journal for `entries` entries and `outputs` outputs, added in
+/// that order. Until finish() the journal is cut short: one left by a run that stops then is
+/// dropped.
+class JournalWriter {
+ public:
+  JournalWriter(const std::string& path, std::size_t entries, std::size_t outputs);
+  /// The entry of `place` (its file, record, slot and offset) that holds `old_bytes`.
+  void add(const JournalEntry& place, std::string_view old_bytes);
+  void add(const WrittenFile& output);
+  /// Writes the checksum and makes the journal and its folder entry durable.
+  void finish();
+
+ private:
+  void write_buffer();
+
+  std::string path_;
+  BinaryFile file_;
+  std::string buffer_;  // encoded bytes not yet written
+  std::uint64_t written_ = 0;
+  std::uint32_t checksum_;
+};
 /// Appends the commit mark and makes it durable.
 void mark_journal_committed(const std::string& path);
 

@@ -40,6 +40,24 @@ TEST(PostingJournal, RoundTripsAndRefusesEveryCutAndEveryDamagedByte) {
   }
 }
 
+// A month of many employees is journalled block by block: the file holds the same bytes as
+// the journal encoded whole, its checksum taken across the blocks.
+TEST(PostingJournal, ALargeJournalIsWrittenBlockByBlock) {
+  TempFolder t;
+  PostingJournal j;
+  for (std::uint32_t n = 0; n < 5000; ++n)
+    j.entries.push_back({JournalFile::register_file, n, 12, n * 6775ull + 11 * 271,
+                         std::string(271, static_cast<char>('A' + n % 26))});
+  j.outputs.push_back({t / "prints/S.mis.1-0.tmp", t / "prints/S.mis"});
+  write_journal(t / "S.jrn", j);
+  const std::string bytes = t.read("S.jrn");
+  EXPECT_GT(bytes.size(), 1024u * 1024u);
+  EXPECT_EQ(bytes, encode_journal(j));
+  const auto back = decode_journal(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->entries, j.entries);
+}
+
 class SettleJournal : public ::testing::Test {
  protected:
   void SetUp() override {

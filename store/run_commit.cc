@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,24 +32,36 @@ std::string journal_text(JournalOutcome outcome, std::string_view code) {
   return service + std::string(" αναιρέθηκε: το μητρώο είναι όπως πριν από αυτήν"_cp);
 }
 
-// The register's and the employee file's old bytes at the places of `run`.
-std::vector<JournalEntry> old_bytes(const RunWrites& run, BinaryFile* register_file,
-                                    BinaryFile* employee_file) {
-  std::vector<JournalEntry> entries;
-  entries.reserve(run.writes.size());
+// Journals the register's and the employee file's old bytes at the places of `run`, and
+// its outputs, read and written place by place.
+void write_run_journal(const std::string& journal, const RunWrites& run, BinaryFile* register_file,
+                       BinaryFile* employee_file) {
+  // The sizes are taken once: the service is locked, nothing else changes them.
+  const std::uint64_t register_size = register_file ? register_file->size() : 0;
+  const std::uint64_t employee_size = employee_file ? employee_file->size() : 0;
+  for (const JournalEntry& write : run.writes) {
+    const bool in_register = write.file == JournalFile::register_file;
+    // A place past the end would grow the file: the run's record is not there.
+    if (write.offset + write.bytes.size() > (in_register ? register_size : employee_size))
+      throw IoError{100, (in_register ? register_file : employee_file)->path()};
+  }
+  JournalWriter writer(journal, run.writes.size(), run.outputs.size());
+  std::string old;
   for (const JournalEntry& write : run.writes) {
     BinaryFile& file =
         *(write.file == JournalFile::register_file ? register_file : employee_file);
-    // A place past the end would grow the file: the run's record is not there.
-    if (write.offset + write.bytes.size() > file.size()) throw IoError{100, file.path()};
-    JournalEntry old = write;
-    file.read_at(old.offset, std::span(reinterpret_cast<std::uint8_t*>(old.bytes.data()),
-                                       old.bytes.size()));
-    entries.push_back(std::move(old));
+    old.resize(write.bytes.size());
+    file.read_at(write.offset, std::span(reinterpret_cast<std::uint8_t*>(old.data()), old.size()));
+    writer.add(write, old);
   }
-  return entries;
+  for (const WrittenFile& output : run.outputs) writer.add(output);
+  writer.finish();
 }
 
+// The register's places are written once the journal is durable and made durable at once:
+// the disk cannot write them sooner, and their write-back, page by page, is what the flush
+// waits for (handing it over in batches as they are written gains nothing: the writes are
+// much faster than the disk).
 void write_all(const RunWrites& run, BinaryFile* register_file, BinaryFile* employee_file) {
   for (const JournalEntry& write : run.writes) {
     BinaryFile& file =
@@ -80,7 +93,7 @@ void post_run(DataFiles& data, std::string_view code, const RunWrites& run) {
   BinaryFile* const eap = employee_file ? &*employee_file : nullptr;
   const std::string journal = host_path(data, journal_name(code));
   try {
-    write_journal(journal, {old_bytes(run, reg, eap), run.outputs});
+    write_run_journal(journal, run, reg, eap);
   } catch (...) {
     ::unlink(journal.c_str());  // nothing was posted: a torn journal says nothing
     throw;
@@ -108,7 +121,7 @@ void commit_run(DataFiles& data, std::string_view code, const RunWrites& run) {
     throw;
   }
   // Committed: an output that cannot be put in place now is put there by the next open.
-  for (const WrittenFile& output : run.outputs) put_in_place(output);
+  put_in_place(run.outputs);
   if (!run.writes.empty()) delete_file(host_path(data, journal_name(code)));
 }
 

@@ -1,5 +1,7 @@
 #include "core/base/cp737.h"
 
+#include <algorithm>
+
 namespace payroll {
 
 namespace {
@@ -17,16 +19,18 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-// Reverse table for the run-time conversion, built once.
+// Reverse table for the run-time conversion, built once, sorted by character for a binary
+// search (every Greek name in a folder listing is converted letter by letter).
 struct ReverseTable {
   std::array<std::pair<char32_t, std::uint8_t>, 128> entries{};
   ReverseTable() {
     for (int b = 0x80; b < 256; ++b) entries[b - 0x80] = {kCp737ToUnicode[b], static_cast<std::uint8_t>(b)};
+    std::sort(entries.begin(), entries.end());
   }
   std::optional<std::uint8_t> find(char32_t cp) const {
     if (cp < 0x80) return static_cast<std::uint8_t>(cp);
-    for (const auto& [u, b] : entries)
-      if (u == cp) return b;
+    const auto it = std::lower_bound(entries.begin(), entries.end(), std::pair{cp, std::uint8_t{0}});
+    if (it != entries.end() && it->first == cp) return it->second;
     return std::nullopt;
   }
 };

@@ -42,7 +42,7 @@ class PayslipWriter {
     if (request_.one_file && !summary_.nobody())
       write(service_payslips_file_name(sources_.service.service_code(), request_.slot, request_.year),
             service_file);
-    for (const WrittenFile& w : written_) put_in_place(w);
+    put_in_place(written_);
     written_.clear();
     return summary_;
   }
