@@ -63,6 +63,7 @@ bench: deps $(BENCH_BUILD)/CMakeCache.txt
 	@for b in $(BENCH_BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 	bench/batch_payroll.sh $(BENCH_BUILD) 50000 5
 	bench/services_month.sh $(BENCH_BUILD) 500 200
+	bench/startup.py $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
