@@ -43,8 +43,8 @@ void make_working_folder(const fs::path& folder) {
 /// The demo services with their employee and register files, into a folder whose services
 /// list is still empty (an office already in use is never touched). permpay's services get
 /// the demo staff and one empty register record per employee; subpay's the demo substitutes
-/// of the school year of `today`. With a `large_staff` count (permpay) there is one service
-/// only, with that many generated employees.
+/// of the school year of `today`. With a `large_staff` count there is one service only, with
+/// that many generated employees or substitutes.
 void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTraits& t,
                        std::optional<std::size_t> large_staff, Date today) {
   if (fs::file_size(folder / kServicesListName) != 0) return;
@@ -59,8 +59,9 @@ void add_demo_services(const fs::path& folder, StaffKind kind, const ProgramTrai
       for (const EmployeeRecord& e :
            large_staff ? benchmark_staff(*large_staff) : demo_staff(kind, static_cast<int>(i)))
         staff.append(e.bytes().begin(), e.bytes().end());
-    else if (!large_staff)
-      for (const SubpayRecord& e : demo_substitutes(kind, static_cast<int>(i), today))
+    else
+      for (const SubpayRecord& e : large_staff ? benchmark_substitutes(*large_staff, today)
+                                               : demo_substitutes(kind, static_cast<int>(i), today))
         staff.append(e.bytes().begin(), e.bytes().end());
     std::size_t employees = staff.size() / t.employee_record_size;
     write_if_missing(folder / (r.service_code() + ".eap"), staff);

@@ -101,12 +101,32 @@ TEST_F(InitInstallationTest, DemoOfficeAndASecondProgramInTheSameInstallation) {
   EXPECT_EQ(read_whole_file(root_ / "sxoleia/sxoleia.dat"), std::string(166, 'x'));
 }
 
+// One service of N employees, or of N substitutes for subpay: 1500 records of the program's
+// size, an empty register record each (permpay 25 slots of 1 + 45 x 6 bytes, subpay 25 of
+// 1 + 39 x 6), the last listed 1500th, and no administrative services.
 TEST_F(InitInstallationTest, DemoOfficeWithOneLargeServiceForBenchmarks) {
-  ASSERT_EQ(run({root_.string(), "--demo", "--employees", "1500"}), 0) << err_.str();
-  EXPECT_EQ(fs::file_size(root_ / "sxoleia/sxoleia.dat"), ServicesRecord::kSize);
-  EXPECT_EQ(fs::file_size(root_ / "sxoleia/DIM1VOL.eap"), 1500u * 514);
-  EXPECT_EQ(fs::file_size(root_ / "sxoleia/mhtr/DIM1VOL.mtr"), 1500u * 6775);
-  EXPECT_EQ(fs::file_size(root_ / "dioik/sxoleia.dat"), 0u);
+  const struct {
+    Program program;
+    const char* teaching;
+    const char* administrative;
+    std::uintmax_t record, register_record;
+  } cases[] = {{Program::permpay, "sxoleia", "dioik", 514, 6775},
+               {Program::subpay, "anapl", "danapl", 400, 5875}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.teaching);
+    fs::remove_all(root_);
+    ASSERT_EQ(run({root_.string(), "--demo", "--employees", "1500"}, c.program), 0) << err_.str();
+    const fs::path folder = root_ / c.teaching;
+    EXPECT_EQ(fs::file_size(folder / "sxoleia.dat"), ServicesRecord::kSize);
+    const std::string staff = read_whole_file(folder / "DIM1VOL.eap");
+    ASSERT_EQ(staff.size(), 1500u * c.record);
+    EXPECT_EQ(fs::file_size(folder / "mhtr/DIM1VOL.mtr"), 1500u * c.register_record);
+    EXPECT_EQ(fs::file_size(root_ / c.administrative / "sxoleia.dat"), 0u);
+    // list_order is the record's first word, little-endian.
+    const std::size_t last = 1499 * c.record;
+    EXPECT_EQ(static_cast<unsigned char>(staff[last]) | static_cast<unsigned char>(staff[last + 1]) << 8,
+              1500);
+  }
 }
 
 TEST_F(InitInstallationTest, BadArguments) {

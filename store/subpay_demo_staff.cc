@@ -74,4 +74,13 @@ std::vector<SubpayRecord> demo_substitutes(StaffKind kind, int service_index, Da
   return out;
 }
 
+std::vector<SubpayRecord> benchmark_substitutes(std::size_t count, Date today) {
+  const int start = school_year_start(today);
+  std::vector<SubpayRecord> out;
+  out.reserve(count);
+  for (const EmployeeRecord& e : benchmark_staff(count))
+    out.push_back(substitute_of(e, kTerms[out.size() % kSubstitutesPerService], start, out.size()));
+  return out;
+}
+
 }  // namespace payroll

@@ -21,4 +21,9 @@ int school_year_start(Date today);
 /// numbered as the file numbers them (record_no = position + 1, list orders 1..n).
 std::vector<SubpayRecord> demo_substitutes(StaffKind kind, int service_index, Date today);
 
+/// `count` generated substitutes in one service for benchmarks: the generated permanent
+/// staff of the same count taken on as the demo's substitutes are, their terms in turn.
+/// std::invalid_argument above 65535 (the orders are 16-bit).
+std::vector<SubpayRecord> benchmark_substitutes(std::size_t count, Date today);
+
 }  // namespace payroll
