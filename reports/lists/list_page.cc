@@ -49,8 +49,8 @@ void put_amount_columns_one_by_one(OutputBuffer& buffer, const ListItems& items,
 }
 
 // The same columns: the blank columns of the layout copied, each amount then written to end at
-// its column's "│". An amount wider than its column (or not finite) pushes the rest of the line
-// right, which only the one-by-one way writes.
+// its column's "│". An amount wider than its column (or too large for a ScaledAmount, or not
+// finite) pushes the rest of the line right, which only the one-by-one way writes.
 void put_amount_columns(OutputBuffer& buffer, const ListItems& items, const ResultsVector& amounts,
                         int line) {
   const AmountLineLayout& layout = items.amount_line;
@@ -61,11 +61,10 @@ void put_amount_columns(OutputBuffer& buffer, const ListItems& items, const Resu
     const int end = layout.ends[k];
     const double x = amounts[3 * static_cast<int>(k) + line];
     if (x > 0) {
-      const AmountChars chars(x, 2);
-      const std::string_view text = chars.text();
-      if (static_cast<int>(text.size()) > end - start || chars.fill() != ' ')
+      const ScaledAmount scaled(x, 2);
+      if (!scaled.fits() || scaled.size() > end - start)
         return put_amount_columns_one_by_one(buffer, items, amounts, line);
-      std::memcpy(at + end - text.size(), text.data(), text.size());
+      scaled.write_ending_at(at + end);
     }
     start = end + 1;
   }
