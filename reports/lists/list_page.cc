@@ -56,10 +56,13 @@ void put_amount_columns(OutputBuffer& buffer, const ListItems& items, const Resu
   const AmountLineLayout& layout = items.amount_line;
   char* const at = buffer.room(layout.blank.size());
   std::memcpy(at, layout.blank.data(), layout.blank.size());
+  // The column's item: line 0, 1 or 2 of its three. The ends are read as a range, so that the
+  // characters written do not make the vector's bounds be read again.
+  int item = line;
   int start = 0;
-  for (std::size_t k = 0; k < layout.ends.size(); ++k) {
-    const int end = layout.ends[k];
-    const double x = amounts[3 * static_cast<int>(k) + line];
+  for (const int end : layout.ends) {
+    const double x = amounts[item];
+    item += 3;
     if (x > 0) {
       const ScaledAmount scaled(x, 2);
       if (!scaled.fits() || scaled.size() > end - start)
