@@ -26,16 +26,22 @@ std::string digits_of(std::uint32_t n, int k) {
 
 }  // namespace
 
-// The common case is a ScaledAmount, written at the end of the buffer. Values too large for
-// it carry no fraction at that precision, so their exact text is already the rounded one.
+// The common case is a ScaledAmount, written at the end of the buffer; the rest apart, so that
+// the common case saves no registers for them.
 AmountChars::AmountChars(double x, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
   const ScaledAmount scaled(x, decimals);
-  if (scaled.fits()) {
-    end_ = static_cast<std::uint16_t>(sizeof chars_);
-    begin_ = static_cast<std::uint16_t>(scaled.write_ending_at(chars_ + end_) - chars_);
+  if (!scaled.fits()) {
+    put_exact(x, decimals);
     return;
   }
+  end_ = static_cast<std::uint16_t>(sizeof chars_);
+  begin_ = static_cast<std::uint16_t>(scaled.write_ending_at(chars_ + end_) - chars_);
+}
+
+// Values too large for a ScaledAmount carry no fraction at that precision, so their exact
+// text is already the rounded one.
+void AmountChars::put_exact(double x, int decimals) {
   if (!std::isfinite(x)) {
     chars_[0] = '*';
     end_ = 1;

@@ -141,6 +141,10 @@ class AmountChars {
   char fill() const { return fill_; }
 
  private:
+  // The text of a value a ScaledAmount does not hold (x not finite, or `decimals` > 22, or
+  // 2^52 units or more).
+  [[gnu::noinline, gnu::cold]] void put_exact(double x, int decimals);
+
   // A sign, the 309 whole digits of the largest double, the point and 255 decimals.
   char chars_[568];
   std::uint16_t begin_ = 0;
