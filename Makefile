@@ -4,7 +4,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
-BENCH_TARGETS := permpay subpay calc_bench payroll_bench dos_path_bench exports_bench payroll_floor
+BENCH_TARGETS := permpay subpay calc_bench payroll_bench dos_path_bench exports_bench amount_bench payroll_floor
 JOBS       ?= $(shell nproc)
 DEMO       ?= demo
 PACKAGES   := g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev \

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/output_buffer.h"
+
 namespace payroll {
 namespace {
 
@@ -138,6 +140,18 @@ std::vector<double> amounts_of_every_kind() {
                                 std::numeric_limits<double>::quiet_NaN(),
                                 std::numeric_limits<double>::infinity(),
                                 -std::numeric_limits<double>::infinity()};
+  // Around the whole digits' counts (10^k units and one below, for 0..3 decimals), 2^32 units
+  // of cents where the digits take the long divisions, and 2^52 units of cents where the
+  // scaled form ends.
+  for (double power = 1; power <= 1e17; power *= 10) {
+    for (double unit : {1.0, 0.1, 0.01, 0.001}) {
+      values.push_back(power * unit);
+      values.push_back(-(power - 1) * unit);
+    }
+  }
+  for (double x : {42949672.95, 42949672.96, 42949672.955, 45035996273704.95, 45035996273704.96,
+                   45035996273704.955, 4503599627370495.5})
+    values.insert(values.end(), {x, -x});
   std::uniform_int_distribution<long> cents(-100000000, 100000000);
   std::uniform_int_distribution<int> exponent(-12, 40);
   std::uniform_real_distribution<double> unit(-1.0, 1.0);
@@ -165,16 +179,51 @@ TEST(NumText, RoundingsEqualTheirRule) {
   }
 }
 
+// Keeps the last piece written, to compare an output buffer's amount by amount.
+class LastWrite final : public ReportOutput {
+ public:
+  void write(std::string_view bytes) override { last.assign(bytes); }
+  std::string last;
+};
+
+// Both formatters, the text of its own and the one put in place into an output buffer (in
+// widths on both sides of the run of blanks it pads with in place).
 TEST(NumText, AmountTextEqualsTheReferenceFormatter) {
   const int decimal_counts[] = {0, 1, 2, 3, 4, 8, 15, 22, 23, 30, -1, 300};
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> width(-2, 24);
+  std::uniform_int_distribution<int> width(-2, 40);
+  LastWrite out;
+  OutputBuffer buffer(out);
   for (double x : amounts_of_every_kind()) {
     for (int decimals : decimal_counts) {
       const int w = width(random);
-      ASSERT_EQ(amount_text(x, w, decimals), reference_amount_text(x, w, decimals))
+      const std::string expected = reference_amount_text(x, w, decimals);
+      ASSERT_EQ(amount_text(x, w, decimals), expected)
           << std::hexfloat << x << " width " << w << " decimals " << decimals;
+      buffer.put_amount(x, w, decimals);
+      buffer.flush();
+      ASSERT_EQ(out.last, expected) << std::hexfloat << x << " width " << w << " decimals " << decimals;
     }
+  }
+}
+
+// Every cent from -100000.00 to 100000.00: k / 100 in binary scales back to within far less
+// than half a cent of k, so its text is k's digits with the point before the last two.
+TEST(NumText, EveryCentOfAPayrollIsWrittenAsItsDigits) {
+  LastWrite out;
+  OutputBuffer buffer(out);
+  for (long k = -10000000; k <= 10000000; ++k) {
+    const long magnitude = k < 0 ? -k : k;
+    std::string expected = k < 0 ? "-" : "";
+    expected += std::to_string(magnitude / 100);
+    expected += static_cast<char>('0' + magnitude % 100 / 10);
+    expected += static_cast<char>('0' + magnitude % 10);
+    expected.insert(expected.size() - 2, ".");
+    const double x = static_cast<double>(k) / 100;
+    ASSERT_EQ(AmountChars(x, 2).text(), expected) << k;
+    buffer.put_amount(x, 12, 2);
+    buffer.flush();
+    ASSERT_EQ(out.last, std::string(12 - expected.size(), ' ') + expected) << k;
   }
 }
 

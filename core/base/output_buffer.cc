@@ -41,11 +41,30 @@ void OutputBuffer::put_right(std::string_view t, int width) {
   put(t.substr(0, kept));
 }
 
-void OutputBuffer::put_amount(double x, int width, int decimals) {
+// The values too large for a ScaledAmount or not finite, apart so that the common case keeps
+// no AmountChars on its stack.
+void OutputBuffer::put_amount_chars(double x, int width, int decimals) {
   const AmountChars chars(x, decimals);
   const std::string_view text = chars.text();
   put_repeated(chars.fill(), width - static_cast<int>(text.size()));
   put(text);
+}
+
+// Most amounts fit a ScaledAmount and most widths are a column's: the text is then written
+// from its end straight into the buffer, over a run of blanks laid down in two stores.
+void OutputBuffer::put_amount(double x, int width, int decimals) {
+  const ScaledAmount scaled(x, decimals);
+  if (!scaled.fits()) return put_amount_chars(x, width, decimals);
+  const int size = scaled.size();
+  if (width > kBlankRun) {
+    put_repeated(' ', width - size);
+    width = size;
+  }
+  const std::size_t length = static_cast<std::size_t>(std::max(width, size));
+  char* const at = room(kBlankRun);
+  std::memset(at, ' ', kBlankRun);
+  scaled.write_ending_at(at + length);
+  commit(length);
 }
 
 void OutputBuffer::put_int(long n) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/numtext.h"
 #include "core/base/report_output.h"
 
 namespace payroll {
@@ -70,6 +71,12 @@ class OutputBuffer {
   void flush();
 
  private:
+  // The widths of the amounts that are padded in place: the widest text of a ScaledAmount
+  // and any width up to it.
+  static constexpr int kBlankRun = 32;
+  static_assert(kBlankRun >= ScaledAmount::kMaxSize);
+
+  [[gnu::noinline, gnu::cold]] void put_amount_chars(double x, int width, int decimals);
   void put_long(std::string_view bytes);
   void put_repeated_long(char c, int n);
 

@@ -118,6 +118,18 @@ TEST(OutputBuffer, AmountsOfZeroOrLessLeftBlank) {
   EXPECT_EQ(out.text(), " 12.50|      |    |  2.5");
 }
 
+// An amount put as the buffer fills: what is held goes out first, then the padded amount.
+TEST(OutputBuffer, AnAmountPutIntoAFullBufferFollowsWhatItHeld) {
+  StringOutput out;
+  OutputBuffer buffer(out);
+  const std::string held(OutputBuffer::kCapacity - 5, 'x');
+  buffer.put(held);
+  buffer.put_amount(-1234.5, 10, 2);
+  buffer.put_amount(7, 3, 0);
+  buffer.flush();
+  EXPECT_EQ(out.text(), held + "  -1234.50  7");
+}
+
 TEST(OutputBuffer, AmountsAndWholeNumbersAsTheirTexts) {
   const double values[] = {0.0, -0.0, 12.345, -12.345, 0.005, -0.004, 1234567.891, 1e20, -1e300,
                            std::numeric_limits<double>::quiet_NaN(),

@@ -49,23 +49,25 @@ void put_amount_columns_one_by_one(OutputBuffer& buffer, const ListItems& items,
 }
 
 // The same columns: the blank columns of the layout copied, each amount then written to end at
-// its column's "│". An amount wider than its column (or not finite) pushes the rest of the line
-// right, which only the one-by-one way writes.
+// its column's "│". An amount wider than its column (or too large for a ScaledAmount, or not
+// finite) pushes the rest of the line right, which only the one-by-one way writes.
 void put_amount_columns(OutputBuffer& buffer, const ListItems& items, const ResultsVector& amounts,
                         int line) {
   const AmountLineLayout& layout = items.amount_line;
   char* const at = buffer.room(layout.blank.size());
   std::memcpy(at, layout.blank.data(), layout.blank.size());
+  // The column's item: line 0, 1 or 2 of its three. The ends are read as a range, so that the
+  // characters written do not make the vector's bounds be read again.
+  int item = line;
   int start = 0;
-  for (std::size_t k = 0; k < layout.ends.size(); ++k) {
-    const int end = layout.ends[k];
-    const double x = amounts[3 * static_cast<int>(k) + line];
+  for (const int end : layout.ends) {
+    const double x = amounts[item];
+    item += 3;
     if (x > 0) {
-      const AmountChars chars(x, 2);
-      const std::string_view text = chars.text();
-      if (static_cast<int>(text.size()) > end - start || chars.fill() != ' ')
+      const ScaledAmount scaled(x, 2);
+      if (!scaled.fits() || scaled.size() > end - start)
         return put_amount_columns_one_by_one(buffer, items, amounts, line);
-      std::memcpy(at + end - text.size(), text.data(), text.size());
+      scaled.write_ending_at(at + end);
     }
     start = end + 1;
   }

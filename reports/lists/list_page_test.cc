@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/base/cp737.h"
 #include "reports/lists/list_testing.h"
 
@@ -54,6 +56,19 @@ TEST(ListPage, LongNamesAreCutAndWideAmountsPushTheLineRight) {
   EXPECT_EQ(lines[0].substr(0, 37), utf8_to_cp737("│123ΚΩΝΣΤΑΝΤΙΝΟΠΟΥΛΟ│12345.67│      │"));
   EXPECT_EQ(lines[0].size() - lines[2].size(), 1u);  // one character more than 130
   EXPECT_EQ(lines[1].substr(0, 21), utf8_to_cp737("│1        1      2.5│"));
+}
+
+TEST(ListPage, AmountsBeyondTheDigitsOfACentOrNotFiniteAsTheirTextsMakeThem) {
+  Page p;
+  EmployeeRecord r = testing::fixture_employee(1, "Α", "Β", "R1", 1, "ΠΕ2", "");
+  ResultsVector v;
+  v[0] = std::numeric_limits<double>::infinity();  // column 2: a row of stars as wide
+  v[3] = 1e15;                                      // column 3: 19 characters, not 6
+  employee_lines(p.ctx, 1, r, v, 0);
+  const auto lines = p.lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(20, 29), utf8_to_cp737("│*******│1000000000000000.00│"));
+  EXPECT_EQ(lines[0].size(), 130u + 13);
 }
 
 TEST(ListPage, AmountColumnsLaidOutAfterTheIdentityColumn) {
