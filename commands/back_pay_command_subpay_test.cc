@@ -17,9 +17,9 @@
 #include "commands/init_installation.h"
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
-#include "core/records/services_record.h"
 #include "exports/xml_testing.h"
 #include "platform/testing_temp_folder.h"
+#include "store/subpay_office_testing.h"
 #include "store/whole_file.h"
 #include "variants/subpay/subpay_record.h"
 
@@ -54,14 +54,8 @@ struct SubpayBackPay : ::testing::Test {
   void SetUp() override {
     std::ostringstream ignored;
     ASSERT_EQ(init_installation({root.string()}, Program::subpay, ignored, ignored), 0);
-    ServicesRecord s;
-    s.set_title("SCHOOL");
-    s.set_file_name("SCH1");
-    write_whole_file(folder() / "sxoleia.dat", std::string(s.bytes().begin(), s.bytes().end()));
-    for (const SubpayRecord& r : {alpha, gamma}) staff.append(r.bytes().begin(), r.bytes().end());
-    write_whole_file(folder() / "SCH1.eap", staff);
-    write_whole_file(folder() / "mhtr/SCH1.mtr",
-                     std::string(2 * RegisterRecord::record_size(kSubpayItemCount), '\0'));
+    testing::write_school(root, {alpha, gamma});
+    staff = read_whole_file(folder() / "SCH1.eap");  // the records as they were
   }
   int run(const char* changes, std::vector<std::string> more = {}) {
     temp.write("changes.json", changes);

@@ -19,9 +19,9 @@
 #include "commands/payroll_command.h"
 #include "core/base/cp737.h"
 #include "core/records/register_record.h"
-#include "core/records/services_record.h"
 #include "exports/xml_testing.h"
 #include "platform/testing_temp_folder.h"
+#include "store/subpay_office_testing.h"
 #include "store/whole_file.h"
 #include "variants/subpay/subpay_record.h"
 
@@ -48,16 +48,7 @@ struct SubpayYearlyIncrease : ::testing::Test {
   void SetUp() override {
     std::ostringstream ignored;
     ASSERT_EQ(init_installation({root.string()}, Program::subpay, ignored, ignored), 0);
-    ServicesRecord s;
-    s.set_title("SCHOOL");
-    s.set_file_name("SCH1");
-    write_whole_file(folder() / "sxoleia.dat", std::string(s.bytes().begin(), s.bytes().end()));
-    std::string staff;
-    for (const SubpayRecord& r : {substitute(1, "ΑΛΦΑ", false), substitute(2, "ΒΗΤΑ", true)})
-      staff.append(r.bytes().begin(), r.bytes().end());
-    write_whole_file(folder() / "SCH1.eap", staff);
-    write_whole_file(folder() / "mhtr/SCH1.mtr",
-                     std::string(2 * RegisterRecord::record_size(kSubpayItemCount), '\0'));
+    testing::write_school(root, {substitute(1, "ΑΛΦΑ", false), substitute(2, "ΒΗΤΑ", true)});
   }
   int run(std::vector<std::string> args) {
     out.str("");

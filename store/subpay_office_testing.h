@@ -6,15 +6,18 @@
 // subpay's lists writes it (each the first instalment of item 36). Header-only.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/base/cp737.h"
 #include "core/base/text.h"
 #include "core/records/services_record.h"
+#include "core/records/register_record.h"
 #include "core/records/services_record_testing.h"
 #include "platform/testing_temp_folder.h"
 #include "store/services_table.h"
+#include "store/whole_file.h"
 #include "variants/subpay/subpay_record.h"
 
 namespace payroll::testing {
@@ -109,6 +112,20 @@ inline void write_substitutes_office(const TempFolder& root) {
   root.write("anapl/sxoleia.dat", teaching.file_bytes());
   root.write("danapl/sxoleia.dat", administrative.file_bytes());
   root.write("anapl/prints/ANA1.el1", substitutes_bank_list());
+}
+
+/// One service SCH1 "SCHOOL" in subpay's teaching folder of the installation at `root`,
+/// holding `staff` in this order with an empty register record each.
+inline void write_school(const std::filesystem::path& root, const std::vector<SubpayRecord>& staff) {
+  ServicesRecord s;
+  s.set_title("SCHOOL");
+  s.set_file_name("SCH1");
+  write_whole_file(root / "anapl/sxoleia.dat", std::string(s.bytes().begin(), s.bytes().end()));
+  std::string eap;
+  for (const SubpayRecord& r : staff) eap.append(r.bytes().begin(), r.bytes().end());
+  write_whole_file(root / "anapl/SCH1.eap", eap);
+  write_whole_file(root / "anapl/mhtr/SCH1.mtr",
+                   std::string(staff.size() * RegisterRecord::record_size(kSubpayItemCount), '\0'));
 }
 
 }  // namespace payroll::testing
