@@ -11,9 +11,10 @@ constexpr double kCondensed = 10.0 / 17.0;
 
 class PageReader {
  public:
-  explicit PageReader(const PrinterSequences& sequences) : controls_(sequences) {}
+  PageReader(const PrinterSequences& sequences, const std::function<void(const PrintedPage&)>& page)
+      : controls_(sequences), page_done_(page) {}
 
-  std::vector<PrintedPage> run(std::string_view bytes) {
+  void run(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
       if (const auto found = controls_.at(bytes.substr(i))) {
         apply(found->control);
@@ -23,7 +24,6 @@ class PageReader {
       take(bytes[i++]);
     }
     end_page();
-    return std::move(pages_);
   }
 
  private:
@@ -76,12 +76,12 @@ class PageReader {
     column_ = 0;
     run_open_ = false;
     while (!page_.lines.empty() && page_.lines.back().runs.empty()) page_.lines.pop_back();
-    if (!page_.lines.empty()) pages_.push_back(std::move(page_));
-    page_ = {};
+    if (!page_.lines.empty()) page_done_(page_);
+    page_.lines.clear();  // its lines' room kept for the next page
   }
 
   PrinterControls controls_;
-  std::vector<PrintedPage> pages_;
+  const std::function<void(const PrintedPage&)>& page_done_;
   PrintedPage page_;
   PrintedLine line_;
   double column_ = 0;
@@ -100,7 +100,14 @@ double PrintedLine::end() const {
 }
 
 std::vector<PrintedPage> printout_pages(std::string_view bytes, const PrinterSequences& sequences) {
-  return PageReader(sequences).run(bytes);
+  std::vector<PrintedPage> pages;
+  read_printout_pages(bytes, sequences, [&](const PrintedPage& page) { pages.push_back(page); });
+  return pages;
+}
+
+void read_printout_pages(std::string_view bytes, const PrinterSequences& sequences,
+                         const std::function<void(const PrintedPage&)>& page) {
+  PageReader(sequences, page).run(bytes);
 }
 
 }  // namespace payroll

@@ -7,6 +7,7 @@
 // printed character is no page. Nothing fails.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,10 @@ struct PrintedPage {
 };
 
 std::vector<PrintedPage> printout_pages(std::string_view bytes, const PrinterSequences& sequences);
+
+/// The same pages handed to `page` one by one as each ends, none of them kept: a printout
+/// of many pages is read in the memory of one.
+void read_printout_pages(std::string_view bytes, const PrinterSequences& sequences,
+                         const std::function<void(const PrintedPage&)>& page);
 
 }  // namespace payroll

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "core/base/cp737.h"
@@ -39,9 +40,23 @@ struct FontDeleter {
   void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
 };
 
-cairo_status_t append_to_string(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+// Cairo's writes passed on to the sink; an exception must not cross cairo's C frames, so the
+// first one is kept (cairo sees a write error and writes no more) and thrown after.
+struct SinkStream {
+  const PdfSink& sink;
+  std::exception_ptr failure;
+};
+
+cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned int length) {
+  auto* stream = static_cast<SinkStream*>(closure);
+  if (stream->failure) return CAIRO_STATUS_WRITE_ERROR;
+  try {
+    stream->sink({reinterpret_cast<const char*>(data), length});
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    stream->failure = std::current_exception();
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
 }
 
 void check(cairo_status_t status) {
@@ -56,13 +71,16 @@ struct Grid {
   double cell = 0;
 };
 
-Grid grid_of(const std::vector<PrintedPage>& pages, double width, double height, PaperWidth paper) {
+// The grid is the whole document's, so the printout is read once for its longest page and
+// line before any page is drawn.
+Grid grid_of(std::string_view bytes, const PrinterSequences& sequences, double width, double height,
+             PaperWidth paper) {
   std::size_t lines = kPageLines;
   double columns = paper == PaperWidth::wide ? 136 : 80;
-  for (const PrintedPage& page : pages) {
+  read_printout_pages(bytes, sequences, [&](const PrintedPage& page) {
     lines = std::max(lines, page.lines.size());
     for (const PrintedLine& l : page.lines) columns = std::max(columns, l.end());
-  }
+  });
   const double line = std::min((height - 2 * kMargin) / static_cast<double>(lines),
                                (width - 2 * kMargin) / (columns * kCellAspect));
   return {line, line * kCellAspect};
@@ -117,28 +135,38 @@ class PageDrawer {
 }  // namespace
 
 std::string printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper) {
-  const std::vector<PrintedPage> pages = printout_pages(bytes, sequences);
+  std::string document;
+  write_printout_pdf(bytes, sequences, paper, [&](std::string_view piece) { document.append(piece); });
+  return document;
+}
+
+void write_printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper,
+                        const PdfSink& sink) {
   const bool landscape = paper == PaperWidth::wide;
   const double width = landscape ? kA4Long : kA4Short;
   const double height = landscape ? kA4Short : kA4Long;
-  std::string document;
+  SinkStream stream{sink, nullptr};
   {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create_for_stream(append_to_string, &document, width, height));
+        cairo_pdf_surface_create_for_stream(write_to_sink, &stream, width, height));
     check(cairo_surface_status(surface.get()));
     std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
     check(cairo_status(cr.get()));
-    PageDrawer drawer(cr.get(), grid_of(pages, width, height, paper));
-    for (const PrintedPage& page : pages) {
+    PageDrawer drawer(cr.get(), grid_of(bytes, sequences, width, height, paper));
+    bool any = false;
+    read_printout_pages(bytes, sequences, [&](const PrintedPage& page) {
+      if (stream.failure) return;
       drawer.draw(page);
       cairo_show_page(cr.get());
-    }
-    if (pages.empty()) cairo_show_page(cr.get());
+      any = true;
+    });
+    if (!any) cairo_show_page(cr.get());
+    if (stream.failure) std::rethrow_exception(stream.failure);
     check(cairo_status(cr.get()));
     cairo_surface_finish(surface.get());
+    if (stream.failure) std::rethrow_exception(stream.failure);
     check(cairo_surface_status(surface.get()));
   }
-  return document;
 }
 
 }  // namespace payroll

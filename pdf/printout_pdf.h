@@ -4,9 +4,12 @@
 // line), landscape for the wide paper (136). Every page of the printout is one page of the
 // document, laid on a grid of 66 lines of 6 to the inch and characters of 10 to the inch,
 // shrunk as a whole when a page has more lines or a line more characters than that. A
-// printout without any text gives one empty page. Cairo's failures throw IoError{162}.
+// printout without any text gives one empty page. Cairo's failures throw IoError{162}. The
+// document goes to its sink as cairo makes it, a page at a time: only the printout's bytes
+// are held, never its pages nor the document whole.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +21,14 @@ namespace payroll {
 enum class PaperWidth { narrow, wide };
 constexpr PaperWidth paper_width(bool wide) { return wide ? PaperWidth::wide : PaperWidth::narrow; }
 
+/// Takes the document's bytes in order; what it throws ends the document and is thrown again.
+using PdfSink = std::function<void(std::string_view)>;
+
 /// The PDF document of a printout's bytes, written with the model's `sequences`.
 std::string printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper);
+/// The same document handed to `sink` piece by piece.
+void write_printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper,
+                        const PdfSink& sink);
 
 /// A printout's output that keeps its bytes until the document is asked for.
 class PdfPrintout final : public ReportOutput {
@@ -28,6 +37,7 @@ class PdfPrintout final : public ReportOutput {
       : sequences_(std::move(sequences)), paper_(paper) {}
   void write(std::string_view bytes) override { bytes_.append(bytes); }
   std::string pdf() const { return printout_pdf(bytes_, sequences_, paper_); }
+  void write_pdf(const PdfSink& sink) const { write_printout_pdf(bytes_, sequences_, paper_, sink); }
 
  private:
   PrinterSequences sequences_;
