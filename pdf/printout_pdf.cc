@@ -64,6 +64,13 @@ void check(cairo_status_t status) {
     throw IoError{kGeneralFailure, std::string("PDF: ") + cairo_status_to_string(status)};
 }
 
+void read_pages(const PrintoutSource& source, const PrinterSequences& sequences,
+                std::function<void(const PrintedPage&)> page) {
+  PrintoutPageReader reader(sequences, std::move(page));
+  source([&](std::string_view piece) { reader.read(piece); });
+  reader.end();
+}
+
 // Where the grid lies on the page: one line's height and the width of a character of the
 // normal pitch, in points.
 struct Grid {
@@ -73,11 +80,11 @@ struct Grid {
 
 // The grid is the whole document's, so the printout is read once for its longest page and
 // line before any page is drawn.
-Grid grid_of(std::string_view bytes, const PrinterSequences& sequences, double width, double height,
+Grid grid_of(const PrintoutSource& source, const PrinterSequences& sequences, double width, double height,
              PaperWidth paper) {
   std::size_t lines = kPageLines;
   double columns = paper == PaperWidth::wide ? 136 : 80;
-  read_printout_pages(bytes, sequences, [&](const PrintedPage& page) {
+  read_pages(source, sequences, [&](const PrintedPage& page) {
     lines = std::max(lines, page.lines.size());
     for (const PrintedLine& l : page.lines) columns = std::max(columns, l.end());
   });
@@ -136,11 +143,22 @@ class PageDrawer {
 
 std::string printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper) {
   std::string document;
-  write_printout_pdf(bytes, sequences, paper, [&](std::string_view piece) { document.append(piece); });
+  write_printout_pdf([bytes](const auto& piece) { piece(bytes); }, sequences, paper,
+                     [&](std::string_view piece) { document.append(piece); });
   return document;
 }
 
-void write_printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper,
+std::string PdfPrintout::pdf() {
+  std::string document;
+  write_pdf([&](std::string_view piece) { document.append(piece); });
+  return document;
+}
+
+void PdfPrintout::write_pdf(const PdfSink& sink) {
+  write_printout_pdf([this](const auto& piece) { bytes_.read(piece); }, sequences_, paper_, sink);
+}
+
+void write_printout_pdf(const PrintoutSource& source, const PrinterSequences& sequences, PaperWidth paper,
                         const PdfSink& sink) {
   const bool landscape = paper == PaperWidth::wide;
   const double width = landscape ? kA4Long : kA4Short;
@@ -152,9 +170,9 @@ void write_printout_pdf(std::string_view bytes, const PrinterSequences& sequence
     check(cairo_surface_status(surface.get()));
     std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
     check(cairo_status(cr.get()));
-    PageDrawer drawer(cr.get(), grid_of(bytes, sequences, width, height, paper));
+    PageDrawer drawer(cr.get(), grid_of(source, sequences, width, height, paper));
     bool any = false;
-    read_printout_pages(bytes, sequences, [&](const PrintedPage& page) {
+    read_pages(source, sequences, [&](const PrintedPage& page) {
       if (stream.failure) return;
       drawer.draw(page);
       cairo_show_page(cr.get());

@@ -6,7 +6,7 @@
 // shrunk as a whole when a page has more lines or a line more characters than that. A
 // printout without any text gives one empty page. Cairo's failures throw IoError{162}. The
 // document goes to its sink as cairo makes it, a page at a time: only the printout's bytes
-// are held, never its pages nor the document whole.
+// are held (deflated, by PdfPrintout), never its pages nor the document whole.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/base/report_output.h"
+#include "pdf/printout_bytes.h"
 #include "platform/printer_models.h"
 
 namespace payroll {
@@ -24,10 +25,13 @@ constexpr PaperWidth paper_width(bool wide) { return wide ? PaperWidth::wide : P
 /// Takes the document's bytes in order; what it throws ends the document and is thrown again.
 using PdfSink = std::function<void(std::string_view)>;
 
+/// Hands every byte of the printout, in order, to `piece`; called once for each reading.
+using PrintoutSource = std::function<void(const std::function<void(std::string_view)>& piece)>;
+
 /// The PDF document of a printout's bytes, written with the model's `sequences`.
 std::string printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper);
-/// The same document handed to `sink` piece by piece.
-void write_printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper,
+/// The same document of the source's bytes, handed to `sink` piece by piece.
+void write_printout_pdf(const PrintoutSource& source, const PrinterSequences& sequences, PaperWidth paper,
                         const PdfSink& sink);
 
 /// A printout's output that keeps its bytes until the document is asked for.
@@ -36,13 +40,13 @@ class PdfPrintout final : public ReportOutput {
   PdfPrintout(PrinterSequences sequences, PaperWidth paper)
       : sequences_(std::move(sequences)), paper_(paper) {}
   void write(std::string_view bytes) override { bytes_.append(bytes); }
-  std::string pdf() const { return printout_pdf(bytes_, sequences_, paper_); }
-  void write_pdf(const PdfSink& sink) const { write_printout_pdf(bytes_, sequences_, paper_, sink); }
+  std::string pdf();
+  void write_pdf(const PdfSink& sink);
 
  private:
   PrinterSequences sequences_;
   PaperWidth paper_;
-  std::string bytes_;
+  PrintoutBytes bytes_;
 };
 
 }  // namespace payroll

@@ -94,10 +94,11 @@ TEST_F(PrintoutPdfTest, TheSinksFailureIsThrownAgain) {
   for (int page = 1; page <= 50; ++page) bytes += std::string("ΣΕΛΙΔΑ "_cp) + std::to_string(page) + "\r\n\f";
   int pieces = 0;
   try {
-    write_printout_pdf(bytes, printer_sequences(PrinterModel::pdf), PaperWidth::narrow, [&](std::string_view) {
-      ++pieces;
-      throw IoError{28, "full"};
-    });
+    write_printout_pdf([&](const auto& piece) { piece(bytes); }, printer_sequences(PrinterModel::pdf),
+                       PaperWidth::narrow, [&](std::string_view) {
+                         ++pieces;
+                         throw IoError{28, "full"};
+                       });
     FAIL() << "no failure";
   } catch (const IoError& e) {
     EXPECT_EQ(e.code, 28);

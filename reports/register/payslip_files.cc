@@ -59,7 +59,7 @@ class PayslipWriter {
     return name;
   }
 
-  void write(const std::string& name, const PdfPrintout& printout) {
+  void write(const std::string& name, PdfPrintout& printout) {
     TextFile file = data_.create_text_file(std::string("PRINTS\\") + name);
     printout.write_pdf([&](std::string_view piece) { file.write(piece); });
     std::optional<WrittenFile> written = file.close_unplaced();
