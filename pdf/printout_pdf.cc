@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <unordered_map>
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
@@ -117,25 +118,40 @@ class PageDrawer {
 
  private:
   void draw(const PrintedRun& run, double top) {
-    const std::string text = cp737_to_utf8(run.text);
-    pango_font_description_set_weight(font_.get(), run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(layout_.get(), font_.get());
-    PangoAttrList* attributes = pango_attr_list_new();
-    if (run.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout_.get(), attributes);
-    pango_attr_list_unref(attributes);
-    pango_layout_set_text(layout_.get(), text.data(), static_cast<int>(text.size()));
     cairo_save(cr_);
     cairo_translate(cr_, kMargin + run.column * grid_.cell, top);
     cairo_scale(cr_, run.width * grid_.cell / advance_, 1);
-    pango_cairo_show_layout(cr_, layout_.get());
+    pango_cairo_show_layout(cr_, layout_of(run));
     cairo_restore(cr_);
   }
+
+  // A printout says the same texts over and over (a payslip's headings, a list's frame), so
+  // a run's laid-out text is kept for the next run of the same text and style; the kept
+  // ones are let go together when there are many.
+  PangoLayout* layout_of(const PrintedRun& run) {
+    std::string key = run.text;
+    key += static_cast<char>((run.bold ? 1 : 0) | (run.underline ? 2 : 0));
+    if (const auto kept = layouts_.find(key); kept != layouts_.end()) return kept->second.get();
+    if (layouts_.size() >= kKeptLayouts) layouts_.clear();
+    std::unique_ptr<PangoLayout, GObjectDeleter> layout(pango_layout_new(pango_layout_get_context(layout_.get())));
+    const std::string text = cp737_to_utf8(run.text);
+    pango_font_description_set_weight(font_.get(), run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout.get(), font_.get());
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (run.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    return layouts_.emplace(std::move(key), std::move(layout)).first->second.get();
+  }
+
+  static constexpr std::size_t kKeptLayouts = 4096;
 
   cairo_t* cr_;
   Grid grid_;
   std::unique_ptr<PangoLayout, GObjectDeleter> layout_;
   std::unique_ptr<PangoFontDescription, FontDeleter> font_;
+  std::unordered_map<std::string, std::unique_ptr<PangoLayout, GObjectDeleter>> layouts_;
   double advance_ = 1;  // of one character of the font as sized, in points
 };
 
