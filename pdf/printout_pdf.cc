@@ -145,7 +145,7 @@ class PageDrawer {
     return layouts_.emplace(std::move(key), std::move(layout)).first->second.get();
   }
 
-  static constexpr std::size_t kKeptLayouts = 4096;
+  static constexpr std::size_t kKeptLayouts = 1024;
 
   cairo_t* cr_;
   Grid grid_;
