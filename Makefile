@@ -53,8 +53,9 @@ test: build
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks, then the programs timed in batch mode beside the floor (the same file
-# bytes by plain buffered I/O) and an office's month after month. They measure a release
-# build with link-time optimisation, kept apart from the tests' build.
+# bytes by plain buffered I/O), an office's month after month and the peak memory of the
+# commands that read a whole service. They measure a release build with link-time
+# optimisation, kept apart from the tests' build.
 $(BENCH_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPAYROLL_WERROR=ON -DPAYROLL_LTO=ON
 
@@ -64,6 +65,7 @@ bench: deps $(BENCH_BUILD)/CMakeCache.txt
 	bench/batch_payroll.sh $(BENCH_BUILD) 50000 5
 	bench/services_month.sh $(BENCH_BUILD) 500 200
 	bench/startup.py $(BENCH_BUILD)
+	bench/peak_memory.sh $(BENCH_BUILD) 50000 5000
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

@@ -241,26 +241,16 @@ std::string csv_line(std::uint64_t position, const Record& r) {
   return line;
 }
 
-/// The listing of the service's whole file and the bytes after its last whole record.
-struct Listing {
-  std::string text;
-  std::uint64_t tail = 0;
-  std::string path;
-};
-
+// Every record is read before a line is written, so a failure writes nothing; the lines then
+// go out one by one through the stream's buffer, the records' bytes being all that is held.
 template <class Record>
-Listing listing_of(RecordFile& eap, Format format) {
-  Listing listing;
-  if (format == Format::csv) listing.text = csv_header<Record>() + "\n";
-  std::vector<std::uint8_t> bytes(Record::kSize);
-  for (std::uint64_t n = 0; n < eap.count(); ++n) {
-    eap.read(n, bytes);
-    const Record r(bytes);
-    listing.text += (format == Format::csv ? csv_line(n + 1, r) : json_line(n + 1, r)) + "\n";
+void write_listing(const std::vector<std::uint8_t>& records, Format format, std::ostream& out) {
+  if (format == Format::csv) out << csv_header<Record>() << '\n';
+  const std::span<const std::uint8_t> all(records);
+  for (std::uint64_t n = 0; n < records.size() / Record::kSize; ++n) {
+    const Record r(all.subspan(n * Record::kSize, Record::kSize));
+    out << (format == Format::csv ? csv_line(n + 1, r) : json_line(n + 1, r)) << '\n';
   }
-  listing.tail = eap.file().size() % Record::kSize;
-  listing.path = eap.file().path();
-  return listing;
 }
 
 }  // namespace
@@ -288,12 +278,13 @@ int employee_export(const std::vector<std::string>& arguments, Program program, 
     Installation office(installation, program, req.admin);
     RecordFile eap = office.data().open_payroll_file(office.service(req.service).service_code(),
                                                      BinaryFile::Access::read_only);
-    // Everything is read before anything is written, so a failure writes nothing.
-    const Listing listing = program == Program::subpay ? listing_of<SubpayRecord>(eap, req.format)
-                                                       : listing_of<EmployeeRecord>(eap, req.format);
-    out << listing.text;
-    if (listing.tail != 0)
-      err << "--employees: " << listing.path << ": " << listing.tail
+    const std::vector<std::uint8_t> records = eap.read_all();
+    if (program == Program::subpay)
+      write_listing<SubpayRecord>(records, req.format, out);
+    else
+      write_listing<EmployeeRecord>(records, req.format, out);
+    if (const std::uint64_t tail = eap.file().size() % eap.record_size(); tail != 0)
+      err << "--employees: " << eap.file().path() << ": " << tail
           << " bytes after the last whole record were not listed (the file is damaged)\n";
     return 0;
   });

@@ -1,6 +1,8 @@
 #include "exports/sepa_payees.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "core/base/cp737.h"
 #include "core/base/iban.h"
@@ -29,25 +31,36 @@ std::string list_line_name(const BankListEntry& e) {
   return trim_right((e.surname + " " + e.first_name).substr(0, kListNameWidth));
 }
 
-bool same_person(const SepaEmployee& s, const BankListEntry& e) {
-  return trim_right(s.list_name.substr(0, std::min(s.list_name.size(), kListNameWidth))) ==
-             list_line_name(e) &&
-         trim_right(s.bank_account) == trim_right(e.account);
+// Who a line may name: the name cut as the list prints it and the account, both trimmed.
+using PersonKey = std::pair<std::string, std::string>;
+
+PersonKey person_key(const SepaEmployee& s) {
+  return {trim_right(s.list_name.substr(0, std::min(s.list_name.size(), kListNameWidth))), trim_right(s.bank_account)};
+}
+
+PersonKey person_key(const BankListEntry& e) { return {list_line_name(e), trim_right(e.account)}; }
+
+/// The staff by name and account, each key's employees in file order: a list is matched in
+/// one look-up a line, whatever the size of the service.
+using StaffIndex = std::map<PersonKey, std::vector<const SepaEmployee*>>;
+
+StaffIndex staff_index(const std::vector<SepaEmployee>& staff) {
+  StaffIndex index;
+  for (const SepaEmployee& s : staff) index[person_key(s)].push_back(&s);
+  return index;
 }
 
 /// The employee of the line, or the reason there is none.
-const SepaEmployee* find_employee(const BankListEntry& e, const std::vector<SepaEmployee>& staff,
-                                  std::string& reason) {
+const SepaEmployee* find_employee(const BankListEntry& e, const StaffIndex& staff, std::string& reason) {
   const SepaEmployee* found = nullptr;
-  for (const SepaEmployee& s : staff) {
-    if (!same_person(s, e)) continue;
-    if (found != nullptr &&
-        nine_digit_tax_number(found->tax_number) != nine_digit_tax_number(s.tax_number)) {
-      reason = text("πολλοί υπάλληλοι με αυτό το όνομα και λογαριασμό"_cp);
-      return nullptr;
+  if (const auto same = staff.find(person_key(e)); same != staff.end())
+    for (const SepaEmployee* s : same->second) {
+      if (found != nullptr && nine_digit_tax_number(found->tax_number) != nine_digit_tax_number(s->tax_number)) {
+        reason = text("πολλοί υπάλληλοι με αυτό το όνομα και λογαριασμό"_cp);
+        return nullptr;
+      }
+      found = s;
     }
-    found = &s;
-  }
   if (found == nullptr) reason = text("κανένας υπάλληλος με αυτό το όνομα και λογαριασμό"_cp);
   return found;
 }
@@ -91,10 +104,11 @@ bool bic_valid(std::string_view bic) {
 SepaPayees sepa_payees(const BankList& list, const std::vector<SepaEmployee>& staff,
                        const IbanTable& ibans) {
   SepaPayees payees;
+  const StaffIndex index = staff_index(staff);
   for (const BankListEntry& e : list.entries) {
     if (e.amount <= 0) continue;
     std::string reason;
-    const SepaEmployee* employee = find_employee(e, staff, reason);
+    const SepaEmployee* employee = find_employee(e, index, reason);
     const std::string iban = employee ? find_iban(*employee, ibans, reason) : std::string();
     if (iban.empty()) {
       payees.problems.push_back(text("γραμμή "_cp) + std::to_string(e.line_number) + ": " +

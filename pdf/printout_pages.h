@@ -7,6 +7,7 @@
 // printed character is no page. Nothing fails.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,32 @@ struct PrintedPage {
 };
 
 std::vector<PrintedPage> printout_pages(std::string_view bytes, const PrinterSequences& sequences);
+
+/// The same pages of bytes given piece by piece (a control sequence may be cut between two
+/// pieces), each handed to `page` as it ends and none kept: a printout of many pages is read
+/// in the memory of one.
+class PrintoutPageReader {
+ public:
+  PrintoutPageReader(const PrinterSequences& sequences, std::function<void(const PrintedPage&)> page);
+  void read(std::string_view piece);
+  /// The end of the printout: its last page.
+  void end();
+
+ private:
+  std::size_t take_at(std::size_t i);
+  void apply(PrinterControl control);
+  void take(char c);
+  void end_page();
+
+  PrinterControls controls_;
+  std::function<void(const PrintedPage&)> page_done_;
+  std::string pending_;  // bytes not read yet: fewer than the longest sequence
+  PrintedPage page_;
+  PrintedLine line_;
+  double column_ = 0;
+  bool run_open_ = false;  // the next character continues the line's last run
+  double pitch_ = 1;
+  bool wide_ = false, bold_ = false, underline_ = false;
+};
 
 }  // namespace payroll

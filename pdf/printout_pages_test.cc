@@ -68,5 +68,18 @@ TEST(PrintoutPages, TheSequencesOfTheModelInUse) {
   EXPECT_DOUBLE_EQ(pages[0].lines[0].end(), 6);
 }
 
+// Given a byte at a time, a sequence cut between pieces is still one sequence.
+TEST(PrintoutPages, ASequenceCutBetweenPiecesIsStillRead) {
+  const PrinterSequences hp = printer_sequences(PrinterModel::hp_laser);
+  const std::string bytes = hp.bold_on + "A" + hp.bold_off + hp.wide_on + "BC" + hp.wide_off + "D\fE";
+  std::vector<PrintedPage> pages;
+  PrintoutPageReader reader(hp, [&](const PrintedPage& page) { pages.push_back(page); });
+  for (const char& c : bytes) reader.read(std::string_view(&c, 1));
+  reader.end();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].lines[0].runs, (Runs{{"A", 0, 1, true}, {"BC", 1, 2}, {"D", 5, 1}}));
+  EXPECT_EQ(pages[1].lines[0].runs, (Runs{{"E", 0, 1}}));
+}
+
 }  // namespace
 }  // namespace payroll

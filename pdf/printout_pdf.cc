@@ -4,7 +4,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <unordered_map>
 
 #include "core/base/cp737.h"
 #include "core/base/failure.h"
@@ -39,14 +41,35 @@ struct FontDeleter {
   void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
 };
 
-cairo_status_t append_to_string(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
+// Cairo's writes passed on to the sink; an exception must not cross cairo's C frames, so the
+// first one is kept (cairo sees a write error and writes no more) and thrown after.
+struct SinkStream {
+  const PdfSink& sink;
+  std::exception_ptr failure;
+};
+
+cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned int length) {
+  auto* stream = static_cast<SinkStream*>(closure);
+  if (stream->failure) return CAIRO_STATUS_WRITE_ERROR;
+  try {
+    stream->sink({reinterpret_cast<const char*>(data), length});
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    stream->failure = std::current_exception();
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
 }
 
 void check(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS)
     throw IoError{kGeneralFailure, std::string("PDF: ") + cairo_status_to_string(status)};
+}
+
+void read_pages(const PrintoutSource& source, const PrinterSequences& sequences,
+                std::function<void(const PrintedPage&)> page) {
+  PrintoutPageReader reader(sequences, std::move(page));
+  source([&](std::string_view piece) { reader.read(piece); });
+  reader.end();
 }
 
 // Where the grid lies on the page: one line's height and the width of a character of the
@@ -56,13 +79,16 @@ struct Grid {
   double cell = 0;
 };
 
-Grid grid_of(const std::vector<PrintedPage>& pages, double width, double height, PaperWidth paper) {
+// The grid is the whole document's, so the printout is read once for its longest page and
+// line before any page is drawn.
+Grid grid_of(const PrintoutSource& source, const PrinterSequences& sequences, double width, double height,
+             PaperWidth paper) {
   std::size_t lines = kPageLines;
   double columns = paper == PaperWidth::wide ? 136 : 80;
-  for (const PrintedPage& page : pages) {
+  read_pages(source, sequences, [&](const PrintedPage& page) {
     lines = std::max(lines, page.lines.size());
     for (const PrintedLine& l : page.lines) columns = std::max(columns, l.end());
-  }
+  });
   const double line = std::min((height - 2 * kMargin) / static_cast<double>(lines),
                                (width - 2 * kMargin) / (columns * kCellAspect));
   return {line, line * kCellAspect};
@@ -92,53 +118,89 @@ class PageDrawer {
 
  private:
   void draw(const PrintedRun& run, double top) {
-    const std::string text = cp737_to_utf8(run.text);
-    pango_font_description_set_weight(font_.get(), run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_layout_set_font_description(layout_.get(), font_.get());
-    PangoAttrList* attributes = pango_attr_list_new();
-    if (run.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout_.get(), attributes);
-    pango_attr_list_unref(attributes);
-    pango_layout_set_text(layout_.get(), text.data(), static_cast<int>(text.size()));
     cairo_save(cr_);
     cairo_translate(cr_, kMargin + run.column * grid_.cell, top);
     cairo_scale(cr_, run.width * grid_.cell / advance_, 1);
-    pango_cairo_show_layout(cr_, layout_.get());
+    pango_cairo_show_layout(cr_, layout_of(run));
     cairo_restore(cr_);
   }
+
+  // A printout says the same texts over and over (a payslip's headings, a list's frame), so
+  // a run's laid-out text is kept for the next run of the same text and style; the kept
+  // ones are let go together when there are many.
+  PangoLayout* layout_of(const PrintedRun& run) {
+    std::string key = run.text;
+    key += static_cast<char>((run.bold ? 1 : 0) | (run.underline ? 2 : 0));
+    if (const auto kept = layouts_.find(key); kept != layouts_.end()) return kept->second.get();
+    if (layouts_.size() >= kKeptLayouts) layouts_.clear();
+    std::unique_ptr<PangoLayout, GObjectDeleter> layout(pango_layout_new(pango_layout_get_context(layout_.get())));
+    const std::string text = cp737_to_utf8(run.text);
+    pango_font_description_set_weight(font_.get(), run.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout.get(), font_.get());
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (run.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    return layouts_.emplace(std::move(key), std::move(layout)).first->second.get();
+  }
+
+  static constexpr std::size_t kKeptLayouts = 1024;
 
   cairo_t* cr_;
   Grid grid_;
   std::unique_ptr<PangoLayout, GObjectDeleter> layout_;
   std::unique_ptr<PangoFontDescription, FontDeleter> font_;
+  std::unordered_map<std::string, std::unique_ptr<PangoLayout, GObjectDeleter>> layouts_;
   double advance_ = 1;  // of one character of the font as sized, in points
 };
 
 }  // namespace
 
 std::string printout_pdf(std::string_view bytes, const PrinterSequences& sequences, PaperWidth paper) {
-  const std::vector<PrintedPage> pages = printout_pages(bytes, sequences);
+  std::string document;
+  write_printout_pdf([bytes](const auto& piece) { piece(bytes); }, sequences, paper,
+                     [&](std::string_view piece) { document.append(piece); });
+  return document;
+}
+
+std::string PdfPrintout::pdf() {
+  std::string document;
+  write_pdf([&](std::string_view piece) { document.append(piece); });
+  return document;
+}
+
+void PdfPrintout::write_pdf(const PdfSink& sink) {
+  write_printout_pdf([this](const auto& piece) { bytes_.read(piece); }, sequences_, paper_, sink);
+}
+
+void write_printout_pdf(const PrintoutSource& source, const PrinterSequences& sequences, PaperWidth paper,
+                        const PdfSink& sink) {
   const bool landscape = paper == PaperWidth::wide;
   const double width = landscape ? kA4Long : kA4Short;
   const double height = landscape ? kA4Short : kA4Long;
-  std::string document;
+  SinkStream stream{sink, nullptr};
   {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create_for_stream(append_to_string, &document, width, height));
+        cairo_pdf_surface_create_for_stream(write_to_sink, &stream, width, height));
     check(cairo_surface_status(surface.get()));
     std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
     check(cairo_status(cr.get()));
-    PageDrawer drawer(cr.get(), grid_of(pages, width, height, paper));
-    for (const PrintedPage& page : pages) {
+    PageDrawer drawer(cr.get(), grid_of(source, sequences, width, height, paper));
+    bool any = false;
+    read_pages(source, sequences, [&](const PrintedPage& page) {
+      if (stream.failure) return;
       drawer.draw(page);
       cairo_show_page(cr.get());
-    }
-    if (pages.empty()) cairo_show_page(cr.get());
+      any = true;
+    });
+    if (!any) cairo_show_page(cr.get());
+    if (stream.failure) std::rethrow_exception(stream.failure);
     check(cairo_status(cr.get()));
     cairo_surface_finish(surface.get());
+    if (stream.failure) std::rethrow_exception(stream.failure);
     check(cairo_surface_status(surface.get()));
   }
-  return document;
 }
 
 }  // namespace payroll

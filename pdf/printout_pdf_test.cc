@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/base/cp737.h"
+#include "core/base/failure.h"
 #include "pdf/pdf_testing.h"
 #include "platform/testing_temp_folder.h"
 
@@ -70,6 +71,39 @@ TEST_F(PrintoutPdfTest, AWidePrintoutIsLandscapeAndALongPageShrinks) {
   EXPECT_NE(text.find("ΓΡΑΜΜΗ 1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("ΓΡΑΜΜΗ 100"), std::string::npos) << text;
   EXPECT_NE(text.find(std::string(136, 'x')), std::string::npos) << text;
+}
+
+// The grid is the document's: a short first page does not fix it before the long page
+// after it, whose last line still lies on its page (text off the page is no text).
+TEST_F(PrintoutPdfTest, ALongPageAfterShortOnesShrinksTheWholeDocument) {
+  std::string bytes = std::string("ΠΡΩΤΗ ΣΕΛΙΔΑ"_cp) + "\r\n\f";
+  for (int line = 1; line <= 100; ++line) bytes += std::string("ΓΡΑΜΜΗ "_cp) + std::to_string(line) + "\r\n";
+  const std::string path = render(bytes, PaperWidth::narrow);
+  EXPECT_EQ(pdf_info(path).pages, 2);
+  const std::string text = pdf_text(path);
+  const std::size_t second = text.find('\f');
+  ASSERT_NE(second, std::string::npos) << text;
+  EXPECT_NE(text.find("ΠΡΩΤΗ ΣΕΛΙΔΑ"), std::string::npos) << text;
+  EXPECT_NE(text.find("ΓΡΑΜΜΗ 100", second), std::string::npos) << text;
+}
+
+// A sink that fails (a full disk) ends the document with its own error, thrown again past
+// cairo; nothing more is written to it.
+TEST_F(PrintoutPdfTest, TheSinksFailureIsThrownAgain) {
+  std::string bytes;
+  for (int page = 1; page <= 50; ++page) bytes += std::string("ΣΕΛΙΔΑ "_cp) + std::to_string(page) + "\r\n\f";
+  int pieces = 0;
+  try {
+    write_printout_pdf([&](const auto& piece) { piece(bytes); }, printer_sequences(PrinterModel::pdf),
+                       PaperWidth::narrow, [&](std::string_view) {
+                         ++pieces;
+                         throw IoError{28, "full"};
+                       });
+    FAIL() << "no failure";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.code, 28);
+  }
+  EXPECT_EQ(pieces, 1);
 }
 
 TEST_F(PrintoutPdfTest, APrintoutWithoutTextIsOneEmptyPage) {

@@ -52,6 +52,8 @@ class PrinterControls {
   };
   /// The control that `rest` begins with; none for text (the empty sequences never match).
   std::optional<Found> at(std::string_view rest) const;
+  /// Bytes of the longest sequence: `at` of fewer bytes than that may miss one cut short.
+  std::size_t longest() const { return sequences_.empty() ? 0 : sequences_.front().bytes.size(); }
 
  private:
   struct Sequence {

@@ -18,10 +18,14 @@ ReportFileOutput::ReportFileOutput(TextFile file, std::optional<PaperWidth> pdf)
 ReportFileOutput::~ReportFileOutput() {
   if (!pdf_ || std::uncaught_exceptions() > exceptions_at_start_) return;
   try {
-    pdf_file_->write(pdf_->pdf());
+    write_pdf_file();
   } catch (const IoError&) {
     pdf_file_->abandon();  // a PDF that could not be written whole never appears
   }
+}
+
+void ReportFileOutput::write_pdf_file() {
+  pdf_->write_pdf([this](std::string_view piece) { pdf_file_->write(piece); });
 }
 
 void ReportFileOutput::write(std::string_view bytes) {
@@ -36,7 +40,7 @@ void ReportFileOutput::name_in(RunSummary& summary, const DosPathMapper& names) 
 
 // A run of nobody leaves no file: its PDF is not even rendered.
 void ReportFileOutput::write_pdf(const RunSummary& summary) {
-  if (pdf_ && !summary.nobody()) pdf_file_->write(pdf_->pdf());
+  if (pdf_ && !summary.nobody()) write_pdf_file();
   pdf_.reset();
 }
 

@@ -41,6 +41,7 @@ class ReportFileOutput final : public ReportOutput {
 
  private:
   void write_pdf(const RunSummary& summary);
+  void write_pdf_file();
 
   TextFile file_;
   std::optional<PdfPrintout> pdf_;

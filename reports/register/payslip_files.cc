@@ -59,9 +59,9 @@ class PayslipWriter {
     return name;
   }
 
-  void write(const std::string& name, const PdfPrintout& printout) {
+  void write(const std::string& name, PdfPrintout& printout) {
     TextFile file = data_.create_text_file(std::string("PRINTS\\") + name);
-    file.write(printout.pdf());
+    printout.write_pdf([&](std::string_view piece) { file.write(piece); });
     std::optional<WrittenFile> written = file.close_unplaced();
     if (written) written_.push_back(*written);
     summary_.add_file(data_.mapper(), file.path());
