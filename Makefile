@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 DEMO       ?= demo
 PACKAGES   := g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev \
               libbenchmark-dev libxml2-utils tmux libsodium-dev locales \
-              libpango1.0-dev libcairo2-dev fonts-dejavu-core poppler-utils
+              libpango1.0-dev libcairo2-dev zlib1g-dev fonts-dejavu-core poppler-utils
 
 .PHONY: run test build programs deps clean bench
 
