@@ -18,17 +18,26 @@ year=$(date +%Y)
 python3 "$here/many_services.py" "$office/sxoleia" "$services"
 cd "$office"
 echo "$services services x $employees employees"
-first=""
-for month in 3 4 5; do
-  start=$(date +%s.%N)
+# One month of every service; its errors in $office/stderr.
+run_month() {
   for ((n = 1; n <= services; n++)); do
-    "$build/permpay" --payroll --service "$(printf 'S%04d' "$n")" --month "$month" \
-      --year "$year" --mode list --output file --post >/dev/null 2>"$office/stderr" ||
-      { cat "$office/stderr" >&2; exit 1; }
+    "$build/permpay" --payroll --service "$(printf 'S%04d' "$n")" --month "$1" \
+      --year "$year" --mode list --output file --post >/dev/null 2>"$office/stderr" || return 1
   done
-  end=$(date +%s.%N)
-  seconds=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }')
+}
+
+# Each month's wall clock, and the processor time of its runs (user + system), which the
+# shared disk's waits do not blur: a cost growing with the files shows in both.
+TIMEFORMAT='%3R %3U %3S'
+first="" first_cpu=""
+for month in 3 4 5; do
+  if ! timing=$( { time run_month "$month"; } 2>&1 ); then cat "$office/stderr" >&2; exit 1; fi
+  read -r seconds user system <<<"$timing"
+  cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.3f", u + s }')
   first=${first:-$seconds}
-  awk -v m="$month" -v t="$seconds" -v f="$first" -v n=$((services * employees)) 'BEGIN {
-    printf "month %d: %7.3f s  %8.0f employees/s  %.2f x month 3\n", m, t, n / t, t / f }'
+  first_cpu=${first_cpu:-$cpu}
+  awk -v m="$month" -v t="$seconds" -v f="$first" -v c="$cpu" -v fc="$first_cpu" \
+      -v n=$((services * employees)) 'BEGIN {
+    printf "month %d: %7.3f s  %8.0f employees/s  %.2f x month 3   processor %6.3f s  %.2f x month 3\n",
+           m, t, n / t, t / f, c, c / fc }'
 done
