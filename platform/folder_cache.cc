@@ -99,6 +99,31 @@ bool read_listing(const std::string& folder, Listing& listing) {
   return true;
 }
 
+// The first by byte order of the names in `folder` whose capitals are `capitals`; nothing
+// inside when there is none, nothing at all when the folder cannot be read. A name whose
+// leading ASCII characters already differ from the capitals' (another service's file) is
+// passed over on a byte comparison, without converting it.
+std::optional<std::optional<std::string>> scan_for(const std::string& folder, const std::string& capitals) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> first;
+  while (dirent* e = ::readdir(dir)) {
+    const char* name = e->d_name;
+    bool differs = false;
+    for (std::size_t i = 0; name[i] != '\0' && i < capitals.size(); ++i) {
+      if (static_cast<unsigned char>(name[i]) >= 0x80 || static_cast<unsigned char>(capitals[i]) >= 0x80) break;
+      if (upper(name[i]) != capitals[i]) {
+        differs = true;
+        break;
+      }
+    }
+    if (differs || (first && std::string_view(name) >= *first)) continue;
+    if (capitals_of(name) == capitals) first = name;
+  }
+  ::closedir(dir);
+  return first;
+}
+
 // The host spellings of each code-page-737 capital: every name character whose capital it
 // is (as capitals_of takes them), in UTF-8.
 using Spellings = std::array<std::vector<std::string>, 256>;
@@ -185,6 +210,18 @@ std::optional<std::string> folder_entry_by_capitals(const std::string& folder, c
     std::optional<std::string> first = first_existing(folder, *names);
     listing.by_capitals[capitals] = first.value_or("");
     return first;
+  }
+  if (!trusted) {
+    // The first name asked of a folder not read yet, or changed since: one pass over its
+    // entries for this name alone. A second name asked of it unchanged reads it whole.
+    listing = {*stamp, settled_now(*stamp), false, {}};
+    const std::optional<std::optional<std::string>> found = scan_for(folder, capitals);
+    if (!found) {
+      listings().erase(folder);
+      return std::nullopt;
+    }
+    listing.by_capitals[capitals] = found->value_or("");
+    return *found;
   }
   listing.stamp = *stamp;
   if (!read_listing(folder, listing)) {

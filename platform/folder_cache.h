@@ -13,7 +13,10 @@
 // A name of few spellings in a large folder, when no listing can be trusted, is looked up
 // spelling by spelling (SCH1.EL2: eight of them) instead: that costs the same however many
 // files the folder holds, where a listing of a folder that gains files every month costs
-// more every month. Either way the answer is the same.
+// more every month. A name of many spellings (a Greek month's XML file) asked of a folder
+// not read yet is found by one pass over the entries that compares their leading ASCII
+// characters before converting any; a second such name asked of the folder unchanged reads
+// the listing whole. Either way the answer is the same.
 #pragma once
 
 #include <optional>

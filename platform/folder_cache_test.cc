@@ -60,7 +60,8 @@ TEST_F(FolderCacheTest, TheProgramsOwnChangesAreMatchedAtOnce) {
 // listing: both find the same host entry, the first by byte order of those spelt alike.
 TEST(FolderCache, ANameIsMatchedAlikeSpellingBySpellingOrFromTheListing) {
   TempFolder dir;
-  for (const char* name : {"s1.EL2", "S1.el2", "άς.t", "Longnames.TXT", "LONGNAMES.txt", "Μάιος.txt"})
+  for (const char* name : {"s1.EL2", "S1.el2", "άς.t", "Longnames.TXT", "LONGNAMES.txt", "Μάιος.txt",
+                           "s0001 ΜΑΡΤΙΟΣ.xml", "S0001 Μάρτιος.xml", "S0002 Μάρτιος.xml", "S0001 Μάιος.xml"})
     dir.write(std::string("prints/") + name, "x");
   DosPathMapper names{DosPathSettings{dir.path(), "", {}}};
   const struct {
@@ -73,6 +74,10 @@ TEST(FolderCache, ANameIsMatchedAlikeSpellingBySpellingOrFromTheListing) {
       {"PRINTS\\LONGNAMES.TXT", "LONGNAMES.txt"},  // 4,096 spellings: from the listing
       {"PRINTS\\ΜΑΙΟΣ.TXT"_cp, "Μάιος.txt"},
       {"PRINTS\\LONGNAMES.TX", "LONGNAMES.TX"},
+      // Alike in their service code, told apart by the Greek month after it.
+      {"PRINTS\\S0001 ΜΑΡΤΙΟΣ.XML"_cp, "S0001 Μάρτιος.xml"},
+      {"PRINTS\\S0002 ΜΑΡΤΙΟΣ.XML"_cp, "S0002 Μάρτιος.xml"},
+      {"PRINTS\\S0003 ΜΑΡΤΙΟΣ.XML"_cp, "S0003 ΜΑΡΤΙΟΣ.XML"},
   };
   for (const auto& c : cases) EXPECT_EQ(names.map(c.dos_name).path, dir / ("prints/" + c.host_name)) << c.host_name;
 
@@ -81,6 +86,9 @@ TEST(FolderCache, ANameIsMatchedAlikeSpellingBySpellingOrFromTheListing) {
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(names.map("PRINTS\\S1.EL3").path, dir / "prints/S1.EL3");
   EXPECT_EQ(names.map("PRINTS\\S1.EL2").path, dir / "prints/S1.el2");
+  // Names of many spellings in the folder unchanged: the first found by a pass of its own,
+  // the next ones in the listing read whole.
+  for (const auto& c : cases) EXPECT_EQ(names.map(c.dos_name).path, dir / ("prints/" + c.host_name)) << c.host_name;
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   dir.write("prints/s1.el3", "x");
   std::filesystem::remove(dir / "prints/S1.el2");
