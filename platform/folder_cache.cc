@@ -205,17 +205,15 @@ std::optional<std::string> folder_entry_by_capitals(const std::string& folder, c
       return it->second.empty() ? std::nullopt : std::optional<std::string>(it->second);
     if (listing.whole) return std::nullopt;
   }
-  if (std::optional<std::vector<std::string>> names = names_spelt(capitals, spellings_worth_looking_up(*stamp))) {
-    if (!trusted) listing = {*stamp, settled_now(*stamp), false, {}};
-    std::optional<std::string> first = first_existing(folder, *names);
-    listing.by_capitals[capitals] = first.value_or("");
-    return first;
-  }
-  if (!trusted) {
-    // The first name asked of a folder not read yet, or changed since: one pass over its
-    // entries for this name alone. A second name asked of it unchanged reads it whole.
-    listing = {*stamp, settled_now(*stamp), false, {}};
-    const std::optional<std::optional<std::string>> found = scan_for(folder, capitals);
+  if (!trusted) listing = {*stamp, settled_now(*stamp), false, {}};
+  const std::optional<std::vector<std::string>> names =
+      names_spelt(capitals, spellings_worth_looking_up(*stamp));
+  if (names || !trusted) {
+    // A name of few spellings is looked up spelling by spelling; the first name of many
+    // asked of a folder not read yet, or changed since, by one pass over its entries for
+    // it alone. A second such name asked of it unchanged reads it whole (below).
+    const std::optional<std::optional<std::string>> found =
+        names ? std::optional(first_existing(folder, *names)) : scan_for(folder, capitals);
     if (!found) {
       listings().erase(folder);
       return std::nullopt;
